@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCborMap>
+#include <QList>
+#include <QMap>
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <mutex>
+
+/// One encoded picture (artwork) as stored in the file.
+struct VLMPicture
+{
+    QByteArray data;
+    QString mime; ///< "image/jpeg", "image/png", ...
+    bool operator==(const VLMPicture &) const = default;
+};
+Q_DECLARE_METATYPE(VLMPicture)
+using VLMPictureList = QList<VLMPicture>;
+Q_DECLARE_METATYPE(VLMPictureList)
+
+/// File types a handle can have. NoTag (4) cannot take tags.
+enum VLMFileType : int {
+    VLMFileTypeMP3 = 0,
+    VLMFileTypeMP4 = 1,
+    VLMFileTypeFLAC = 2,
+    VLMFileTypeOggVorbis = 3,
+    VLMFileTypeNoTag = 4,
+    VLMFileTypeOpus = 5,
+    VLMFileTypeAPE = 6,
+    VLMFileTypeWavPack = 7,
+    VLMFileTypeASF = 8,
+    VLMFileTypeWAV = 9,
+    VLMFileTypeAIFF = 10,
+};
+
+/// Generic tag names, the keys of dicMap().
+namespace VLMTag {
+inline const QString Title = QStringLiteral("Title");
+inline const QString Artist = QStringLiteral("Artist");
+inline const QString AlbumArtist = QStringLiteral("AlbumArtist");
+inline const QString Album = QStringLiteral("Album");
+inline const QString Composer = QStringLiteral("Composer");
+inline const QString Genre = QStringLiteral("Genre");
+inline const QString Date = QStringLiteral("Date");
+inline const QString Track = QStringLiteral("Track");
+inline const QString Copyright = QStringLiteral("Copyright");
+inline const QString Publisher = QStringLiteral("Publisher");
+inline const QString Comment = QStringLiteral("Comment");
+inline const QString Lyric = QStringLiteral("Lyric");
+inline const QString Artwork = QStringLiteral("Artwork");
+} // namespace VLMTag
+
+/// A file's tags held in memory; the file is closed between calls. Thread-safe.
+/// dicReadInfo maps this file type's keys to values: a QString for text keys,
+/// a VLMPictureList under the artwork key.
+class VLMAudioFile
+{
+public:
+    QString filePath() const;
+    int eumFileType() const;
+    void setStatus(int status);
+    int status() const;
+
+    /// Generic name (VLMTag) to this file type's key.
+    QMap<QString, QString> dicMap() const;
+    /// All tags, artwork included (loaded from the file on first request).
+    QMap<QString, QVariant> dicReadInfo();
+    /// Sets one key of dicReadInfo; a null variant removes it.
+    void setReadInfoValue(const QString &key, const QVariant &value);
+
+    /// Text getters; a null QString when the tag is absent.
+    QString title() const;
+    QString artist() const;
+    QString albumArtist() const;
+    QString album() const;
+    QString composer() const;
+    QString genre() const;
+    QString date() const;
+    QString track() const;
+    QString copyright() const;
+    QString publisher() const;
+    QString comment() const;
+    QString lyric() const;
+    void setTitle(const QString &v);
+    void setArtist(const QString &v);
+    void setAlbumArtist(const QString &v);
+    void setAlbum(const QString &v);
+    void setComposer(const QString &v);
+    void setGenre(const QString &v);
+    void setDate(const QString &v);
+    void setTrack(const QString &v);
+    void setCopyright(const QString &v);
+    void setPublisher(const QString &v);
+    void setComment(const QString &v);
+    void setLyric(const QString &v);
+
+    /// Artwork; the last picture is the cover. Loaded from the file when first asked.
+    VLMPictureList albumImg();
+    void setAlbumImg(const VLMPictureList &pictures);
+
+    /// Audio bit rate in kbps, 0 when unknown.
+    int bitrate() const;
+    /// Hz, 0 when unknown.
+    int sampleRate() const;
+    /// Tag formats present, e.g. "ID3v2.4 ID3v1".
+    QString strTagVersion() const;
+
+    /// Writes this handle's tags into the file at path (the output). The source is never written.
+    bool saveNew(const QString &path, QString *error = nullptr);
+
+    /// Deep copy.
+    std::shared_ptr<VLMAudioFile> copy() const;
+    void encodeWithCoder(QCborMap &coder) const;
+    /// nullptr when the archive is malformed.
+    static std::shared_ptr<VLMAudioFile> initWithCoder(const QCborMap &coder);
+
+private:
+    friend class VLMAudioFileMgr;
+    VLMAudioFile() = default;
+    struct State;
+    mutable std::mutex mutex;
+    std::shared_ptr<State> d; ///< never shared between handles; copy() clones it
+};

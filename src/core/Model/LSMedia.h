@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Engine/KSMediaInfoItem.h"
+
+#include <memory>
+
+/// The media item of one entry: probe results plus the conversion's output
+/// parameters, state, progress and time left. Accessors are atomic.
+class LSMedia : public KSMediaInfoItem
+{
+public:
+    LSMedia();
+    LSMedia(const LSMedia &other);
+
+    bool bSampeQuality() const { return m_bSampeQuality; }
+    void setBSampeQuality(bool v) { m_bSampeQuality = v; }
+    qint32 iAOChanels() const { return m_iAOChanels; }
+    void setIAOChanels(qint32 v) { m_iAOChanels = v; }
+    /// 0 not started, 1 converting, 2 sending to library, 3 paused, 4 canceled, 5 converted, 6 failed.
+    qint32 eumCvtState() const { return m_eumCvtState; }
+    void setEumCvtState(qint32 v) { m_eumCvtState = v; }
+    QString strLastModified() const { return m_strLastModified.get(); }
+    void setStrLastModified(const QString &v) { m_strLastModified.set(v); }
+    double dFileSize() const { return m_dFileSize; }
+    void setDFileSize(double v) { m_dFileSize = v; }
+    /// kbps.
+    double dAOBitrate() const { return m_dAOBitrate; }
+    void setDAOBitrate(double v) { m_dAOBitrate = v; }
+    double dAOSamplerate() const { return m_dAOSamplerate; }
+    void setDAOSamplerate(double v) { m_dAOSamplerate = v; }
+    QString vOACodecName() const { return m_vOACodecName.get(); }
+    void setVOACodecName(const QString &v) { m_vOACodecName.set(v); }
+    double dProgress() const { return m_dProgress; }
+    void setDProgress(double v) { m_dProgress = v; }
+    double dLeftTime() const { return m_dLeftTime; }
+    void setDLeftTime(double v) { m_dLeftTime = v; }
+    QString strDescription() const { return m_strDescription.get(); }
+    void setStrDescription(const QString &v) { m_strDescription.set(v); }
+    QString strOutFileName() const { return m_strOutFileName.get(); }
+    void setStrOutFileName(const QString &v) { m_strOutFileName.set(v); }
+    QString strOutFileExt() const { return m_strOutFileExt.get(); }
+    void setStrOutFileExt(const QString &v) { m_strOutFileExt.set(v); }
+
+    std::shared_ptr<LSMedia> copy() const;
+    void encodeWithCoder(QCborMap &coder) const override;
+    bool initWithCoder(const QCborMap &coder) override;
+    /// nullptr when the archive is malformed.
+    static std::shared_ptr<LSMedia> decode(const QCborMap &coder);
+    QString description() const;
+
+private:
+    struct Decoded {};
+    explicit LSMedia(Decoded); ///< decoding does not run the creation defaults
+
+    std::atomic<bool> m_bSampeQuality{false};
+    std::atomic<qint32> m_iAOChanels{0};
+    std::atomic<qint32> m_eumCvtState{0};
+    Locked<QString> m_strLastModified;
+    std::atomic<double> m_dFileSize{0};
+    std::atomic<double> m_dAOBitrate{0};
+    std::atomic<double> m_dAOSamplerate{0};
+    Locked<QString> m_vOACodecName;
+    std::atomic<double> m_dProgress{0};
+    std::atomic<double> m_dLeftTime{0};
+    Locked<QString> m_strDescription;
+    Locked<QString> m_strOutFileName;
+    Locked<QString> m_strOutFileExt;
+};

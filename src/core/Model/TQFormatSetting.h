@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/// One output format's choices and current settings. Copies share the choice
+/// lists (QStringList is shared until written, and nothing writes them after loading).
+struct TQFormatSetting
+{
+    QStringList arySampleRate;
+    QStringList aryBiteRate;
+    QStringList aryChannels;
+    QString fmtName;
+    QString fmtDescribe;
+    QString sampleRate;
+    QString biteRate;
+    QString channels;
+    QString decodecName;
+    QString outputExtName;
+    QString strImgFileName;
+    QString outputPath;
+    /// -1 cannot go to the library, 0 do not add, 1 add.
+    qint32 enumAddToiTunes = 0;
+    bool isSaveAsOriginal = false;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCborMap>
+#include <QList>
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <optional>
+
+class LSMedia;
+class VLMAudioFile;
+
+/// One row of one format tab.
+class TQMusicInfo
+{
+public:
+    TQMusicInfo() = default;
+    TQMusicInfo(const TQMusicInfo &) = delete;
+    TQMusicInfo &operator=(const TQMusicInfo &) = delete;
+
+    QString strFilePath;
+    QString strMusicName;
+    std::shared_ptr<LSMedia> mediaInfo;
+    QString strMusicType;
+    /// -1 pending, 0..100 percent, 100 finished, -2 sending to library, -3 canceled, -4 error.
+    /// Written by conversion workers, read by the main thread.
+    std::atomic<double> dConvertProgress{-1.0};
+    bool bIsSendingToiTunes = false;
+    QString striTunesPlaylistName;
+    std::shared_ptr<VLMAudioFile> metHandler;
+
+    QString getStrMusicType() const { return strMusicType; }
+    /// Same source path and same format name.
+    bool isEqualToMusic(const TQMusicInfo &other) const;
+    /// Deep copy: the media item and the tag handle are copied too.
+    std::shared_ptr<TQMusicInfo> copy() const;
+
+    void encodeWithCoder(QCborMap &coder) const;
+    /// nullptr when the archive is malformed.
+    static std::shared_ptr<TQMusicInfo> initWithCoder(const QCborMap &coder);
+    QString description() const;
+
+    /// Drag data: a CBOR array of keyed entries.
+    static QByteArray archiveEntries(const QList<std::shared_ptr<TQMusicInfo>> &entries);
+    /// std::nullopt when the data is not a well-formed archive of entries.
+    static std::optional<QList<std::shared_ptr<TQMusicInfo>>> unarchiveEntries(const QByteArray &data);
+};
+
+using TQMusicInfoPtr = std::shared_ptr<TQMusicInfo>;
+using TQMusicList = QList<TQMusicInfoPtr>;

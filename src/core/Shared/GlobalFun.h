@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class GlobalFun
+{
+public:
+    /// "HH:MM:SS"; hours always present and not capped at two digits.
+    static QString getTimeStringBySecond(double seconds);
+    /// Accepted input extensions, lower case.
+    static QStringList getSupportedFmts();
+    /// Depth-first listing of files whose extension is in filter (case ignored).
+    /// Follows symbolic links, but never enters a folder twice.
+    static QStringList fileListAtDirenctoryFilter(const QString &folder, const QStringList &filter);
+    static bool MakeSureFolderExsist(const QString &path);
+    static QString getGUID();
+    static QString getAppVersion();
+    static QString getAppBuildNumber();
+    static QString getAppBuildVersion();
+    static QString bundleID();
+    /// Stops at the first number that cannot be read, leaving the rest unset.
+    static void getMajorMinorBugFix(unsigned *major, unsigned *minor, unsigned *bugFix);
+    static QString getSystemVersionString();
+    static QString computerModel();
+
+    /// "H:M:S" to seconds; a field that is not a number counts 0.
+    static double getSecondsByTimeString(const QString &text);
+    /// path with extension ext, made free: song.mp3, song(1).mp3, song(2).mp3 ...
+    static QString makeSureFullPathIdenticalAndHaveExtention(const QString &path, const QString &ext);
+};

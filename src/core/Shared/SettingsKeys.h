@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLatin1StringView>
+
+/// User-defaults keys, spelled exactly as stored.
+namespace SettingsKeys {
+inline constexpr QLatin1StringView MaxTask{"com.tq.MaxTastKey"};
+inline constexpr QLatin1StringView ITunesFmt{"com.tq.iTunesFmtKey"};
+inline constexpr QLatin1StringView ITunesPlaylistName{"com.tq.iTunesPlaylistNameKey"};
+inline constexpr QLatin1StringView DefaultOutputPath{"DEFAULT_OUTPUT_PATH_KEY"};
+inline constexpr QLatin1StringView DefaultSetOrganized{"DEFAUTL_SET_ORIGANIZED_KEY"};
+inline constexpr QLatin1StringView DefaultSetOpen{"DEFAULT_SET_OPEN_KEY"};
+inline constexpr QLatin1StringView AppSyncToiTunes{"AppBSyncToiTunesKey"};
+inline constexpr QLatin1StringView MetadataWndPosition{"com.tqw.metadataWndPosition"};
+inline constexpr QLatin1StringView SupportVob{"SupportVOBKey"};
+inline constexpr QLatin1StringView Experimental{"ExperimentalKey"};
+inline constexpr QLatin1StringView AppSupportVob{"bAppSupportVob"};
+inline constexpr QLatin1StringView Guid{"guid"};
+/// Folder that receives the library playlists (.m3u8); default Playlists in the XDG music folder.
+inline constexpr QLatin1StringView LibraryPlaylistFolder{"com.tq.LibraryPlaylistFolderKey"};
+} // namespace SettingsKeys

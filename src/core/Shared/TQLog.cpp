@@ -1,0 +1,3 @@
+#include "Shared/TQLog.h"
+
+Q_LOGGING_CATEGORY(lcTonquil, "tonquil")

@@ -1,0 +1,101 @@
+#include "Fixtures.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace Fixtures {
+
+void isolateSettings()
+{
+    static QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+}
+
+bool run(const QString &program, const QStringList &args, QByteArray *output, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, args);
+    if (!process.waitForStarted())
+        return false;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    if (output)
+        *output = process.readAll();
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+QString makeAudio(const QString &path, double seconds, const QStringList &extraArgs)
+{
+    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                     QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                     QStringLiteral("-i"),
+                     QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds)};
+    args << extraArgs << path;
+    QByteArray out;
+    if (!run(QStringLiteral("ffmpeg"), args, &out)) {
+        qWarning("makeAudio %s failed: %s", qPrintable(path), out.constData());
+        return {};
+    }
+    return path;
+}
+
+QString makePicture(const QString &path)
+{
+    const QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                           QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                           QStringLiteral("-i"), QStringLiteral("color=c=red:s=32x32:d=1"),
+                           QStringLiteral("-frames:v"), QStringLiteral("1"), path};
+    return run(QStringLiteral("ffmpeg"), args) ? path : QString();
+}
+
+QJsonObject ffprobe(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("ffprobe"),
+                  {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"),
+                   QStringLiteral("json"), QStringLiteral("-show_format"),
+                   QStringLiteral("-show_streams"), path});
+    process.waitForFinished(60000);
+    return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+}
+
+static void mergeLower(QJsonObject &into, const QJsonObject &tags)
+{
+    for (auto it = tags.begin(); it != tags.end(); ++it)
+        into.insert(it.key().toLower(), it.value());
+}
+
+QJsonObject ffprobeTags(const QString &path)
+{
+    const QJsonObject info = ffprobe(path);
+    QJsonObject tags;
+    for (const QJsonValue &stream : info.value(QLatin1String("streams")).toArray()) {
+        const QJsonObject s = stream.toObject();
+        if (s.value(QLatin1String("codec_type")).toString() == QLatin1String("audio")) {
+            mergeLower(tags, s.value(QLatin1String("tags")).toObject());
+            break;
+        }
+    }
+    mergeLower(tags, info.value(QLatin1String("format")).toObject().value(QLatin1String("tags")).toObject());
+    return tags;
+}
+
+int ffprobePictureCount(const QString &path)
+{
+    int count = 0;
+    for (const QJsonValue &stream : ffprobe(path).value(QLatin1String("streams")).toArray()) {
+        const QJsonObject s = stream.toObject();
+        if (s.value(QLatin1String("disposition")).toObject().value(QLatin1String("attached_pic")).toInt() == 1)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace Fixtures

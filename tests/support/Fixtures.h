@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+/// Media files and a private settings folder, made at test time.
+namespace Fixtures {
+
+/// Points the user defaults at a fresh private folder. Call first in initTestCase(),
+/// before anything opens the settings.
+void isolateSettings();
+
+/// Runs a program to completion; false on a launch failure, timeout or non-zero exit.
+bool run(const QString &program, const QStringList &args, QByteArray *output = nullptr,
+         int timeoutMs = 120000);
+
+/// A sine tone written with the ffmpeg program; the encoder follows the extension
+/// of path unless extraArgs names one. extraArgs go before the output path
+/// (e.g. {"-metadata", "title=X"}). Returns path, or an empty string on failure.
+QString makeAudio(const QString &path, double seconds = 1.0, const QStringList &extraArgs = {});
+
+/// A small PNG picture (ffmpeg lavfi colour source).
+QString makePicture(const QString &path);
+
+/// ffprobe -show_format -show_streams as JSON.
+QJsonObject ffprobe(const QString &path);
+/// The file's tags as ffprobe reports them (format tags merged with the first
+/// audio stream's tags), keys lower-cased.
+QJsonObject ffprobeTags(const QString &path);
+/// Number of attached-picture streams ffprobe sees.
+int ffprobePictureCount(const QString &path);
+
+} // namespace Fixtures
