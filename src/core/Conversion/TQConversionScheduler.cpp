@@ -1,0 +1,320 @@
+#include "Conversion/TQConversionScheduler.h"
+
+#include "Common/Util/TQFileLocalManager.h"
+#include "Conversion/ConvertOperation.h"
+#include "Conversion/OperationQueue.h"
+#include "Model/ITQWorkspaceView.h"
+#include "Model/LSMedia.h"
+#include "Model/TQWorkspace.h"
+#include "Shared/GlobalFun.h"
+#include "Shared/SettingsKeys.h"
+#include "Shared/TQLog.h"
+#include "Shared/TQSettings.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int kDefaultWidth = 5;
+constexpr int kRefreshIntervalMs = 400;
+const QString kUseSource = QStringLiteral("Use Source");
+
+/// The number at the start of a choice title ("192", "44100", "128 kbps"); 0 when none.
+double leadingNumber(const QString &text)
+{
+    const QByteArray bytes = text.trimmed().toUtf8();
+    return std::strtod(bytes.constData(), nullptr);
+}
+
+QString baseNameWithoutExtension(const QString &path)
+{
+    return QFileInfo(path).completeBaseName();
+}
+
+} // namespace
+
+TQConversionScheduler::TQConversionScheduler(TQWorkspace &workspace, ITQWorkspaceView *view, QObject *parent)
+    : QObject(parent), workspace(workspace), view(view)
+{
+}
+
+TQConversionScheduler::~TQConversionScheduler()
+{
+    if (_queueConvertTask) {
+        for (const auto &operation : _queueConvertTask->operations())
+            operation->cancel();
+        _queueConvertTask->waitUntilAllOperationsAreFinished();
+    }
+}
+
+QString TQConversionScheduler::chooserStartFolder()
+{
+    const QString stored = TQSettings::open()->value(SettingsKeys::DefaultOutputPath).toString();
+    return stored.isEmpty() ? TQFileLocalManager::getDefaultUpperOutputDir() : stored;
+}
+
+bool TQConversionScheduler::chooserOrganizedDefault()
+{
+    return TQSettings::open()->value(SettingsKeys::DefaultSetOrganized, true).toBool();
+}
+
+bool TQConversionScheduler::chooserOpenDefault()
+{
+    return TQSettings::open()->value(SettingsKeys::DefaultSetOpen, false).toBool();
+}
+
+void TQConversionScheduler::storeChooserResult(const QString &folder, bool organized, bool openWhenDone)
+{
+    auto settings = TQSettings::open();
+    settings->setValue(SettingsKeys::DefaultOutputPath, folder);
+    settings->setValue(SettingsKeys::DefaultSetOrganized, organized);
+    settings->setValue(SettingsKeys::DefaultSetOpen, openWhenDone);
+    settings->sync();
+}
+
+void TQConversionScheduler::doRealConverterTask(const QString &folder, bool organized, bool openWhenDone)
+{
+    const int width = TQSettings::open()->value(SettingsKeys::MaxTask, kDefaultWidth).toInt();
+    doRealConverterTask(folder, organized, openWhenDone, width > 0 ? width : kDefaultWidth);
+}
+
+void TQConversionScheduler::doRealConverterTask(const QString &folder, bool organized, bool openWhenDone,
+                                                int width)
+{
+    if (isRunning())
+        return;
+    if (!_queueConvertTask)
+        _queueConvertTask = std::make_unique<OperationQueue>();
+    _queueConvertTask->setMaxConcurrentOperationCount(width > 0 ? width : kDefaultWidth);
+    this->openWhenDone = openWhenDone;
+
+    startConvertOperation();
+
+    const QString playlistName = TQSettings::open()->value(SettingsKeys::ITunesPlaylistName).toString();
+    for (const QString &formatName : workspace.formatNames()) {
+        const TQFormatSetting *setting = workspace.getFormatSettingForFormatName(formatName);
+        TQMusicList *entries = workspace.getDataForFormat(formatName);
+        if (!setting || !entries)
+            continue;
+        QString outputFolder = folder;
+        if (organized)
+            outputFolder += QStringLiteral("/%1").arg(setting->fmtName);
+        for (const TQMusicInfoPtr &entry : std::as_const(*entries)) {
+            entry->dConvertProgress = -1.0;
+            const std::shared_ptr<LSMedia> media = entry->mediaInfo;
+            if (!media)
+                continue;
+            media->setDProgress(0);
+            media->setDAOBitrate(setting->biteRate == kUseSource ? media->audioBitrate() / 1000.0
+                                                                 : leadingNumber(setting->biteRate));
+            media->setDAOSamplerate(setting->sampleRate == kUseSource ? media->audioSamplerate()
+                                                                      : leadingNumber(setting->sampleRate));
+            if (setting->channels == kUseSource)
+                media->setIAOChanels(media->audioChannels());
+            else
+                media->setIAOChanels(setting->channels == QLatin1String("Stereo") ? 2 : 1);
+            media->setVOACodecName(setting->decodecName);
+            media->setStrOutFileExt(setting->outputExtName);
+            entry->bIsSendingToiTunes = setting->enumAddToiTunes == 1;
+            entry->striTunesPlaylistName = playlistName;
+
+            auto operation = std::make_shared<ConvertOperation>(entry);
+            TQLog("the path = %s", qUtf8Printable(outputFolder));
+            GlobalFun::MakeSureFolderExsist(outputFolder);
+            operation->setStrOutFilePath(outputFolder);
+            operation->setDelegate(this);
+            _queueConvertTask->addOperation(operation);
+        }
+    }
+
+    delete _timerToRefresh;
+    _timerToRefresh = new QTimer(this);
+    _timerToRefresh->setInterval(kRefreshIntervalMs);
+    connect(_timerToRefresh, &QTimer::timeout, this, &TQConversionScheduler::refreshTimeFired);
+    _timerToRefresh->start();
+}
+
+bool TQConversionScheduler::isRunning() const
+{
+    return workspace.enumAppState() == TQAppStateConverting;
+}
+
+void TQConversionScheduler::startConvertOperation()
+{
+    if (view)
+        view->stopPreviewPlayer();
+    workspace.setEnumAppState(TQAppStateConverting);
+    if (view)
+        view->conversionDidStart();
+}
+
+void TQConversionScheduler::setConvertOperationFinshed()
+{
+    workspace.setEnumAppState(TQAppStateIdle);
+    if (view)
+        view->conversionDidEnd();
+    emit runFinished();
+}
+
+void TQConversionScheduler::refreshTimeFired()
+{
+    QMetaObject::invokeMethod(this, &TQConversionScheduler::refreshUIOnMainThreadWhenConvert,
+                              Qt::QueuedConnection);
+    if (_queueConvertTask && _queueConvertTask->operationCount() > 0)
+        return;
+
+    // Entry reports posted by the last operations come before the summary.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    _timerToRefresh->stop();
+    _timerToRefresh->deleteLater();
+    _timerToRefresh = nullptr;
+    QMetaObject::invokeMethod(this, &TQConversionScheduler::setConvertOperationFinshed, Qt::QueuedConnection);
+
+    const QString summary = currentSummary();
+    if (view) {
+        view->showConversionSummary(summary);
+        view->updateVisibleCells();
+        if (openWhenDone)
+            view->openOutputFolder(TQSettings::open()->value(SettingsKeys::DefaultOutputPath).toString());
+    }
+}
+
+void TQConversionScheduler::refreshUIOnMainThreadWhenConvert()
+{
+    if (!view)
+        return;
+    view->updateVisibleCells();
+    const bool busy = _queueConvertTask && _queueConvertTask->operationCount() > 0;
+    view->refreshConversionProgress(getTotalConvertProgress(), busy);
+}
+
+QString TQConversionScheduler::summaryText(long succeeded, const QStringList &failedNames)
+{
+    QString text = QStringLiteral("%1 files has been successfully converted.").arg(succeeded);
+    if (failedNames.isEmpty())
+        return text;
+    text += QStringLiteral("except %1 files failed,including:").arg(failedNames.size());
+    for (qsizetype i = 0; i < failedNames.size() && i < 3; ++i)
+        text += QStringLiteral(" \n%1").arg(failedNames.at(i));
+    if (failedNames.size() > 3)
+        text += QStringLiteral("...");
+    return text;
+}
+
+QString TQConversionScheduler::currentSummary() const
+{
+    long succeeded = 0;
+    QStringList failedNames;
+    for (const QString &formatName : workspace.formatNames()) {
+        const TQMusicList *entries = workspace.getDataForFormat(formatName);
+        if (!entries)
+            continue;
+        for (const TQMusicInfoPtr &entry : *entries) {
+            if (!entry->mediaInfo)
+                continue;
+            const int state = entry->mediaInfo->eumCvtState();
+            if (state == 5)
+                ++succeeded;
+            else if (state == 6)
+                failedNames.append(baseNameWithoutExtension(entry->strFilePath));
+        }
+    }
+    return summaryText(succeeded, failedNames);
+}
+
+double TQConversionScheduler::getTotalConvertProgress() const
+{
+    double sum = 0;
+    int count = 0;
+    for (const TQMusicList &entries : workspace._dicfmtFiles) {
+        for (const TQMusicInfoPtr &entry : entries) {
+            ++count;
+            const double value = entry->dConvertProgress;
+            if (value == -4.0 || value == -3.0 || value == 100.0)
+                sum += 100.0;
+            else if (value == -2.0)
+                sum += 90.0;
+            else if (value >= 0.0)
+                sum += value;
+        }
+    }
+    return count == 0 ? 0.0 : sum / (count * 100.0);
+}
+
+void TQConversionScheduler::clickCancelAll()
+{
+    if (!_queueConvertTask)
+        return;
+    for (const auto &queued : _queueConvertTask->operations()) {
+        auto operation = std::dynamic_pointer_cast<ConvertOperation>(queued);
+        if (!operation)
+            continue;
+        const bool waiting = !operation->isExecuting();
+        operation->musicToConvert()->dConvertProgress = -3.0;
+        operation->cancel();
+        // A waiting operation is dropped without running, so it reports nothing itself.
+        if (waiting && view) {
+            const TQMusicInfoPtr entry = operation->musicToConvert();
+            QMetaObject::invokeMethod(
+                this, [this, entry] { view->conversionEntryDidFinish(entry, QString()); },
+                Qt::QueuedConnection);
+        }
+    }
+}
+
+std::shared_ptr<ConvertOperation> TQConversionScheduler::findOperationForMusicInfo(const TQMusicInfoPtr &entry)
+{
+    std::lock_guard guard(lock);
+    if (!entry || !_queueConvertTask)
+        return nullptr;
+    for (const auto &queued : _queueConvertTask->operations()) {
+        auto operation = std::dynamic_pointer_cast<ConvertOperation>(queued);
+        if (operation && operation->musicToConvert()->isEqualToMusic(*entry))
+            return operation;
+    }
+    return nullptr;
+}
+
+void TQConversionScheduler::postUpdateVisibleCells()
+{
+    if (view)
+        QMetaObject::invokeMethod(this, [this] { view->updateVisibleCells(); }, Qt::QueuedConnection);
+}
+
+void TQConversionScheduler::didConvertOperationStart(ConvertOperation *operation)
+{
+    operation->musicToConvert()->dConvertProgress = 0.0;
+    postUpdateVisibleCells();
+}
+
+void TQConversionScheduler::convertOperationHandleProgress(ConvertOperation *operation, double percent)
+{
+    operation->musicToConvert()->dConvertProgress = percent;
+    postUpdateVisibleCells();
+}
+
+void TQConversionScheduler::convertStartSync(ConvertOperation *operation)
+{
+    const TQMusicInfoPtr entry = operation->musicToConvert();
+    if (entry->mediaInfo && entry->mediaInfo->eumCvtState() == 2)
+        entry->dConvertProgress = -2.0;
+    postUpdateVisibleCells();
+}
+
+void TQConversionScheduler::didConvertOperationFinish(ConvertOperation *operation)
+{
+    const TQMusicInfoPtr entry = operation->musicToConvert();
+    const int state = entry->mediaInfo ? entry->mediaInfo->eumCvtState() : 0;
+    entry->dConvertProgress = state == 4 ? -3.0 : state == 6 ? -4.0 : 100.0;
+    postUpdateVisibleCells();
+    if (view) {
+        const QString output = state == 5 ? operation->strOutFilePath() : QString();
+        QMetaObject::invokeMethod(
+            this, [this, entry, output] { view->conversionEntryDidFinish(entry, output); },
+            Qt::QueuedConnection);
+    }
+}

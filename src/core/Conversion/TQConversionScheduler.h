@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Conversion/ConvertOperationDelegate.h"
+#include "Model/TQMusicInfo.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <mutex>
+
+class ConvertOperation;
+class ITQWorkspaceView;
+class OperationQueue;
+class QTimer;
+class TQWorkspace;
+
+/// The conversion run over every entry of every container: preparing entries,
+/// the operation queue, the 0.4-second refresh, the summary and cancel-all.
+/// Lives on the main thread; the delegate calls come from worker threads.
+class TQConversionScheduler : public QObject, public ConvertOperationDelegate
+{
+    Q_OBJECT
+public:
+    TQConversionScheduler(TQWorkspace &workspace, ITQWorkspaceView *view, QObject *parent = nullptr);
+    ~TQConversionScheduler() override;
+
+    /// The folder chooser's start folder and check box states, from the user defaults.
+    static QString chooserStartFolder();
+    static bool chooserOrganizedDefault();
+    static bool chooserOpenDefault();
+    /// Stores the chooser's result in the user defaults.
+    static void storeChooserResult(const QString &folder, bool organized, bool openWhenDone);
+
+    /// Starts a run into folder; organized adds one subfolder per format.
+    void doRealConverterTask(const QString &folder, bool organized, bool openWhenDone);
+    /// Like doRealConverterTask, with the width given instead of "com.tq.MaxTastKey".
+    void doRealConverterTask(const QString &folder, bool organized, bool openWhenDone, int width);
+    void clickCancelAll();
+    std::shared_ptr<ConvertOperation> findOperationForMusicInfo(const TQMusicInfoPtr &entry);
+    /// 0 to 1 over every entry of every container.
+    double getTotalConvertProgress() const;
+    bool isRunning() const;
+
+    /// "%ld files has been successfully converted." and the failed names.
+    static QString summaryText(long succeeded, const QStringList &failedNames);
+    /// The summary of the entries as they stand now.
+    QString currentSummary() const;
+
+    void didConvertOperationStart(ConvertOperation *operation) override;
+    void convertOperationHandleProgress(ConvertOperation *operation, double percent) override;
+    void convertStartSync(ConvertOperation *operation) override;
+    void didConvertOperationFinish(ConvertOperation *operation) override;
+
+signals:
+    /// The run has ended (after the summary was shown).
+    void runFinished();
+
+private:
+    void startConvertOperation();
+    void setConvertOperationFinshed();
+    void refreshTimeFired();
+    void refreshUIOnMainThreadWhenConvert();
+    void postUpdateVisibleCells();
+
+    TQWorkspace &workspace;
+    ITQWorkspaceView *view;
+    std::unique_ptr<OperationQueue> _queueConvertTask;
+    QTimer *_timerToRefresh = nullptr;
+    mutable std::mutex lock;
+    bool openWhenDone = false;
+};

@@ -1,0 +1,84 @@
+#include "Import/LSMediaLoader.h"
+
+#include "Engine/KSMediaInfo.h"
+#include "Engine/VLMAudioFile.h"
+#include "Engine/VLMAudioFileMgr.h"
+#include "Import/LSMediaLoaderDelegate.h"
+#include "Import/TQDateText.h"
+#include "Model/LSMedia.h"
+#include "Shared/TQLog.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+LSMediaLoader::~LSMediaLoader()
+{
+    bCanceled = true;
+    if (thread.joinable() && thread.get_id() == std::this_thread::get_id())
+        thread.detach();
+    waitUntilDone();
+}
+
+void LSMediaLoader::waitUntilDone()
+{
+    if (thread.joinable() && thread.get_id() != std::this_thread::get_id())
+        thread.join();
+}
+
+void LSMediaLoader::loadMediasWithMediaArray(const TQMusicList &entries)
+{
+    if (entries.isEmpty()) {
+        if (auto *d = m_delegate.load())
+            d->mediaLoaderDidCompleteLoadMediasFailedIndex(std::nullopt, std::nullopt);
+        return;
+    }
+    waitUntilDone();
+    aryMediasToLoad = entries;
+    thread = std::thread([this] { loadMediasThread(); });
+}
+
+void LSMediaLoader::loadMediasThread()
+{
+    const qsizetype count = aryMediasToLoad.size();
+    QSet<int> failed;
+    auto endCancelled = [this] {
+        if (auto *d = m_delegate.load())
+            d->mediaLoaderDidCompleteLoadMediasFailedIndex(std::nullopt, std::nullopt);
+    };
+    for (qsizetype i = 0; i < count; ++i) {
+        if (bCanceled)
+            return endCancelled();
+        const TQMusicInfoPtr &entry = aryMediasToLoad.at(i);
+        const std::shared_ptr<LSMedia> media = entry->mediaInfo;
+        if (auto *d = m_delegate.load())
+            d->mediaLoaderStartLoadMusic(this, entry);
+
+        QString error;
+        if (media)
+            KSMediaInfo::dumpMediaInfoError(*media, &error);
+        else
+            error = QStringLiteral("no media item");
+        if (!error.isEmpty()) {
+            failed.insert(int(i));
+            TQLog("Failed:index:%d", int(i));
+        } else {
+            if (bCanceled)
+                return endCancelled();
+            media->setDAOBitrate(media->audioBitrate() / 1000.0);
+            media->setDAOSamplerate(media->audioSamplerate());
+            media->setIAOChanels(media->audioChannels());
+            const QFileInfo info(media->filePath());
+            if (info.exists()) {
+                media->setStrLastModified(TQDateText::lastModifiedText(info.lastModified()));
+                media->setDFileSize(double(info.size()));
+            }
+            entry->metHandler = VLMAudioFileMgr::createAudioFileWithPathDumpImmediately(entry->strFilePath, true);
+            if (!entry->metHandler)
+                TQLog("load %s failed!", qUtf8Printable(entry->strFilePath));
+        }
+        if (auto *d = m_delegate.load())
+            d->mediaLoaderDidReceiveProgress(this, double(i + 1) / double(count));
+    }
+    if (auto *d = m_delegate.load())
+        d->mediaLoaderDidCompleteLoadMediasFailedIndex(aryMediasToLoad, failed);
+}

@@ -1,0 +1,225 @@
+#include "Import/TQFileIntake.h"
+
+#include "Import/LSMediaLoader.h"
+#include "Model/ITQWorkspaceView.h"
+#include "Model/LSMedia.h"
+#include "Model/TQWorkspace.h"
+#include "Shared/GlobalFun.h"
+#include "Shared/SettingsKeys.h"
+#include "Shared/TQLog.h"
+#include "Shared/TQSettings.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+constexpr int kMaxFailedNames = 11;
+}
+
+TQFileIntake::TQFileIntake(TQWorkspace &workspace, ITQWorkspaceView *view, QObject *parent)
+    : QObject(parent), workspace(workspace), view(view)
+{
+}
+
+TQFileIntake::~TQFileIntake()
+{
+    if (mediaLoader) {
+        mediaLoader->setDelegate(nullptr);
+        mediaLoader->cancel();
+    }
+}
+
+bool TQFileIntake::isLoading() const
+{
+    return workspace.enumAppState() == TQAppStateLoading;
+}
+
+QStringList TQFileIntake::candidatePaths(const QStringList &paths)
+{
+    const bool vobAllowed = TQSettings::open()->value(SettingsKeys::AppSupportVob, false).toBool();
+    QStringList candidates;
+    for (const QString &path : paths) {
+        struct stat info {};
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            TQLog("lstat error %s", qUtf8Printable(reason));
+            if (view)
+                view->intakeDidSkipPath(path, reason);
+            continue;
+        }
+        if (S_ISDIR(info.st_mode)) {
+            candidates += GlobalFun::fileListAtDirenctoryFilter(path, GlobalFun::getSupportedFmts());
+            continue;
+        }
+        if (QFileInfo(path).suffix().compare(QLatin1String("vob"), Qt::CaseInsensitive) == 0 && !vobAllowed)
+            continue;
+        candidates.append(path);
+    }
+    return candidates;
+}
+
+void TQFileIntake::loadAndParseFiles(const QStringList &paths)
+{
+    if (view) {
+        view->stopPreviewPlayer();
+        view->intakeDidStart(QStringLiteral("Loading Media Files..."));
+        view->intakeDidUpdateProgress(0.0);
+    }
+    workspace.setEnumAppState(TQAppStateLoading);
+    intakeFormat = workspace.getSelectedMusicFormat();
+
+    if (mediaLoader)
+        mediaLoader->setDelegate(nullptr);
+    mediaLoader = std::make_unique<LSMediaLoader>();
+    mediaLoader->setDelegate(this);
+
+    QStringList candidates = candidatePaths(paths);
+    if (const TQMusicList *existing = workspace.getDataForFormat(intakeFormat); existing && !existing->isEmpty()) {
+        for (const TQMusicInfoPtr &entry : *existing)
+            candidates.removeAll(entry->strFilePath);
+    }
+
+    TQMusicList batch;
+    for (const QString &path : std::as_const(candidates)) {
+        auto entry = std::make_shared<TQMusicInfo>();
+        entry->strMusicType = intakeFormat;
+        entry->mediaInfo = std::make_shared<LSMedia>();
+        entry->strFilePath = path;
+        entry->mediaInfo->setFilePath(path);
+        entry->mediaInfo->setStrOutFileName(QFileInfo(path).completeBaseName());
+        batch.append(entry);
+    }
+    mediaLoader->loadMediasWithMediaArray(batch);
+}
+
+void TQFileIntake::cancelLoading()
+{
+    if (isLoading() && mediaLoader)
+        mediaLoader->cancel();
+}
+
+void TQFileIntake::mediaLoaderStartLoadMusic(LSMediaLoader *, const TQMusicInfoPtr &entry)
+{
+    const QString name = QFileInfo(entry->strFilePath).fileName();
+    QMetaObject::invokeMethod(
+        this,
+        [this, name] {
+            if (view)
+                view->intakeDidUpdateText(QStringLiteral("Importing %1...").arg(name));
+        },
+        Qt::QueuedConnection);
+}
+
+void TQFileIntake::mediaLoaderDidReceiveProgress(LSMediaLoader *, double progress)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, progress] {
+            if (view)
+                view->intakeDidUpdateProgress(progress);
+        },
+        Qt::QueuedConnection);
+}
+
+void TQFileIntake::mediaLoaderDidCompleteLoadMediasFailedIndex(const std::optional<TQMusicList> &batch,
+                                                               const std::optional<QSet<int>> &failedIndex)
+{
+    // An empty batch completes on the caller's (main) thread, inside loadAndParseFiles.
+    QMetaObject::invokeMethod(
+        this, [this, batch, failedIndex] { completeBatch(batch, failedIndex); }, Qt::QueuedConnection);
+}
+
+void TQFileIntake::completeBatch(const std::optional<TQMusicList> &batch,
+                                 const std::optional<QSet<int>> &failedIndex)
+{
+    TQLog("finish complete load media.....");
+    TQMusicList added;
+    TQMusicList failed;
+    if (batch) {
+        for (qsizetype i = 0; i < batch->size(); ++i) {
+            if (failedIndex && failedIndex->contains(int(i)))
+                failed.append(batch->at(i));
+            else
+                added.append(batch->at(i));
+        }
+    }
+    QStringList failedNames;
+    for (const TQMusicInfoPtr &entry : std::as_const(failed))
+        failedNames.append(entry->strFilePath);
+    TQLog("failed array : %s", qUtf8Printable(failedNames.join(QStringLiteral(", "))));
+
+    if (TQMusicList *list = workspace.getDataForFormat(intakeFormat))
+        list->append(added);
+
+    if (view) {
+        view->intakeDidComplete(added, failed);
+        view->refreshTabCount();
+        if (!failed.isEmpty())
+            view->showAlert(QStringLiteral("Following file(s) load failed!"), failedAlertText(failed));
+        view->intakeDidFinish();
+    }
+    workspace.setEnumAppState(TQAppStateIdle);
+    emit intakeFinished();
+}
+
+QString TQFileIntake::failedAlertText(const TQMusicList &failed)
+{
+    QString text;
+    int shown = 0;
+    for (const TQMusicInfoPtr &entry : failed) {
+        const QString path = entry->mediaInfo ? entry->mediaInfo->filePath() : entry->strFilePath;
+        text += QFileInfo(path).fileName() + QLatin1Char('\n');
+        if (++shown == kMaxFailedNames) {
+            if (failed.size() > kMaxFailedNames)
+                text += QStringLiteral("...");
+            break;
+        }
+    }
+    return text;
+}
+
+void TQFileIntake::removeFileFromFiles(const TQMusicList &toRemove, TQMusicList &files)
+{
+    if (toRemove.isEmpty() || files.isEmpty())
+        return;
+    for (const TQMusicInfoPtr &entry : toRemove) {
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            if (files.at(i)->isEqualToMusic(*entry)) {
+                if (view)
+                    view->entryWillBeRemoved(files.at(i));
+                files.removeAt(i);
+                break;
+            }
+        }
+    }
+    if (view)
+        view->refreshTabCount();
+}
+
+int TQFileIntake::indexMusicItemInArray(const TQMusicInfoPtr &entry, const TQMusicList &list)
+{
+    if (!entry)
+        return -1;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list.at(i)->strFilePath == entry->strFilePath)
+            return int(i);
+    }
+    return -1;
+}
+
+std::optional<TQMusicList> TQFileIntake::getDuplicateFilesInSelectedTableView(
+    const std::optional<TQMusicList> &entries, const TQMusicList &list)
+{
+    if (!entries)
+        return std::nullopt;
+    TQMusicList duplicates;
+    for (const TQMusicInfoPtr &entry : *entries) {
+        if (indexMusicItemInArray(entry, list) >= 0)
+            duplicates.append(entry);
+    }
+    return duplicates;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Import/LSMediaLoaderDelegate.h"
+#include "Model/TQMusicInfo.h"
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+class ITQWorkspaceView;
+class LSMediaLoader;
+class TQWorkspace;
+
+/// Turns chosen or dropped paths into entries of the selected container.
+/// Lives on the main thread; the loader's reports are forwarded there.
+class TQFileIntake : public QObject, public LSMediaLoaderDelegate
+{
+    Q_OBJECT
+public:
+    TQFileIntake(TQWorkspace &workspace, ITQWorkspaceView *view, QObject *parent = nullptr);
+    ~TQFileIntake() override;
+
+    void loadAndParseFiles(const QStringList &paths);
+    /// The loading sheet's Cancel while loading.
+    void cancelLoading();
+    bool isLoading() const;
+
+    /// The candidate paths of the intake's expansion step (folders expanded, vob rule).
+    QStringList candidatePaths(const QStringList &paths);
+    /// "Following file(s) load failed!" alert text: names, eleven at most, then "...".
+    static QString failedAlertText(const TQMusicList &failed);
+
+    /// Takes the first equal entry of files out for each entry to remove.
+    void removeFileFromFiles(const TQMusicList &toRemove, TQMusicList &files);
+    static int indexMusicItemInArray(const TQMusicInfoPtr &entry, const TQMusicList &list);
+    static std::optional<TQMusicList> getDuplicateFilesInSelectedTableView(const std::optional<TQMusicList> &entries,
+                                                                          const TQMusicList &list);
+
+    void mediaLoaderStartLoadMusic(LSMediaLoader *loader, const TQMusicInfoPtr &entry) override;
+    void mediaLoaderDidReceiveProgress(LSMediaLoader *loader, double progress) override;
+    void mediaLoaderDidCompleteLoadMediasFailedIndex(const std::optional<TQMusicList> &batch,
+                                                     const std::optional<QSet<int>> &failedIndex) override;
+
+signals:
+    /// The intake has finished (the sheet closed, state idle).
+    void intakeFinished();
+
+private:
+    void completeBatch(const std::optional<TQMusicList> &batch, const std::optional<QSet<int>> &failedIndex);
+
+    TQWorkspace &workspace;
+    ITQWorkspaceView *view;
+    std::unique_ptr<LSMediaLoader> mediaLoader;
+    QString intakeFormat;
+};
