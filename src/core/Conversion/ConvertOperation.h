@@ -6,9 +6,13 @@
 #include "Shared/Locked.h"
 
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
+class LSMedia;
+class QEventLoop;
 class TaskWrapper;
 class ConvertOperationDelegate;
 
@@ -37,9 +41,52 @@ public:
     static QString transcoderPath();
     static void setTranscoderPath(const QString &path);
 
-    // (private members are the helper's to define)
+    /// The transcoder's argument vector for an item; element 0 is the executable.
+    static QStringList transcoderArguments(const QString &transcoder, const LSMedia &media,
+                                           const QString &outputPath);
+    /// Copies the source handle's tags into the output file.
+    void handleMetadataSave();
+
+    // Runner events, on the worker thread (processFinished may come from a cancel).
+    void processStarted() override;
+    void appendOutput(const QString &output) override;
+    void processFinished() override;
+    void launcherDidTerminatedWithCode(int code) override;
+
 private:
+    enum class Phase { Waiting, Running, Done };
+
+    /// Steps 1 to 7: the output path (reserved on disk) and the argument vector.
+    bool prepareOutput(LSMedia &media, QStringList &args);
+    void runTranscoder(const QStringList &args);
+    void waitForTranscoder();
+    void afterTranscoder(LSMedia &media);
+    void moveRingtone(LSMedia &media);
+    void sendToLibrary(LSMedia &media);
+    void finish();
+    /// Sets the state unless a cancel has come.
+    void setState(qint32 state);
+    /// Ends the child (if any) and releases the runner, on the worker thread.
+    void releaseRunner();
+    /// Removes the files this operation created; call with the lock held.
+    void removeOwnedFilesLocked();
+    bool isRingtone() const;
+
+    std::unique_ptr<TaskWrapper> wraperTask;
+    std::atomic<bool> bIsConverting{false};
+    double dLastTime = 0;
+    double dLastPrg = 0;
+    double dLastLeftTime = 1000.0;
     TQMusicInfoPtr m_musicToConvert;
+    std::atomic<bool> isUserCancel{false};
+    std::atomic<int> iExitCode{0};
     ConvertOperationDelegate *m_delegate = nullptr;
     Locked<QString> m_strOutFilePath;
+
+    /// Guards wraperTask, phase, waitLoop and ownedFiles against cancel() on the main thread.
+    std::recursive_mutex lock;
+    Phase phase = Phase::Waiting;
+    QEventLoop *waitLoop = nullptr;
+    QStringList ownedFiles; ///< outputs reserved by this operation
+    QString pendingOutput;  ///< the unread rest of a progress text cut between chunks
 };

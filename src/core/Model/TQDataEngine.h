@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QStringList>
+#include <QVariantMap>
 #include <optional>
 
 class ITQMainWndCtlr;
@@ -35,6 +36,8 @@ public:
 private:
     void loadFormatDecodeMap(const QMap<QString, QString> &map);
     void loadFormatSettingInfo(const QList<QVariantMap> &audios);
+    /// The third entry becomes the format whose extension is the stored iTunes choice.
+    void applyITunesFormatChoice(const QString &storedFormat);
 
     QList<TQFormatSetting> aryAFormats;
     QMap<QString, QString> dicDecodeMaps;

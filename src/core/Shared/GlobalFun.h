@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +8,7 @@ class GlobalFun
 {
 public:
     /// "HH:MM:SS"; hours always present and not capped at two digits.
+    /// Negative and non-finite values give "00:00:00".
     static QString getTimeStringBySecond(double seconds);
     /// Accepted input extensions, lower case.
     static QStringList getSupportedFmts();
@@ -21,6 +23,7 @@ public:
     static QString bundleID();
     /// Stops at the first number that cannot be read, leaving the rest unset.
     static void getMajorMinorBugFix(unsigned *major, unsigned *minor, unsigned *bugFix);
+    /// Unset numbers show as 0.
     static QString getSystemVersionString();
     static QString computerModel();
 
@@ -28,4 +31,11 @@ public:
     static double getSecondsByTimeString(const QString &text);
     /// path with extension ext, made free: song.mp3, song(1).mp3, song(2).mp3 ...
     static QString makeSureFullPathIdenticalAndHaveExtention(const QString &path, const QString &ext);
+
+    /// A dotted version cut or padded with "0" to exactly three parts; empty gives "0.0.0".
+    static QString padVersionToThreeParts(const QString &version);
+    /// The leading numbers of a kernel release ("6.1.0-18-amd64" -> 6, 1, 0); stops
+    /// at the first part that does not start with a digit. Returns how many were read.
+    static int parseReleaseNumbers(const QByteArray &release, unsigned *major, unsigned *minor,
+                                   unsigned *bugFix);
 };

@@ -1,0 +1,138 @@
+#include "CliArguments.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace {
+
+const QString kJson = QStringLiteral("json");
+const QString kHelp = QStringLiteral("help");
+
+bool isCommonSwitch(const QString &arg)
+{
+    static const QStringList switches{QStringLiteral("--json"), QStringLiteral("-json"),
+                                      QStringLiteral("--help"), QStringLiteral("-help"),
+                                      QStringLiteral("-h")};
+    return switches.contains(arg);
+}
+
+CliArguments::Result usageError(const QString &error, const CliCommand *command = nullptr)
+{
+    CliArguments::Result result;
+    result.outcome = CliArguments::Outcome::UsageError;
+    result.error = error;
+    result.command = command;
+    return result;
+}
+
+QString optionLines(const QList<CliOptionSpec> &options)
+{
+    QList<QPair<QString, QString>> rows{
+        {QStringLiteral("--json"), QStringLiteral("One compact JSON object per line, in argument order.")},
+        {QStringLiteral("-h, --help"), QStringLiteral("Show this help; after a command, the command's help.")},
+        {QStringLiteral("--"),
+         QStringLiteral("End of options: later arguments are paths, also when they start with '-'.")},
+    };
+    for (const CliOptionSpec &option : options) {
+        QString left = QLatin1String("--") + option.name;
+        if (!option.valueName.isEmpty())
+            left += QLatin1Char(' ') + option.valueName;
+        rows.append({left, option.help});
+    }
+    qsizetype width = 0;
+    for (const auto &row : rows)
+        width = qMax(width, row.first.size());
+    QString out;
+    for (const auto &[left, help] : rows)
+        out += QLatin1String("  ") + left.leftJustified(width + 2) + help + QLatin1Char('\n');
+    return out;
+}
+
+} // namespace
+
+CliArguments::Result CliArguments::parse(const QStringList &arguments)
+{
+    // The command is the first argument after any leading common switches.
+    qsizetype index = 1;
+    while (index < arguments.size() && isCommonSwitch(arguments.at(index)))
+        ++index;
+    const QStringList leading = arguments.mid(1, index - 1);
+    const bool leadingHelp = leading.contains(QStringLiteral("--help")) || leading.contains(QStringLiteral("-help"))
+        || leading.contains(QStringLiteral("-h"));
+
+    if (index >= arguments.size()) {
+        if (leadingHelp) {
+            Result result;
+            result.outcome = Outcome::Help;
+            return result;
+        }
+        return usageError(QStringLiteral("no command given"));
+    }
+    const QString name = arguments.at(index);
+    if (name.startsWith(QLatin1Char('-')))
+        return usageError(QStringLiteral("unknown option '%1' before the command").arg(name));
+    const CliCommand *command = findCliCommand(name);
+    if (!command)
+        return usageError(QStringLiteral("unknown command '%1'").arg(name));
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(QCommandLineOption(kJson));
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), kHelp}));
+    for (const CliOptionSpec &option : command->options)
+        parser.addOption(QCommandLineOption(option.name, option.help, option.valueName));
+    const QStringList rest = QStringList{arguments.value(0)} + leading + arguments.mid(index + 1);
+    if (!parser.parse(rest))
+        return usageError(parser.errorText(), command);
+
+    Result result;
+    result.command = command;
+    if (parser.isSet(kHelp)) {
+        result.outcome = Outcome::Help;
+        return result;
+    }
+    CliRequest &request = result.request;
+    request.command = command->name;
+    request.json = parser.isSet(kJson);
+    request.paths = parser.positionalArguments();
+    for (const CliOptionSpec &option : command->options) {
+        if (parser.isSet(option.name))
+            request.values.insert(option.name, option.valueName.isEmpty() ? QStringLiteral("") : parser.value(option.name));
+    }
+    if (command->paths == CliCommand::Paths::None && !request.paths.isEmpty())
+        return usageError(QStringLiteral("'%1' takes no paths").arg(command->name), command);
+    if (command->paths == CliCommand::Paths::OneOrMore && request.paths.isEmpty())
+        return usageError(QStringLiteral("'%1' needs at least one path").arg(command->name), command);
+    result.outcome = Outcome::Run;
+    return result;
+}
+
+QString CliArguments::usage()
+{
+    const QString program = QCoreApplication::applicationName();
+    QString out = QStringLiteral("Usage: %1 COMMAND [OPTIONS] [--] [PATH...]\n\nCommands:\n").arg(program);
+    qsizetype width = 0;
+    for (const CliCommand &command : cliCommands())
+        width = qMax(width, command.name.size() + 1 + command.synopsis.size());
+    for (const CliCommand &command : cliCommands()) {
+        const QString left = command.name + QLatin1Char(' ') + command.synopsis;
+        out += QLatin1String("  ") + left.leftJustified(width + 2) + command.summary + QLatin1Char('\n');
+    }
+    out += QStringLiteral("\nOptions (before or after the paths):\n") + optionLines({});
+    out += QStringLiteral("\nA folder is searched for media files; each file found gives its own result.\n"
+                          "Exit status: 0 when every path succeeded, 1 when any path failed, 2 for a usage error.\n"
+                          "'%1 COMMAND --help' describes a command and its output.\n")
+               .arg(program);
+    return out;
+}
+
+QString CliArguments::usage(const CliCommand &command)
+{
+    QString out = QStringLiteral("Usage: %1 %2 %3\n\n%4\n")
+                      .arg(QCoreApplication::applicationName(), command.name, command.synopsis, command.summary);
+    if (!command.details.isEmpty())
+        out += QLatin1Char('\n') + command.details + QLatin1Char('\n');
+    out += QStringLiteral("\nOptions:\n") + optionLines(command.options);
+    out += QStringLiteral("\nExit status: 0 when every path succeeded, 1 when any path failed, 2 for a usage error.\n");
+    return out;
+}

@@ -1,0 +1,24 @@
+#include "CliCommand.h"
+
+CliCommand cliFormatsCommand();
+CliCommand cliProbeCommand();
+CliCommand cliTagsCommand();
+
+const QList<CliCommand> &cliCommands()
+{
+    static const QList<CliCommand> table{
+        cliFormatsCommand(),
+        cliProbeCommand(),
+        cliTagsCommand(),
+    };
+    return table;
+}
+
+const CliCommand *findCliCommand(const QString &name)
+{
+    for (const CliCommand &command : cliCommands()) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
+}

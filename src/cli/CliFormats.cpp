@@ -1,0 +1,85 @@
+#include "CliCommand.h"
+#include "CliOutput.h"
+#include "CliRecord.h"
+
+#include "Model/TQDataEngine.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <cstdio>
+
+namespace {
+
+QJsonArray array(const QStringList &values)
+{
+    QJsonArray out;
+    for (const QString &value : values)
+        out.append(value);
+    return out;
+}
+
+QString addToLibraryText(qint32 value)
+{
+    switch (value) {
+    case -1:
+        return QStringLiteral("not possible (-1)");
+    case 0:
+        return QStringLiteral("no (0)");
+    case 1:
+        return QStringLiteral("yes (1)");
+    default:
+        return QString::number(value);
+    }
+}
+
+CliRecord formatRecord(const TQFormatSetting &format)
+{
+    CliRecord record;
+    record.setHeading(format.fmtName);
+    record.addJsonOnly(QStringLiteral("name"), CliRecord::textValue(format.fmtName));
+    record.add(QStringLiteral("description"), CliRecord::textValue(format.fmtDescribe));
+    record.add(QStringLiteral("extension"), CliRecord::textValue(format.outputExtName));
+    record.add(QStringLiteral("encoder"), CliRecord::textValue(format.decodecName));
+    record.add(QStringLiteral("sampleRates"), array(format.arySampleRate));
+    record.add(QStringLiteral("bitRates"), array(format.aryBiteRate));
+    record.add(QStringLiteral("channels"), array(format.aryChannels));
+    record.add(QStringLiteral("sampleRate"), CliRecord::textValue(format.sampleRate));
+    record.add(QStringLiteral("bitRate"), CliRecord::textValue(format.biteRate));
+    record.add(QStringLiteral("channelLayout"), CliRecord::textValue(format.channels));
+    record.add(QStringLiteral("addToLibrary"), format.enumAddToiTunes, addToLibraryText(format.enumAddToiTunes));
+    return record;
+}
+
+int runFormats(const CliRequest &, CliOutput &output)
+{
+    const TQDataEngine &catalogue = TQDataEngine::shareInstance();
+    const QStringList names = catalogue.getAllOutputFormats();
+    if (names.isEmpty()) {
+        const QByteArray message = QCoreApplication::applicationName().toUtf8() + ": the format catalogue is empty\n";
+        std::fwrite(message.constData(), 1, size_t(message.size()), stderr);
+        return 1;
+    }
+    for (const QString &name : names) {
+        if (const std::optional<TQFormatSetting> format = catalogue.getFormatWithName(name))
+            output.write(formatRecord(*format));
+    }
+    return output.exitCode();
+}
+
+} // namespace
+
+CliCommand cliFormatsCommand()
+{
+    CliCommand command;
+    command.name = QStringLiteral("formats");
+    command.synopsis = QStringLiteral("[--json]");
+    command.summary = QStringLiteral("List the output formats of the catalogue, in order.");
+    command.details = QStringLiteral(
+        "JSON keys, in this order: name, description, extension, encoder, sampleRates,\n"
+        "bitRates, channels (the choices, as text), sampleRate, bitRate, channelLayout\n"
+        "(the defaults), addToLibrary (-1 cannot be added to the library, 0 no, 1 yes).\n"
+        "\"Use Source\" among the choices keeps the source file's own value.");
+    command.paths = CliCommand::Paths::None;
+    command.run = runFormats;
+    return command;
+}

@@ -1,0 +1,85 @@
+#include "CliCommand.h"
+#include "CliOutput.h"
+#include "CliPaths.h"
+#include "CliRecord.h"
+
+#include "Engine/KSMediaInfo.h"
+#include "Import/TQDateText.h"
+#include "Model/LSMedia.h"
+#include "Shared/GlobalFun.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+namespace {
+
+QString number(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+CliRecord probeFile(const QString &path)
+{
+    LSMedia media;
+    media.setFilePath(path);
+    QString error;
+    const bool ok = KSMediaInfo::dumpMediaInfoError(media, &error);
+    if (!error.isEmpty() || !ok)
+        return CliRecord::failure(path, error.isEmpty() ? QStringLiteral("Cannot read the media information") : error);
+
+    const QFileInfo info(path);
+    const bool audio = media.eumMediaType() == 1;
+    CliRecord record;
+    record.setHeading(path);
+    record.addJsonOnly(QStringLiteral("path"), path);
+    record.addJsonOnly(QStringLiteral("ok"), true);
+    record.add(QStringLiteral("duration"), media.duration(),
+               GlobalFun::getTimeStringBySecond(media.duration()) + QLatin1String(" (") + number(media.duration())
+                   + QLatin1String(" s)"));
+    record.add(QStringLiteral("audioBitrate"), media.audioBitrate(),
+               number(media.audioBitrate() / 1000.0) + QLatin1String(" kbps"));
+    record.add(QStringLiteral("audioSamplerate"), media.audioSamplerate(),
+               number(media.audioSamplerate()) + QLatin1String(" Hz"));
+    record.add(QStringLiteral("audioChannels"), media.audioChannels());
+    record.add(QStringLiteral("codec"), CliRecord::textValue(media.strAudioCodecName()),
+               media.strAudioCodecName().toUpper());
+    record.add(QStringLiteral("mediaType"), media.eumMediaType(),
+               audio ? QStringLiteral("audio file") : QStringLiteral("video file"));
+    record.add(QStringLiteral("fileSize"), double(info.size()),
+               QLocale::system().formattedDataSize(info.size()) + QLatin1String(" (")
+                   + QString::number(info.size()) + QLatin1String(" bytes)"));
+    record.add(QStringLiteral("lastModified"), CliRecord::textValue(TQDateText::lastModifiedText(info.lastModified())));
+    return record;
+}
+
+int runProbe(const CliRequest &request, CliOutput &output)
+{
+    FFMpegInit();
+    for (const QString &argument : request.paths) {
+        for (const CliInput &input : CliPaths::expand(argument))
+            output.write(input.error.isNull() ? probeFile(input.path) : CliRecord::failure(input.path, input.error));
+    }
+    return output.exitCode();
+}
+
+} // namespace
+
+CliCommand cliProbeCommand()
+{
+    CliCommand command;
+    command.name = QStringLiteral("probe");
+    command.synopsis = QStringLiteral("[--json] [--] PATH...");
+    command.summary = QStringLiteral("Show the technical data of media files.");
+    command.details = QStringLiteral(
+        "A folder is searched for accepted media files; each file found gives its own result.\n"
+        "JSON keys: path, ok (true), duration (seconds), audioBitrate (bits per second),\n"
+        "audioSamplerate (Hz), audioChannels, codec (as FFmpeg names it), mediaType\n"
+        "(1 audio file, any other value video file), fileSize (bytes), lastModified\n"
+        "(the date text of the file list, in the user's locale, e.g. \"5/3/14 9:7 AM\").\n"
+        "A path that cannot be probed gives {\"path\", \"ok\": false, \"error\"}; so does a\n"
+        "folder without media files.\n"
+        "File names that are not valid UTF-8 cannot be opened; their path shows U+FFFD.");
+    command.paths = CliCommand::Paths::OneOrMore;
+    command.run = runProbe;
+    return command;
+}

@@ -1,0 +1,113 @@
+#include "CliCommand.h"
+#include "CliOutput.h"
+#include "CliPaths.h"
+#include "CliRecord.h"
+
+#include "Engine/VLMAudioFile.h"
+#include "Engine/VLMAudioFileMgr.h"
+
+namespace {
+
+QString fileTypeName(int type)
+{
+    switch (type) {
+    case VLMFileTypeMP3: return QStringLiteral("MP3");
+    case VLMFileTypeMP4: return QStringLiteral("MP4");
+    case VLMFileTypeFLAC: return QStringLiteral("FLAC");
+    case VLMFileTypeOggVorbis: return QStringLiteral("Ogg Vorbis");
+    case VLMFileTypeNoTag: return QStringLiteral("no tags possible");
+    case VLMFileTypeOpus: return QStringLiteral("Opus");
+    case VLMFileTypeAPE: return QStringLiteral("APE");
+    case VLMFileTypeWavPack: return QStringLiteral("WavPack");
+    case VLMFileTypeASF: return QStringLiteral("ASF");
+    case VLMFileTypeWAV: return QStringLiteral("WAV");
+    case VLMFileTypeAIFF: return QStringLiteral("AIFF");
+    default: return QStringLiteral("unknown");
+    }
+}
+
+CliRecord artworkRecord(const VLMPictureList &pictures, QString *text)
+{
+    CliRecord artwork;
+    artwork.add(QStringLiteral("count"), int(pictures.size()));
+    if (pictures.isEmpty()) {
+        artwork.add(QStringLiteral("mime"), QJsonValue::Null);
+        artwork.add(QStringLiteral("bytes"), 0);
+        *text = QStringLiteral("none");
+        return artwork;
+    }
+    const VLMPicture &cover = pictures.last();
+    artwork.add(QStringLiteral("mime"), CliRecord::textValue(cover.mime));
+    artwork.add(QStringLiteral("bytes"), double(cover.data.size()));
+    *text = QStringLiteral("%1 picture(s); cover %2, %3 bytes")
+                .arg(pictures.size())
+                .arg(cover.mime.isEmpty() ? QStringLiteral("of unknown type") : cover.mime)
+                .arg(cover.data.size());
+    return artwork;
+}
+
+CliRecord tagsOfFile(const QString &path)
+{
+    const std::shared_ptr<VLMAudioFile> handle = VLMAudioFileMgr::createAudioFileWithPathDumpImmediately(path, true);
+    if (!handle)
+        return CliRecord::failure(path, QStringLiteral("Not an audio file whose tags can be read"));
+
+    CliRecord record;
+    record.setHeading(path);
+    record.addJsonOnly(QStringLiteral("path"), path);
+    record.addJsonOnly(QStringLiteral("ok"), true);
+    const int type = handle->eumFileType();
+    record.add(QStringLiteral("fileType"), type, QStringLiteral("%1 (%2)").arg(fileTypeName(type)).arg(type));
+    const QString version = handle->strTagVersion();
+    record.add(QStringLiteral("tagVersion"), CliRecord::textValue(version.isEmpty() ? QString() : version));
+    const QList<QPair<QString, QString>> texts{
+        {QStringLiteral("title"), handle->title()},
+        {QStringLiteral("artist"), handle->artist()},
+        {QStringLiteral("albumArtist"), handle->albumArtist()},
+        {QStringLiteral("album"), handle->album()},
+        {QStringLiteral("composer"), handle->composer()},
+        {QStringLiteral("genre"), handle->genre()},
+        {QStringLiteral("date"), handle->date()},
+        {QStringLiteral("track"), handle->track()},
+        {QStringLiteral("copyright"), handle->copyright()},
+        {QStringLiteral("publisher"), handle->publisher()},
+        {QStringLiteral("comment"), handle->comment()},
+        {QStringLiteral("lyric"), handle->lyric()},
+    };
+    for (const auto &[key, value] : texts)
+        record.add(key, CliRecord::textValue(value));
+    QString artworkText;
+    const CliRecord artwork = artworkRecord(handle->albumImg(), &artworkText);
+    record.addObject(QStringLiteral("artwork"), artwork, artworkText);
+    return record;
+}
+
+int runTags(const CliRequest &request, CliOutput &output)
+{
+    for (const QString &argument : request.paths) {
+        for (const CliInput &input : CliPaths::expand(argument))
+            output.write(input.error.isNull() ? tagsOfFile(input.path) : CliRecord::failure(input.path, input.error));
+    }
+    return output.exitCode();
+}
+
+} // namespace
+
+CliCommand cliTagsCommand()
+{
+    CliCommand command;
+    command.name = QStringLiteral("tags");
+    command.synopsis = QStringLiteral("[--json] [--] PATH...");
+    command.summary = QStringLiteral("Show the tags and artwork of audio files.");
+    command.details = QStringLiteral(
+        "A folder is searched for accepted media files; each file found gives its own result.\n"
+        "JSON keys: path, ok (true), fileType (0 MP3, 1 MP4, 2 FLAC, 3 Ogg Vorbis, 4 cannot\n"
+        "take tags, 5 Opus, 6 APE, 7 WavPack, 8 ASF, 9 WAV, 10 AIFF), tagVersion, title,\n"
+        "artist, albumArtist, album, composer, genre, date, track, copyright, publisher,\n"
+        "comment, lyric (text; null when absent), artwork {count: number of pictures,\n"
+        "mime and bytes of the last picture, the cover; null and 0 when there is none}.\n"
+        "A path that cannot be handled gives {\"path\", \"ok\": false, \"error\"}.");
+    command.paths = CliCommand::Paths::OneOrMore;
+    command.run = runTags;
+    return command;
+}

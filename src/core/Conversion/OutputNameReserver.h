@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+/// Claims free output names on disk, so that conversions running at the same time
+/// (in this process or another) never write to one file, and no existing file is
+/// overwritten.
+class OutputNameReserver
+{
+public:
+    /// The free name for path with extension ext (GlobalFun's rule), created empty
+    /// as a placeholder. *reserved tells whether the placeholder was made; it is
+    /// not when the folder cannot take it (the transcoder then fails on its own).
+    /// An empty result when no free name could be claimed.
+    static QString reserve(const QString &path, const QString &ext, bool *reserved);
+    /// Moves from onto a placeholder made by reserve(), replacing it.
+    static bool moveOntoReserved(const QString &from, const QString &reservedTo);
+};

@@ -1,0 +1,158 @@
+#include "KSProbeInput.h"
+
+#include <QFile>
+
+extern "C" {
+#include <libavformat/avio.h>
+#include <libavutil/error.h>
+#include <libavutil/mem.h>
+}
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kBufferSize = 64 * 1024;
+
+QString statError(const QString &prefix, int err)
+{
+    return prefix + QString::fromLocal8Bit(std::strerror(err)) + QLatin1Char('.');
+}
+
+/// Clear reasons for paths that are no media file at all.
+bool checkKind(const struct stat &st, QString *error)
+{
+    if (S_ISDIR(st.st_mode)) {
+        *error = QStringLiteral("The path is a folder, not a media file.");
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        *error = QStringLiteral("The path is not a regular file (a pipe, socket or device).");
+        return false;
+    }
+    if (st.st_size == 0) {
+        *error = QStringLiteral("The file is empty.");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+KSProbeInput::KSProbeInput(qint64 byteBudget, int deadlineMs)
+    : m_budget(byteBudget), m_deadlineMs(deadlineMs)
+{
+    m_clock.start();
+}
+
+KSProbeInput::~KSProbeInput()
+{
+    if (m_context) {
+        av_freep(&m_context->buffer);
+        avio_context_free(&m_context);
+    }
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool KSProbeInput::open(const QString &path, QString *error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (path.isEmpty() || ::stat(name.constData(), &st) != 0) {
+        const int err = path.isEmpty() ? ENOENT : errno;
+        *error = err == ENOENT ? QStringLiteral("The file does not exist.")
+                               : statError(QStringLiteral("The file cannot be opened: "), err);
+        return false;
+    }
+    if (!checkKind(st, error))
+        return false;
+
+    // O_NONBLOCK: should the path have turned into a FIFO since the check, open returns at once.
+    m_fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (m_fd < 0) {
+        *error = statError(QStringLiteral("The file cannot be opened: "), errno);
+        return false;
+    }
+    if (::fstat(m_fd, &st) != 0 || !checkKind(st, error)) {
+        if (error->isEmpty())
+            *error = statError(QStringLiteral("The file cannot be read: "), errno);
+        return false;
+    }
+    m_size = st.st_size;
+
+    auto *buffer = static_cast<unsigned char *>(av_malloc(kBufferSize));
+    if (!buffer) {
+        *error = QStringLiteral("Out of memory.");
+        return false;
+    }
+    m_context = avio_alloc_context(buffer, kBufferSize, 0, this, &KSProbeInput::readPacket, nullptr,
+                                   &KSProbeInput::seekTo);
+    if (!m_context) {
+        av_free(buffer);
+        *error = QStringLiteral("Out of memory.");
+        return false;
+    }
+    return true;
+}
+
+bool KSProbeInput::expired()
+{
+    if (m_limit == Limit::None && m_clock.hasExpired(m_deadlineMs))
+        m_limit = Limit::Time;
+    return m_limit != Limit::None;
+}
+
+int KSProbeInput::interrupted(void *opaque)
+{
+    return static_cast<KSProbeInput *>(opaque)->expired() ? 1 : 0;
+}
+
+int KSProbeInput::readPacket(void *opaque, uint8_t *buf, int size)
+{
+    auto *self = static_cast<KSProbeInput *>(opaque);
+    if (self->expired())
+        return AVERROR_EXIT;
+    const qint64 left = self->m_budget - self->m_bytesRead;
+    if (left <= 0) {
+        self->m_limit = Limit::Bytes;
+        return AVERROR_EXIT;
+    }
+    const size_t want = size_t(qMin<qint64>(size, left));
+    ssize_t got;
+    do {
+        got = ::pread(self->m_fd, buf, want, self->m_pos);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0)
+        return AVERROR(errno);
+    if (got == 0)
+        return AVERROR_EOF;
+    self->m_pos += got;
+    self->m_bytesRead += got;
+    return int(got);
+}
+
+int64_t KSProbeInput::seekTo(void *opaque, int64_t offset, int whence)
+{
+    auto *self = static_cast<KSProbeInput *>(opaque);
+    if (self->expired())
+        return AVERROR_EXIT;
+    whence &= ~AVSEEK_FORCE;
+    if (whence == AVSEEK_SIZE)
+        return self->m_size;
+    qint64 base = 0;
+    if (whence == SEEK_CUR)
+        base = self->m_pos;
+    else if (whence == SEEK_END)
+        base = self->m_size;
+    else if (whence != SEEK_SET)
+        return AVERROR(EINVAL);
+    if (offset > INT64_MAX - base || base + offset < 0)
+        return AVERROR(EINVAL);
+    self->m_pos = base + offset;
+    return self->m_pos;
+}

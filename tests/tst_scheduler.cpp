@@ -1,0 +1,324 @@
+#include "Conversion/ConvertOperation.h"
+#include "Conversion/TQConversionScheduler.h"
+#include "Engine/KSMediaInfo.h"
+#include "Import/TQFileIntake.h"
+#include "Model/LSMedia.h"
+#include "Model/TQWorkspace.h"
+
+#include "Fixtures.h"
+#include "RecordingView.h"
+
+#include <QtTest>
+#include <unistd.h>
+
+namespace {
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// Child processes of this test process still alive.
+int childProcessCount()
+{
+    int count = 0;
+    const QString self = QString::number(::getpid());
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        const QByteArray stat = contentsOf(QStringLiteral("/proc/%1/stat").arg(pid));
+        const int close = stat.lastIndexOf(')');
+        if (close < 0)
+            continue;
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (fields.size() > 1 && fields.at(0) != "Z" && QString::fromLatin1(fields.at(1)) == self)
+            ++count;
+    }
+    return count;
+}
+
+QStringList filesIn(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class TestScheduler : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+
+    /// Puts the files into the container through the real intake.
+    void load(TQWorkspace &workspace, const QString &format, const QStringList &paths)
+    {
+        workspace.setSelectedMusicFormat(format);
+        TQFileIntake intake(workspace, nullptr);
+        QSignalSpy finished(&intake, &TQFileIntake::intakeFinished);
+        intake.loadAndParseFiles(paths);
+        QVERIFY(finished.wait(30000));
+    }
+
+    void runToEnd(TQConversionScheduler &scheduler, const QString &out, bool organized, int width)
+    {
+        QSignalSpy finished(&scheduler, &TQConversionScheduler::runFinished);
+        scheduler.doRealConverterTask(out, organized, false, width);
+        QVERIFY(finished.wait(120000));
+    }
+
+    QString fakeTranscoder(const QString &name, const QString &body)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write("#!/bin/sh\n");
+        file.write(body.toUtf8());
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Fixtures::isolateSettings();
+        FFMpegInit();
+    }
+
+    void cleanup() { ConvertOperation::setTranscoderPath(QString()); }
+
+    void summaryText_data()
+    {
+        QTest::addColumn<int>("succeeded");
+        QTest::addColumn<QStringList>("failed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no failures") << 3 << QStringList{}
+                                     << QStringLiteral("3 files has been successfully converted.");
+        QTest::newRow("two failed") << 1 << QStringList{QStringLiteral("a"), QStringLiteral("b")}
+                                    << QStringLiteral("1 files has been successfully converted.except 2 files "
+                                                      "failed,including: \na \nb");
+        QTest::newRow("four failed") << 5
+                                     << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                                                    QStringLiteral("d")}
+                                     << QStringLiteral("5 files has been successfully converted.except 4 files "
+                                                       "failed,including: \na \nb \nc...");
+    }
+    void summaryText()
+    {
+        QFETCH(int, succeeded);
+        QFETCH(QStringList, failed);
+        QFETCH(QString, expected);
+        QCOMPARE(TQConversionScheduler::summaryText(succeeded, failed), expected);
+    }
+
+    void totalProgress_data()
+    {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("empty") << QList<double>{} << 0.0;
+        QTest::newRow("half and sending") << QList<double>{50.0, -2.0} << 0.7;
+        QTest::newRow("ended states count full") << QList<double>{-4.0, -3.0, 100.0, -1.0} << 0.75;
+    }
+    void totalProgress()
+    {
+        QFETCH(QList<double>, values);
+        QFETCH(double, expected);
+        TQWorkspace workspace;
+        workspace.addFormatContainer(QStringLiteral("MP3"));
+        for (double value : values) {
+            auto entry = std::make_shared<TQMusicInfo>();
+            entry->dConvertProgress = value;
+            workspace.getDataForFormat(QStringLiteral("MP3"))->append(entry);
+        }
+        TQConversionScheduler scheduler(workspace, nullptr);
+        QCOMPARE(scheduler.getTotalConvertProgress(), expected);
+    }
+
+    void runConvertsEveryContainerIntoFormatFolders()
+    {
+        const QString src = Fixtures::makeAudio(dir.filePath(QStringLiteral("one song.flac")), 1.0);
+        QVERIFY(!src.isEmpty());
+        const QByteArray before = contentsOf(src);
+        TQWorkspace workspace;
+        workspace.addFormatContainer(QStringLiteral("MP3"));
+        workspace.addFormatContainer(QStringLiteral("AAC"));
+        TQFormatSetting *mp3 = workspace.getFormatSettingForFormatName(QStringLiteral("MP3"));
+        mp3->sampleRate = QStringLiteral("Use Source");
+        mp3->channels = QStringLiteral("Mono");
+        load(workspace, QStringLiteral("MP3"), {src});
+        load(workspace, QStringLiteral("AAC"), {src});
+
+        RecordingView view;
+        TQConversionScheduler scheduler(workspace, &view);
+        const QString out = dir.filePath(QStringLiteral("out-organized"));
+        runToEnd(scheduler, out, true, 2);
+
+        QCOMPARE(filesIn(out + QStringLiteral("/MP3")), QStringList{QStringLiteral("one song.mp3")});
+        QCOMPARE(filesIn(out + QStringLiteral("/AAC")), QStringList{QStringLiteral("one song.m4a")});
+        QCOMPARE(view.summary, QStringLiteral("2 files has been successfully converted."));
+        QCOMPARE(workspace.enumAppState(), int(TQAppStateIdle));
+        QCOMPARE(view.calls.first(), QStringLiteral("stopPreviewPlayer"));
+        QCOMPARE(view.calls.last(), QStringLiteral("conversionDidEnd"));
+        QCOMPARE(view.finishedEntries.size(), 2);
+        const TQMusicInfoPtr entry = workspace.getDataForFormat(QStringLiteral("MP3"))->first();
+        QCOMPARE(entry->dConvertProgress.load(), 100.0);
+        QCOMPARE(entry->mediaInfo->eumCvtState(), 5);
+        QCOMPARE(entry->mediaInfo->dAOSamplerate(), 44100.0);
+        QCOMPARE(entry->mediaInfo->iAOChanels(), 1);
+        QCOMPARE(Fixtures::ffprobe(out + QStringLiteral("/MP3/one song.mp3"))
+                     .value(QLatin1String("streams")).toArray().first().toObject()
+                     .value(QLatin1String("channels")).toInt(),
+                 1);
+        QCOMPARE(scheduler.getTotalConvertProgress(), 1.0);
+        QCOMPARE(contentsOf(src), before);
+    }
+
+    void sameBaseNameAndExistingOutputsKeepEveryFile()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("a"));
+        QDir(dir.path()).mkpath(QStringLiteral("b"));
+        const QString flac = Fixtures::makeAudio(dir.filePath(QStringLiteral("a/song.flac")), 1.0);
+        const QString wav = Fixtures::makeAudio(dir.filePath(QStringLiteral("b/song.wav")), 1.0);
+        const QString out = dir.filePath(QStringLiteral("out-same"));
+        QDir().mkpath(out);
+        QFile existing(out + QStringLiteral("/song.mp3"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("keep me");
+        existing.close();
+
+        TQWorkspace workspace;
+        workspace.addFormatContainer(QStringLiteral("MP3"));
+        load(workspace, QStringLiteral("MP3"), {flac, wav});
+        TQConversionScheduler scheduler(workspace, nullptr);
+        runToEnd(scheduler, out, false, 2);
+
+        QCOMPARE(filesIn(out), (QStringList{QStringLiteral("song(1).mp3"), QStringLiteral("song(2).mp3"),
+                                            QStringLiteral("song.mp3")}));
+        QCOMPARE(contentsOf(out + QStringLiteral("/song.mp3")), QByteArray("keep me"));
+    }
+
+    void corruptSourceAndUnwritableFolderFail()
+    {
+        const QString good = Fixtures::makeAudio(dir.filePath(QStringLiteral("good.wav")), 1.0);
+        // Six channels kept by "Use Source": the MP3 encoder refuses them and the transcoder fails.
+        const QString refused = Fixtures::makeAudio(
+            dir.filePath(QStringLiteral("refused.wav")), 1.0,
+            {QStringLiteral("-af"), QStringLiteral("pan=5.1|c0=c0|c1=c0|c2=c0|c3=c0|c4=c0|c5=c0")});
+        const QString corrupt = dir.filePath(QStringLiteral("corrupt.wav"));
+        {
+            QByteArray bytes = contentsOf(good).left(44);
+            for (int i = 0; i < 4096; ++i)
+                bytes.append(char((i * 7919) & 0xff));
+            QFile file(corrupt);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        TQWorkspace workspace;
+        workspace.addFormatContainer(QStringLiteral("MP3"));
+        workspace.getFormatSettingForFormatName(QStringLiteral("MP3"))->channels = QStringLiteral("Use Source");
+        workspace.getFormatSettingForFormatName(QStringLiteral("MP3"))->biteRate = QStringLiteral("128");
+        load(workspace, QStringLiteral("MP3"), {good, corrupt, refused});
+        // The corrupt file does not load; the others do.
+        QCOMPARE(workspace.getDataForFormat(QStringLiteral("MP3"))->size(), 2);
+
+        RecordingView view;
+        TQConversionScheduler scheduler(workspace, &view);
+        const QString out = dir.filePath(QStringLiteral("out-mixed"));
+        runToEnd(scheduler, out, false, 2);
+        const TQMusicList &mp3 = *workspace.getDataForFormat(QStringLiteral("MP3"));
+        QCOMPARE(mp3.at(0)->mediaInfo->eumCvtState(), 5);
+        QCOMPARE(mp3.at(1)->mediaInfo->eumCvtState(), 6);
+        QCOMPARE(mp3.at(1)->dConvertProgress.load(), -4.0);
+        // The failed conversion leaves no empty or partial file.
+        QCOMPARE(filesIn(out), QStringList{QStringLiteral("good.mp3")});
+        QCOMPARE(view.summary, QStringLiteral("1 files has been successfully converted.except 1 files "
+                                              "failed,including: \nrefused"));
+
+        // A folder nobody can write into, not even root.
+        TQWorkspace second;
+        second.addFormatContainer(QStringLiteral("MP3"));
+        load(second, QStringLiteral("MP3"), {good});
+        TQConversionScheduler again(second, nullptr);
+        runToEnd(again, QStringLiteral("/proc/1"), false, 1);
+        QCOMPARE(second.getDataForFormat(QStringLiteral("MP3"))->first()->mediaInfo->eumCvtState(), 6);
+    }
+
+    void missingTranscoderFailsEveryEntry()
+    {
+        const QString src = Fixtures::makeAudio(dir.filePath(QStringLiteral("lonely.wav")), 0.5);
+        ConvertOperation::setTranscoderPath(dir.filePath(QStringLiteral("no-such-ffmpeg")));
+        TQWorkspace workspace;
+        workspace.addFormatContainer(QStringLiteral("MP3"));
+        load(workspace, QStringLiteral("MP3"), {src, src});
+        RecordingView view;
+        TQConversionScheduler scheduler(workspace, &view);
+        const QString out = dir.filePath(QStringLiteral("out-missing"));
+        runToEnd(scheduler, out, false, 2);
+        for (const auto &entry : *workspace.getDataForFormat(QStringLiteral("MP3")))
+            QCOMPARE(entry->mediaInfo->eumCvtState(), 6);
+        QVERIFY(filesIn(out).isEmpty());
+        QVERIFY(view.summary.startsWith(QStringLiteral("0 files has been successfully converted.except 2")));
+    }
+
+    void widthLimitsTranscodersAtOnce()
+    {
+        const QString log = dir.filePath(QStringLiteral("concurrency.log"));
+        qputenv("TQ_FAKE_LOG", QFile::encodeName(log));
+        const QString fake = fakeTranscoder(
+            QStringLiteral("slow-ffmpeg"),
+            QStringLiteral("echo start >> \"$TQ_FAKE_LOG\"\nsleep 0.4\necho end >> \"$TQ_FAKE_LOG\"\n"
+                           "for last; do :; done\n: > \"$last\"\nexit 0\n"));
+        ConvertOperation::setTranscoderPath(fake);
+        const QString src = Fixtures::makeAudio(dir.filePath(QStringLiteral("w.wav")), 0.5);
+        TQWorkspace workspace;
+        workspace.addFormatContainer(QStringLiteral("MP3"));
+        load(workspace, QStringLiteral("MP3"), {src, src, src, src, src});
+        TQConversionScheduler scheduler(workspace, nullptr);
+        runToEnd(scheduler, dir.filePath(QStringLiteral("out-width")), false, 2);
+
+        int running = 0, peak = 0, starts = 0;
+        for (const QByteArray &line : contentsOf(log).split('\n')) {
+            if (line == "start") {
+                ++starts;
+                peak = std::max(peak, ++running);
+            } else if (line == "end") {
+                --running;
+            }
+        }
+        QCOMPARE(starts, 5);
+        QCOMPARE(peak, 2);
+    }
+
+    void cancelAllMidwayLeavesNothingBehind()
+    {
+        const QString src = Fixtures::makeAudio(dir.filePath(QStringLiteral("long.flac")), 120.0);
+        const QByteArray before = contentsOf(src);
+        TQWorkspace workspace;
+        workspace.addFormatContainer(QStringLiteral("MP3"));
+        load(workspace, QStringLiteral("MP3"), {src, src, src});
+        RecordingView view;
+        TQConversionScheduler scheduler(workspace, &view);
+        const QString out = dir.filePath(QStringLiteral("out-cancel"));
+        QSignalSpy finished(&scheduler, &TQConversionScheduler::runFinished);
+        scheduler.doRealConverterTask(out, false, false, 1);
+        const TQMusicInfoPtr first = workspace.getDataForFormat(QStringLiteral("MP3"))->first();
+        QTRY_VERIFY_WITH_TIMEOUT(first->dConvertProgress > 0.0, 30000);
+        scheduler.clickCancelAll();
+        QVERIFY(finished.wait(30000));
+
+        for (const auto &entry : *workspace.getDataForFormat(QStringLiteral("MP3"))) {
+            QCOMPARE(entry->mediaInfo->eumCvtState(), 4);
+            QCOMPARE(entry->dConvertProgress.load(), -3.0);
+        }
+        QCOMPARE(view.finishedEntries.size(), 3);
+        QVERIFY(filesIn(out).isEmpty());
+        QCOMPARE(contentsOf(src), before);
+        QTRY_COMPARE_WITH_TIMEOUT(childProcessCount(), 0, 5000);
+        QCOMPARE(view.summary, QStringLiteral("0 files has been successfully converted."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScheduler)
+#include "tst_scheduler.moc"
