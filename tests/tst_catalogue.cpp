@@ -12,7 +12,8 @@
 #include <cstdlib>
 #include <thread>
 
-namespace {
+namespace
+{
 
 class FakeWndCtlr : public ITQMainWndCtlr
 {
@@ -27,35 +28,46 @@ QByteArray plistDocument(const QByteArray &rootBody)
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-           "<plist version=\"1.0\"><dict>"
-           + rootBody + "</dict></plist>\n";
+           "<plist version=\"1.0\"><dict>" +
+           rootBody + "</dict></plist>\n";
 }
 
 /// One "Audios" dictionary; extra is raw XML added inside it.
 QByteArray entry(const QByteArray &title, const QByteArray &ext, const QByteArray &extra = {})
 {
-    return "<dict><key>title</key><string>" + title + "</string>"
-           "<key>description</key><string>" + title + " text</string>"
-           "<key>ext</key><string>" + ext + "</string>"
-           "<key>image</key><string>" + ext + "</string>"
-           "<key>acodec</key><dict><key>default</key><string>" + ext + "</string></dict>"
+    return "<dict><key>title</key><string>" + title +
+           "</string>"
+           "<key>description</key><string>" +
+           title +
+           " text</string>"
+           "<key>ext</key><string>" +
+           ext +
+           "</string>"
+           "<key>image</key><string>" +
+           ext +
+           "</string>"
+           "<key>acodec</key><dict><key>default</key><string>" +
+           ext +
+           "</string></dict>"
            "<key>samplerate</key><dict><key>default</key><string>44100</string>"
            "<key>values</key><string>Use Source,48000,44100</string></dict>"
            "<key>abitrate</key><dict><key>default</key><string>128</string>"
            "<key>values</key><string>Use Source,128,256</string></dict>"
            "<key>channel</key><dict><key>default</key><string>Stereo</string>"
-           "<key>values</key><string>Use Source,Stereo,Mono</string></dict>"
-           + extra + "</dict>";
+           "<key>values</key><string>Use Source,Stereo,Mono</string></dict>" +
+           extra + "</dict>";
 }
 
 /// Four entries; the fourth has the extension "AAC", so that the default iTunes choice finds it.
 QByteArray fourFormats()
 {
-    return plistDocument("<key>Audios</key><array>" + entry("MP3", "mp3") + entry("Bee", "m4a")
-                         + entry("Ringtone", "m4r") + entry("Dee", "AAC") + "</array>"
-                         "<key>codecMap</key><dict><key>mp3</key><string>libmp3lame</string>"
-                         "<key>m4a</key><string>aac</string><key>m4r</key><string>aac</string></dict>"
-                         "<key>canEditTagFmtNames</key><array><string>MP3</string><string>AAC</string></array>");
+    return plistDocument(
+        "<key>Audios</key><array>" + entry("MP3", "mp3") + entry("Bee", "m4a") + entry("Ringtone", "m4r") +
+        entry("Dee", "AAC") +
+        "</array>"
+        "<key>codecMap</key><dict><key>mp3</key><string>libmp3lame</string>"
+        "<key>m4a</key><string>aac</string><key>m4r</key><string>aac</string></dict>"
+        "<key>canEditTagFmtNames</key><array><string>MP3</string><string>AAC</string></array>");
 }
 
 QByteArray resourceCatalogue()
@@ -97,8 +109,8 @@ private slots:
         QCOMPARE(mp3->sampleRate, QStringLiteral("44100"));
         QCOMPARE(mp3->biteRate, QStringLiteral("128"));
         QCOMPARE(mp3->channels, QStringLiteral("Stereo"));
-        QCOMPARE(mp3->arySampleRate,
-                 (QStringList{QStringLiteral("Use Source"), QStringLiteral("48000"), QStringLiteral("44100")}));
+        QCOMPARE(mp3->arySampleRate, (QStringList{QStringLiteral("Use Source"), QStringLiteral("48000"),
+                                                  QStringLiteral("44100")}));
         QCOMPARE(mp3->aryBiteRate.size(), 3);
         QCOMPARE(mp3->aryChannels.size(), 3);
         QCOMPARE(mp3->outputExtName, QStringLiteral("mp3"));
@@ -111,7 +123,8 @@ private slots:
         QVERIFY(engine.getFormatWithName(QStringLiteral("Dee"))->decodecName.isNull());
         QCOMPARE(engine.getDecodecWithCodecName(QStringLiteral("m4a")), QStringLiteral("aac"));
         QVERIFY(engine.getDecodecWithCodecName(QStringLiteral("wav")).isNull());
-        QCOMPARE(engine.getCanEditMetadataMusicType(), (QStringList{QStringLiteral("MP3"), QStringLiteral("AAC")}));
+        QCOMPARE(engine.getCanEditMetadataMusicType(),
+                 (QStringList{QStringLiteral("MP3"), QStringLiteral("AAC")}));
     }
 
     void missingKeysLeaveFieldsEmpty()
@@ -152,13 +165,16 @@ private slots:
         QTest::addColumn<QByteArray>("valuesXml");
         QTest::addColumn<QStringList>("items");
         QTest::newRow("three items") << QByteArray("<string>a,b,c</string>")
-                                     << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
-        QTest::newRow("one item") << QByteArray("<string>44100</string>") << QStringList{QStringLiteral("44100")};
+                                     << QStringList{QStringLiteral("a"), QStringLiteral("b"),
+                                                    QStringLiteral("c")};
+        QTest::newRow("one item") << QByteArray("<string>44100</string>")
+                                  << QStringList{QStringLiteral("44100")};
         QTest::newRow("empty string") << QByteArray("<string></string>") << QStringList{QString()};
         QTest::newRow("blanks kept") << QByteArray("<string> a , b</string>")
                                      << QStringList{QStringLiteral(" a "), QStringLiteral(" b")};
-        QTest::newRow("empty items kept") << QByteArray("<string>a,,b,</string>")
-                                          << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b"), QString()};
+        QTest::newRow("empty items kept")
+            << QByteArray("<string>a,,b,</string>")
+            << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b"), QString()};
         QTest::newRow("missing") << QByteArray() << QStringList{};
     }
     void valuesSplit()
@@ -166,11 +182,16 @@ private slots:
         QFETCH(QByteArray, valuesXml);
         QFETCH(QStringList, items);
         const QByteArray values = valuesXml.isEmpty() ? QByteArray() : "<key>values</key>" + valuesXml;
-        const TQDataEngine engine(plistDocument(
-            "<key>Audios</key><array><dict><key>title</key><string>X</string>"
-            "<key>samplerate</key><dict>" + values + "</dict>"
-            "<key>abitrate</key><dict>" + values + "</dict>"
-            "<key>channel</key><dict>" + values + "</dict></dict></array>"));
+        const TQDataEngine engine(
+            plistDocument("<key>Audios</key><array><dict><key>title</key><string>X</string>"
+                          "<key>samplerate</key><dict>" +
+                          values +
+                          "</dict>"
+                          "<key>abitrate</key><dict>" +
+                          values +
+                          "</dict>"
+                          "<key>channel</key><dict>" +
+                          values + "</dict></dict></array>"));
         const auto x = engine.getFormatWithName(QStringLiteral("X"));
         QVERIFY(x);
         QCOMPARE(x->arySampleRate, items);
@@ -229,17 +250,18 @@ private slots:
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<QString>("thirdName");
         QTest::addColumn<QString>("thirdExt");
-        QTest::newRow("equals third extension") << QVariant(QStringLiteral("m4r")) << QStringLiteral("Ringtone")
-                                                << QStringLiteral("m4r");
-        QTest::newRow("no entry has it") << QVariant(QStringLiteral("wav")) << QStringLiteral("Ringtone")
-                                         << QStringLiteral("m4r");
-        QTest::newRow("compared with case") << QVariant(QStringLiteral("MP3")) << QStringLiteral("Ringtone")
-                                            << QStringLiteral("m4r");
+        QTest::newRow("equals third extension")
+            << QVariant(QStringLiteral("m4r")) << QStringLiteral("Ringtone") << QStringLiteral("m4r");
+        QTest::newRow("no entry has it")
+            << QVariant(QStringLiteral("wav")) << QStringLiteral("Ringtone") << QStringLiteral("m4r");
+        QTest::newRow("compared with case")
+            << QVariant(QStringLiteral("MP3")) << QStringLiteral("Ringtone") << QStringLiteral("m4r");
         QTest::newRow("compared with extension, not name")
             << QVariant(QStringLiteral("Dee")) << QStringLiteral("Ringtone") << QStringLiteral("m4r");
-        QTest::newRow("found earlier entry") << QVariant(QStringLiteral("mp3")) << QStringLiteral("mp3")
-                                             << QStringLiteral("mp3");
-        QTest::newRow("default AAC finds later entry") << QVariant() << QStringLiteral("AAC") << QStringLiteral("AAC");
+        QTest::newRow("found earlier entry")
+            << QVariant(QStringLiteral("mp3")) << QStringLiteral("mp3") << QStringLiteral("mp3");
+        QTest::newRow("default AAC finds later entry")
+            << QVariant() << QStringLiteral("AAC") << QStringLiteral("AAC");
     }
     void iTunesChoiceOnThirdEntry()
     {
@@ -259,7 +281,8 @@ private slots:
         if (thirdName != QStringLiteral("Ringtone")) {
             QVERIFY(!engine.getFormatWithName(QStringLiteral("Ringtone")));
             // A copy of the found entry: its folder and choices come along.
-            const QString found = thirdExt == QStringLiteral("mp3") ? QStringLiteral("MP3") : QStringLiteral("Dee");
+            const QString found =
+                thirdExt == QStringLiteral("mp3") ? QStringLiteral("MP3") : QStringLiteral("Dee");
             QCOMPARE(third->outputPath, engine.getFormatWithName(found)->outputPath);
         }
         // The other entries are as in the file.
@@ -271,8 +294,8 @@ private slots:
     void iTunesChoiceWithFewerThanThreeEntries()
     {
         setITunesChoice(QStringLiteral("mp3"));
-        const TQDataEngine engine(plistDocument("<key>Audios</key><array>" + entry("MP3", "mp3")
-                                                + entry("Bee", "m4a") + "</array>"));
+        const TQDataEngine engine(plistDocument("<key>Audios</key><array>" + entry("MP3", "mp3") +
+                                                entry("Bee", "m4a") + "</array>"));
         QCOMPARE(engine.getAllOutputFormats(), (QStringList{QStringLiteral("MP3"), QStringLiteral("Bee")}));
     }
 
@@ -369,9 +392,10 @@ private slots:
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
 
         const QSet<QString> encoders{
-            QStringLiteral("libmp3lame"), QStringLiteral("aac"), QStringLiteral("flac"), QStringLiteral("pcm_s16le"),
-            QStringLiteral("pcm_s16be"), QStringLiteral("libvorbis"), QStringLiteral("libopus"),
-            QStringLiteral("alac"), QStringLiteral("wmav2"), QStringLiteral("ac3"), QStringLiteral("mp2")};
+            QStringLiteral("libmp3lame"), QStringLiteral("aac"),       QStringLiteral("flac"),
+            QStringLiteral("pcm_s16le"),  QStringLiteral("pcm_s16be"), QStringLiteral("libvorbis"),
+            QStringLiteral("libopus"),    QStringLiteral("alac"),      QStringLiteral("wmav2"),
+            QStringLiteral("ac3"),        QStringLiteral("mp2")};
         const QString useSource = QStringLiteral("Use Source");
         for (const QString &name : names) {
             const auto f = engine.getFormatWithName(name);
@@ -381,8 +405,9 @@ private slots:
             QVERIFY2(!f->fmtDescribe.isEmpty(), what);
             QVERIFY2(encoders.contains(f->decodecName), what);
             QVERIFY2(!f->outputExtName.isEmpty() && f->outputExtName == f->outputExtName.toLower(), what);
-            QVERIFY2(!f->strImgFileName.isEmpty() && !f->strImgFileName.contains(QLatin1Char('.'))
-                         && !f->strImgFileName.contains(QLatin1Char('/')), what);
+            QVERIFY2(!f->strImgFileName.isEmpty() && !f->strImgFileName.contains(QLatin1Char('.')) &&
+                         !f->strImgFileName.contains(QLatin1Char('/')),
+                     what);
             QVERIFY2(f->arySampleRate.contains(f->sampleRate), what);
             QVERIFY2(f->aryBiteRate.contains(f->biteRate), what);
             QVERIFY2(f->aryChannels.contains(f->channels), what);
@@ -413,7 +438,8 @@ private slots:
         const QStringList editable = engine.getCanEditMetadataMusicType();
         for (const QString &name : editable)
             QVERIFY2(names.contains(name), qPrintable(name));
-        for (const char *name : {"MP3", "AAC", "Ringtone", "FLAC", "WAV", "AIFF", "OGG", "Opus", "ALAC", "WMA"})
+        for (const char *name :
+             {"MP3", "AAC", "Ringtone", "FLAC", "WAV", "AIFF", "OGG", "Opus", "ALAC", "WMA"})
             QVERIFY2(editable.contains(QLatin1String(name)), name);
         QVERIFY(!editable.contains(QStringLiteral("AC3")));
     }

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <sys/stat.h>
 
 namespace {
@@ -110,6 +111,7 @@ class TestCli : public QObject
 
 private:
     QString path(const QString &name) const { return dir.filePath(name); }
+    QByteArray latin1Name() const { return QFile::encodeName(path(QStringLiteral("latin1/"))) + "caf\xe9.mp3"; }
 
     QTemporaryDir dir;
     QString tone;   ///< 1 s mp3, no tags of its own
@@ -167,11 +169,16 @@ private slots:
 
         // A name that is not UTF-8, alone in its folder.
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("latin1")));
-        const QByteArray latin1Name = QFile::encodeName(path(QStringLiteral("latin1/"))) + "caf\xe9.mp3";
-        FILE *raw = std::fopen(latin1Name.constData(), "wb");
+        FILE *raw = std::fopen(latin1Name().constData(), "wb");
         QVERIFY(raw);
         std::fwrite(mp3.constData(), 1, size_t(mp3.size()), raw);
         std::fclose(raw);
+    }
+
+    void cleanupTestCase()
+    {
+        // Qt cannot name this file to remove it with the folder.
+        std::remove(latin1Name().constData());
     }
 
     void formatsJson()
@@ -443,7 +450,7 @@ private slots:
         // ... and as an argument (xargs hands over the raw bytes).
         RunSetup setup;
         setup.program = QStringLiteral("xargs");
-        setup.input = QFile::encodeName(path(QStringLiteral("latin1/"))) + "caf\xe9.mp3";
+        setup.input = latin1Name();
         const CliRun direct = runCli({QStringLiteral("-0"), qEnvironmentVariable("TONQUIL_CLI"), QStringLiteral("tags"),
                                       QStringLiteral("--json")},
                                      setup);

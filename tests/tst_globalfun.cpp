@@ -12,7 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 void touch(const QString &path)
 {
@@ -22,8 +23,7 @@ void touch(const QString &path)
 }
 
 /// The expected listing, walked with Qt's own unsorted directory reader.
-void expectedListing(const QString &folder, const QStringList &filter, QSet<QString> &seen,
-                     QStringList &out)
+void expectedListing(const QString &folder, const QStringList &filter, QSet<QString> &seen, QStringList &out)
 {
     const QFileInfoList entries = QDir(folder).entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
@@ -33,8 +33,8 @@ void expectedListing(const QString &folder, const QStringList &filter, QSet<QStr
                 seen.insert(info.canonicalFilePath());
                 expectedListing(info.filePath(), filter, seen, out);
             }
-        } else if (info.exists() && info.fileName().lastIndexOf(QLatin1Char('.')) > 0
-                   && filter.contains(info.suffix(), Qt::CaseInsensitive)) {
+        } else if (info.exists() && info.fileName().lastIndexOf(QLatin1Char('.')) > 0 &&
+                   filter.contains(info.suffix(), Qt::CaseInsensitive)) {
             out.append(info.filePath());
         }
     }
@@ -105,9 +105,11 @@ private slots:
         QFETCH(bool, experimental);
         QFETCH(int, count);
         TQSettings::open()->setValue(SettingsKeys::Experimental, experimental);
-        const QStringList all = QStringLiteral(
-            "wmv rm mpg ts avi mkv mov flv mp4 rmvb vob m4v 3gp nsv ogm asf f4v swf mp3 wav m4a "
-            "ape ogg flac aac wma ac3 amr m4r mp2 dsd").split(QLatin1Char(' '));
+        const QStringList all =
+            QStringLiteral(
+                "wmv rm mpg ts avi mkv mov flv mp4 rmvb vob m4v 3gp nsv ogm asf f4v swf mp3 wav m4a "
+                "ape ogg flac aac wma ac3 amr m4r mp2 dsd")
+                .split(QLatin1Char(' '));
         QStringList expected = all;
         if (!experimental) {
             for (const char *gated : {"vob", "m4v", "m4r"})
@@ -146,9 +148,10 @@ private slots:
         expectedListing(root, filter, seen, expected);
         QCOMPARE(listed, expected);
 
-        const QStringList names{QStringLiteral("A.MP3"), QStringLiteral("c.flac"), QStringLiteral("e.Wav"),
-                                QStringLiteral("z.m4a"), QStringLiteral(".hidden.ogg"),
-                                QStringLiteral("inner.aac"), QStringLiteral("link.mp3")};
+        const QStringList names{QStringLiteral("A.MP3"),       QStringLiteral("c.flac"),
+                                QStringLiteral("e.Wav"),       QStringLiteral("z.m4a"),
+                                QStringLiteral(".hidden.ogg"), QStringLiteral("inner.aac"),
+                                QStringLiteral("link.mp3")};
         QStringList listedNames;
         for (const QString &path : listed)
             listedNames.append(QFileInfo(path).fileName());
@@ -173,11 +176,13 @@ private slots:
             touch(root + QLatin1Char('/') + QLatin1String(name) + QStringLiteral("dir/x.mp3"));
             touch(root + QLatin1Char('/') + QLatin1String(name) + QStringLiteral("dir/y.mp3"));
         }
-        const QStringList names = QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
+        const QStringList names =
+            QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
         QStringList expected;
         for (const QString &name : names) {
             if (name.endsWith(QStringLiteral("dir"))) {
-                for (const QString &inner : QDir(root + QLatin1Char('/') + name).entryList(QDir::Files, QDir::Unsorted))
+                for (const QString &inner :
+                     QDir(root + QLatin1Char('/') + name).entryList(QDir::Files, QDir::Unsorted))
                     expected.append(root + QLatin1Char('/') + name + QLatin1Char('/') + inner);
             } else {
                 expected.append(root + QLatin1Char('/') + name);
@@ -285,9 +290,9 @@ private slots:
         QTest::newRow("first clash") << QStringList{song} << song << mp3 << QStringLiteral("song(1).mp3");
         QTest::newRow("second clash") << QStringList{song, QStringLiteral("song(1).mp3")} << song << mp3
                                       << QStringLiteral("song(2).mp3");
-        QTest::newRow("third clash")
-            << QStringList{song, QStringLiteral("song(1).mp3"), QStringLiteral("song(2).mp3")} << song << mp3
-            << QStringLiteral("song(3).mp3");
+        QTest::newRow("third clash") << QStringList{song, QStringLiteral("song(1).mp3"),
+                                                    QStringLiteral("song(2).mp3")}
+                                     << song << mp3 << QStringLiteral("song(3).mp3");
         QTest::newRow("name ending in (1) goes on with (2)")
             << QStringList{QStringLiteral("song(1).mp3")} << QStringLiteral("song(1).mp3") << mp3
             << QStringLiteral("song(2).mp3");
@@ -301,9 +306,8 @@ private slots:
             << QStringList{QStringLiteral("song.mp3/")} << song << mp3 << QStringLiteral("song(1).mp3");
         QTest::newRow("dangling link counts as taken")
             << QStringList{QStringLiteral("song.mp3@")} << song << mp3 << QStringLiteral("song(1).mp3");
-        QTest::newRow("no extension asked")
-            << QStringList{QStringLiteral("notes")} << QStringLiteral("notes") << QString()
-            << QStringLiteral("notes(1)");
+        QTest::newRow("no extension asked") << QStringList{QStringLiteral("notes")} << QStringLiteral("notes")
+                                            << QString() << QStringLiteral("notes(1)");
     }
     void freeOutputName()
     {
@@ -327,8 +331,8 @@ private slots:
 
     void guid()
     {
-        const QRegularExpression form(QStringLiteral(
-            "^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
+        const QRegularExpression form(
+            QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
         const QString first = GlobalFun::getGUID();
         QVERIFY2(form.match(first).hasMatch(), qPrintable(first));
         QCOMPARE(GlobalFun::getGUID(), first);
@@ -365,7 +369,8 @@ private slots:
         const QString version = GlobalFun::getAppVersion();
         QCOMPARE(version.split(QLatin1Char('.')).size(), 3);
         QVERIFY(!GlobalFun::getAppBuildNumber().isEmpty());
-        QCOMPARE(GlobalFun::getAppBuildVersion(), version + QLatin1Char('.') + GlobalFun::getAppBuildNumber());
+        QCOMPARE(GlobalFun::getAppBuildVersion(),
+                 version + QLatin1Char('.') + GlobalFun::getAppBuildNumber());
         QVERIFY(!GlobalFun::bundleID().isEmpty());
     }
 
@@ -421,9 +426,10 @@ private slots:
         qputenv("HOME", savedHome);
         QCOMPARE(real, home);
 
-        const QString base = (home.endsWith(QLatin1Char('/')) ? home : home + QLatin1Char('/'))
-                             + QStringLiteral("Music/Tonquil");
-        QCOMPARE(TQFileLocalManager::getDefaultOutputDir(QStringLiteral("MP3")), base + QStringLiteral("/MP3"));
+        const QString base = (home.endsWith(QLatin1Char('/')) ? home : home + QLatin1Char('/')) +
+                             QStringLiteral("Music/Tonquil");
+        QCOMPARE(TQFileLocalManager::getDefaultOutputDir(QStringLiteral("MP3")),
+                 base + QStringLiteral("/MP3"));
         const QString unused = TQFileLocalManager::getDefaultOutputDir(QStringLiteral("No Such Format 7f3a"));
         QCOMPARE(unused, base + QStringLiteral("/No Such Format 7f3a"));
         QVERIFY(!QFileInfo::exists(unused));

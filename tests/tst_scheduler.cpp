@@ -175,6 +175,22 @@ private slots:
         QCOMPARE(contentsOf(src), before);
     }
 
+    void useSourceBitrateOfLosslessSourceStaysWithinChoices()
+    {
+        const QString wav = Fixtures::makeAudio(dir.filePath(QStringLiteral("lossless.wav")), 1.0);
+        TQWorkspace workspace;
+        QVERIFY(workspace.addFormatContainer(QStringLiteral("OGG")));
+        TQFormatSetting *ogg = workspace.getFormatSettingForFormatName(QStringLiteral("OGG"));
+        ogg->biteRate = ogg->sampleRate = ogg->channels = QStringLiteral("Use Source");
+        load(workspace, QStringLiteral("OGG"), {wav});
+        TQConversionScheduler scheduler(workspace, nullptr);
+        runToEnd(scheduler, dir.filePath(QStringLiteral("out-lossless")), false, 1);
+        const TQMusicInfoPtr entry = workspace.getDataForFormat(QStringLiteral("OGG"))->first();
+        QVERIFY(entry->mediaInfo->audioBitrate() > 1000000.0);
+        QCOMPARE(entry->mediaInfo->dAOBitrate(), 320.0);
+        QCOMPARE(entry->mediaInfo->eumCvtState(), 5);
+    }
+
     void sameBaseNameAndExistingOutputsKeepEveryFile()
     {
         QDir(dir.path()).mkpath(QStringLiteral("a"));

@@ -82,8 +82,12 @@ CliArguments::Result CliArguments::parse(const QStringList &arguments)
     for (const CliOptionSpec &option : command->options)
         parser.addOption(QCommandLineOption(option.name, option.help, option.valueName));
     const QStringList rest = QStringList{arguments.value(0)} + leading + arguments.mid(index + 1);
-    if (!parser.parse(rest))
-        return usageError(parser.errorText(), command);
+    if (!parser.parse(rest)) {
+        QString error = parser.errorText();
+        if (!parser.unknownOptionNames().isEmpty())
+            error += QStringLiteral(" Put -- before paths that start with '-'.");
+        return usageError(error, command);
+    }
 
     Result result;
     result.command = command;

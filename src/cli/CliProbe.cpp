@@ -34,8 +34,8 @@ CliRecord probeFile(const QString &path)
     record.addJsonOnly(QStringLiteral("path"), path);
     record.addJsonOnly(QStringLiteral("ok"), true);
     record.add(QStringLiteral("duration"), media.duration(),
-               GlobalFun::getTimeStringBySecond(media.duration()) + QLatin1String(" (") + number(media.duration())
-                   + QLatin1String(" s)"));
+               GlobalFun::getTimeStringBySecond(media.duration()) + QLatin1String(" (")
+                   + QString::number(media.duration(), 'f', 3) + QLatin1String(" s)"));
     record.add(QStringLiteral("audioBitrate"), media.audioBitrate(),
                number(media.audioBitrate() / 1000.0) + QLatin1String(" kbps"));
     record.add(QStringLiteral("audioSamplerate"), media.audioSamplerate(),

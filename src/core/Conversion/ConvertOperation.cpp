@@ -2,12 +2,9 @@
 
 #include "Conversion/ConvertOperationDelegate.h"
 #include "Conversion/OutputNameReserver.h"
-#include "Conversion/ScriptBridgeHelper.h"
 #include "Conversion/TaskWrapper.h"
 #include "Model/LSMedia.h"
-#include "Shared/SettingsKeys.h"
 #include "Shared/TQLog.h"
-#include "Shared/TQSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,11 +83,11 @@ void ConvertOperation::main()
         finish();
         return;
     }
-    QStringList args;
     if (isCancelled()) {
         finish();
         return;
     }
+    QStringList args;
     if (!prepareOutput(*media, args)) {
         setState(6);
         finish();
@@ -174,76 +171,6 @@ void ConvertOperation::waitForTranscoder()
     waitLoop = nullptr;
 }
 
-void ConvertOperation::afterTranscoder(LSMedia &media)
-{
-    if (isCancelled()) {
-        setState(4);
-        return;
-    }
-    if (iExitCode != 0) {
-        media.setEumCvtState(isUserCancel ? 4 : 6);
-        // What a failed transcoder left is no output.
-        std::lock_guard guard(lock);
-        removeOwnedFilesLocked();
-        return;
-    }
-    if (TQSettings::open()->value(SettingsKeys::AppSyncToiTunes, false).toBool()) {
-        setState(2);
-        ScriptBridgeHelper::runSyncScript(strOutFilePath(), [this] { return isCancelled(); });
-    }
-    setState(5);
-
-    if (media.eumCvtState() == 5)
-        handleMetadataSave();
-    if (isRingtone() && media.eumCvtState() != 4 && media.eumCvtState() != 6)
-        moveRingtone(media);
-    if (media.eumCvtState() == 5 && m_musicToConvert->bIsSendingToiTunes)
-        sendToLibrary(media);
-}
-
-void ConvertOperation::moveRingtone(LSMedia &media)
-{
-    const QString outPath = strOutFilePath();
-    const QFileInfo outInfo(outPath);
-    QString newPath = outInfo.path() + QLatin1Char('/') + outInfo.completeBaseName();
-    if (outInfo.suffix().isEmpty())
-        newPath = outPath;
-    newPath += QLatin1Char('.') + media.strOutFileExt();
-    if (!QFile::exists(outPath))
-        return;
-    bool reserved = false;
-    const QString target = OutputNameReserver::reserve(newPath, QFileInfo(newPath).suffix(), &reserved);
-    std::lock_guard guard(lock);
-    if (reserved)
-        ownedFiles.append(target);
-    if (!reserved || !OutputNameReserver::moveOntoReserved(outPath, target)) {
-        TQLog("could not move %s to %s", qUtf8Printable(outPath), qUtf8Printable(target));
-        if (reserved) {
-            QFile::remove(target);
-            ownedFiles.removeAll(target);
-        }
-        setState(6);
-        return;
-    }
-    ownedFiles.removeAll(outPath);
-    setStrOutFilePath(target);
-}
-
-void ConvertOperation::sendToLibrary(LSMedia &media)
-{
-    Q_UNUSED(media);
-    setState(2);
-    if (isCancelled())
-        return;
-    if (m_delegate)
-        m_delegate->convertStartSync(this);
-    QString playlist = TQSettings::open()->value(SettingsKeys::ITunesPlaylistName).toString();
-    if (playlist.isEmpty())
-        playlist = QStringLiteral("Tonquil");
-    ScriptBridgeHelper::syncItunesLibraryOriginFileError(playlist, strOutFilePath(), nullptr);
-    setState(5);
-}
-
 void ConvertOperation::finish()
 {
     const std::shared_ptr<LSMedia> media = m_musicToConvert ? m_musicToConvert->mediaInfo : nullptr;
@@ -261,6 +188,7 @@ void ConvertOperation::finish()
                 removeOwnedFilesLocked();
             }
         }
+        ownedFiles.clear(); // from now on the files belong to the user
         phase = Phase::Done;
     }
     if (m_delegate)
@@ -279,8 +207,8 @@ void ConvertOperation::cancel()
         wraperTask->stopProcess();
         isUserCancel = true;
     }
-    if (phase == Phase::Running)
-        removeOwnedFilesLocked();
+    // The output is removed by main() once nothing of this operation can write to it any
+    // more; freeing its name earlier would let another conversion claim it meanwhile.
     markCancelled();
     if (media)
         media->setEumCvtState(4);
@@ -322,17 +250,13 @@ void ConvertOperation::releaseRunner()
         runner = std::move(wraperTask);
     }
     runner.reset(); // ends and reaps the child; outside the lock, a slow child must not block cancel()
-    if (isCancelled()) {
-        // The child may have written again between the cancel and its end.
-        std::lock_guard guard(lock);
-        removeOwnedFilesLocked();
-    }
 }
 
 void ConvertOperation::removeOwnedFilesLocked()
 {
     for (const QString &path : std::as_const(ownedFiles))
         QFile::remove(path);
+    ownedFiles.clear();
 }
 
 bool ConvertOperation::isRingtone() const

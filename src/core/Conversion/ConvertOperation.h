@@ -68,7 +68,7 @@ private:
     void setState(qint32 state);
     /// Ends the child (if any) and releases the runner, on the worker thread.
     void releaseRunner();
-    /// Removes the files this operation created; call with the lock held.
+    /// Removes the files this operation created and forgets them; call with the lock held.
     void removeOwnedFilesLocked();
     bool isRingtone() const;
 

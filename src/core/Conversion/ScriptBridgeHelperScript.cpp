@@ -11,6 +11,12 @@
 
 #include <memory>
 
+/// The resources live in a static library; register them before the first use.
+static void initResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
 namespace {
 
 const QString kScriptResource = QStringLiteral(":/Resources/SyncToiTunesLibrary");
@@ -26,6 +32,7 @@ Locked<QString> &scriptOverride()
 /// The resource script as a private temporary file (sh reads it; it need not be executable).
 std::unique_ptr<QTemporaryFile> extractResourceScript()
 {
+    initResources();
     QFile resource(kScriptResource);
     if (!resource.open(QIODevice::ReadOnly))
         return nullptr;

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -28,6 +29,17 @@ double leadingNumber(const QString &text)
 {
     const QByteArray bytes = text.trimmed().toUtf8();
     return std::strtod(bytes.constData(), nullptr);
+}
+
+/// The source's bit rate in kbps, kept within the format's highest choice: encoders
+/// such as Vorbis, Opus and MP2 refuse a lossless source's rate.
+double sourceBitrate(const LSMedia &media, const TQFormatSetting &setting)
+{
+    double highest = 0;
+    for (const QString &choice : setting.aryBiteRate)
+        highest = std::max(highest, leadingNumber(choice));
+    const double source = media.audioBitrate() / 1000.0;
+    return highest > 0 && source > highest ? highest : source;
 }
 
 QString baseNameWithoutExtension(const QString &path)
@@ -109,7 +121,7 @@ void TQConversionScheduler::doRealConverterTask(const QString &folder, bool orga
             if (!media)
                 continue;
             media->setDProgress(0);
-            media->setDAOBitrate(setting->biteRate == kUseSource ? media->audioBitrate() / 1000.0
+            media->setDAOBitrate(setting->biteRate == kUseSource ? sourceBitrate(*media, *setting)
                                                                  : leadingNumber(setting->biteRate));
             media->setDAOSamplerate(setting->sampleRate == kUseSource ? media->audioSamplerate()
                                                                       : leadingNumber(setting->sampleRate));

@@ -58,10 +58,10 @@ TaskWrapper::~TaskWrapper()
 
 void TaskWrapper::startProcess()
 {
-    if (TaskWrapperController *c = currentController())
-        c->processStarted();
     if (task)
         return; // a runner starts one process once
+    if (TaskWrapperController *c = currentController())
+        c->processStarted();
 
     task = new QProcess(this);
     task->setProcessChannelMode(QProcess::MergedChannels);

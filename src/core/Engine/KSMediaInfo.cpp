@@ -12,6 +12,7 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -67,46 +68,57 @@ bool headerSuffices(const AVFormatContext *ctx, int index)
         && durationOf(ctx, st) > 0;
 }
 
-/// The stream's own rate; for PCM the exact rate from its sample format; otherwise
-/// what the file's size and duration tell: the whole file (less cover pictures) when
-/// this is its only stream, or the container's rate less the other streams' known
-/// rates. 0 when none of these can tell.
-double bitrateOf(const AVFormatContext *ctx, const AVStream *st, qint64 fileSize, double duration)
+/// A rate the file states or that follows exactly from the stream: the stream's own,
+/// PCM's from its sample format, or, when the audio is the file's only stream, the
+/// whole file less its cover pictures over the duration. 0 when none applies.
+double statedBitrate(const AVFormatContext *ctx, const AVStream *st, qint64 fileSize, double duration)
 {
     const AVCodecParameters *par = st->codecpar;
     if (par->bit_rate > 0)
         return double(par->bit_rate);
-    const int bitsPerSample = av_get_bits_per_sample(par->codec_id);
-    if (bitsPerSample > 0 && av_get_exact_bits_per_sample(par->codec_id) > 0)
-        return double(bitsPerSample) * par->sample_rate * par->ch_layout.nb_channels;
+    if (av_get_exact_bits_per_sample(par->codec_id) > 0)
+        return double(av_get_bits_per_sample(par->codec_id)) * par->sample_rate * par->ch_layout.nb_channels;
     if (duration <= 0)
         return 0;
-
     qint64 pictureBytes = 0;
-    int64_t otherRates = 0;
-    bool others = false, othersKnown = true;
     for (unsigned i = 0; i < ctx->nb_streams; ++i) {
         const AVStream *other = ctx->streams[i];
-        if (other == st)
-            continue;
-        if (isPicture(other)) {
+        if (isPicture(other))
             pictureBytes += other->attached_pic.size;
-            continue;
-        }
-        if (other->codecpar->codec_type == AVMEDIA_TYPE_ATTACHMENT)
-            continue;
-        others = true;
-        if (other->codecpar->bit_rate > 0)
-            otherRates += other->codecpar->bit_rate;
-        else
-            othersKnown = false;
+        else if (other != st && other->codecpar->codec_type != AVMEDIA_TYPE_ATTACHMENT)
+            return 0;
     }
-    if (!others && fileSize > pictureBytes)
-        return double(fileSize - pictureBytes) * 8.0 / duration;
-    const double total = ctx->bit_rate > 0 ? double(ctx->bit_rate) : double(fileSize) * 8.0 / duration;
-    if (othersKnown && total > double(otherRates))
-        return total - double(otherRates);
-    return 0;
+    return fileSize > pictureBytes ? double(fileSize - pictureBytes) * 8.0 / duration : 0;
+}
+
+/// The audio packets' bytes over their first seconds, for files whose other streams
+/// hide the audio's share of the file size.
+double measuredBitrate(AVFormatContext *ctx, int index)
+{
+    constexpr int64_t kMaxPacketBytes = 16LL * 1024 * 1024;
+    constexpr int kMaxPackets = 20000;
+    const AVStream *st = ctx->streams[index];
+    const int64_t span = av_rescale_q(5 * AV_TIME_BASE, AV_TIME_BASE_Q, st->time_base);
+    AVPacket *pkt = av_packet_alloc();
+    if (!pkt)
+        return 0;
+    int64_t audioBytes = 0, allBytes = 0, first = AV_NOPTS_VALUE, end = AV_NOPTS_VALUE;
+    for (int n = 0; n < kMaxPackets && allBytes < kMaxPacketBytes && av_read_frame(ctx, pkt) >= 0; ++n) {
+        allBytes += pkt->size;
+        if (pkt->stream_index == index && pkt->pts != AV_NOPTS_VALUE) {
+            if (first == AV_NOPTS_VALUE)
+                first = pkt->pts;
+            audioBytes += pkt->size;
+            end = std::max(end, pkt->pts + std::max<int64_t>(pkt->duration, 0));
+        }
+        av_packet_unref(pkt);
+        if (first != AV_NOPTS_VALUE && end - first >= span)
+            break;
+    }
+    av_packet_free(&pkt);
+    if (first == AV_NOPTS_VALUE || end <= first)
+        return 0;
+    return double(audioBytes) * 8.0 / (double(end - first) * av_q2d(st->time_base));
 }
 
 QString failure(const KSProbeInput &input, int ret)
@@ -175,10 +187,14 @@ bool KSMediaInfo::dumpMediaInfoError(KSMediaInfoItem &item, QString *error)
     ctx = format.ctx;
 
     int index = av_find_best_stream(ctx, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-    if (!headerSuffices(ctx, index)) {
+    bool streamInfo = false;
+    auto findStreamInfo = [&] {
+        streamInfo = true;
         ret = avformat_find_stream_info(ctx, nullptr);
         index = av_find_best_stream(ctx, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-    }
+    };
+    if (!headerSuffices(ctx, index))
+        findStreamInfo();
     if (input.limitHit() != KSProbeInput::Limit::None) {
         err = failure(input, ret);
         return false;
@@ -188,17 +204,30 @@ bool KSMediaInfo::dumpMediaInfoError(KSMediaInfoItem &item, QString *error)
                                   : QStringLiteral("The file is not a media file, or it is damaged.");
         return false;
     }
-
-    const AVStream *st = ctx->streams[index];
-    const AVCodecParameters *par = st->codecpar;
+    const AVCodecParameters *par = ctx->streams[index]->codecpar;
     if (par->codec_id == AV_CODEC_ID_NONE || par->sample_rate <= 0 || par->ch_layout.nb_channels <= 0) {
         err = QStringLiteral("The file's audio stream cannot be read; it is damaged or of an unknown kind.");
         return false;
     }
 
-    const double duration = durationOf(ctx, st);
+    double duration = durationOf(ctx, ctx->streams[index]);
+    double bitrate = statedBitrate(ctx, ctx->streams[index], input.fileSize(), duration);
+    if (bitrate <= 0 && !streamInfo) {
+        // Decoders state some rates that headers leave out (Vorbis in Matroska).
+        findStreamInfo();
+        if (index < 0 || input.limitHit() != KSProbeInput::Limit::None) {
+            err = failure(input, ret);
+            return false;
+        }
+        duration = durationOf(ctx, ctx->streams[index]);
+        bitrate = statedBitrate(ctx, ctx->streams[index], input.fileSize(), duration);
+    }
+    if (bitrate <= 0)
+        bitrate = measuredBitrate(ctx, index); // may end at a read bound; a partial measure is still a measure
+    par = ctx->streams[index]->codecpar;
+
     item.setDuration(duration);
-    item.setAudioBitrate(bitrateOf(ctx, st, input.fileSize(), duration));
+    item.setAudioBitrate(bitrate);
     item.setAudioSamplerate(par->sample_rate);
     item.setAudioChannels(par->ch_layout.nb_channels);
     item.setStrAudioCodecName(QString::fromUtf8(avcodec_get_name(par->codec_id)));

@@ -22,7 +22,8 @@ static void initCatalogueResource()
     Q_INIT_RESOURCE(resources);
 }
 
-namespace {
+namespace
+{
 
 constexpr int maxPlistDepth = 32;
 

@@ -22,7 +22,8 @@
 #include <sys/stat.h>
 #include <sys/utsname.h>
 
-namespace {
+namespace
+{
 
 /// The part after the last dot of a file name; a leading dot alone does not start one.
 qsizetype extensionDot(const QString &name)
@@ -108,21 +109,21 @@ QString GlobalFun::getTimeStringBySecond(double seconds)
     const qint64 h = s / 3600;
     const qint64 m = (s - 3600 * h) / 60;
     const qint64 r = s - 60 * (s / 60);
-    return QString::asprintf("%02lld:%02lld:%02lld", static_cast<long long>(h),
-                             static_cast<long long>(m), static_cast<long long>(r));
+    return QString::asprintf("%02lld:%02lld:%02lld", static_cast<long long>(h), static_cast<long long>(m),
+                             static_cast<long long>(r));
 }
 
 QStringList GlobalFun::getSupportedFmts()
 {
     QStringList fmts{
-        QStringLiteral("wmv"), QStringLiteral("rm"),  QStringLiteral("mpg"),  QStringLiteral("ts"),
-        QStringLiteral("avi"), QStringLiteral("mkv"), QStringLiteral("mov"),  QStringLiteral("flv"),
+        QStringLiteral("wmv"), QStringLiteral("rm"),   QStringLiteral("mpg"), QStringLiteral("ts"),
+        QStringLiteral("avi"), QStringLiteral("mkv"),  QStringLiteral("mov"), QStringLiteral("flv"),
         QStringLiteral("mp4"), QStringLiteral("rmvb"), QStringLiteral("vob"), QStringLiteral("m4v"),
-        QStringLiteral("3gp"), QStringLiteral("nsv"), QStringLiteral("ogm"),  QStringLiteral("asf"),
-        QStringLiteral("f4v"), QStringLiteral("swf"), QStringLiteral("mp3"),  QStringLiteral("wav"),
-        QStringLiteral("m4a"), QStringLiteral("ape"), QStringLiteral("ogg"),  QStringLiteral("flac"),
-        QStringLiteral("aac"), QStringLiteral("wma"), QStringLiteral("ac3"),  QStringLiteral("amr"),
-        QStringLiteral("m4r"), QStringLiteral("mp2"), QStringLiteral("dsd")};
+        QStringLiteral("3gp"), QStringLiteral("nsv"),  QStringLiteral("ogm"), QStringLiteral("asf"),
+        QStringLiteral("f4v"), QStringLiteral("swf"),  QStringLiteral("mp3"), QStringLiteral("wav"),
+        QStringLiteral("m4a"), QStringLiteral("ape"),  QStringLiteral("ogg"), QStringLiteral("flac"),
+        QStringLiteral("aac"), QStringLiteral("wma"),  QStringLiteral("ac3"), QStringLiteral("amr"),
+        QStringLiteral("m4r"), QStringLiteral("mp2"),  QStringLiteral("dsd")};
     if (!KSConfigManager::sharedInstance().experimental()) {
         fmts.removeOne(QStringLiteral("vob"));
         fmts.removeOne(QStringLiteral("m4v"));

@@ -10,7 +10,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 const QLatin1StringView productFolder{"Tonquil"};
 
@@ -46,8 +47,7 @@ QString RealHomeDirectory()
 
 QString TQFileLocalManager::getDefaultOutputDir(const QString &formatName)
 {
-    return joinPath(RealHomeDirectory(),
-                    {QStringLiteral("Music"), QString(productFolder), formatName});
+    return joinPath(RealHomeDirectory(), {QStringLiteral("Music"), QString(productFolder), formatName});
 }
 
 QString TQFileLocalManager::getDefaultUpperOutputDir()

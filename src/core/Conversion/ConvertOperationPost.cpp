@@ -1,0 +1,120 @@
+#include "Conversion/ConvertOperation.h"
+
+#include "Conversion/ConvertOperationDelegate.h"
+#include "Conversion/OutputNameReserver.h"
+#include "Conversion/ScriptBridgeHelper.h"
+#include "Engine/VLMAudioFile.h"
+#include "Engine/VLMAudioFileMgr.h"
+#include "Model/LSMedia.h"
+#include "Shared/SettingsKeys.h"
+#include "Shared/TQLog.h"
+#include "Shared/TQSettings.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+void ConvertOperation::afterTranscoder(LSMedia &media)
+{
+    if (isCancelled()) {
+        setState(4);
+        return;
+    }
+    if (iExitCode != 0) {
+        setState(isUserCancel ? 4 : 6);
+        // What a failed transcoder left is no output.
+        std::lock_guard guard(lock);
+        removeOwnedFilesLocked();
+        return;
+    }
+    if (TQSettings::open()->value(SettingsKeys::AppSyncToiTunes, false).toBool()) {
+        setState(2);
+        ScriptBridgeHelper::runSyncScript(strOutFilePath(), [this] { return isCancelled(); });
+    }
+    setState(5);
+
+    if (media.eumCvtState() == 5)
+        handleMetadataSave();
+    if (isRingtone() && media.eumCvtState() != 4 && media.eumCvtState() != 6)
+        moveRingtone(media);
+    if (media.eumCvtState() == 5 && m_musicToConvert->bIsSendingToiTunes)
+        sendToLibrary(media);
+}
+
+void ConvertOperation::handleMetadataSave()
+{
+    const QString outPath = strOutFilePath();
+    const std::shared_ptr<VLMAudioFile> output =
+        VLMAudioFileMgr::createAudioFileWithPathDumpImmediately(outPath, false);
+    if (!output) {
+        TQLog("save metadate for file (%s) failed!", qUtf8Printable(outPath));
+        return;
+    }
+    output->setStatus(1);
+    if (output->eumFileType() == VLMFileTypeNoTag) {
+        TQLog("CAN'T WRITE ID3 FOR FILE TYPE %d", output->eumFileType());
+        return;
+    }
+
+    const std::shared_ptr<VLMAudioFile> source = m_musicToConvert ? m_musicToConvert->metHandler : nullptr;
+    if (source) {
+        const QMap<QString, QString> sourceMap = source->dicMap();
+        const QMap<QString, QString> outputMap = output->dicMap();
+        const QMap<QString, QVariant> sourceTags = source->dicReadInfo();
+        for (auto tag = sourceTags.cbegin(); tag != sourceTags.cend(); ++tag) {
+            QString generic;
+            for (auto name = sourceMap.cbegin(); name != sourceMap.cend(); ++name) {
+                if (name.value() == tag.key())
+                    generic = name.key(); // the last one when several names share the key
+            }
+            if (generic.isEmpty())
+                continue;
+            const QString target = outputMap.value(generic);
+            if (!target.isEmpty() && tag.value().isValid())
+                output->setReadInfoValue(target, tag.value());
+        }
+    }
+    output->saveNew(outPath);
+}
+
+void ConvertOperation::moveRingtone(LSMedia &media)
+{
+    const QString outPath = strOutFilePath();
+    const QFileInfo outInfo(outPath);
+    QString newPath = outInfo.path() + QLatin1Char('/') + outInfo.completeBaseName();
+    if (outInfo.suffix().isEmpty())
+        newPath = outPath;
+    newPath += QLatin1Char('.') + media.strOutFileExt();
+    if (!QFile::exists(outPath))
+        return;
+    bool reserved = false;
+    const QString target = OutputNameReserver::reserve(newPath, QFileInfo(newPath).suffix(), &reserved);
+    std::lock_guard guard(lock);
+    if (reserved)
+        ownedFiles.append(target);
+    if (!reserved || !OutputNameReserver::moveOntoReserved(outPath, target)) {
+        TQLog("could not move %s to %s", qUtf8Printable(outPath), qUtf8Printable(target));
+        if (reserved) {
+            QFile::remove(target);
+            ownedFiles.removeAll(target);
+        }
+        setState(6);
+        return;
+    }
+    ownedFiles.removeAll(outPath);
+    setStrOutFilePath(target);
+}
+
+void ConvertOperation::sendToLibrary(LSMedia &media)
+{
+    Q_UNUSED(media);
+    setState(2);
+    if (isCancelled())
+        return;
+    if (m_delegate)
+        m_delegate->convertStartSync(this);
+    QString playlist = TQSettings::open()->value(SettingsKeys::ITunesPlaylistName).toString();
+    if (playlist.isEmpty())
+        playlist = QStringLiteral("Tonquil");
+    ScriptBridgeHelper::syncItunesLibraryOriginFileError(playlist, strOutFilePath(), nullptr);
+    setState(5);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Engine/TagCodec.h"
+
+namespace TagLib::APE {
+class Tag;
+}
+
+/// APEv2 items (keys ignore case). The cover is the binary item "Cover Art (Front)":
+/// a file name, a zero byte, then the picture.
+class TagApeCodec : public TagCodec
+{
+public:
+    TagApeCodec(TagLib::APE::Tag *tag, const QString &coverKey) : tag(tag), coverKey(coverKey) {}
+    QString text(const QString &key) const override;
+    void setText(const QString &key, const QString &value) override;
+    QMap<QString, QString> allText() const override;
+    /// Only the front cover: APE has one item per picture kind.
+    VLMPictureList pictures() const override;
+    void setPictures(const VLMPictureList &pictures) override;
+
+private:
+    TagLib::APE::Tag *tag;
+    QString coverKey;
+};

@@ -1,0 +1,307 @@
+#include "Engine/TagFile.h"
+
+#include "Engine/TagApeCodec.h"
+#include "Engine/TagAsfCodec.h"
+#include "Engine/TagId3v2Codec.h"
+#include "Engine/TagMp4Codec.h"
+#include "Engine/TagRiffInfoCodec.h"
+#include "Engine/TagXiphCodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <taglib/aifffile.h>
+#include <taglib/apefile.h>
+#include <taglib/asffile.h>
+#include <taglib/flacfile.h>
+#include <taglib/id3v1tag.h>
+#include <taglib/id3v2framefactory.h>
+#include <taglib/id3v2header.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mp4file.h>
+#include <taglib/mpegfile.h>
+#include <taglib/opusfile.h>
+#include <taglib/tfilestream.h>
+#include <taglib/vorbisfile.h>
+#include <taglib/wavfile.h>
+#include <taglib/wavpackfile.h>
+
+using namespace TagLib;
+
+namespace {
+
+const QLatin1String kInfoPrefix("INFO:");
+
+QString id3v2Version(const ID3v2::Tag *tag)
+{
+    return QStringLiteral("ID3v2.%1").arg(tag && tag->header() ? tag->header()->majorVersion() : 4);
+}
+
+} // namespace
+
+TagFile::TagFile() = default;
+TagFile::~TagFile() = default;
+
+std::unique_ptr<TagFile> TagFile::open(const QString &path, int type, Mode mode)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile())
+        return nullptr;
+    std::unique_ptr<TagFile> f(new TagFile);
+    const bool write = mode == Mode::Write;
+    const QByteArray name = QFile::encodeName(path);
+    f->stream = std::make_unique<FileStream>(name.constData(), !write);
+    if (!f->stream->isOpen() || (write && f->stream->readOnly()))
+        return nullptr;
+    if (!f->attach(type, mode) || !f->file->isValid())
+        return nullptr;
+    f->type = type;
+    return f;
+}
+
+bool TagFile::attach(int t, Mode mode)
+{
+    const bool props = mode == Mode::Read;
+    const bool write = mode == Mode::Write;
+    IOStream *s = stream.get();
+    switch (t) {
+    case VLMFileTypeMP3: {
+        auto *m = new MPEG::File(s, ID3v2::FrameFactory::instance(), props);
+        file.reset(m);
+        codec = std::make_unique<TagId3v2Codec>(m->ID3v2Tag(write));
+        return true;
+    }
+    case VLMFileTypeMP4: {
+        auto *m = new MP4::File(s, props);
+        file.reset(m);
+        codec = std::make_unique<TagMp4Codec>(m->tag());
+        return true;
+    }
+    case VLMFileTypeFLAC: {
+        auto *m = new FLAC::File(s, ID3v2::FrameFactory::instance(), props);
+        file.reset(m);
+        codec = std::make_unique<TagXiphCodec>(m->xiphComment(write), m);
+        return true;
+    }
+    case VLMFileTypeOggVorbis: {
+        auto *m = new Ogg::Vorbis::File(s, props);
+        file.reset(m);
+        codec = std::make_unique<TagXiphCodec>(m->tag());
+        return true;
+    }
+    case VLMFileTypeOpus: {
+        auto *m = new Ogg::Opus::File(s, props);
+        file.reset(m);
+        codec = std::make_unique<TagXiphCodec>(m->tag());
+        return true;
+    }
+    case VLMFileTypeAPE: {
+        auto *m = new APE::File(s, props);
+        file.reset(m);
+        codec = std::make_unique<TagApeCodec>(m->APETag(write), TagKeyTable::key(t, VLMTag::Artwork));
+        return true;
+    }
+    case VLMFileTypeWavPack: {
+        auto *m = new WavPack::File(s, props);
+        file.reset(m);
+        codec = std::make_unique<TagApeCodec>(m->APETag(write), TagKeyTable::key(t, VLMTag::Artwork));
+        return true;
+    }
+    case VLMFileTypeASF: {
+        auto *m = new ASF::File(s, props);
+        file.reset(m);
+        codec = std::make_unique<TagAsfCodec>(m->tag());
+        return true;
+    }
+    case VLMFileTypeWAV: {
+        auto *m = new RIFF::WAV::File(s, props);
+        file.reset(m);
+        codec = std::make_unique<TagId3v2Codec>(m->ID3v2Tag());
+        infoCodec = std::make_unique<TagRiffInfoCodec>(m->InfoTag());
+        return true;
+    }
+    case VLMFileTypeAIFF: {
+        auto *m = new RIFF::AIFF::File(s, props);
+        file.reset(m);
+        codec = std::make_unique<TagId3v2Codec>(m->tag());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+int TagFile::bitrate() const
+{
+    const AudioProperties *p = file->audioProperties();
+    return p ? p->bitrate() : 0;
+}
+
+int TagFile::sampleRate() const
+{
+    const AudioProperties *p = file->audioProperties();
+    return p ? p->sampleRate() : 0;
+}
+
+QString TagFile::tagVersion() const
+{
+    QStringList words;
+    switch (type) {
+    case VLMFileTypeMP3: {
+        auto *m = static_cast<MPEG::File *>(file.get());
+        if (m->hasID3v2Tag())
+            words << id3v2Version(m->ID3v2Tag());
+        if (m->hasAPETag())
+            words << QStringLiteral("APE");
+        if (m->hasID3v1Tag())
+            words << QStringLiteral("ID3v1");
+        break;
+    }
+    case VLMFileTypeMP4:
+        if (static_cast<MP4::File *>(file.get())->hasMP4Tag())
+            words << QStringLiteral("MP4");
+        break;
+    case VLMFileTypeFLAC: {
+        auto *m = static_cast<FLAC::File *>(file.get());
+        if (m->hasXiphComment())
+            words << QStringLiteral("Xiph");
+        if (m->hasID3v2Tag())
+            words << id3v2Version(m->ID3v2Tag());
+        if (m->hasID3v1Tag())
+            words << QStringLiteral("ID3v1");
+        break;
+    }
+    case VLMFileTypeOggVorbis:
+    case VLMFileTypeOpus:
+        words << QStringLiteral("Xiph"); // the comment header is mandatory
+        break;
+    case VLMFileTypeAPE:
+    case VLMFileTypeWavPack: {
+        const bool ape = type == VLMFileTypeAPE ? static_cast<APE::File *>(file.get())->hasAPETag()
+                                                : static_cast<WavPack::File *>(file.get())->hasAPETag();
+        const bool v1 = type == VLMFileTypeAPE ? static_cast<APE::File *>(file.get())->hasID3v1Tag()
+                                               : static_cast<WavPack::File *>(file.get())->hasID3v1Tag();
+        if (ape)
+            words << QStringLiteral("APE");
+        if (v1)
+            words << QStringLiteral("ID3v1");
+        break;
+    }
+    case VLMFileTypeASF: {
+        auto *tag = static_cast<ASF::File *>(file.get())->tag();
+        if (tag && (!tag->isEmpty() || !tag->attributeListMap().isEmpty()))
+            words << QStringLiteral("ASF");
+        break;
+    }
+    case VLMFileTypeWAV: {
+        auto *m = static_cast<RIFF::WAV::File *>(file.get());
+        if (m->hasID3v2Tag())
+            words << id3v2Version(m->ID3v2Tag());
+        if (m->hasInfoTag())
+            words << QStringLiteral("INFO");
+        break;
+    }
+    case VLMFileTypeAIFF: {
+        auto *m = static_cast<RIFF::AIFF::File *>(file.get());
+        if (m->hasID3v2Tag())
+            words << id3v2Version(m->tag());
+        break;
+    }
+    default:
+        break;
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+QString TagFile::get(const QString &key) const
+{
+    if (key.startsWith(kInfoPrefix))
+        return infoCodec ? infoCodec->text(key.mid(kInfoPrefix.size())) : QString();
+    return codec->text(key);
+}
+
+void TagFile::set(const QString &key, const QString &value)
+{
+    if (key.startsWith(kInfoPrefix)) {
+        if (infoCodec)
+            infoCodec->setText(key.mid(kInfoPrefix.size()), value);
+        return;
+    }
+    codec->setText(key, value);
+}
+
+QMap<QString, QString> TagFile::readText() const
+{
+    QMap<QString, QString> text;
+    auto addOthers = [this, &text](const QMap<QString, QString> &all, const QString &prefix) {
+        for (auto it = all.cbegin(); it != all.cend(); ++it) {
+            const QString key = prefix + it.key();
+            if (!TagKeyTable::isKnownKey(type, key) && !text.contains(key))
+                text.insert(key, it.value());
+        }
+    };
+    for (const TagKey &k : TagKeyTable::keys(type)) {
+        if (k.generic == VLMTag::Artwork)
+            continue;
+        QString value = get(k.key);
+        for (const QStringList *others : {&k.aliases, &k.mirrors}) {
+            for (const QString &other : *others) {
+                if (value.isEmpty())
+                    value = get(other);
+            }
+        }
+        if (!value.isEmpty())
+            text.insert(k.key, value);
+    }
+    addOthers(codec->allText(), QString());
+    if (infoCodec)
+        addOthers(infoCodec->allText(), kInfoPrefix);
+    return text;
+}
+
+VLMPictureList TagFile::readPictures() const
+{
+    return codec->pictures();
+}
+
+void TagFile::writeText(const TagKey &key, const QString &value)
+{
+    set(key.key, value);
+    for (const QString &alias : key.aliases)
+        set(alias, QString());
+    for (const QString &mirror : key.mirrors)
+        set(mirror, value);
+}
+
+void TagFile::writePictures(const VLMPictureList &pictures)
+{
+    codec->setPictures(pictures);
+}
+
+bool TagFile::save()
+{
+    switch (type) {
+    case VLMFileTypeMP3: {
+        auto *m = static_cast<MPEG::File *>(file.get());
+        int tags = MPEG::File::ID3v2;
+        if (m->hasID3v1Tag()) { // keep an existing ID3v1 tag in step
+            Tag::duplicate(m->ID3v2Tag(true), m->ID3v1Tag(true), true);
+            tags |= MPEG::File::ID3v1;
+        }
+        return m->save(tags, File::StripNone, ID3v2::v4, File::DoNotDuplicate);
+    }
+    case VLMFileTypeAPE:
+    case VLMFileTypeWavPack: {
+        const bool v1 = type == VLMFileTypeAPE ? static_cast<APE::File *>(file.get())->hasID3v1Tag()
+                                               : static_cast<WavPack::File *>(file.get())->hasID3v1Tag();
+        if (v1)
+            Tag::duplicate(file->tag(), type == VLMFileTypeAPE ? static_cast<APE::File *>(file.get())->ID3v1Tag()
+                                                               : static_cast<WavPack::File *>(file.get())->ID3v1Tag(),
+                           true);
+        return file->save();
+    }
+    case VLMFileTypeWAV:
+        return static_cast<RIFF::WAV::File *>(file.get())->save(RIFF::WAV::File::AllTags, File::StripNone, ID3v2::v4);
+    default:
+        return file->save();
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Engine/TagCodec.h"
+
+namespace TagLib::MP4 {
+class Tag;
+}
+
+/// MP4 metadata atoms: text items, "trkn" as "n" or "n/total", "covr" pictures.
+class TagMp4Codec : public TagCodec
+{
+public:
+    explicit TagMp4Codec(TagLib::MP4::Tag *tag) : tag(tag) {}
+    QString text(const QString &key) const override;
+    void setText(const QString &key, const QString &value) override;
+    QMap<QString, QString> allText() const override;
+    VLMPictureList pictures() const override;
+    void setPictures(const VLMPictureList &pictures) override;
+
+private:
+    TagLib::MP4::Tag *tag;
+};

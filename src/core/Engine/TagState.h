@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+/// What a tag handle holds in memory. Plain data; the handle guards it with its lock.
+struct TagState
+{
+    QString path;
+    int type = 0;
+    int status = 0;
+    int bitrate = 0;
+    int sampleRate = 0;
+    QString tagVersion;
+    /// Native key to value: QString for text, VLMPictureList under the artwork key.
+    QMap<QString, QVariant> info;
+    /// False until the artwork has been read from path (or set, or found absent).
+    bool artworkLoaded = true;
+};

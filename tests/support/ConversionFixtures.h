@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Conversion/ConvertOperationDelegate.h"
+#include "Model/TQMusicInfo.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <mutex>
+
+class ConvertOperation;
+
+/// Entries, delegates and small scripts for the conversion tests.
+namespace ConversionFixtures {
+
+struct EntrySpec
+{
+    QString format = QStringLiteral("MP3");
+    QString codec = QStringLiteral("libmp3lame");
+    QString ext = QStringLiteral("mp3");
+    double duration = 1.0;
+    double bitrate = 128.0; ///< kbps
+    double sampleRate = 44100.0;
+    int channels = 2;
+    bool withTagHandle = true;
+};
+
+/// An entry for source as the scheduler prepares it (output parameters set).
+TQMusicInfoPtr makeEntry(const QString &source, const EntrySpec &spec = {});
+
+/// Writes an executable /bin/sh script; body follows the "#!/bin/sh" line.
+QString writeScript(const QString &path, const QByteArray &body);
+
+QByteArray sha1(const QString &path);
+/// No such process, not even a zombie.
+bool processGone(qint64 pid);
+/// The process's state letter from /proc (R, S, T, Z ...), 0 when it is gone.
+char processState(qint64 pid);
+/// The names in folder, hidden ones included, sorted.
+QStringList folderEntries(const QString &folder);
+
+/// Records the delegate calls of one or more operations.
+class DelegateRecorder : public ConvertOperationDelegate
+{
+public:
+    struct Call
+    {
+        QString name;
+        ConvertOperation *operation = nullptr;
+        double percent = 0;
+        int state = -1; ///< the item's conversion state at the call
+        Qt::HANDLE thread = nullptr;
+    };
+
+    void didConvertOperationStart(ConvertOperation *operation) override;
+    void convertOperationHandleProgress(ConvertOperation *operation, double percent) override;
+    void convertStartSync(ConvertOperation *operation) override;
+    void didConvertOperationFinish(ConvertOperation *operation) override;
+
+    QList<Call> calls() const;
+    int count(const QString &name, ConvertOperation *operation = nullptr) const;
+    QList<double> progress() const;
+
+private:
+    void add(const QString &name, ConvertOperation *operation, double percent = 0);
+    mutable std::mutex mutex;
+    QList<Call> recorded;
+};
+
+} // namespace ConversionFixtures

@@ -1,0 +1,402 @@
+// In-process probe: results per format, clear errors, bounds on hostile input.
+#include "Fixtures.h"
+
+#include "Engine/KSMediaInfo.h"
+#include "Model/LSMedia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+struct Probe
+{
+    bool ok = false;
+    QString error;
+    std::shared_ptr<LSMedia> media;
+};
+
+Probe probe(const QString &path)
+{
+    Probe p;
+    p.media = std::make_shared<LSMedia>();
+    p.media->setFilePath(path);
+    p.ok = KSMediaInfo::dumpMediaInfoError(*p.media, &p.error);
+    return p;
+}
+
+QJsonObject firstAudioStream(const QJsonObject &info)
+{
+    for (const QJsonValue &v : info.value(QLatin1String("streams")).toArray()) {
+        if (v.toObject().value(QLatin1String("codec_type")).toString() == QLatin1String("audio"))
+            return v.toObject();
+    }
+    return {};
+}
+
+/// Bytes this process has read through read(2) and its kin so far.
+qint64 bytesReadByProcess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+/// A file of `size` bytes that starts with `head`; the rest is a hole of zeros.
+bool writeSparse(const QString &path, const QByteArray &head, qint64 size)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(head) == head.size() && f.resize(size);
+}
+
+bool writeText(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
+}
+
+QString truncated(const QString &source, const QString &target, qint64 size)
+{
+    if (!QFile::copy(source, target))
+        return {};
+    QFile f(target);
+    return f.resize(size) ? target : QString();
+}
+
+QByteArray be32(quint32 v)
+{
+    const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(b, 4);
+}
+
+QByteArray le32(quint32 v)
+{
+    const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    return QByteArray(b, 4);
+}
+
+const QStringList kVideoInput{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                              QStringLiteral("testsrc=size=160x120:rate=10:duration=2")};
+
+} // namespace
+
+class TestMediaEngine : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString cover;
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QString audio(const QString &name, const QStringList &args = {}) const
+    {
+        return Fixtures::makeAudio(path(name), 2.0, args);
+    }
+    QStringList withCover(const QStringList &args) const
+    {
+        return QStringList{QStringLiteral("-i"), cover, QStringLiteral("-map"), QStringLiteral("0:a"),
+                           QStringLiteral("-map"), QStringLiteral("1:v"), QStringLiteral("-c:v"),
+                           QStringLiteral("png"), QStringLiteral("-disposition:v"), QStringLiteral("attached_pic")}
+            + args;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Fixtures::isolateSettings();
+        QVERIFY(dir.isValid());
+        QVERIFY(FFMpegInit());
+        QVERIFY(FFMpegInit());
+        cover = Fixtures::makePicture(path(QStringLiteral("cover.png")));
+        QVERIFY(!cover.isEmpty());
+    }
+
+    void probeFormats_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<double>("samplerate");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<double>("bitrate"); // 0: any plausible rate
+        QTest::addColumn<bool>("isAudio");
+        const QString br128 = QStringLiteral("128k");
+        const QString ba = QStringLiteral("-b:a");
+
+        QTest::newRow("mp3") << audio(QStringLiteral("a.mp3"), {ba, br128}) << "mp3" << 44100.0 << 1 << 128000.0 << true;
+        QTest::newRow("mp3 stereo 48 kHz")
+            << audio(QStringLiteral("s.mp3"), {QStringLiteral("-ac"), QStringLiteral("2"), QStringLiteral("-ar"),
+                                               QStringLiteral("48000"), ba, QStringLiteral("192k")})
+            << "mp3" << 48000.0 << 2 << 192000.0 << true;
+        QTest::newRow("m4a") << audio(QStringLiteral("a.m4a"), {ba, br128}) << "aac" << 44100.0 << 1 << 128000.0 << true;
+        QTest::newRow("aac adts") << audio(QStringLiteral("a.aac")) << "aac" << 44100.0 << 1 << 0.0 << true;
+        QTest::newRow("flac") << audio(QStringLiteral("a.flac")) << "flac" << 44100.0 << 1 << 0.0 << true;
+        QTest::newRow("wav") << audio(QStringLiteral("a.wav")) << "pcm_s16le" << 44100.0 << 1 << 705600.0 << true;
+        QTest::newRow("wav 24-bit stereo")
+            << audio(QStringLiteral("b.wav"), {QStringLiteral("-c:a"), QStringLiteral("pcm_s24le"),
+                                               QStringLiteral("-ac"), QStringLiteral("2")})
+            << "pcm_s24le" << 44100.0 << 2 << 2116800.0 << true;
+        QTest::newRow("ogg") << audio(QStringLiteral("a.ogg"), {QStringLiteral("-ac"), QStringLiteral("2")})
+                             << "vorbis" << 44100.0 << 2 << 0.0 << true;
+        QTest::newRow("opus") << audio(QStringLiteral("a.opus")) << "opus" << 48000.0 << 1 << 0.0 << true;
+        QTest::newRow("wma") << audio(QStringLiteral("a.wma"), {ba, br128}) << "wmav2" << 44100.0 << 1 << 128000.0 << true;
+        QTest::newRow("ac3") << audio(QStringLiteral("a.ac3"), {ba, br128}) << "ac3" << 44100.0 << 1 << 128000.0 << true;
+        QTest::newRow("mp2") << audio(QStringLiteral("a.mp2"), {ba, br128}) << "mp2" << 44100.0 << 1 << 128000.0 << true;
+        QTest::newRow("aiff") << audio(QStringLiteral("a.aiff")) << "pcm_s16be" << 44100.0 << 1 << 705600.0 << true;
+        QTest::newRow("mkv with video")
+            << audio(QStringLiteral("v.mkv"), kVideoInput + QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4"),
+                                                                        QStringLiteral("-c:a"), QStringLiteral("libvorbis")})
+            << "vorbis" << 44100.0 << 1 << 0.0 << false;
+        QTest::newRow("mp4 with video")
+            << audio(QStringLiteral("v.mp4"), kVideoInput + QStringList{QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                                                                        ba, br128})
+            << "aac" << 44100.0 << 1 << 128000.0 << false;
+        QTest::newRow("mp3 with cover")
+            << audio(QStringLiteral("c.mp3"), withCover({QStringLiteral("-id3v2_version"), QStringLiteral("3"), ba, br128}))
+            << "mp3" << 44100.0 << 1 << 128000.0 << true;
+        QTest::newRow("m4a with cover") << audio(QStringLiteral("c.m4a"), withCover({ba, br128})) << "aac" << 44100.0
+                                        << 1 << 128000.0 << true;
+        QTest::newRow("flac with cover") << audio(QStringLiteral("c.flac"), withCover({})) << "flac" << 44100.0 << 1
+                                         << 0.0 << true;
+    }
+
+    void probeFormats()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, codec);
+        QFETCH(double, samplerate);
+        QFETCH(int, channels);
+        QFETCH(double, bitrate);
+        QFETCH(bool, isAudio);
+        QVERIFY(!file.isEmpty());
+
+        const Probe p = probe(file);
+        QVERIFY2(p.ok, qPrintable(p.error));
+        QVERIFY(p.error.isEmpty());
+        const LSMedia &m = *p.media;
+        QCOMPARE(m.strAudioCodecName(), codec);
+        QCOMPARE(m.audioSamplerate(), samplerate);
+        QCOMPARE(m.audioChannels(), channels);
+        QVERIFY2(qAbs(m.duration() - 2.0) < 0.1, qPrintable(QString::number(m.duration())));
+        if (bitrate > 0)
+            QVERIFY2(qAbs(m.audioBitrate() - bitrate) <= bitrate * 0.1, qPrintable(QString::number(m.audioBitrate())));
+        else
+            QVERIFY2(m.audioBitrate() > 4000 && m.audioBitrate() < 1500000, qPrintable(QString::number(m.audioBitrate())));
+        if (isAudio)
+            QCOMPARE(m.eumMediaType(), 1);
+        else
+            QVERIFY(m.eumMediaType() != 1);
+        QCOMPARE(m.filePath(), file);
+
+        // A second reader agrees on the stream.
+        const QJsonObject info = Fixtures::ffprobe(file);
+        const QJsonObject stream = firstAudioStream(info);
+        QCOMPARE(stream.value(QLatin1String("codec_name")).toString(), m.strAudioCodecName());
+        QCOMPARE(stream.value(QLatin1String("sample_rate")).toString().toDouble(), m.audioSamplerate());
+        QCOMPARE(stream.value(QLatin1String("channels")).toInt(), m.audioChannels());
+        const double ffDuration =
+            info.value(QLatin1String("format")).toObject().value(QLatin1String("duration")).toString().toDouble();
+        QVERIFY2(qAbs(m.duration() - ffDuration) < 0.1, qPrintable(QString::number(ffDuration)));
+    }
+
+    void probeNamesAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("accents") << QStringLiteral("Čeština été ñ.mp3");
+        QTest::newRow("cjk") << QStringLiteral("日本語の歌.flac");
+        QTest::newRow("emoji") << QStringLiteral("\U0001F3B5 tune.m4a");
+        QTest::newRow("quotes, blanks") << QStringLiteral("it's \"a\"  b .ogg");
+        QTest::newRow("leading dash") << QStringLiteral("-i.wav");
+        QTest::newRow("format specifiers") << QStringLiteral("%s %d %n %1.mp3");
+        QTest::newRow("protocol-like") << QStringLiteral("concat:a.mp3|b.mp3");
+        QTest::newRow("no extension") << QStringLiteral("noext");
+    }
+
+    void probeNamesAsTheyAre()
+    {
+        QFETCH(QString, name);
+        const QString source = audio(QStringLiteral("named-source.mp3"));
+        const QString target = path(name);
+        QFile::remove(target);
+        QVERIFY(QFile::copy(source, target));
+        const Probe p = probe(target);
+        QVERIFY2(p.ok, qPrintable(p.error));
+        QCOMPARE(p.media->strAudioCodecName(), QStringLiteral("mp3"));
+        QVERIFY(qAbs(p.media->duration() - 2.0) < 0.1);
+    }
+
+    void probeErrors_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason"); // a word the message must hold; empty: any message
+
+        const QString wav = audio(QStringLiteral("whole.wav"));
+        const QString m4a = audio(QStringLiteral("whole.m4a"));
+        const QString flac = audio(QStringLiteral("whole.flac"));
+        const QString mp3 = audio(QStringLiteral("whole.mp3"));
+
+        QTest::newRow("missing") << path(QStringLiteral("nothing-here.mp3")) << "exist";
+        QTest::newRow("empty path") << QString() << "exist";
+        QDir(dir.path()).mkdir(QStringLiteral("folder.mp3"));
+        QTest::newRow("folder") << path(QStringLiteral("folder.mp3")) << "folder";
+        writeText(path(QStringLiteral("empty.mp3")), {});
+        QTest::newRow("empty file") << path(QStringLiteral("empty.mp3")) << "empty";
+        writeText(path(QStringLiteral("notes.txt")), "Shopping list\nmilk\nbread\n");
+        QTest::newRow("text file") << path(QStringLiteral("notes.txt")) << "";
+        writeText(path(QStringLiteral("notes.mp3")), "Not a song at all, just words.\n");
+        QTest::newRow("text named mp3") << path(QStringLiteral("notes.mp3")) << "";
+        QTest::newRow("truncated m4a")
+            << truncated(m4a, path(QStringLiteral("cut.m4a")), QFileInfo(m4a).size() / 2) << "damaged";
+        QTest::newRow("truncated wav header") << truncated(wav, path(QStringLiteral("cut.wav")), 20) << "";
+        QTest::newRow("truncated flac header") << truncated(flac, path(QStringLiteral("cut.flac")), 30) << "";
+        QTest::newRow("truncated mp3 header") << truncated(mp3, path(QStringLiteral("cut.mp3")), 40) << "";
+        QTest::newRow("video only")
+            << Fixtures::makeAudio(path(QStringLiteral("silent.mkv")), 1.0,
+                                   kVideoInput + QStringList{QStringLiteral("-map"), QStringLiteral("1:v"),
+                                                             QStringLiteral("-c:v"), QStringLiteral("mpeg4")})
+            << "no audio stream";
+        QTest::newRow("picture") << cover << "no audio stream";
+        const QString fifo = path(QStringLiteral("pipe.mp3"));
+        ::mkfifo(QFile::encodeName(fifo).constData(), 0600);
+        QTest::newRow("fifo") << fifo << "regular";
+        QTest::newRow("device") << QStringLiteral("/dev/zero") << "regular";
+        QFile::link(path(QStringLiteral("gone.mp3")), path(QStringLiteral("dangling.mp3")));
+        QTest::newRow("dangling link") << path(QStringLiteral("dangling.mp3")) << "exist";
+        const QString locked = path(QStringLiteral("locked.mp3"));
+        QFile::copy(mp3, locked);
+        QFile::setPermissions(locked, QFileDevice::Permissions{});
+        QTest::newRow("unreadable") << locked << "cannot be opened";
+    }
+
+    void probeErrors()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        const QByteArray tag = QTest::currentDataTag();
+        if (tag == "unreadable" && ::geteuid() == 0)
+            QSKIP("root reads any file");
+        if (tag != "missing" && tag != "empty path" && tag != "dangling link")
+            QVERIFY2(!file.isEmpty() && QFileInfo(file).exists(), "fixture");
+
+        LSMedia media;
+        media.setFilePath(file);
+        media.setDuration(7);
+        media.setAudioBitrate(8);
+        media.setEumMediaType(9);
+        QString error = QStringLiteral("stale");
+        QVERIFY(!KSMediaInfo::dumpMediaInfoError(media, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(error != QLatin1String("stale"));
+        if (!reason.isEmpty())
+            QVERIFY2(error.contains(reason, Qt::CaseInsensitive), qPrintable(error));
+        // A failed probe leaves the item as it was.
+        QCOMPARE(media.duration(), 7.0);
+        QCOMPARE(media.audioBitrate(), 8.0);
+        QCOMPARE(media.eumMediaType(), 9);
+        QVERIFY(media.strAudioCodecName().isEmpty());
+    }
+
+    void errorIsClearedOnSuccess()
+    {
+        LSMedia media;
+        media.setFilePath(audio(QStringLiteral("ok.mp3")));
+        QString error = QStringLiteral("left over");
+        QVERIFY(KSMediaInfo::dumpMediaInfoError(media, &error));
+        QVERIFY(error.isEmpty());
+        QVERIFY(KSMediaInfo::dumpMediaInfoError(media, nullptr));
+    }
+
+    void hostileInputIsBounded_data()
+    {
+        QTest::addColumn<QString>("file");
+        const qint64 gib = 1LL << 30;
+
+        writeSparse(path(QStringLiteral("zeros.mp3")), {}, gib);
+        QTest::newRow("1 GiB of zeros as mp3") << path(QStringLiteral("zeros.mp3"));
+        writeSparse(path(QStringLiteral("zeros")), QByteArray(1, '\x01'), gib);
+        QTest::newRow("1 GiB of zeros, no extension") << path(QStringLiteral("zeros"));
+
+        // An ID3 tag of the largest size the header can state, and nothing in it.
+        writeSparse(path(QStringLiteral("id3.mp3")), QByteArray("ID3\x03\x00\x00\x7f\x7f\x7f\x7f", 10), gib);
+        QTest::newRow("huge ID3 tag") << path(QStringLiteral("id3.mp3"));
+
+        // A movie header box that claims most of a gigabyte.
+        const QByteArray mp4 = be32(20) + "ftypisom" + be32(0x200) + "isom" + be32(0x3ffffff0) + "moov"
+            + be32(0x3fffff00) + "trak" + be32(0x3ffff000) + "mdia";
+        writeSparse(path(QStringLiteral("moov.m4a")), mp4, gib);
+        QTest::newRow("huge moov box") << path(QStringLiteral("moov.m4a"));
+
+        // A WAVE whose chunks claim sizes far past the file's end, and one that loops
+        // on a chunk of size zero.
+        const QByteArray riff = QByteArray("RIFF") + le32(0xfffffff0) + "WAVE" + "LIST" + le32(0xfffffff0);
+        writeSparse(path(QStringLiteral("list.wav")), riff, gib);
+        QTest::newRow("huge RIFF chunk") << path(QStringLiteral("list.wav"));
+        QByteArray loop = QByteArray("RIFF") + le32(0xfffffff0) + "WAVE";
+        for (int i = 0; i < 4096; ++i)
+            loop += QByteArray("junk") + le32(0);
+        writeSparse(path(QStringLiteral("loop.wav")), loop, 64LL << 20);
+        QTest::newRow("zero-size RIFF chunks") << path(QStringLiteral("loop.wav"));
+
+        // Scripts and playlists that point elsewhere: nothing else is opened.
+        const QString real = audio(QStringLiteral("pointed-to.mp3"));
+        writeText(path(QStringLiteral("list.ffconcat")), "ffconcat version 1.0\nfile /dev/zero\n");
+        QTest::newRow("concat naming /dev/zero") << path(QStringLiteral("list.ffconcat"));
+        writeText(path(QStringLiteral("real.ffconcat")), "ffconcat version 1.0\nfile 'pointed-to.mp3'\n");
+        QTest::newRow("concat naming a real file") << path(QStringLiteral("real.ffconcat"));
+        writeText(path(QStringLiteral("list.m3u8")),
+                  "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\nhttp://127.0.0.1:9/a.mp3\n#EXTINF:10,\n"
+                      + QFile::encodeName(real) + "\n#EXT-X-ENDLIST\n");
+        QTest::newRow("hls playlist") << path(QStringLiteral("list.m3u8"));
+    }
+
+    void hostileInputIsBounded()
+    {
+        QFETCH(QString, file);
+        QVERIFY(QFileInfo(file).exists());
+        const qint64 before = bytesReadByProcess();
+        const Probe p = probe(file);
+        const qint64 read = bytesReadByProcess() - before;
+        QVERIFY(!p.ok);
+        QVERIFY(!p.error.isEmpty());
+        qInfo("%s: %lld bytes, %s", QTest::currentDataTag(), read, qPrintable(p.error));
+        QVERIFY2(before < 0 || read < 80LL * 1024 * 1024, qPrintable(QString::number(read)));
+    }
+
+    void probesRunConcurrently()
+    {
+        const QStringList files{audio(QStringLiteral("t1.mp3")), audio(QStringLiteral("t2.flac")),
+                                audio(QStringLiteral("t3.m4a")), audio(QStringLiteral("t4.ogg"))};
+        std::vector<std::thread> threads;
+        std::atomic<int> failures{0};
+        for (int t = 0; t < 4; ++t) {
+            threads.emplace_back([&, t] {
+                FFMpegInit();
+                for (int i = 0; i < 25; ++i) {
+                    const Probe p = probe(files.at((t + i) % files.size()));
+                    if (!p.ok || qAbs(p.media->duration() - 2.0) > 0.1 || p.media->audioSamplerate() != 44100.0)
+                        ++failures;
+                }
+            });
+        }
+        for (auto &t : threads)
+            t.join();
+        QCOMPARE(failures.load(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMediaEngine)
+#include "tst_mediaengine.moc"
