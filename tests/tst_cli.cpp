@@ -1,18 +1,18 @@
 #include "Fixtures.h"
 
-#include <QtTest>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtTest>
 #include <cstdio>
 #include <sys/stat.h>
 
-namespace {
-
-struct CliRun
+namespace
 {
+
+struct CliRun {
     bool finished = false; ///< ended by itself, without a crash, within the time limit
     int exitCode = -1;
     QByteArray out;
@@ -22,8 +22,7 @@ struct CliRun
     bool allJson = true; ///< every stdout line is one JSON object
 };
 
-struct RunSetup
-{
+struct RunSetup {
     QMap<QString, QString> env;
     QString workingDirectory;
     QByteArray input;
@@ -84,18 +83,23 @@ bool keysInOrder(const QByteArray &line, const QStringList &keys)
     return true;
 }
 
-const QStringList kProbeKeys{
-    QStringLiteral("path"),         QStringLiteral("ok"),       QStringLiteral("duration"),
-    QStringLiteral("audioBitrate"), QStringLiteral("audioSamplerate"), QStringLiteral("audioChannels"),
-    QStringLiteral("codec"),        QStringLiteral("mediaType"), QStringLiteral("fileSize"),
-    QStringLiteral("lastModified")};
+const QStringList kProbeKeys{QStringLiteral("path"),
+                             QStringLiteral("ok"),
+                             QStringLiteral("duration"),
+                             QStringLiteral("audioBitrate"),
+                             QStringLiteral("audioSamplerate"),
+                             QStringLiteral("audioChannels"),
+                             QStringLiteral("codec"),
+                             QStringLiteral("mediaType"),
+                             QStringLiteral("fileSize"),
+                             QStringLiteral("lastModified")};
 const QStringList kTagKeys{
-    QStringLiteral("path"),      QStringLiteral("ok"),        QStringLiteral("fileType"),
-    QStringLiteral("tagVersion"), QStringLiteral("title"),    QStringLiteral("artist"),
-    QStringLiteral("albumArtist"), QStringLiteral("album"),   QStringLiteral("composer"),
-    QStringLiteral("genre"),     QStringLiteral("date"),      QStringLiteral("track"),
-    QStringLiteral("copyright"), QStringLiteral("publisher"), QStringLiteral("comment"),
-    QStringLiteral("lyric"),     QStringLiteral("artwork")};
+    QStringLiteral("path"),        QStringLiteral("ok"),        QStringLiteral("fileType"),
+    QStringLiteral("tagVersion"),  QStringLiteral("title"),     QStringLiteral("artist"),
+    QStringLiteral("albumArtist"), QStringLiteral("album"),     QStringLiteral("composer"),
+    QStringLiteral("genre"),       QStringLiteral("date"),      QStringLiteral("track"),
+    QStringLiteral("copyright"),   QStringLiteral("publisher"), QStringLiteral("comment"),
+    QStringLiteral("lyric"),       QStringLiteral("artwork")};
 
 bool writeFile(const QString &path, const QByteArray &data)
 {
@@ -111,7 +115,10 @@ class TestCli : public QObject
 
 private:
     QString path(const QString &name) const { return dir.filePath(name); }
-    QByteArray latin1Name() const { return QFile::encodeName(path(QStringLiteral("latin1/"))) + "caf\xe9.mp3"; }
+    QByteArray latin1Name() const
+    {
+        return QFile::encodeName(path(QStringLiteral("latin1/"))) + "caf\xe9.mp3";
+    }
 
     QTemporaryDir dir;
     QString tone;   ///< 1 s mp3, no tags of its own
@@ -135,23 +142,39 @@ private slots:
                                      QStringLiteral("color=c=blue:s=64x64:d=1:r=10"), QStringLiteral("-c:v"),
                                      QStringLiteral("mpeg4"), QStringLiteral("-c:a"), QStringLiteral("aac"),
                                      QStringLiteral("-shortest")});
-        tagged = Fixtures::makeAudio(
-            path(QStringLiteral("tagged.mp3")), 1.0,
-            {QStringLiteral("-i"), cover, QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-map"),
-             QStringLiteral("1:v"), QStringLiteral("-c:v"), QStringLiteral("copy"), QStringLiteral("-id3v2_version"),
-             QStringLiteral("3"), QStringLiteral("-metadata:s:v"), QStringLiteral("comment=Cover (front)"),
-             QStringLiteral("-metadata"), QStringLiteral("title=Test Title"), QStringLiteral("-metadata"),
-             QStringLiteral("artist=Test Artist"), QStringLiteral("-metadata"), QStringLiteral("album=Test Album"),
-             QStringLiteral("-metadata"), QStringLiteral("genre=Jazz"), QStringLiteral("-metadata"),
-             QStringLiteral("track=3")});
-        QVERIFY(!cover.isEmpty() && !tone.isEmpty() && !aac.isEmpty() && !video.isEmpty() && !tagged.isEmpty());
+        tagged = Fixtures::makeAudio(path(QStringLiteral("tagged.mp3")), 1.0,
+                                     {QStringLiteral("-i"),
+                                      cover,
+                                      QStringLiteral("-map"),
+                                      QStringLiteral("0:a"),
+                                      QStringLiteral("-map"),
+                                      QStringLiteral("1:v"),
+                                      QStringLiteral("-c:v"),
+                                      QStringLiteral("copy"),
+                                      QStringLiteral("-id3v2_version"),
+                                      QStringLiteral("3"),
+                                      QStringLiteral("-metadata:s:v"),
+                                      QStringLiteral("comment=Cover (front)"),
+                                      QStringLiteral("-metadata"),
+                                      QStringLiteral("title=Test Title"),
+                                      QStringLiteral("-metadata"),
+                                      QStringLiteral("artist=Test Artist"),
+                                      QStringLiteral("-metadata"),
+                                      QStringLiteral("album=Test Album"),
+                                      QStringLiteral("-metadata"),
+                                      QStringLiteral("genre=Jazz"),
+                                      QStringLiteral("-metadata"),
+                                      QStringLiteral("track=3")});
+        QVERIFY(!cover.isEmpty() && !tone.isEmpty() && !aac.isEmpty() && !video.isEmpty() &&
+                !tagged.isEmpty());
 
         // Bad inputs.
         QFile sourceMp3(tone), sourceM4a(aac);
         QVERIFY(sourceMp3.open(QIODevice::ReadOnly) && sourceM4a.open(QIODevice::ReadOnly));
         const QByteArray mp3 = sourceMp3.readAll(), m4a = sourceM4a.readAll();
         QVERIFY(writeFile(path(QStringLiteral("empty.mp3")), {}));
-        QVERIFY(writeFile(path(QStringLiteral("text.mp3")), QByteArray("just some text, no audio\n").repeated(40)));
+        QVERIFY(writeFile(path(QStringLiteral("text.mp3")),
+                          QByteArray("just some text, no audio\n").repeated(40)));
         QVERIFY(writeFile(path(QStringLiteral("truncated.mp3")), mp3.left(1500)));
         QVERIFY(writeFile(path(QStringLiteral("truncated.m4a")), m4a.left(1500)));
         QVERIFY(writeFile(path(weirdName), mp3));
@@ -191,15 +214,15 @@ private slots:
         QCOMPARE(run.lines.at(0).value(QLatin1String("name")).toString(), QStringLiteral("MP3"));
         QCOMPARE(run.lines.at(1).value(QLatin1String("name")).toString(), QStringLiteral("AAC"));
         QCOMPARE(run.lines.at(2).value(QLatin1String("name")).toString(), QStringLiteral("Ringtone"));
-        const QStringList keys{QStringLiteral("name"),        QStringLiteral("description"),
-                               QStringLiteral("extension"),   QStringLiteral("encoder"),
-                               QStringLiteral("sampleRates"), QStringLiteral("bitRates"),
-                               QStringLiteral("channels"),    QStringLiteral("sampleRate"),
-                               QStringLiteral("bitRate"),     QStringLiteral("channelLayout"),
-                               QStringLiteral("addToLibrary")};
-        const QList<QPair<QString, QString>> defaults{{QStringLiteral("sampleRates"), QStringLiteral("sampleRate")},
-                                                      {QStringLiteral("bitRates"), QStringLiteral("bitRate")},
-                                                      {QStringLiteral("channels"), QStringLiteral("channelLayout")}};
+        const QStringList keys{
+            QStringLiteral("name"),          QStringLiteral("description"), QStringLiteral("extension"),
+            QStringLiteral("encoder"),       QStringLiteral("sampleRates"), QStringLiteral("bitRates"),
+            QStringLiteral("channels"),      QStringLiteral("sampleRate"),  QStringLiteral("bitRate"),
+            QStringLiteral("channelLayout"), QStringLiteral("addToLibrary")};
+        const QList<QPair<QString, QString>> defaults{
+            {QStringLiteral("sampleRates"), QStringLiteral("sampleRate")},
+            {QStringLiteral("bitRates"), QStringLiteral("bitRate")},
+            {QStringLiteral("channels"), QStringLiteral("channelLayout")}};
         for (qsizetype i = 0; i < run.lines.size(); ++i) {
             const QJsonObject format = run.lines.at(i);
             const QString name = format.value(QLatin1String("name")).toString();
@@ -243,13 +266,18 @@ private slots:
                 if (stream.toObject().value(QLatin1String("codec_type")).toString() == QLatin1String("audio"))
                     audio = stream.toObject();
             }
-            const double duration = probe.value(QLatin1String("format")).toObject().value(QLatin1String("duration"))
-                                        .toString().toDouble();
+            const double duration = probe.value(QLatin1String("format"))
+                                        .toObject()
+                                        .value(QLatin1String("duration"))
+                                        .toString()
+                                        .toDouble();
             QVERIFY(qAbs(line.value(QLatin1String("duration")).toDouble() - duration) < 0.05);
             QCOMPARE(line.value(QLatin1String("audioSamplerate")).toDouble(),
                      audio.value(QLatin1String("sample_rate")).toString().toDouble());
-            QCOMPARE(line.value(QLatin1String("audioChannels")).toInt(), audio.value(QLatin1String("channels")).toInt());
-            QCOMPARE(line.value(QLatin1String("codec")).toString(), audio.value(QLatin1String("codec_name")).toString());
+            QCOMPARE(line.value(QLatin1String("audioChannels")).toInt(),
+                     audio.value(QLatin1String("channels")).toInt());
+            QCOMPARE(line.value(QLatin1String("codec")).toString(),
+                     audio.value(QLatin1String("codec_name")).toString());
             QVERIFY(line.value(QLatin1String("audioBitrate")).toDouble() > 1000);
             QCOMPARE(line.value(QLatin1String("fileSize")).toDouble(), double(QFileInfo(files.at(i)).size()));
             QVERIFY(!line.value(QLatin1String("lastModified")).toString().isEmpty());
@@ -316,7 +344,8 @@ private slots:
             paths << QDir::cleanPath(line.value(QLatin1String("path")).toString());
         }
         paths.sort();
-        QCOMPARE(paths, QStringList({path(QStringLiteral("tree/a.mp3")), path(QStringLiteral("tree/sub/b.m4a"))}));
+        QCOMPARE(paths,
+                 QStringList({path(QStringLiteral("tree/a.mp3")), path(QStringLiteral("tree/sub/b.m4a"))}));
     }
 
     void resultsFollowArgumentOrder()
@@ -340,27 +369,31 @@ private slots:
         const QString good = QStringLiteral("%GOOD%"), missing = QStringLiteral("%MISSING%");
         QTest::newRow("no arguments") << QStringList{} << 2;
         QTest::newRow("unknown command") << QStringList{QStringLiteral("transmogrify")} << 2;
-        QTest::newRow("probe without paths") << QStringList{QStringLiteral("probe"), QStringLiteral("--json")} << 2;
+        QTest::newRow("probe without paths")
+            << QStringList{QStringLiteral("probe"), QStringLiteral("--json")} << 2;
         QTest::newRow("tags without paths") << QStringList{QStringLiteral("tags")} << 2;
         QTest::newRow("formats with a path") << QStringList{QStringLiteral("formats"), good} << 2;
-        QTest::newRow("unknown option") << QStringList{QStringLiteral("probe"), QStringLiteral("--bogus"), good} << 2;
-        QTest::newRow("value on a switch") << QStringList{QStringLiteral("probe"), QStringLiteral("--json=1"), good}
-                                           << 2;
-        QTest::newRow("dash path without --") << QStringList{QStringLiteral("probe"), QStringLiteral("-lead.mp3")} << 2;
-        QTest::newRow("unknown option before command") << QStringList{QStringLiteral("--x"), QStringLiteral("probe"), good}
-                                                       << 2;
+        QTest::newRow("unknown option")
+            << QStringList{QStringLiteral("probe"), QStringLiteral("--bogus"), good} << 2;
+        QTest::newRow("value on a switch")
+            << QStringList{QStringLiteral("probe"), QStringLiteral("--json=1"), good} << 2;
+        QTest::newRow("dash path without --")
+            << QStringList{QStringLiteral("probe"), QStringLiteral("-lead.mp3")} << 2;
+        QTest::newRow("unknown option before command")
+            << QStringList{QStringLiteral("--x"), QStringLiteral("probe"), good} << 2;
         QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0;
         QTest::newRow("command help") << QStringList{QStringLiteral("tags"), QStringLiteral("-h")} << 0;
         QTest::newRow("formats") << QStringList{QStringLiteral("formats")} << 0;
         QTest::newRow("probe good") << QStringList{QStringLiteral("probe"), good} << 0;
-        QTest::newRow("json before command") << QStringList{QStringLiteral("--json"), QStringLiteral("probe"), good}
-                                             << 0;
-        QTest::newRow("tags good") << QStringList{QStringLiteral("tags"), good, QStringLiteral("--json")} << 0;
+        QTest::newRow("json before command")
+            << QStringList{QStringLiteral("--json"), QStringLiteral("probe"), good} << 0;
+        QTest::newRow("tags good") << QStringList{QStringLiteral("tags"), good, QStringLiteral("--json")}
+                                   << 0;
         QTest::newRow("probe good and missing") << QStringList{QStringLiteral("probe"), good, missing} << 1;
-        QTest::newRow("tags missing") << QStringList{QStringLiteral("tags"), QStringLiteral("--json"), missing} << 1;
-        QTest::newRow("dash path after --") << QStringList{QStringLiteral("probe"), QStringLiteral("--"),
-                                                           QStringLiteral("-lead.mp3")}
-                                            << 0;
+        QTest::newRow("tags missing")
+            << QStringList{QStringLiteral("tags"), QStringLiteral("--json"), missing} << 1;
+        QTest::newRow("dash path after --")
+            << QStringList{QStringLiteral("probe"), QStringLiteral("--"), QStringLiteral("-lead.mp3")} << 0;
     }
     void exitStatus()
     {
@@ -401,10 +434,10 @@ private slots:
         QTest::newRow("probe truncated mp3") << probe << QStringLiteral("truncated.mp3") << -1 << QString();
         QTest::newRow("probe fifo") << probe << fifo << 0 << QStringLiteral("regular file");
         QTest::newRow("tags fifo") << tags << fifo << 0 << QStringLiteral("regular file");
-        QTest::newRow("probe empty folder") << probe << QStringLiteral("emptyFolder") << 0
-                                            << QStringLiteral("No media files");
-        QTest::newRow("tags folder without media") << tags << QStringLiteral("textFolder") << 0
-                                                   << QStringLiteral("No media files");
+        QTest::newRow("probe empty folder")
+            << probe << QStringLiteral("emptyFolder") << 0 << QStringLiteral("No media files");
+        QTest::newRow("tags folder without media")
+            << tags << QStringLiteral("textFolder") << 0 << QStringLiteral("No media files");
         QTest::newRow("probe blanks quotes dollar") << probe << weirdName << 1 << QString();
         QTest::newRow("tags blanks quotes dollar") << tags << weirdName << 1 << QString();
         QTest::newRow("probe leading dash") << probe << QStringLiteral("-lead.mp3") << 1 << QString();
@@ -439,26 +472,32 @@ private slots:
     void nameThatIsNotUtf8()
     {
         // From a folder listing ...
-        const CliRun listed = runCli({QStringLiteral("probe"), QStringLiteral("--json"), path(QStringLiteral("latin1"))});
+        const CliRun listed =
+            runCli({QStringLiteral("probe"), QStringLiteral("--json"), path(QStringLiteral("latin1"))});
         QVERIFY(listed.finished);
         QCOMPARE(listed.exitCode, 1);
         QVERIFY(listed.allJson);
         QCOMPARE(listed.lines.size(), 1);
-        QVERIFY(listed.lines.first().value(QLatin1String("path")).toString().contains(QChar::ReplacementCharacter));
-        QVERIFY(listed.lines.first().value(QLatin1String("error")).toString().contains(QLatin1String("UTF-8")));
+        QVERIFY(listed.lines.first()
+                    .value(QLatin1String("path"))
+                    .toString()
+                    .contains(QChar::ReplacementCharacter));
+        QVERIFY(
+            listed.lines.first().value(QLatin1String("error")).toString().contains(QLatin1String("UTF-8")));
 
         // ... and as an argument (xargs hands over the raw bytes).
         RunSetup setup;
         setup.program = QStringLiteral("xargs");
         setup.input = latin1Name();
-        const CliRun direct = runCli({QStringLiteral("-0"), qEnvironmentVariable("TONQUIL_CLI"), QStringLiteral("tags"),
-                                      QStringLiteral("--json")},
+        const CliRun direct = runCli({QStringLiteral("-0"), qEnvironmentVariable("TONQUIL_CLI"),
+                                      QStringLiteral("tags"), QStringLiteral("--json")},
                                      setup);
         QVERIFY(direct.finished);
         QVERIFY(direct.allJson);
         QCOMPARE(direct.lines.size(), 1);
         QCOMPARE(direct.lines.first().value(QLatin1String("ok")).toBool(true), false);
-        QVERIFY(direct.lines.first().value(QLatin1String("error")).toString().contains(QLatin1String("UTF-8")));
+        QVERIFY(
+            direct.lines.first().value(QLatin1String("error")).toString().contains(QLatin1String("UTF-8")));
     }
 
     void lastModifiedDateText_data()
@@ -476,14 +515,16 @@ private slots:
             QVERIFY(QFile::copy(tone, dated));
             QFile file(dated);
             QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(QDateTime(QDate(2014, 3, 5), QTime(9, 7)), QFileDevice::FileModificationTime));
+            QVERIFY(file.setFileTime(QDateTime(QDate(2014, 3, 5), QTime(9, 7)),
+                                     QFileDevice::FileModificationTime));
         }
         RunSetup setup;
         setup.env = {{QStringLiteral("LANG"), locale}, {QStringLiteral("LC_ALL"), locale}};
         const CliRun run = runCli({QStringLiteral("probe"), QStringLiteral("--json"), dated}, setup);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.lines.size(), 1);
-        QCOMPARE(run.lines.first().value(QLatin1String("lastModified")).toString(), QStringLiteral("5/3/14 9:7 AM"));
+        QCOMPARE(run.lines.first().value(QLatin1String("lastModified")).toString(),
+                 QStringLiteral("5/3/14 9:7 AM"));
     }
 
     void textOutput()

@@ -1,8 +1,8 @@
-#include "ConversionFixtures.h"
 #include "Conversion/ConvertOperation.h"
 #include "Conversion/OperationQueue.h"
-#include "Fixtures.h"
+#include "ConversionFixtures.h"
 #include "Engine/VLMAudioFile.h"
+#include "Fixtures.h"
 #include "Model/LSMedia.h"
 
 #include <QDir>
@@ -15,7 +15,8 @@
 
 using namespace ConversionFixtures;
 
-namespace {
+namespace
+{
 
 using OperationPtr = std::shared_ptr<ConvertOperation>;
 
@@ -108,9 +109,10 @@ void TestConvertOperation::initTestCase()
     writeScript(scripts + QStringLiteral("/record"),
                 kScriptHead + "printf '%s\\n' \"$0\" \"$@\" > \"$dir/args.txt\"\nprintf data > \"$out\"");
     writeScript(scripts + QStringLiteral("/slow"),
-                kScriptHead + "echo $$ > \"$dir/pid\"\nprintf partial > \"$out\"\ni=0\n"
-                              "while [ $i -lt 300 ]; do printf 'size= 1kB time=00:00:%02d.00 x\\r' $((i / 10));"
-                              " sleep 0.1; i=$((i + 1)); done");
+                kScriptHead +
+                    "echo $$ > \"$dir/pid\"\nprintf partial > \"$out\"\ni=0\n"
+                    "while [ $i -lt 300 ]; do printf 'size= 1kB time=00:00:%02d.00 x\\r' $((i / 10));"
+                    " sleep 0.1; i=$((i + 1)); done");
     writeScript(scripts + QStringLiteral("/hang"),
                 kScriptHead + "echo $$ > \"$dir/pid\"\ntrap '' TERM\nprintf partial > \"$out\"\n"
                               "while :; do sleep 0.1; done");
@@ -130,7 +132,8 @@ void TestConvertOperation::init()
 {
     outDir = work.filePath(QStringLiteral("out-%1").arg(QString::fromLatin1(QTest::currentTestFunction())));
     if (QTest::currentDataTag())
-        outDir += QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        outDir += QLatin1Char('-') +
+                  QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
     QDir(outDir).removeRecursively();
     QVERIFY(QDir().mkpath(outDir));
     QFile::remove(scripts + QStringLiteral("/pid"));
@@ -155,11 +158,21 @@ void TestConvertOperation::argumentVector_data()
     QTest::addColumn<QString>("rateText");
     QTest::addColumn<QString>("bitrateText");
     QTest::addColumn<QString>("channelText");
-    QTest::newRow("128 kbps mono") << 128.0 << 44100.0 << 1 << "44100.00" << "128.00k" << "1";
-    QTest::newRow("192.0 keeps channels") << 192.0 << 48000.0 << 1 << "48000.00" << "192.00k" << "1";
-    QTest::newRow("192.01 gives stereo") << 192.01 << 48000.0 << 1 << "48000.00" << "192.01k" << "2";
-    QTest::newRow("320 six channels") << 320.0 << 44100.0 << 6 << "44100.00" << "320.00k" << "2";
-    QTest::newRow("fractions rounded") << 95.999 << 22050.555 << 2 << "22050.56" << "96.00k" << "2";
+    QTest::newRow("128 kbps mono") << 128.0 << 44100.0 << 1 << "44100.00"
+                                   << "128.00k"
+                                   << "1";
+    QTest::newRow("192.0 keeps channels") << 192.0 << 48000.0 << 1 << "48000.00"
+                                          << "192.00k"
+                                          << "1";
+    QTest::newRow("192.01 gives stereo") << 192.01 << 48000.0 << 1 << "48000.00"
+                                         << "192.01k"
+                                         << "2";
+    QTest::newRow("320 six channels") << 320.0 << 44100.0 << 6 << "44100.00"
+                                      << "320.00k"
+                                      << "2";
+    QTest::newRow("fractions rounded") << 95.999 << 22050.555 << 2 << "22050.56"
+                                       << "96.00k"
+                                       << "2";
 }
 
 void TestConvertOperation::argumentVector()
@@ -176,12 +189,22 @@ void TestConvertOperation::argumentVector()
     media.setDAOBitrate(bitrate);
     media.setDAOSamplerate(sampleRate);
     media.setIAOChanels(channels);
-    const QStringList args =
-        ConvertOperation::transcoderArguments(QStringLiteral("/bin/ffmpeg"), media, QStringLiteral("/out/a b.m4a"));
-    const QStringList expected{QStringLiteral("/bin/ffmpeg"), QStringLiteral("-i"), QStringLiteral("/music/a b.flac"),
-                               QStringLiteral("-vn"), QStringLiteral("-acodec"), QStringLiteral("aac"),
-                               QStringLiteral("-ar"), rateText, QStringLiteral("-b:a"), bitrateText,
-                               QStringLiteral("-ac"), channelText, QStringLiteral("-y"), QStringLiteral("/out/a b.m4a")};
+    const QStringList args = ConvertOperation::transcoderArguments(QStringLiteral("/bin/ffmpeg"), media,
+                                                                   QStringLiteral("/out/a b.m4a"));
+    const QStringList expected{QStringLiteral("/bin/ffmpeg"),
+                               QStringLiteral("-i"),
+                               QStringLiteral("/music/a b.flac"),
+                               QStringLiteral("-vn"),
+                               QStringLiteral("-acodec"),
+                               QStringLiteral("aac"),
+                               QStringLiteral("-ar"),
+                               rateText,
+                               QStringLiteral("-b:a"),
+                               bitrateText,
+                               QStringLiteral("-ac"),
+                               channelText,
+                               QStringLiteral("-y"),
+                               QStringLiteral("/out/a b.m4a")};
     QCOMPARE(args, expected);
 }
 
@@ -200,10 +223,20 @@ void TestConvertOperation::mainHandsTheVectorToTheTranscoder()
     QFile record(scripts + QStringLiteral("/args.txt"));
     QVERIFY(record.open(QIODevice::ReadOnly));
     const QStringList args = QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const QStringList expected{scripts + QStringLiteral("/record"), QStringLiteral("-i"), wav, QStringLiteral("-vn"),
-                               QStringLiteral("-acodec"), QStringLiteral("libmp3lame"), QStringLiteral("-ar"),
-                               QStringLiteral("44100.00"), QStringLiteral("-b:a"), QStringLiteral("192.00k"),
-                               QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-y"), out};
+    const QStringList expected{scripts + QStringLiteral("/record"),
+                               QStringLiteral("-i"),
+                               wav,
+                               QStringLiteral("-vn"),
+                               QStringLiteral("-acodec"),
+                               QStringLiteral("libmp3lame"),
+                               QStringLiteral("-ar"),
+                               QStringLiteral("44100.00"),
+                               QStringLiteral("-b:a"),
+                               QStringLiteral("192.00k"),
+                               QStringLiteral("-ac"),
+                               QStringLiteral("1"),
+                               QStringLiteral("-y"),
+                               out};
     QCOMPARE(args, expected);
 }
 
@@ -256,7 +289,8 @@ void TestConvertOperation::ringtoneIsMovedToItsExtension()
     QCOMPARE(folderEntries(outDir), (QStringList{QStringLiteral("song(1).m4r"), QStringLiteral("song.m4r")}));
     QCOMPARE(codecOf(out), QStringLiteral("aac"));
     // The handle's tags were written into the m4a before it was moved.
-    QCOMPARE(Fixtures::ffprobeTags(out).value(QLatin1String("title")).toString(), QStringLiteral("Ring Title"));
+    QCOMPARE(Fixtures::ffprobeTags(out).value(QLatin1String("title")).toString(),
+             QStringLiteral("Ring Title"));
     QFile kept(outDir + QStringLiteral("/song.m4r"));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("keep"));
@@ -314,8 +348,7 @@ void TestConvertOperation::progressIsThinned()
     operation.setDelegate(&delegate);
     const auto media = entry->mediaInfo;
 
-    struct Step
-    {
+    struct Step {
         const char *chunk;
         double progress;
         double left;
@@ -473,7 +506,8 @@ void TestConvertOperation::cancelWhileRunning()
     queue.addOperation(operation);
 
     const QString pidFile = scripts + QStringLiteral("/pid");
-    QTRY_VERIFY_WITH_TIMEOUT(readPid(pidFile) > 0 && QFileInfo::exists(outDir + QStringLiteral("/song.mp3")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(readPid(pidFile) > 0 && QFileInfo::exists(outDir + QStringLiteral("/song.mp3")),
+                             10000);
     QTRY_COMPARE(stateOf(operation), 1);
     const qint64 pid = readPid(pidFile);
     if (pauseFirst) {

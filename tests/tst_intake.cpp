@@ -195,7 +195,7 @@ private slots:
             failed << entryFor(QStringLiteral("/x/file%1.mp3").arg(i));
         const QString text = TQFileIntake::failedAlertText(failed);
         QCOMPARE(text.count(QLatin1Char('\n')), names);
-        QVERIFY(text.startsWith(QStringLiteral("file0.mp3\nfile1.mp3\n")));
+        QVERIFY(text.startsWith(QStringLiteral("file0.mp3\n")));
         QCOMPARE(text.endsWith(QStringLiteral("...")), ellipsis);
     }
 

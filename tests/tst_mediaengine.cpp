@@ -372,8 +372,9 @@ private slots:
         const qint64 read = bytesReadByProcess() - before;
         QVERIFY(!p.ok);
         QVERIFY(!p.error.isEmpty());
-        qInfo("%s: %lld bytes, %s", QTest::currentDataTag(), read, qPrintable(p.error));
-        QVERIFY2(before < 0 || read < 80LL * 1024 * 1024, qPrintable(QString::number(read)));
+        // The read budget plus the little that the test harness reads itself.
+        QVERIFY2(before >= 0, "no /proc/self/io");
+        QVERIFY2(read < 80LL * 1024 * 1024, qPrintable(QString::number(read) + QLatin1Char(' ') + p.error));
     }
 
     void probesRunConcurrently()

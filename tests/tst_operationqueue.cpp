@@ -10,11 +10,11 @@
 #include <condition_variable>
 #include <mutex>
 
-namespace {
+namespace
+{
 
 /// What the operations of one test share: a gate they wait at and a record.
-struct Board
-{
+struct Board {
     std::mutex mutex;
     std::condition_variable cv;
     bool open = false;
@@ -78,7 +78,8 @@ private:
     int holdMs;
 };
 
-QList<std::shared_ptr<QueueOperation>> addGates(OperationQueue &queue, Board &board, int count, int holdMs = 0)
+QList<std::shared_ptr<QueueOperation>> addGates(OperationQueue &queue, Board &board, int count,
+                                                int holdMs = 0)
 {
     QList<std::shared_ptr<QueueOperation>> added;
     for (int i = 0; i < count; ++i) {

@@ -1,7 +1,7 @@
-#include "ConversionFixtures.h"
 #include "Conversion/ConvertOperation.h"
 #include "Conversion/OperationQueue.h"
 #include "Conversion/ScriptBridgeHelper.h"
+#include "ConversionFixtures.h"
 #include "Engine/VLMAudioFile.h"
 #include "Engine/VLMAudioFileMgr.h"
 #include "Fixtures.h"
@@ -21,7 +21,8 @@
 
 using namespace ConversionFixtures;
 
-namespace {
+namespace
+{
 
 using OperationPtr = std::shared_ptr<ConvertOperation>;
 
@@ -112,14 +113,14 @@ void TestPostConversion::initTestCase()
     QVERIFY(work.isValid());
     picture = Fixtures::makePicture(work.filePath(QStringLiteral("cover.png")));
     QVERIFY(!picture.isEmpty());
-    source = Fixtures::makeAudio(work.filePath(QStringLiteral("tagged.mp3")), 1.0,
-                                 {QStringLiteral("-i"), picture, QStringLiteral("-map"), QStringLiteral("0:a"),
-                                  QStringLiteral("-map"), QStringLiteral("1:v"), QStringLiteral("-c:v"),
-                                  QStringLiteral("png"), QStringLiteral("-disposition:v"),
-                                  QStringLiteral("attached_pic"), QStringLiteral("-id3v2_version"),
-                                  QStringLiteral("3"), QStringLiteral("-metadata"), QStringLiteral("title=Original"),
-                                  QStringLiteral("-metadata"), QStringLiteral("artist=The Artist"),
-                                  QStringLiteral("-metadata"), QStringLiteral("album=The Album")});
+    source = Fixtures::makeAudio(
+        work.filePath(QStringLiteral("tagged.mp3")), 1.0,
+        {QStringLiteral("-i"), picture, QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-map"),
+         QStringLiteral("1:v"), QStringLiteral("-c:v"), QStringLiteral("png"),
+         QStringLiteral("-disposition:v"), QStringLiteral("attached_pic"), QStringLiteral("-id3v2_version"),
+         QStringLiteral("3"), QStringLiteral("-metadata"), QStringLiteral("title=Original"),
+         QStringLiteral("-metadata"), QStringLiteral("artist=The Artist"), QStringLiteral("-metadata"),
+         QStringLiteral("album=The Album")});
     QVERIFY(!source.isEmpty());
     QCOMPARE(Fixtures::ffprobePictureCount(source), 1);
 }
@@ -142,9 +143,12 @@ void TestPostConversion::tagsReachTheOutput_data()
 {
     QTest::addColumn<QString>("codec");
     QTest::addColumn<QString>("ext");
-    QTest::newRow("mp3") << "libmp3lame" << "mp3";
-    QTest::newRow("m4a") << "aac" << "m4a";
-    QTest::newRow("opus") << "libopus" << "opus";
+    QTest::newRow("mp3") << "libmp3lame"
+                         << "mp3";
+    QTest::newRow("m4a") << "aac"
+                         << "m4a";
+    QTest::newRow("opus") << "libopus"
+                          << "opus";
 }
 
 void TestPostConversion::tagsReachTheOutput()
@@ -234,8 +238,8 @@ void TestPostConversion::builtInScriptRuns()
 void TestPostConversion::cancelDuringHandOverEndsCanceled()
 {
     const QString marker = work.filePath(QStringLiteral("sync-started"));
-    const QString script = writeScript(work.filePath(QStringLiteral("slow-sync.sh")),
-                                       ": > '" + marker.toUtf8() + "'\nsleep 30");
+    const QString script =
+        writeScript(work.filePath(QStringLiteral("slow-sync.sh")), ": > '" + marker.toUtf8() + "'\nsleep 30");
     ScriptBridgeHelper::setSyncScriptPath(script);
     setSetting(SettingsKeys::AppSyncToiTunes, true);
     DelegateRecorder delegate;
@@ -271,7 +275,8 @@ void TestPostConversion::outputJoinsThePlaylist()
     QCOMPARE(stateOf(operation), 5);
     const QString out = outDir + QStringLiteral("/tagged.m4r");
     QCOMPARE(operation->strOutFilePath(), out);
-    QCOMPARE(readLines(playlists + QStringLiteral("/Road Trip.m3u8")), (QStringList{QStringLiteral("#EXTM3U"), out}));
+    QCOMPARE(readLines(playlists + QStringLiteral("/Road Trip.m3u8")),
+             (QStringList{QStringLiteral("#EXTM3U"), out}));
     QCOMPARE(delegate.count(QStringLiteral("sync")), 1);
     for (const auto &call : delegate.calls())
         if (call.name == QLatin1String("sync"))
@@ -280,10 +285,12 @@ void TestPostConversion::outputJoinsThePlaylist()
 
 void TestPostConversion::playlistCreatedThenAppended()
 {
-    ScriptBridgeHelper::syncItunesLibraryOriginFileError(QStringLiteral("Mix"), QStringLiteral("/music/one.mp3"), nullptr);
+    ScriptBridgeHelper::syncItunesLibraryOriginFileError(QStringLiteral("Mix"),
+                                                         QStringLiteral("/music/one.mp3"), nullptr);
     const QString playlist = playlists + QStringLiteral("/Mix.m3u8");
     QCOMPARE(readLines(playlist), (QStringList{QStringLiteral("#EXTM3U"), QStringLiteral("/music/one.mp3")}));
-    ScriptBridgeHelper::syncItunesLibraryOriginFileError(QStringLiteral("Mix"), QStringLiteral("/music/two.mp3"), nullptr);
+    ScriptBridgeHelper::syncItunesLibraryOriginFileError(QStringLiteral("Mix"),
+                                                         QStringLiteral("/music/two.mp3"), nullptr);
     QCOMPARE(readLines(playlist), (QStringList{QStringLiteral("#EXTM3U"), QStringLiteral("/music/one.mp3"),
                                                QStringLiteral("/music/two.mp3")}));
 }
@@ -295,12 +302,14 @@ void TestPostConversion::playlistNameMatchedExactly()
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.write("#EXTM3U\n/music/old.mp3"); // no line break at the end
     other.close();
-    ScriptBridgeHelper::syncItunesLibraryOriginFileError(QStringLiteral("Mix"), QStringLiteral("/music/new.mp3"), nullptr);
+    ScriptBridgeHelper::syncItunesLibraryOriginFileError(QStringLiteral("Mix"),
+                                                         QStringLiteral("/music/new.mp3"), nullptr);
     QCOMPARE(readLines(playlists + QStringLiteral("/mix.m3u8")),
              (QStringList{QStringLiteral("#EXTM3U"), QStringLiteral("/music/old.mp3")}));
     QCOMPARE(readLines(playlists + QStringLiteral("/Mix.m3u8")),
              (QStringList{QStringLiteral("#EXTM3U"), QStringLiteral("/music/new.mp3")}));
-    ScriptBridgeHelper::syncItunesLibraryOriginFileError(QStringLiteral("mix"), QStringLiteral("/music/more.mp3"), nullptr);
+    ScriptBridgeHelper::syncItunesLibraryOriginFileError(QStringLiteral("mix"),
+                                                         QStringLiteral("/music/more.mp3"), nullptr);
     QCOMPARE(readLines(playlists + QStringLiteral("/mix.m3u8")),
              (QStringList{QStringLiteral("#EXTM3U"), QStringLiteral("/music/old.mp3"),
                           QStringLiteral("/music/more.mp3")}));
@@ -315,7 +324,8 @@ void TestPostConversion::concurrentAppendsKeepEveryLine()
         threads.emplace_back([t] {
             for (int i = 0; i < kEach; ++i)
                 ScriptBridgeHelper::syncItunesLibraryOriginFileError(
-                    QStringLiteral("Shared"), QStringLiteral("/music/thread %1/track %2.mp3").arg(t).arg(i), nullptr);
+                    QStringLiteral("Shared"), QStringLiteral("/music/thread %1/track %2.mp3").arg(t).arg(i),
+                    nullptr);
         });
     }
     for (std::thread &thread : threads)
@@ -336,10 +346,14 @@ void TestPostConversion::hostileNameStaysInsideFolder_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("file");
-    QTest::newRow("parent folder") << "../escape" << "_._escape.m3u8";
-    QTest::newRow("absolute") << "/tmp/evil" << "_tmp_evil.m3u8";
-    QTest::newRow("hidden") << ".hidden" << "_hidden.m3u8";
-    QTest::newRow("dot dot") << ".." << "_..m3u8";
+    QTest::newRow("parent folder") << "../escape"
+                                   << "_._escape.m3u8";
+    QTest::newRow("absolute") << "/tmp/evil"
+                              << "_tmp_evil.m3u8";
+    QTest::newRow("hidden") << ".hidden"
+                            << "_hidden.m3u8";
+    QTest::newRow("dot dot") << ".."
+                             << "_..m3u8";
     QTest::newRow("nul") << QStringLiteral("a%1b").arg(QChar(0)) << "a_b.m3u8";
 }
 
@@ -371,7 +385,8 @@ void TestPostConversion::unusableFolderIsReported()
     file.close();
     setSetting(SettingsKeys::LibraryPlaylistFolder, QString(blocker + QStringLiteral("/Playlists")));
     QTest::ignoreMessage(QtInfoMsg, "could not find iTunes library");
-    ScriptBridgeHelper::syncItunesLibraryOriginFileError(QStringLiteral("Mix"), QStringLiteral("/music/x.mp3"), nullptr);
+    ScriptBridgeHelper::syncItunesLibraryOriginFileError(QStringLiteral("Mix"),
+                                                         QStringLiteral("/music/x.mp3"), nullptr);
     QVERIFY(QFileInfo(blocker).isFile());
 }
 

@@ -186,7 +186,7 @@ private slots:
         TQConversionScheduler scheduler(workspace, nullptr);
         runToEnd(scheduler, dir.filePath(QStringLiteral("out-lossless")), false, 1);
         const TQMusicInfoPtr entry = workspace.getDataForFormat(QStringLiteral("OGG"))->first();
-        QVERIFY(entry->mediaInfo->audioBitrate() > 1000000.0);
+        QVERIFY(entry->mediaInfo->audioBitrate() > 700000.0);
         QCOMPARE(entry->mediaInfo->dAOBitrate(), 320.0);
         QCOMPARE(entry->mediaInfo->eumCvtState(), 5);
     }

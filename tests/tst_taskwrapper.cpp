@@ -12,10 +12,10 @@
 #include <mutex>
 #include <thread>
 
-namespace {
-
-struct Event
+namespace
 {
+
+struct Event {
     QString kind;
     QString text;
     bool textIsNull = false;
@@ -130,7 +130,8 @@ void TestTaskWrapper::eventsInOrderOnStartingThread_data()
     QTest::addColumn<int>("status");
     QTest::newRow("success") << QStringLiteral("echo out; echo err >&2; exit 0") << 0;
     QTest::newRow("exit 3") << QStringLiteral("echo out; echo err >&2; exit 3") << 3;
-    QTest::newRow("killed by SIGTERM") << QStringLiteral("echo out; echo err >&2; kill -TERM $$") << int(SIGTERM);
+    QTest::newRow("killed by SIGTERM")
+        << QStringLiteral("echo out; echo err >&2; kill -TERM $$") << int(SIGTERM);
 }
 
 void TestTaskWrapper::eventsInOrderOnStartingThread()

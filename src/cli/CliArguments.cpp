@@ -3,7 +3,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-namespace {
+namespace
+{
 
 const QString kJson = QStringLiteral("json");
 const QString kHelp = QStringLiteral("help");
@@ -29,7 +30,8 @@ QString optionLines(const QList<CliOptionSpec> &options)
 {
     QList<QPair<QString, QString>> rows{
         {QStringLiteral("--json"), QStringLiteral("One compact JSON object per line, in argument order.")},
-        {QStringLiteral("-h, --help"), QStringLiteral("Show this help; after a command, the command's help.")},
+        {QStringLiteral("-h, --help"),
+         QStringLiteral("Show this help; after a command, the command's help.")},
         {QStringLiteral("--"),
          QStringLiteral("End of options: later arguments are paths, also when they start with '-'.")},
     };
@@ -57,8 +59,9 @@ CliArguments::Result CliArguments::parse(const QStringList &arguments)
     while (index < arguments.size() && isCommonSwitch(arguments.at(index)))
         ++index;
     const QStringList leading = arguments.mid(1, index - 1);
-    const bool leadingHelp = leading.contains(QStringLiteral("--help")) || leading.contains(QStringLiteral("-help"))
-        || leading.contains(QStringLiteral("-h"));
+    const bool leadingHelp = leading.contains(QStringLiteral("--help")) ||
+                             leading.contains(QStringLiteral("-help")) ||
+                             leading.contains(QStringLiteral("-h"));
 
     if (index >= arguments.size()) {
         if (leadingHelp) {
@@ -101,7 +104,8 @@ CliArguments::Result CliArguments::parse(const QStringList &arguments)
     request.paths = parser.positionalArguments();
     for (const CliOptionSpec &option : command->options) {
         if (parser.isSet(option.name))
-            request.values.insert(option.name, option.valueName.isEmpty() ? QStringLiteral("") : parser.value(option.name));
+            request.values.insert(option.name, option.valueName.isEmpty() ? QStringLiteral("")
+                                                                          : parser.value(option.name));
     }
     if (command->paths == CliCommand::Paths::None && !request.paths.isEmpty())
         return usageError(QStringLiteral("'%1' takes no paths").arg(command->name), command);
@@ -123,20 +127,23 @@ QString CliArguments::usage()
         out += QLatin1String("  ") + left.leftJustified(width + 2) + command.summary + QLatin1Char('\n');
     }
     out += QStringLiteral("\nOptions (before or after the paths):\n") + optionLines({});
-    out += QStringLiteral("\nA folder is searched for media files; each file found gives its own result.\n"
-                          "Exit status: 0 when every path succeeded, 1 when any path failed, 2 for a usage error.\n"
-                          "'%1 COMMAND --help' describes a command and its output.\n")
+    out += QStringLiteral(
+               "\nA folder is searched for media files; each file found gives its own result.\n"
+               "Exit status: 0 when every path succeeded, 1 when any path failed, 2 for a usage error.\n"
+               "'%1 COMMAND --help' describes a command and its output.\n")
                .arg(program);
     return out;
 }
 
 QString CliArguments::usage(const CliCommand &command)
 {
-    QString out = QStringLiteral("Usage: %1 %2 %3\n\n%4\n")
-                      .arg(QCoreApplication::applicationName(), command.name, command.synopsis, command.summary);
+    QString out =
+        QStringLiteral("Usage: %1 %2 %3\n\n%4\n")
+            .arg(QCoreApplication::applicationName(), command.name, command.synopsis, command.summary);
     if (!command.details.isEmpty())
         out += QLatin1Char('\n') + command.details + QLatin1Char('\n');
     out += QStringLiteral("\nOptions:\n") + optionLines(command.options);
-    out += QStringLiteral("\nExit status: 0 when every path succeeded, 1 when any path failed, 2 for a usage error.\n");
+    out += QStringLiteral(
+        "\nExit status: 0 when every path succeeded, 1 when any path failed, 2 for a usage error.\n");
     return out;
 }

@@ -13,8 +13,7 @@ class CliArguments
 public:
     enum class Outcome { Run, Help, UsageError };
 
-    struct Result
-    {
+    struct Result {
         Outcome outcome = Outcome::UsageError;
         const CliCommand *command = nullptr; ///< for Run; for Help when asked after a command
         CliRequest request;

@@ -8,16 +8,14 @@
 class CliOutput;
 
 /// An option of one command, beside the common --json and --help.
-struct CliOptionSpec
-{
+struct CliOptionSpec {
     QString name;
     QString valueName; ///< empty for a switch
     QString help;
 };
 
 /// What the command line asked for, after parsing.
-struct CliRequest
-{
+struct CliRequest {
     QString command;
     bool json = false;
     QStringList paths;
@@ -27,8 +25,7 @@ struct CliRequest
 
 /// One command of tonquil-cli: a file of its own that fills this in, plus one
 /// line in the table (CliCommands.cpp).
-struct CliCommand
-{
+struct CliCommand {
     enum class Paths { None, OneOrMore };
 
     QString name;

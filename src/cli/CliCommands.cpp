@@ -3,6 +3,7 @@
 CliCommand cliFormatsCommand();
 CliCommand cliProbeCommand();
 CliCommand cliTagsCommand();
+CliCommand cliConvertCommand();
 
 const QList<CliCommand> &cliCommands()
 {
@@ -10,6 +11,7 @@ const QList<CliCommand> &cliCommands()
         cliFormatsCommand(),
         cliProbeCommand(),
         cliTagsCommand(),
+        cliConvertCommand(),
     };
     return table;
 }

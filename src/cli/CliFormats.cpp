@@ -8,7 +8,8 @@
 #include <QJsonArray>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 QJsonArray array(const QStringList &values)
 {
@@ -46,7 +47,8 @@ CliRecord formatRecord(const TQFormatSetting &format)
     record.add(QStringLiteral("sampleRate"), CliRecord::textValue(format.sampleRate));
     record.add(QStringLiteral("bitRate"), CliRecord::textValue(format.biteRate));
     record.add(QStringLiteral("channelLayout"), CliRecord::textValue(format.channels));
-    record.add(QStringLiteral("addToLibrary"), format.enumAddToiTunes, addToLibraryText(format.enumAddToiTunes));
+    record.add(QStringLiteral("addToLibrary"), format.enumAddToiTunes,
+               addToLibraryText(format.enumAddToiTunes));
     return record;
 }
 
@@ -55,7 +57,8 @@ int runFormats(const CliRequest &, CliOutput &output)
     const TQDataEngine &catalogue = TQDataEngine::shareInstance();
     const QStringList names = catalogue.getAllOutputFormats();
     if (names.isEmpty()) {
-        const QByteArray message = QCoreApplication::applicationName().toUtf8() + ": the format catalogue is empty\n";
+        const QByteArray message =
+            QCoreApplication::applicationName().toUtf8() + ": the format catalogue is empty\n";
         std::fwrite(message.constData(), 1, size_t(message.size()), stderr);
         return 1;
     }
@@ -74,11 +77,11 @@ CliCommand cliFormatsCommand()
     command.name = QStringLiteral("formats");
     command.synopsis = QStringLiteral("[--json]");
     command.summary = QStringLiteral("List the output formats of the catalogue, in order.");
-    command.details = QStringLiteral(
-        "JSON keys, in this order: name, description, extension, encoder, sampleRates,\n"
-        "bitRates, channels (the choices, as text), sampleRate, bitRate, channelLayout\n"
-        "(the defaults), addToLibrary (-1 cannot be added to the library, 0 no, 1 yes).\n"
-        "\"Use Source\" among the choices keeps the source file's own value.");
+    command.details =
+        QStringLiteral("JSON keys, in this order: name, description, extension, encoder, sampleRates,\n"
+                       "bitRates, channels (the choices, as text), sampleRate, bitRate, channelLayout\n"
+                       "(the defaults), addToLibrary (-1 cannot be added to the library, 0 no, 1 yes).\n"
+                       "\"Use Source\" among the choices keeps the source file's own value.");
     command.paths = CliCommand::Paths::None;
     command.run = runFormats;
     return command;

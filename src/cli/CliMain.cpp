@@ -7,7 +7,8 @@
 #include <QTimer>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 void writeTo(FILE *stream, const QString &text)
 {
@@ -24,9 +25,9 @@ int execute()
         writeTo(stdout, parsed.command ? CliArguments::usage(*parsed.command) : CliArguments::usage());
         return 0;
     case CliArguments::Outcome::UsageError:
-        writeTo(stderr, QCoreApplication::applicationName() + QLatin1String(": ") + parsed.error
-                            + QLatin1String("\n\n")
-                            + (parsed.command ? CliArguments::usage(*parsed.command) : CliArguments::usage()));
+        writeTo(stderr, QCoreApplication::applicationName() + QLatin1String(": ") + parsed.error +
+                            QLatin1String("\n\n") +
+                            (parsed.command ? CliArguments::usage(*parsed.command) : CliArguments::usage()));
         return 2;
     case CliArguments::Outcome::Run:
         break;

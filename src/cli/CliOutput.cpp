@@ -6,8 +6,7 @@
 
 #include <cstdio>
 
-CliOutput::CliOutput(bool json)
-    : m_json(json)
+CliOutput::CliOutput(bool json) : m_json(json)
 {
     if (json)
         m_formatter = std::make_unique<CliJsonFormatter>();

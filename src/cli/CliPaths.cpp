@@ -8,7 +8,8 @@ QList<CliInput> CliPaths::expand(const QString &argument)
 {
     const QFileInfo info(argument);
     if (info.isDir()) {
-        const QStringList files = GlobalFun::fileListAtDirenctoryFilter(argument, GlobalFun::getSupportedFmts());
+        const QStringList files =
+            GlobalFun::fileListAtDirenctoryFilter(argument, GlobalFun::getSupportedFmts());
         if (files.isEmpty())
             return {CliInput{argument, QStringLiteral("No media files in folder")}};
         QList<CliInput> inputs;

@@ -4,8 +4,7 @@
 #include <QString>
 
 /// One file that a command is to handle, or the reason it cannot be tried.
-struct CliInput
-{
+struct CliInput {
     QString path;
     QString error; ///< null when the file can be tried
 };

@@ -11,7 +11,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
-namespace {
+namespace
+{
 
 QString number(double value)
 {
@@ -25,7 +26,8 @@ CliRecord probeFile(const QString &path)
     QString error;
     const bool ok = KSMediaInfo::dumpMediaInfoError(media, &error);
     if (!error.isEmpty() || !ok)
-        return CliRecord::failure(path, error.isEmpty() ? QStringLiteral("Cannot read the media information") : error);
+        return CliRecord::failure(path, error.isEmpty() ? QStringLiteral("Cannot read the media information")
+                                                        : error);
 
     const QFileInfo info(path);
     const bool audio = media.eumMediaType() == 1;
@@ -34,8 +36,8 @@ CliRecord probeFile(const QString &path)
     record.addJsonOnly(QStringLiteral("path"), path);
     record.addJsonOnly(QStringLiteral("ok"), true);
     record.add(QStringLiteral("duration"), media.duration(),
-               GlobalFun::getTimeStringBySecond(media.duration()) + QLatin1String(" (")
-                   + QString::number(media.duration(), 'f', 3) + QLatin1String(" s)"));
+               GlobalFun::getTimeStringBySecond(media.duration()) + QLatin1String(" (") +
+                   QString::number(media.duration(), 'f', 3) + QLatin1String(" s)"));
     record.add(QStringLiteral("audioBitrate"), media.audioBitrate(),
                number(media.audioBitrate() / 1000.0) + QLatin1String(" kbps"));
     record.add(QStringLiteral("audioSamplerate"), media.audioSamplerate(),
@@ -46,9 +48,10 @@ CliRecord probeFile(const QString &path)
     record.add(QStringLiteral("mediaType"), media.eumMediaType(),
                audio ? QStringLiteral("audio file") : QStringLiteral("video file"));
     record.add(QStringLiteral("fileSize"), double(info.size()),
-               QLocale::system().formattedDataSize(info.size()) + QLatin1String(" (")
-                   + QString::number(info.size()) + QLatin1String(" bytes)"));
-    record.add(QStringLiteral("lastModified"), CliRecord::textValue(TQDateText::lastModifiedText(info.lastModified())));
+               QLocale::system().formattedDataSize(info.size()) + QLatin1String(" (") +
+                   QString::number(info.size()) + QLatin1String(" bytes)"));
+    record.add(QStringLiteral("lastModified"),
+               CliRecord::textValue(TQDateText::lastModifiedText(info.lastModified())));
     return record;
 }
 
@@ -57,7 +60,8 @@ int runProbe(const CliRequest &request, CliOutput &output)
     FFMpegInit();
     for (const QString &argument : request.paths) {
         for (const CliInput &input : CliPaths::expand(argument))
-            output.write(input.error.isNull() ? probeFile(input.path) : CliRecord::failure(input.path, input.error));
+            output.write(input.error.isNull() ? probeFile(input.path)
+                                              : CliRecord::failure(input.path, input.error));
     }
     return output.exitCode();
 }

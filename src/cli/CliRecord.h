@@ -10,8 +10,7 @@
 class CliRecord
 {
 public:
-    struct Field
-    {
+    struct Field {
         QString key;
         QJsonValue value;
         std::shared_ptr<const CliRecord> object; ///< set for a nested object

@@ -6,23 +6,36 @@
 #include "Engine/VLMAudioFile.h"
 #include "Engine/VLMAudioFileMgr.h"
 
-namespace {
+namespace
+{
 
 QString fileTypeName(int type)
 {
     switch (type) {
-    case VLMFileTypeMP3: return QStringLiteral("MP3");
-    case VLMFileTypeMP4: return QStringLiteral("MP4");
-    case VLMFileTypeFLAC: return QStringLiteral("FLAC");
-    case VLMFileTypeOggVorbis: return QStringLiteral("Ogg Vorbis");
-    case VLMFileTypeNoTag: return QStringLiteral("no tags possible");
-    case VLMFileTypeOpus: return QStringLiteral("Opus");
-    case VLMFileTypeAPE: return QStringLiteral("APE");
-    case VLMFileTypeWavPack: return QStringLiteral("WavPack");
-    case VLMFileTypeASF: return QStringLiteral("ASF");
-    case VLMFileTypeWAV: return QStringLiteral("WAV");
-    case VLMFileTypeAIFF: return QStringLiteral("AIFF");
-    default: return QStringLiteral("unknown");
+    case VLMFileTypeMP3:
+        return QStringLiteral("MP3");
+    case VLMFileTypeMP4:
+        return QStringLiteral("MP4");
+    case VLMFileTypeFLAC:
+        return QStringLiteral("FLAC");
+    case VLMFileTypeOggVorbis:
+        return QStringLiteral("Ogg Vorbis");
+    case VLMFileTypeNoTag:
+        return QStringLiteral("no tags possible");
+    case VLMFileTypeOpus:
+        return QStringLiteral("Opus");
+    case VLMFileTypeAPE:
+        return QStringLiteral("APE");
+    case VLMFileTypeWavPack:
+        return QStringLiteral("WavPack");
+    case VLMFileTypeASF:
+        return QStringLiteral("ASF");
+    case VLMFileTypeWAV:
+        return QStringLiteral("WAV");
+    case VLMFileTypeAIFF:
+        return QStringLiteral("AIFF");
+    default:
+        return QStringLiteral("unknown");
     }
 }
 
@@ -48,7 +61,8 @@ CliRecord artworkRecord(const VLMPictureList &pictures, QString *text)
 
 CliRecord tagsOfFile(const QString &path)
 {
-    const std::shared_ptr<VLMAudioFile> handle = VLMAudioFileMgr::createAudioFileWithPathDumpImmediately(path, true);
+    const std::shared_ptr<VLMAudioFile> handle =
+        VLMAudioFileMgr::createAudioFileWithPathDumpImmediately(path, true);
     if (!handle)
         return CliRecord::failure(path, QStringLiteral("Not an audio file whose tags can be read"));
 
@@ -86,7 +100,8 @@ int runTags(const CliRequest &request, CliOutput &output)
 {
     for (const QString &argument : request.paths) {
         for (const CliInput &input : CliPaths::expand(argument))
-            output.write(input.error.isNull() ? tagsOfFile(input.path) : CliRecord::failure(input.path, input.error));
+            output.write(input.error.isNull() ? tagsOfFile(input.path)
+                                              : CliRecord::failure(input.path, input.error));
     }
     return output.exitCode();
 }

@@ -11,8 +11,8 @@
 QByteArray CliTextFormatter::format(const CliRecord &record)
 {
     if (record.isFailure()) {
-        return (QCoreApplication::applicationName() + QLatin1String(": ") + plain(record.heading())
-                + QLatin1String(": ") + plain(record.error()) + QLatin1Char('\n'))
+        return (QCoreApplication::applicationName() + QLatin1String(": ") + plain(record.heading()) +
+                QLatin1String(": ") + plain(record.error()) + QLatin1Char('\n'))
             .toUtf8();
     }
 

@@ -11,7 +11,8 @@
 #include <QFileInfo>
 #include <QThread>
 
-namespace ConversionFixtures {
+namespace ConversionFixtures
+{
 
 TQMusicInfoPtr makeEntry(const QString &source, const EntrySpec &spec)
 {

@@ -11,10 +11,10 @@
 class ConvertOperation;
 
 /// Entries, delegates and small scripts for the conversion tests.
-namespace ConversionFixtures {
-
-struct EntrySpec
+namespace ConversionFixtures
 {
+
+struct EntrySpec {
     QString format = QStringLiteral("MP3");
     QString codec = QStringLiteral("libmp3lame");
     QString ext = QStringLiteral("mp3");
@@ -43,8 +43,7 @@ QStringList folderEntries(const QString &folder);
 class DelegateRecorder : public ConvertOperationDelegate
 {
 public:
-    struct Call
-    {
+    struct Call {
         QString name;
         ConvertOperation *operation = nullptr;
         double percent = 0;

@@ -13,7 +13,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 constexpr int kWaitStepMs = 1000;
 
@@ -25,7 +26,8 @@ Locked<QString> &transcoderOverride()
 
 } // namespace
 
-ConvertOperation::ConvertOperation(TQMusicInfoPtr musicToConvert) : m_musicToConvert(std::move(musicToConvert))
+ConvertOperation::ConvertOperation(TQMusicInfoPtr musicToConvert)
+    : m_musicToConvert(std::move(musicToConvert))
 {
     if (m_musicToConvert && m_musicToConvert->mediaInfo)
         m_musicToConvert->mediaInfo->setEumCvtState(0);

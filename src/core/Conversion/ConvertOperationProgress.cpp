@@ -10,7 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 const QString kTimeMarker = QStringLiteral("time=");
 /// HH:MM:SS; the hundredths after it are dropped.

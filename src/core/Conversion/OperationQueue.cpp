@@ -11,13 +11,13 @@ OperationQueue::~OperationQueue()
     std::vector<OperationPtr> dropped;
     {
         std::lock_guard guard(mutex);
-        for (const OperationPtr &operation : waiting)
-            operation->markCancelled();
         dropped.assign(waiting.begin(), waiting.end());
         waiting.clear();
         stopping = true;
     }
     changed.notify_all();
+    for (const OperationPtr &operation : dropped)
+        operation->cancel();
     for (const auto &worker : workers)
         worker->wait();
 }
@@ -155,8 +155,8 @@ void OperationQueue::dropCancelledLocked(std::vector<OperationPtr> &dropped) con
 
 void OperationQueue::addWorkersLocked()
 {
-    const std::size_t wanted = std::min<std::size_t>(static_cast<std::size_t>(maxCount),
-                                                     running.size() + waiting.size());
+    const std::size_t wanted =
+        std::min<std::size_t>(static_cast<std::size_t>(maxCount), running.size() + waiting.size());
     while (workers.size() < wanted) {
         std::unique_ptr<QThread> worker(QThread::create([this] { workerLoop(); }));
         worker->setObjectName(QStringLiteral("OperationQueue worker"));

@@ -10,7 +10,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 /// Names taken by others between the free-name check and the claim; a guard against
 /// a name the check sees as free but that cannot be created (a dangling link).

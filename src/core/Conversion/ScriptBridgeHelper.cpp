@@ -17,7 +17,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 const QString kLockFileName = QStringLiteral(".tonquil-playlists.lock");
 
@@ -94,7 +95,7 @@ QString ScriptBridgeHelper::playlistFileName(const QString &playlistName)
 }
 
 void ScriptBridgeHelper::syncItunesLibraryOriginFileError(const QString &playlistName,
-                                                         const QString &originFile, QString *error)
+                                                          const QString &originFile, QString *error)
 {
     Q_UNUSED(error);
     const QString folder = libraryPlaylistFolder();
@@ -136,6 +137,7 @@ void ScriptBridgeHelper::syncItunesLibraryOriginFileError(const QString &playlis
     content += playlistLine(originFile);
 
     QSaveFile playlist(playlistPath);
-    if (!playlist.open(QIODevice::WriteOnly) || playlist.write(content) != content.size() || !playlist.commit())
+    if (!playlist.open(QIODevice::WriteOnly) || playlist.write(content) != content.size() ||
+        !playlist.commit())
         TQLog("could not write the playlist %s", qUtf8Printable(playlistPath));
 }

@@ -17,7 +17,8 @@ static void initResources()
     Q_INIT_RESOURCE(resources);
 }
 
-namespace {
+namespace
+{
 
 const QString kScriptResource = QStringLiteral(":/Resources/SyncToiTunesLibrary");
 constexpr int kPollMs = 200;
@@ -36,7 +37,8 @@ std::unique_ptr<QTemporaryFile> extractResourceScript()
     QFile resource(kScriptResource);
     if (!resource.open(QIODevice::ReadOnly))
         return nullptr;
-    auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/tonquil-sync-XXXXXX.sh"));
+    auto file =
+        std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/tonquil-sync-XXXXXX.sh"));
     const QByteArray script = resource.readAll();
     if (!file->open() || file->write(script) != script.size() || !file->flush())
         return nullptr;

@@ -9,7 +9,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 /// How long a child may take to end after the terminate request before it is killed.
 constexpr int kTerminateGraceMs = 3000;
@@ -77,7 +78,8 @@ void TaskWrapper::startProcess()
         const QFileInfo program(m_arguments.value(0));
         const int status = program.exists() ? kStatusNotExecutable : kStatusNotFound;
         // Through the event loop, like every other end of a run.
-        QMetaObject::invokeMethod(this, [this, status] { launchFailed(status); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, status] { launchFailed(status); }, Qt::QueuedConnection);
     });
 
     reading = true;

@@ -99,7 +99,7 @@ QMap<QString, QString> TagAsfCodec::allText() const
     QMap<QString, QString> all;
     if (!tag)
         return all;
-    for (const QString key : {QStringLiteral("Title"), QStringLiteral("Author"), QStringLiteral("Copyright"),
+    for (const QString &key : {QStringLiteral("Title"), QStringLiteral("Author"), QStringLiteral("Copyright"),
                               QStringLiteral("Description"), QStringLiteral("Rating")}) {
         const QString value = text(key);
         if (!value.isEmpty())

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <taglib/aifffile.h>
 #include <taglib/apefile.h>
+#include <taglib/apetag.h>
 #include <taglib/asffile.h>
 #include <taglib/flacfile.h>
 #include <taglib/id3v1tag.h>
@@ -34,6 +35,14 @@ const QLatin1String kInfoPrefix("INFO:");
 QString id3v2Version(const ID3v2::Tag *tag)
 {
     return QStringLiteral("ID3v2.%1").arg(tag && tag->header() ? tag->header()->majorVersion() : 4);
+}
+
+/// An existing ID3v1 tag gets the APE tag's values, so the two never disagree.
+template <class ApeTagged>
+void syncId3v1(ApeTagged *f)
+{
+    if (f->hasID3v1Tag() && f->APETag())
+        Tag::duplicate(f->APETag(), f->ID3v1Tag(), true);
 }
 
 } // namespace
@@ -290,15 +299,11 @@ bool TagFile::save()
         return m->save(tags, File::StripNone, ID3v2::v4, File::DoNotDuplicate);
     }
     case VLMFileTypeAPE:
-    case VLMFileTypeWavPack: {
-        const bool v1 = type == VLMFileTypeAPE ? static_cast<APE::File *>(file.get())->hasID3v1Tag()
-                                               : static_cast<WavPack::File *>(file.get())->hasID3v1Tag();
-        if (v1)
-            Tag::duplicate(file->tag(), type == VLMFileTypeAPE ? static_cast<APE::File *>(file.get())->ID3v1Tag()
-                                                               : static_cast<WavPack::File *>(file.get())->ID3v1Tag(),
-                           true);
+        syncId3v1(static_cast<APE::File *>(file.get()));
         return file->save();
-    }
+    case VLMFileTypeWavPack:
+        syncId3v1(static_cast<WavPack::File *>(file.get()));
+        return file->save();
     case VLMFileTypeWAV:
         return static_cast<RIFF::WAV::File *>(file.get())->save(RIFF::WAV::File::AllTags, File::StripNone, ID3v2::v4);
     default:

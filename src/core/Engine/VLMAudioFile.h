@@ -10,6 +10,8 @@
 #include <memory>
 #include <mutex>
 
+struct TagState;
+
 /// One encoded picture (artwork) as stored in the file.
 struct VLMPicture
 {
@@ -61,6 +63,8 @@ class VLMAudioFile
 public:
     QString filePath() const;
     int eumFileType() const;
+    /// 1 marks a handle made for a new output file: only then may saveNew write
+    /// the handle's own file.
     void setStatus(int status);
     int status() const;
 
@@ -108,7 +112,10 @@ public:
     /// Tag formats present, e.g. "ID3v2.4 ID3v1".
     QString strTagVersion() const;
 
-    /// Writes this handle's tags into the file at path (the output). The source is never written.
+    /// Writes this handle's tags into the file at path (the output), translated to the
+    /// output's file type: every generic tag is set to this handle's value or removed
+    /// when the handle has none; tags without a generic name are left alone.
+    /// Refuses the handle's own file unless the status is 1.
     bool saveNew(const QString &path, QString *error = nullptr);
 
     /// Deep copy.
@@ -120,7 +127,11 @@ public:
 private:
     friend class VLMAudioFileMgr;
     VLMAudioFile() = default;
-    struct State;
+    /// Reads the artwork from the file once; the file is read outside the lock.
+    void loadArtwork();
+    QString textOf(const QString &generic) const;
+    void setTextOf(const QString &generic, const QString &value);
+
     mutable std::mutex mutex;
-    std::shared_ptr<State> d; ///< never shared between handles; copy() clones it
+    std::shared_ptr<TagState> d; ///< never shared between handles; copy() clones it
 };

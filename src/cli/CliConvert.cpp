@@ -1,0 +1,194 @@
+#include "CliArguments.h"
+#include "CliCommand.h"
+#include "CliConvertView.h"
+#include "CliOutput.h"
+#include "CliSignals.h"
+
+#include "Common/Util/TQFileLocalManager.h"
+#include "Conversion/TQConversionScheduler.h"
+#include "Engine/KSMediaInfo.h"
+#include "Import/TQFileIntake.h"
+#include "Model/TQDataEngine.h"
+#include "Model/TQWorkspace.h"
+#include "Shared/SettingsKeys.h"
+#include "Shared/TQSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int kDefaultJobs = 5;
+constexpr int kInterruptedStatus = 130;
+
+int usageError(const QString &message)
+{
+    const CliCommand *command = findCliCommand(QStringLiteral("convert"));
+    const QByteArray bytes = (QStringLiteral("tonquil-cli: ") + message + QLatin1String("\n\n")
+                              + (command ? CliArguments::usage(*command) : CliArguments::usage()))
+                                 .toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    return 2;
+}
+
+QString quotedList(const QStringList &values)
+{
+    QStringList quoted;
+    for (const QString &value : values)
+        quoted << QLatin1Char('"') + value + QLatin1Char('"');
+    return quoted.join(QStringLiteral(", "));
+}
+
+/// Sets one of the format's choices from an option; false (with error) when it is not offered.
+bool applyChoice(const CliRequest &request, const QString &option, const QStringList &choices, QString &target,
+                 QString &error)
+{
+    if (!request.isSet(option))
+        return true;
+    const QString value = request.values.value(option);
+    if (!choices.contains(value)) {
+        error = QStringLiteral("--%1 \"%2\" is not offered; valid values: %3").arg(option, value, quotedList(choices));
+        return false;
+    }
+    target = value;
+    return true;
+}
+
+/// Own and children's CPU seconds, for the benchmark, when TONQUIL_RUSAGE names a file.
+void writeResourceUsage()
+{
+    const QByteArray path = qgetenv("TONQUIL_RUSAGE");
+    if (path.isEmpty())
+        return;
+    rusage self{}, children{};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    auto secs = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    if (FILE *file = std::fopen(path.constData(), "w")) {
+        std::fprintf(file, "%.6f %.6f %.6f %.6f\n", secs(self.ru_utime), secs(self.ru_stime),
+                     secs(children.ru_utime), secs(children.ru_stime));
+        std::fclose(file);
+    }
+}
+
+int runConvert(const CliRequest &request, CliOutput &output)
+{
+    const QString formatName = request.values.value(QStringLiteral("format"));
+    TQDataEngine &catalogue = TQDataEngine::shareInstance();
+    std::optional<TQFormatSetting> setting = catalogue.getFormatWithName(formatName);
+    if (!request.isSet(QStringLiteral("format")))
+        return usageError(QStringLiteral("--format is required; valid formats: %1")
+                              .arg(quotedList(catalogue.getAllOutputFormats())));
+    if (!setting)
+        return usageError(QStringLiteral("unknown format \"%1\"; valid formats: %2")
+                              .arg(formatName, quotedList(catalogue.getAllOutputFormats())));
+    QString error;
+    if (!applyChoice(request, QStringLiteral("samplerate"), setting->arySampleRate, setting->sampleRate, error)
+        || !applyChoice(request, QStringLiteral("bitrate"), setting->aryBiteRate, setting->biteRate, error)
+        || !applyChoice(request, QStringLiteral("channels"), setting->aryChannels, setting->channels, error))
+        return usageError(error);
+    if (request.isSet(QStringLiteral("library")) && setting->enumAddToiTunes == -1)
+        return usageError(QStringLiteral("format \"%1\" cannot be added to the library").arg(formatName));
+    setting->enumAddToiTunes = request.isSet(QStringLiteral("library")) ? 1 : 0;
+
+    auto settings = TQSettings::open();
+    int jobs = settings->value(SettingsKeys::MaxTask, kDefaultJobs).toInt();
+    if (jobs <= 0)
+        jobs = kDefaultJobs;
+    if (request.isSet(QStringLiteral("jobs"))) {
+        bool ok = false;
+        jobs = request.values.value(QStringLiteral("jobs")).toInt(&ok);
+        if (!ok || jobs <= 0)
+            return usageError(QStringLiteral("--jobs needs a whole number of 1 or more"));
+    }
+    QString outputFolder = request.values.value(QStringLiteral("output"));
+    if (outputFolder.isEmpty())
+        outputFolder = settings->value(SettingsKeys::DefaultOutputPath).toString();
+    if (outputFolder.isEmpty())
+        outputFolder = TQFileLocalManager::getDefaultUpperOutputDir();
+    outputFolder = QDir::cleanPath(QFileInfo(outputFolder).absoluteFilePath());
+    settings.reset();
+
+    FFMpegInit();
+    TQWorkspace workspace;
+    workspace.addFormatContainer(*setting);
+    CliConvertView view(output, formatName);
+    TQFileIntake intake(workspace, &view);
+    TQConversionScheduler scheduler(workspace, &view);
+    QEventLoop loop;
+    QObject::connect(&intake, &TQFileIntake::intakeFinished, &loop, &QEventLoop::quit);
+    QObject::connect(&scheduler, &TQConversionScheduler::runFinished, &loop, &QEventLoop::quit);
+
+    bool interrupted = false;
+    CliSignals signalWatcher([&] {
+        interrupted = true;
+        if (workspace.enumAppState() == TQAppStateLoading)
+            intake.cancelLoading();
+        else if (scheduler.isRunning())
+            scheduler.clickCancelAll();
+    });
+
+    intake.loadAndParseFiles(request.paths);
+    loop.exec();
+
+    const TQMusicList *entries = workspace.getDataForFormat(formatName);
+    QString summary = TQConversionScheduler::summaryText(0, {});
+    if (!interrupted && entries && !entries->isEmpty()) {
+        view.setTotal(int(entries->size()));
+        scheduler.doRealConverterTask(outputFolder, request.isSet(QStringLiteral("organize")), false, jobs);
+        loop.exec();
+        summary = view.summary();
+    }
+    view.printSummary(summary);
+    writeResourceUsage();
+
+    if (interrupted)
+        return kInterruptedStatus;
+    const bool allConverted = view.failed() == 0 && view.canceled() == 0 && view.notLoaded() == 0;
+    return allConverted ? 0 : 1;
+}
+
+} // namespace
+
+CliCommand cliConvertCommand()
+{
+    CliCommand command;
+    command.name = QStringLiteral("convert");
+    command.synopsis = QStringLiteral("--format NAME [--samplerate T] [--bitrate T] [--channels T] [--library]\n"
+                                      "        [--jobs N] [--output DIR] [--organize] [--json] [--] PATH...");
+    command.summary = QStringLiteral("Convert media files to one output format.");
+    command.details = QStringLiteral(
+        "The paths are loaded like files dropped into the format's tab (folders are searched\n"
+        "for accepted media files) and converted with that format's settings from the catalogue.\n"
+        "--samplerate, --bitrate and --channels take titles from the format's choices, as\n"
+        "`tonquil-cli formats` lists them (\"192\", \"Use Source\", \"Stereo\").\n"
+        "--jobs defaults to the preference com.tq.MaxTastKey (5 when unset); --output to the last\n"
+        "output folder of the program, else ~/Music/Tonquil. --organize adds a subfolder per format.\n"
+        "Existing files are never overwritten: a taken name gets (1), (2), ...\n"
+        "Progress: on a terminal one live line on stderr, otherwise one line per finished file.\n"
+        "The run's summary sentence goes to stdout.\n"
+        "JSON: one line per entry when it ends, {\"source\",\"output\",\"format\",\"state\"} with state\n"
+        "\"converted\", \"failed\", \"canceled\" or \"notLoaded\" (output null unless converted), then\n"
+        "{\"summary\",\"converted\",\"failed\",\"canceled\",\"notLoaded\"}.\n"
+        "Exit status: 0 when every file converted, 1 when any failed, was cancelled or did not load,\n"
+        "2 for a usage error, 130 after SIGINT or SIGTERM (every conversion is cancelled and its\n"
+        "partial output removed).");
+    command.paths = CliCommand::Paths::OneOrMore;
+    command.options = {
+        {QStringLiteral("format"), QStringLiteral("NAME"), QStringLiteral("Output format, e.g. MP3 (required).")},
+        {QStringLiteral("samplerate"), QStringLiteral("T"), QStringLiteral("Sample rate choice.")},
+        {QStringLiteral("bitrate"), QStringLiteral("T"), QStringLiteral("Bit rate choice.")},
+        {QStringLiteral("channels"), QStringLiteral("T"), QStringLiteral("Channels choice.")},
+        {QStringLiteral("library"), QString(), QStringLiteral("Add the outputs to the library playlist.")},
+        {QStringLiteral("jobs"), QStringLiteral("N"), QStringLiteral("Conversions at once.")},
+        {QStringLiteral("output"), QStringLiteral("DIR"), QStringLiteral("Output folder.")},
+        {QStringLiteral("organize"), QString(), QStringLiteral("One subfolder per format.")},
+    };
+    command.run = runConvert;
+    return command;
+}

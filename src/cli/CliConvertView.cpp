@@ -1,0 +1,133 @@
+#include "CliConvertView.h"
+
+#include "CliOutput.h"
+#include "CliRecord.h"
+
+#include "Model/LSMedia.h"
+#include "Shared/GlobalFun.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+void writeStderr(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+} // namespace
+
+CliConvertView::CliConvertView(CliOutput &output, const QString &formatName)
+    : output(output), formatName(formatName), liveLine(::isatty(STDERR_FILENO) == 1)
+{
+}
+
+void CliConvertView::writeEntry(const QString &source, const QString &outputPath, const QString &state)
+{
+    if (output.isJson()) {
+        CliRecord record;
+        record.addJsonOnly(QStringLiteral("source"), source);
+        record.addJsonOnly(QStringLiteral("output"), CliRecord::textValue(outputPath));
+        record.addJsonOnly(QStringLiteral("format"), formatName);
+        record.addJsonOnly(QStringLiteral("state"), state);
+        output.write(record);
+        return;
+    }
+    if (liveLine)
+        clearLiveLine();
+    QString line = state + QLatin1String(": ") + source;
+    if (!outputPath.isEmpty())
+        line += QLatin1String(" -> ") + outputPath;
+    writeStderr(line + QLatin1Char('\n'));
+}
+
+void CliConvertView::clearLiveLine()
+{
+    if (liveLineShown) {
+        writeStderr(QStringLiteral("\r\x1b[K"));
+        liveLineShown = false;
+    }
+}
+
+void CliConvertView::intakeDidSkipPath(const QString &path, const QString &reason)
+{
+    ++m_notLoaded;
+    writeEntry(path, QString(), QStringLiteral("notLoaded"));
+    if (!output.isJson())
+        writeStderr(QLatin1String("  ") + reason + QLatin1Char('\n'));
+}
+
+void CliConvertView::intakeDidComplete(const TQMusicList &, const TQMusicList &failedEntries)
+{
+    for (const TQMusicInfoPtr &entry : failedEntries) {
+        ++m_notLoaded;
+        writeEntry(entry->strFilePath, QString(), QStringLiteral("notLoaded"));
+    }
+}
+
+void CliConvertView::conversionDidStart()
+{
+    clock.start();
+}
+
+void CliConvertView::refreshConversionProgress(double totalProgress, bool)
+{
+    if (!liveLine)
+        return;
+    const int done = m_converted + m_failed + m_canceled;
+    QString line = QStringLiteral("\r\x1b[K%1% %2/%3 files").arg(int(totalProgress * 100.0)).arg(done).arg(m_total);
+    if (totalProgress > 0.0 && totalProgress < 1.0) {
+        const double elapsed = clock.elapsed() / 1000.0;
+        line += QLatin1String(", ") + GlobalFun::getTimeStringBySecond(elapsed * (1.0 - totalProgress) / totalProgress)
+            + QLatin1String(" left");
+    }
+    writeStderr(line);
+    liveLineShown = true;
+}
+
+void CliConvertView::conversionEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath)
+{
+    // A cancel may race with the start of an operation; report each entry once.
+    if (reported.contains(entry.get()))
+        return;
+    reported.insert(entry.get());
+    const int state = entry->mediaInfo ? entry->mediaInfo->eumCvtState() : 0;
+    QString word;
+    if (state == 5) {
+        ++m_converted;
+        word = QStringLiteral("converted");
+    } else if (state == 4) {
+        ++m_canceled;
+        word = QStringLiteral("canceled");
+    } else {
+        ++m_failed;
+        word = QStringLiteral("failed");
+    }
+    writeEntry(entry->strFilePath, state == 5 ? outputPath : QString(), word);
+}
+
+void CliConvertView::showConversionSummary(const QString &summary)
+{
+    m_summary = summary;
+}
+
+void CliConvertView::printSummary(const QString &summary)
+{
+    clearLiveLine();
+    if (output.isJson()) {
+        CliRecord record;
+        record.addJsonOnly(QStringLiteral("summary"), summary);
+        record.addJsonOnly(QStringLiteral("converted"), m_converted);
+        record.addJsonOnly(QStringLiteral("failed"), m_failed);
+        record.addJsonOnly(QStringLiteral("canceled"), m_canceled);
+        record.addJsonOnly(QStringLiteral("notLoaded"), m_notLoaded);
+        output.write(record);
+        return;
+    }
+    const QByteArray bytes = (summary + QLatin1Char('\n')).toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Model/ITQWorkspaceView.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <QString>
+
+class CliOutput;
+
+/// The terminal side of a headless run: entry lines, the live progress line, the summary.
+class CliConvertView : public ITQWorkspaceView
+{
+public:
+    CliConvertView(CliOutput &output, const QString &formatName);
+
+    void intakeDidSkipPath(const QString &path, const QString &reason) override;
+    void intakeDidComplete(const TQMusicList &added, const TQMusicList &failed) override;
+    void conversionDidStart() override;
+    void refreshConversionProgress(double totalProgress, bool queueHasOperations) override;
+    void conversionEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath) override;
+    void showConversionSummary(const QString &summary) override;
+
+    /// Ends the live line and prints the summary and, in JSON, the closing line.
+    void printSummary(const QString &summary);
+    int converted() const { return m_converted; }
+    int failed() const { return m_failed; }
+    int canceled() const { return m_canceled; }
+    int notLoaded() const { return m_notLoaded; }
+    QString summary() const { return m_summary; }
+    void setTotal(int total) { m_total = total; }
+
+private:
+    void writeEntry(const QString &source, const QString &output, const QString &state);
+    void clearLiveLine();
+
+    CliOutput &output;
+    QString formatName;
+    bool liveLine;
+    bool liveLineShown = false;
+    QElapsedTimer clock;
+    QSet<const TQMusicInfo *> reported;
+    int m_total = 0;
+    int m_converted = 0;
+    int m_failed = 0;
+    int m_canceled = 0;
+    int m_notLoaded = 0;
+    QString m_summary;
+};

@@ -1,0 +1,60 @@
+#include "Engine/TagWriter.h"
+
+#include "Engine/TagFile.h"
+#include "Engine/TagKeyTable.h"
+#include "Engine/TagState.h"
+
+#include <QFile>
+#include <sys/stat.h>
+
+namespace {
+
+bool fail(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+/// Same file also through another name (link, relative path).
+bool isSameFile(const QString &a, const QString &b)
+{
+    struct stat sa;
+    struct stat sb;
+    return !a.isEmpty() && !b.isEmpty() && ::stat(QFile::encodeName(a).constData(), &sa) == 0
+        && ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+} // namespace
+
+bool TagWriter::write(const TagState &tags, const QString &path, QString *error)
+{
+    if (TagKeyTable::keys(tags.type).isEmpty())
+        return fail(error, QStringLiteral("This file type cannot take tags"));
+    if (tags.status != 1 && isSameFile(path, tags.path))
+        return fail(error, QStringLiteral("Will not write the file the tags were read from"));
+    const int outType = TagFile::detectType(path);
+    if (outType < 0)
+        return fail(error, QStringLiteral("Not an audio file whose tags can be written"));
+    if (outType == VLMFileTypeNoTag)
+        return fail(error, QStringLiteral("The output's file type cannot take tags"));
+    const std::unique_ptr<TagFile> file = TagFile::open(path, outType, TagFile::Mode::Write);
+    if (!file)
+        return fail(error, QStringLiteral("Cannot open the file for writing"));
+
+    for (const TagKey &out : TagKeyTable::keys(outType)) {
+        const QString from = TagKeyTable::key(tags.type, out.generic);
+        if (from.isEmpty())
+            continue;
+        const QVariant value = tags.info.value(from);
+        if (out.generic == VLMTag::Artwork) {
+            if (tags.artworkLoaded)
+                file->writePictures(value.value<VLMPictureList>());
+        } else {
+            file->writeText(out, value.toString());
+        }
+    }
+    if (!file->save())
+        return fail(error, QStringLiteral("TagLib could not save the file"));
+    return true;
+}

@@ -1,0 +1,33 @@
+#include "Engine/VLMAudioFileMgr.h"
+
+#include "Engine/TagFile.h"
+#include "Engine/TagState.h"
+#include "Engine/VLMAudioFile.h"
+
+std::shared_ptr<VLMAudioFile> VLMAudioFileMgr::createAudioFileWithPathDumpImmediately(const QString &path,
+                                                                                      bool dumpImmediately)
+{
+    const int type = TagFile::detectType(path);
+    if (type < 0)
+        return nullptr;
+    auto state = std::make_shared<TagState>();
+    state->path = path;
+    state->type = type;
+    if (type != VLMFileTypeNoTag) {
+        const auto file = TagFile::open(path, type, dumpImmediately ? TagFile::Mode::Read : TagFile::Mode::Tags);
+        if (!file)
+            return nullptr;
+        if (dumpImmediately) {
+            const QMap<QString, QString> text = file->readText();
+            for (auto it = text.cbegin(); it != text.cend(); ++it)
+                state->info.insert(it.key(), it.value());
+            state->bitrate = file->bitrate();
+            state->sampleRate = file->sampleRate();
+            state->tagVersion = file->tagVersion();
+            state->artworkLoaded = false; // read when first asked for
+        }
+    }
+    std::shared_ptr<VLMAudioFile> handle(new VLMAudioFile);
+    handle->d = std::move(state);
+    return handle;
+}
