@@ -179,6 +179,7 @@ private slots:
     void everyTaggableTypeMapsEveryGenericName();
     void copiesTagsIntoAnotherType_data();
     void copiesTagsIntoAnotherType();
+    void editedValuesReplaceTheOutputsTags_data();
     void editedValuesReplaceTheOutputsTags();
     void saveNewTranslatesKeysForAnotherType();
     void neverWritesTheSourceFile();
@@ -427,8 +428,26 @@ void TestTags::copiesTagsIntoAnotherType()
     QCOMPARE(art.last().mime, QStringLiteral("image/png"));
 }
 
+void TestTags::editedValuesReplaceTheOutputsTags_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QStringList>("codec");
+    QTest::addColumn<bool>("probeAll");
+
+    QTest::newRow("m4a") << "m4a" << QStringList{QStringLiteral("-c:a"), QStringLiteral("aac")} << true;
+    QTest::newRow("mp3") << "mp3" << QStringList() << true;
+    QTest::newRow("opus") << "opus" << QStringList{QStringLiteral("-c:a"), QStringLiteral("libopus")} << true;
+    QTest::newRow("flac") << "flac" << QStringList() << true;
+    QTest::newRow("wma") << "wma" << QStringList() << true;
+    QTest::newRow("wav") << "wav" << QStringList() << false;
+}
+
 void TestTags::editedValuesReplaceTheOutputsTags()
 {
+    QFETCH(QString, suffix);
+    QFETCH(QStringList, codec);
+    QFETCH(bool, probeAll);
+
     const Handle source = open(sources.value(QStringLiteral("mp3")));
     QVERIFY(source);
     source->setTitle(QStringLiteral("Edited ✓"));
@@ -440,29 +459,38 @@ void TestTags::editedValuesReplaceTheOutputsTags()
     QVERIFY(source->comment().isNull());
     QCOMPARE(source->dicReadInfo().value(QStringLiteral("TIT2")).toString(), QStringLiteral("Edited ✓"));
 
-    // ffmpeg carries the source's old tags into its output; ours must replace them.
-    const QString out = fresh(QStringLiteral("m4a"));
-    QVERIFY(!Fixtures::makeAudio(out, 0.3, {QStringLiteral("-i"), sources.value(QStringLiteral("mp3")),
-                                            QStringLiteral("-map"), QStringLiteral("1:a"),
-                                            QStringLiteral("-map_metadata"), QStringLiteral("1"),
-                                            QStringLiteral("-c:a"), QStringLiteral("aac")})
+    // ffmpeg carries the source's old tags into its output, each type in its own spelling;
+    // ours must replace them.
+    const QString out = fresh(suffix);
+    QVERIFY(!Fixtures::makeAudio(out, 0.3,
+                                 QStringList{QStringLiteral("-i"), sources.value(QStringLiteral("mp3")),
+                                             QStringLiteral("-map"), QStringLiteral("1:a"),
+                                             QStringLiteral("-map_metadata"), QStringLiteral("1")}
+                                     << codec)
                  .isEmpty());
     QCOMPARE(Fixtures::ffprobeTags(out).value(QLatin1String("comment")).toString(), QStringLiteral("Comment"));
     QVERIFY(copyTagsLikeTheConversion(source, out));
 
     const QJsonObject probed = Fixtures::ffprobeTags(out);
     QCOMPARE(probed.value(QLatin1String("title")).toString(), QStringLiteral("Edited ✓"));
-    QVERIFY(!probed.contains(QLatin1String("comment")));
-    QCOMPARE(probedLyrics(probed), QStringLiteral("New lyrics"));
+    QVERIFY2(!probed.contains(QLatin1String("comment")), qPrintable(probed.value(QLatin1String("comment")).toString()));
     QCOMPARE(probed.value(QLatin1String("artist")).toString(), QStringLiteral("Artist"));
-    QCOMPARE(Fixtures::ffprobePictureCount(out), 1);
+    if (probeAll) {
+        QCOMPARE(probedLyrics(probed), QStringLiteral("New lyrics"));
+        QCOMPARE(Fixtures::ffprobePictureCount(out), 1);
+    }
     const Handle result = open(out);
+    QCOMPARE(result->title(), QStringLiteral("Edited ✓"));
+    QVERIFY(result->comment().isNull());
+    QCOMPARE(result->lyric(), QStringLiteral("New lyrics"));
     QCOMPARE(result->albumImg(), VLMPictureList{cover});
 
     // Removing the artwork removes it from the output.
     source->setAlbumImg({});
     QVERIFY(copyTagsLikeTheConversion(source, out));
-    QCOMPARE(Fixtures::ffprobePictureCount(out), 0);
+    QVERIFY(open(out)->albumImg().isEmpty());
+    if (probeAll)
+        QCOMPARE(Fixtures::ffprobePictureCount(out), 0);
 }
 
 void TestTags::saveNewTranslatesKeysForAnotherType()
@@ -738,7 +766,7 @@ void TestTags::handlesBadFiles()
 {
     QFETCH(QString, file);
     QFETCH(int, expected);
-    const QByteArray before = fileHash(file);
+    const QByteArray before = file.isEmpty() ? QByteArray() : fileHash(file);
     for (bool dump : {true, false}) {
         const Handle h = VLMAudioFileMgr::createAudioFileWithPathDumpImmediately(file, dump);
         if (expected == -1)
@@ -748,7 +776,8 @@ void TestTags::handlesBadFiles()
         if (h)
             exercise(h, plainOutput(QStringLiteral("mp3")));
     }
-    QCOMPARE(fileHash(file), before);
+    if (!file.isEmpty())
+        QCOMPARE(fileHash(file), before);
 }
 
 void TestTags::refusesToWriteIntoAFileWithoutTags()

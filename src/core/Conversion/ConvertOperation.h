@@ -62,7 +62,7 @@ private:
     void waitForTranscoder();
     void afterTranscoder(LSMedia &media);
     void moveRingtone(LSMedia &media);
-    void sendToLibrary(LSMedia &media);
+    void sendToLibrary();
     void finish();
     /// Sets the state unless a cancel has come.
     void setState(qint32 state);

@@ -37,7 +37,7 @@ void ConvertOperation::afterTranscoder(LSMedia &media)
     if (isRingtone() && media.eumCvtState() != 4 && media.eumCvtState() != 6)
         moveRingtone(media);
     if (media.eumCvtState() == 5 && m_musicToConvert->bIsSendingToiTunes)
-        sendToLibrary(media);
+        sendToLibrary();
 }
 
 void ConvertOperation::handleMetadataSave()
@@ -104,9 +104,8 @@ void ConvertOperation::moveRingtone(LSMedia &media)
     setStrOutFilePath(target);
 }
 
-void ConvertOperation::sendToLibrary(LSMedia &media)
+void ConvertOperation::sendToLibrary()
 {
-    Q_UNUSED(media);
     setState(2);
     if (isCancelled())
         return;

@@ -7,7 +7,6 @@ class Tag;
 }
 
 /// The RIFF INFO list of a WAV file, by four-letter field id ("INAM").
-/// TagLib writes INFO text only when it is Latin-1; other text lives in the ID3v2 chunk.
 class TagRiffInfoCodec : public TagCodec
 {
 public:

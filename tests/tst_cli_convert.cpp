@@ -1,0 +1,232 @@
+#include "CliRunner.h"
+#include "Fixtures.h"
+#include "Shared/SettingsKeys.h"
+#include "Shared/TQSettings.h"
+
+#include <QJsonArray>
+#include <QProcess>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList filesIn(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files);
+    names.sort();
+    return names;
+}
+
+/// Processes whose command line mentions text (left-over transcoders).
+int processesMentioning(const QString &text)
+{
+    int count = 0;
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QByteArray cmdline = contentsOf(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        cmdline.replace('\0', ' ');
+        if (cmdline.contains(text.toUtf8()) && !cmdline.contains("tst_cli_convert"))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+class TestCliConvert : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString tone;
+
+private slots:
+    void initTestCase()
+    {
+        Fixtures::isolateSettings();
+        tone = Fixtures::makeAudio(dir.filePath(QStringLiteral("tone.flac")), 1.0,
+                                   {QStringLiteral("-metadata"), QStringLiteral("title=Tone Title"),
+                                    QStringLiteral("-metadata"), QStringLiteral("artist=Somebody")});
+        QVERIFY(!tone.isEmpty());
+    }
+
+    void jsonLinesAndSummary()
+    {
+        const QString text = dir.filePath(QStringLiteral("notes.mp3"));
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not audio at all\n");
+        file.close();
+        const QString out = dir.filePath(QStringLiteral("out-json"));
+        const CliRun run = runCli({QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("MP3"),
+                                   QStringLiteral("--json"), QStringLiteral("--output"), out, tone, text,
+                                   dir.filePath(QStringLiteral("missing.wav"))},
+                                  {.timeoutMs = 60000});
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.allJson);
+        QCOMPARE(run.lines.size(), 4);
+        int converted = 0, notLoaded = 0;
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(keysInOrder(run.rawLines.at(i), {QStringLiteral("source"), QStringLiteral("output"),
+                                                     QStringLiteral("format"), QStringLiteral("state")}));
+            const QJsonObject line = run.lines.at(i);
+            QCOMPARE(line.value(QLatin1String("format")).toString(), QStringLiteral("MP3"));
+            if (line.value(QLatin1String("state")).toString() == QLatin1String("converted")) {
+                ++converted;
+                QCOMPARE(line.value(QLatin1String("source")).toString(), tone);
+                QCOMPARE(line.value(QLatin1String("output")).toString(), out + QStringLiteral("/tone.mp3"));
+            } else {
+                QCOMPARE(line.value(QLatin1String("state")).toString(), QStringLiteral("notLoaded"));
+                QVERIFY(line.value(QLatin1String("output")).isNull());
+                ++notLoaded;
+            }
+        }
+        QCOMPARE(converted, 1);
+        QCOMPARE(notLoaded, 2);
+        QVERIFY(keysInOrder(run.rawLines.last(),
+                            {QStringLiteral("summary"), QStringLiteral("converted"), QStringLiteral("failed"),
+                             QStringLiteral("canceled"), QStringLiteral("notLoaded")}));
+        QCOMPARE(run.lines.last().value(QLatin1String("summary")).toString(),
+                 QStringLiteral("1 files has been successfully converted."));
+        QCOMPARE(run.lines.last().value(QLatin1String("notLoaded")).toInt(), 2);
+        // Our tag copy reaches the output.
+        QCOMPARE(Fixtures::ffprobeTags(out + QStringLiteral("/tone.mp3")).value(QLatin1String("title")).toString(),
+                 QStringLiteral("Tone Title"));
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("mentions");
+        QTest::newRow("no format") << QStringList{} << QStringLiteral("\"MP3\", \"AAC\", \"Ringtone\"");
+        QTest::newRow("unknown format") << QStringList{QStringLiteral("--format"), QStringLiteral("mp3")}
+                                        << QStringLiteral("\"Ringtone\"");
+        QTest::newRow("bit rate not offered")
+            << QStringList{QStringLiteral("--format"), QStringLiteral("MP3"), QStringLiteral("--bitrate"),
+                           QStringLiteral("191")}
+            << QStringLiteral("\"192\"");
+        QTest::newRow("channels not offered")
+            << QStringList{QStringLiteral("--format"), QStringLiteral("AAC"), QStringLiteral("--channels"),
+                           QStringLiteral("stereo")}
+            << QStringLiteral("\"Stereo\"");
+        QTest::newRow("library refused") << QStringList{QStringLiteral("--format"), QStringLiteral("OGG"),
+                                                        QStringLiteral("--library")}
+                                         << QStringLiteral("library");
+        QTest::newRow("jobs zero") << QStringList{QStringLiteral("--format"), QStringLiteral("MP3"),
+                                                  QStringLiteral("--jobs"), QStringLiteral("0")}
+                                   << QStringLiteral("--jobs");
+    }
+    void usageErrors()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, mentions);
+        const QString out = dir.filePath(QStringLiteral("out-usage"));
+        const CliRun run = runCli(QStringList{QStringLiteral("convert")} + args
+                                  + QStringList{QStringLiteral("--output"), out, tone});
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(QString::fromUtf8(run.err).contains(mentions), run.err.constData());
+        QVERIFY(QString::fromUtf8(run.err).contains(QStringLiteral("Usage: tonquil-cli convert")));
+        QVERIFY(!QFileInfo::exists(out));
+    }
+
+    void awkwardNamesAndRingtone()
+    {
+        const QStringList names{QStringLiteral("with blank.flac"), QStringLiteral("quote\"s'.flac"),
+                                QStringLiteral("$HOME.flac"), QStringLiteral("-dash.flac"),
+                                QStringLiteral("ünïcödé.flac")};
+        const QString src = dir.filePath(QStringLiteral("awkward"));
+        QDir().mkpath(src);
+        QStringList paths;
+        for (const QString &name : names) {
+            QVERIFY(QFile::copy(tone, src + QLatin1Char('/') + name));
+            paths << src + QLatin1Char('/') + name;
+        }
+        const QString out = dir.filePath(QStringLiteral("out-awkward"));
+        const CliRun run = runCli(QStringList{QStringLiteral("convert"), QStringLiteral("--format"),
+                                              QStringLiteral("Ringtone"), QStringLiteral("--organize"),
+                                              QStringLiteral("--jobs"), QStringLiteral("3"),
+                                              QStringLiteral("--output"), out, QStringLiteral("--")}
+                                      + paths,
+                                  {.timeoutMs = 60000});
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 0);
+        QStringList expected;
+        for (const QString &name : names)
+            expected << QFileInfo(name).completeBaseName() + QStringLiteral(".m4r");
+        expected.sort();
+        QCOMPARE(filesIn(out + QStringLiteral("/Ringtone")), expected);
+        QCOMPARE(run.out.trimmed(), QByteArray("5 files has been successfully converted."));
+        // Without a terminal: one line per finished file on stderr.
+        QCOMPARE(run.err.count("converted: "), 5);
+    }
+
+    void libraryPlaylistReceivesOutputs()
+    {
+        const QString playlists = dir.filePath(QStringLiteral("playlists"));
+        auto settings = TQSettings::open();
+        settings->setValue(SettingsKeys::LibraryPlaylistFolder, playlists);
+        settings->setValue(SettingsKeys::ITunesPlaylistName, QStringLiteral("Road Trip"));
+        settings->sync();
+        const QString out = dir.filePath(QStringLiteral("out-library"));
+        const CliRun run = runCli({QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("AAC"),
+                                   QStringLiteral("--library"), QStringLiteral("--output"), out, tone},
+                                  {.timeoutMs = 60000});
+        settings->remove(SettingsKeys::LibraryPlaylistFolder);
+        settings->remove(SettingsKeys::ITunesPlaylistName);
+        settings->sync();
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 0);
+        const QByteArray playlist = contentsOf(playlists + QStringLiteral("/Road Trip.m3u8"));
+        QVERIFY2(playlist.contains((out + QStringLiteral("/tone.m4a")).toUtf8()), playlist.constData());
+    }
+
+    void terminationCancelsEverything_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void terminationCancelsEverything()
+    {
+        QFETCH(int, signalNumber);
+        static const QString longSource = Fixtures::makeAudio(dir.filePath(QStringLiteral("long.wav")), 300.0);
+        QVERIFY(!longSource.isEmpty());
+        const QByteArray before = contentsOf(longSource);
+        const QString out = dir.filePath(QStringLiteral("out-signal-%1").arg(signalNumber));
+        QProcess process;
+        process.start(qEnvironmentVariable("TONQUIL_CLI"),
+                      {QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("MP3"),
+                       QStringLiteral("--json"), QStringLiteral("--jobs"), QStringLiteral("2"),
+                       QStringLiteral("--output"), out, longSource, longSource, longSource});
+        QVERIFY(process.waitForStarted());
+        // Wait until transcoders write their outputs.
+        QTRY_VERIFY_WITH_TIMEOUT(filesIn(out).size() == 2 && QFileInfo(out + QStringLiteral("/long.mp3")).size() > 0,
+                                 30000);
+        ::kill(pid_t(process.processId()), signalNumber);
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 130);
+        CliRun run;
+        run.out = process.readAllStandardOutput();
+        parseCliOutput(run);
+        QVERIFY(run.allJson);
+        QCOMPARE(run.lines.size(), 4);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(run.lines.at(i).value(QLatin1String("state")).toString(), QStringLiteral("canceled"));
+        QCOMPARE(run.lines.last().value(QLatin1String("canceled")).toInt(), 3);
+        QVERIFY(filesIn(out).isEmpty());
+        QCOMPARE(contentsOf(longSource), before);
+        QCOMPARE(processesMentioning(out), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliConvert)
+#include "tst_cli_convert.moc"
