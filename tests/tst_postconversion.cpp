@@ -238,8 +238,8 @@ void TestPostConversion::builtInScriptRuns()
 void TestPostConversion::cancelDuringHandOverEndsCanceled()
 {
     const QString marker = work.filePath(QStringLiteral("sync-started"));
-    const QString script =
-        writeScript(work.filePath(QStringLiteral("slow-sync.sh")), ": > '" + marker.toUtf8() + "'\nexec sleep 30");
+    const QString script = writeScript(work.filePath(QStringLiteral("slow-sync.sh")),
+                                       ": > '" + marker.toUtf8() + "'\nexec sleep 30");
     ScriptBridgeHelper::setSyncScriptPath(script);
     setSetting(SettingsKeys::AppSyncToiTunes, true);
     DelegateRecorder delegate;
