@@ -211,11 +211,11 @@ void TestConvertOperation::argumentVector()
 void TestConvertOperation::mainHandsTheVectorToTheTranscoder()
 {
     ConvertOperation::setTranscoderPath(scripts + QStringLiteral("/record"));
-    EntrySpec spec;
-    spec.bitrate = 192.0;
-    spec.channels = 1;
+    EntryOptions options;
+    options.bitrate = 192.0;
+    options.channels = 1;
     DelegateRecorder delegate;
-    auto operation = makeOperation(makeEntry(wav, spec), outDir, &delegate);
+    auto operation = makeOperation(makeEntry(wav, options), outDir, &delegate);
     runAll({operation});
     QCOMPARE(stateOf(operation), 5);
     const QString out = outDir + QStringLiteral("/song.mp3");
@@ -272,12 +272,12 @@ void TestConvertOperation::ringtoneIsMovedToItsExtension()
     taken.write("keep");
     taken.close();
 
-    EntrySpec spec;
-    spec.format = QStringLiteral("RingTone");
-    spec.codec = QStringLiteral("aac");
-    spec.ext = QStringLiteral("m4r");
+    EntryOptions options;
+    options.format = QStringLiteral("RingTone");
+    options.codec = QStringLiteral("aac");
+    options.ext = QStringLiteral("m4r");
     DelegateRecorder delegate;
-    auto entry = makeEntry(wav, spec);
+    auto entry = makeEntry(wav, options);
     QVERIFY(entry->metHandler);
     entry->metHandler->setTitle(QStringLiteral("Ring Title"));
     auto operation = makeOperation(entry, outDir, &delegate);
@@ -339,10 +339,10 @@ void TestConvertOperation::sameBaseNameAtOnceGivesTwoOutputs()
 
 void TestConvertOperation::progressIsThinned()
 {
-    EntrySpec spec;
-    spec.duration = 200.0;
-    spec.withTagHandle = false;
-    auto entry = makeEntry(wav, spec);
+    EntryOptions options;
+    options.duration = 200.0;
+    options.withTagHandle = false;
+    auto entry = makeEntry(wav, options);
     DelegateRecorder delegate;
     ConvertOperation operation(entry);
     operation.setDelegate(&delegate);
@@ -384,10 +384,10 @@ void TestConvertOperation::progressTextCutBetweenChunks()
 {
     QFETCH(int, cut);
     const QString text = QStringLiteral("frame=1 time=00:00:20.00 bitrate=1");
-    EntrySpec spec;
-    spec.duration = 100.0;
-    spec.withTagHandle = false;
-    auto entry = makeEntry(wav, spec);
+    EntryOptions options;
+    options.duration = 100.0;
+    options.withTagHandle = false;
+    auto entry = makeEntry(wav, options);
     DelegateRecorder delegate;
     ConvertOperation operation(entry);
     operation.setDelegate(&delegate);
@@ -400,10 +400,10 @@ void TestConvertOperation::progressTextCutBetweenChunks()
 void TestConvertOperation::progressTextCutThroughTheRunner()
 {
     ConvertOperation::setTranscoderPath(scripts + QStringLiteral("/cut"));
-    EntrySpec spec;
-    spec.duration = 10.0;
+    EntryOptions options;
+    options.duration = 10.0;
     DelegateRecorder delegate;
-    auto operation = makeOperation(makeEntry(wav, spec), outDir, &delegate);
+    auto operation = makeOperation(makeEntry(wav, options), outDir, &delegate);
     runAll({operation});
     QCOMPARE(stateOf(operation), 5);
     QCOMPARE(delegate.progress(), QList<double>{50.0});
@@ -411,9 +411,9 @@ void TestConvertOperation::progressTextCutThroughTheRunner()
 
 void TestConvertOperation::unknownDurationShowsZero()
 {
-    EntrySpec spec;
-    spec.duration = 0.0;
-    auto entry = makeEntry(wav, spec);
+    EntryOptions options;
+    options.duration = 0.0;
+    auto entry = makeEntry(wav, options);
     DelegateRecorder delegate;
     {
         ConvertOperation operation(entry);
@@ -451,7 +451,8 @@ void TestConvertOperation::failureDeletesPartialOutput()
         ConvertOperation::setTranscoderPath(scripts + QStringLiteral("/fail"));
     }
     DelegateRecorder delegate;
-    auto operation = makeOperation(makeEntry(source, EntrySpec{.withTagHandle = false}), outDir, &delegate);
+    auto operation =
+        makeOperation(makeEntry(source, EntryOptions{.withTagHandle = false}), outDir, &delegate);
     runAll({operation});
     QCOMPARE(stateOf(operation), 6);
     QCOMPARE(folderEntries(outDir), QStringList());
@@ -497,10 +498,10 @@ void TestConvertOperation::cancelWhileRunning()
     QFETCH(bool, pauseFirst);
     ConvertOperation::setTranscoderPath(scripts + QLatin1Char('/') + script);
     const QByteArray before = sha1(wav);
-    EntrySpec spec;
-    spec.duration = 30.0;
+    EntryOptions options;
+    options.duration = 30.0;
     DelegateRecorder delegate;
-    auto operation = makeOperation(makeEntry(wav, spec), outDir, &delegate);
+    auto operation = makeOperation(makeEntry(wav, options), outDir, &delegate);
     OperationQueue queue;
     queue.setMaxConcurrentOperationCount(1);
     queue.addOperation(operation);

@@ -17,10 +17,10 @@
 #include <thread>
 #include <unistd.h>
 
-namespace {
-
-struct Probe
+namespace
 {
+
+struct Probe {
     bool ok = false;
     QString error;
     std::shared_ptr<LSMedia> media;
@@ -61,7 +61,8 @@ qint64 bytesReadByProcess()
 bool writeSparse(const QString &path, const QByteArray &head, qint64 size)
 {
     QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(head) == head.size() && f.resize(size);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(head) == head.size() &&
+           f.resize(size);
 }
 
 bool writeText(const QString &path, const QByteArray &text)
@@ -101,6 +102,7 @@ class TestMediaEngine : public QObject
 
     QTemporaryDir dir;
     QString cover;
+    QString plainMp3;
 
     QString path(const QString &name) const { return dir.filePath(name); }
     QString audio(const QString &name, const QStringList &args = {}) const
@@ -109,10 +111,17 @@ class TestMediaEngine : public QObject
     }
     QStringList withCover(const QStringList &args) const
     {
-        return QStringList{QStringLiteral("-i"), cover, QStringLiteral("-map"), QStringLiteral("0:a"),
-                           QStringLiteral("-map"), QStringLiteral("1:v"), QStringLiteral("-c:v"),
-                           QStringLiteral("png"), QStringLiteral("-disposition:v"), QStringLiteral("attached_pic")}
-            + args;
+        return QStringList{QStringLiteral("-i"),
+                           cover,
+                           QStringLiteral("-map"),
+                           QStringLiteral("0:a"),
+                           QStringLiteral("-map"),
+                           QStringLiteral("1:v"),
+                           QStringLiteral("-c:v"),
+                           QStringLiteral("png"),
+                           QStringLiteral("-disposition:v"),
+                           QStringLiteral("attached_pic")} +
+               args;
     }
 
 private slots:
@@ -124,6 +133,8 @@ private slots:
         QVERIFY(FFMpegInit());
         cover = Fixtures::makePicture(path(QStringLiteral("cover.png")));
         QVERIFY(!cover.isEmpty());
+        plainMp3 = audio(QStringLiteral("plain.mp3"));
+        QVERIFY(!plainMp3.isEmpty());
     }
 
     void probeFormats_data()
@@ -137,15 +148,19 @@ private slots:
         const QString br128 = QStringLiteral("128k");
         const QString ba = QStringLiteral("-b:a");
 
-        QTest::newRow("mp3") << audio(QStringLiteral("a.mp3"), {ba, br128}) << "mp3" << 44100.0 << 1 << 128000.0 << true;
+        QTest::newRow("mp3") << audio(QStringLiteral("a.mp3"), {ba, br128}) << "mp3" << 44100.0 << 1
+                             << 128000.0 << true;
         QTest::newRow("mp3 stereo 48 kHz")
-            << audio(QStringLiteral("s.mp3"), {QStringLiteral("-ac"), QStringLiteral("2"), QStringLiteral("-ar"),
-                                               QStringLiteral("48000"), ba, QStringLiteral("192k")})
+            << audio(QStringLiteral("s.mp3"),
+                     {QStringLiteral("-ac"), QStringLiteral("2"), QStringLiteral("-ar"),
+                      QStringLiteral("48000"), ba, QStringLiteral("192k")})
             << "mp3" << 48000.0 << 2 << 192000.0 << true;
-        QTest::newRow("m4a") << audio(QStringLiteral("a.m4a"), {ba, br128}) << "aac" << 44100.0 << 1 << 128000.0 << true;
+        QTest::newRow("m4a") << audio(QStringLiteral("a.m4a"), {ba, br128}) << "aac" << 44100.0 << 1
+                             << 128000.0 << true;
         QTest::newRow("aac adts") << audio(QStringLiteral("a.aac")) << "aac" << 44100.0 << 1 << 0.0 << true;
         QTest::newRow("flac") << audio(QStringLiteral("a.flac")) << "flac" << 44100.0 << 1 << 0.0 << true;
-        QTest::newRow("wav") << audio(QStringLiteral("a.wav")) << "pcm_s16le" << 44100.0 << 1 << 705600.0 << true;
+        QTest::newRow("wav") << audio(QStringLiteral("a.wav")) << "pcm_s16le" << 44100.0 << 1 << 705600.0
+                             << true;
         QTest::newRow("wav 24-bit stereo")
             << audio(QStringLiteral("b.wav"), {QStringLiteral("-c:a"), QStringLiteral("pcm_s24le"),
                                                QStringLiteral("-ac"), QStringLiteral("2")})
@@ -153,25 +168,31 @@ private slots:
         QTest::newRow("ogg") << audio(QStringLiteral("a.ogg"), {QStringLiteral("-ac"), QStringLiteral("2")})
                              << "vorbis" << 44100.0 << 2 << 0.0 << true;
         QTest::newRow("opus") << audio(QStringLiteral("a.opus")) << "opus" << 48000.0 << 1 << 0.0 << true;
-        QTest::newRow("wma") << audio(QStringLiteral("a.wma"), {ba, br128}) << "wmav2" << 44100.0 << 1 << 128000.0 << true;
-        QTest::newRow("ac3") << audio(QStringLiteral("a.ac3"), {ba, br128}) << "ac3" << 44100.0 << 1 << 128000.0 << true;
-        QTest::newRow("mp2") << audio(QStringLiteral("a.mp2"), {ba, br128}) << "mp2" << 44100.0 << 1 << 128000.0 << true;
-        QTest::newRow("aiff") << audio(QStringLiteral("a.aiff")) << "pcm_s16be" << 44100.0 << 1 << 705600.0 << true;
+        QTest::newRow("wma") << audio(QStringLiteral("a.wma"), {ba, br128}) << "wmav2" << 44100.0 << 1
+                             << 128000.0 << true;
+        QTest::newRow("ac3") << audio(QStringLiteral("a.ac3"), {ba, br128}) << "ac3" << 44100.0 << 1
+                             << 128000.0 << true;
+        QTest::newRow("mp2") << audio(QStringLiteral("a.mp2"), {ba, br128}) << "mp2" << 44100.0 << 1
+                             << 128000.0 << true;
+        QTest::newRow("aiff") << audio(QStringLiteral("a.aiff")) << "pcm_s16be" << 44100.0 << 1 << 705600.0
+                              << true;
         QTest::newRow("mkv with video")
-            << audio(QStringLiteral("v.mkv"), kVideoInput + QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4"),
-                                                                        QStringLiteral("-c:a"), QStringLiteral("libvorbis")})
+            << audio(QStringLiteral("v.mkv"),
+                     kVideoInput + QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4"),
+                                               QStringLiteral("-c:a"), QStringLiteral("libvorbis")})
             << "vorbis" << 44100.0 << 1 << 0.0 << false;
         QTest::newRow("mp4 with video")
-            << audio(QStringLiteral("v.mp4"), kVideoInput + QStringList{QStringLiteral("-c:v"), QStringLiteral("libx264"),
-                                                                        ba, br128})
+            << audio(QStringLiteral("v.mp4"),
+                     kVideoInput + QStringList{QStringLiteral("-c:v"), QStringLiteral("libx264"), ba, br128})
             << "aac" << 44100.0 << 1 << 128000.0 << false;
         QTest::newRow("mp3 with cover")
-            << audio(QStringLiteral("c.mp3"), withCover({QStringLiteral("-id3v2_version"), QStringLiteral("3"), ba, br128}))
+            << audio(QStringLiteral("c.mp3"),
+                     withCover({QStringLiteral("-id3v2_version"), QStringLiteral("3"), ba, br128}))
             << "mp3" << 44100.0 << 1 << 128000.0 << true;
-        QTest::newRow("m4a with cover") << audio(QStringLiteral("c.m4a"), withCover({ba, br128})) << "aac" << 44100.0
-                                        << 1 << 128000.0 << true;
-        QTest::newRow("flac with cover") << audio(QStringLiteral("c.flac"), withCover({})) << "flac" << 44100.0 << 1
-                                         << 0.0 << true;
+        QTest::newRow("m4a with cover") << audio(QStringLiteral("c.m4a"), withCover({ba, br128})) << "aac"
+                                        << 44100.0 << 1 << 128000.0 << true;
+        QTest::newRow("flac with cover")
+            << audio(QStringLiteral("c.flac"), withCover({})) << "flac" << 44100.0 << 1 << 0.0 << true;
     }
 
     void probeFormats()
@@ -193,9 +214,11 @@ private slots:
         QCOMPARE(m.audioChannels(), channels);
         QVERIFY2(qAbs(m.duration() - 2.0) < 0.1, qPrintable(QString::number(m.duration())));
         if (bitrate > 0)
-            QVERIFY2(qAbs(m.audioBitrate() - bitrate) <= bitrate * 0.1, qPrintable(QString::number(m.audioBitrate())));
+            QVERIFY2(qAbs(m.audioBitrate() - bitrate) <= bitrate * 0.1,
+                     qPrintable(QString::number(m.audioBitrate())));
         else
-            QVERIFY2(m.audioBitrate() > 4000 && m.audioBitrate() < 1500000, qPrintable(QString::number(m.audioBitrate())));
+            QVERIFY2(m.audioBitrate() > 4000 && m.audioBitrate() < 1500000,
+                     qPrintable(QString::number(m.audioBitrate())));
         if (isAudio)
             QCOMPARE(m.eumMediaType(), 1);
         else
@@ -208,8 +231,11 @@ private slots:
         QCOMPARE(stream.value(QLatin1String("codec_name")).toString(), m.strAudioCodecName());
         QCOMPARE(stream.value(QLatin1String("sample_rate")).toString().toDouble(), m.audioSamplerate());
         QCOMPARE(stream.value(QLatin1String("channels")).toInt(), m.audioChannels());
-        const double ffDuration =
-            info.value(QLatin1String("format")).toObject().value(QLatin1String("duration")).toString().toDouble();
+        const double ffDuration = info.value(QLatin1String("format"))
+                                      .toObject()
+                                      .value(QLatin1String("duration"))
+                                      .toString()
+                                      .toDouble();
         QVERIFY2(qAbs(m.duration() - ffDuration) < 0.1, qPrintable(QString::number(ffDuration)));
     }
 
@@ -229,10 +255,9 @@ private slots:
     void probeNamesAsTheyAre()
     {
         QFETCH(QString, name);
-        const QString source = audio(QStringLiteral("named-source.mp3"));
         const QString target = path(name);
         QFile::remove(target);
-        QVERIFY(QFile::copy(source, target));
+        QVERIFY(QFile::copy(plainMp3, target));
         const Probe p = probe(target);
         QVERIFY2(p.ok, qPrintable(p.error));
         QCOMPARE(p.media->strAudioCodecName(), QStringLiteral("mp3"));
@@ -247,7 +272,7 @@ private slots:
         const QString wav = audio(QStringLiteral("whole.wav"));
         const QString m4a = audio(QStringLiteral("whole.m4a"));
         const QString flac = audio(QStringLiteral("whole.flac"));
-        const QString mp3 = audio(QStringLiteral("whole.mp3"));
+        const QString mp3 = plainMp3;
 
         QTest::newRow("missing") << path(QStringLiteral("nothing-here.mp3")) << "exist";
         QTest::newRow("empty path") << QString() << "exist";
@@ -264,11 +289,12 @@ private slots:
         QTest::newRow("truncated wav header") << truncated(wav, path(QStringLiteral("cut.wav")), 20) << "";
         QTest::newRow("truncated flac header") << truncated(flac, path(QStringLiteral("cut.flac")), 30) << "";
         QTest::newRow("truncated mp3 header") << truncated(mp3, path(QStringLiteral("cut.mp3")), 40) << "";
-        QTest::newRow("video only")
-            << Fixtures::makeAudio(path(QStringLiteral("silent.mkv")), 1.0,
-                                   kVideoInput + QStringList{QStringLiteral("-map"), QStringLiteral("1:v"),
-                                                             QStringLiteral("-c:v"), QStringLiteral("mpeg4")})
-            << "no audio stream";
+        QTest::newRow("video only") << Fixtures::makeAudio(path(QStringLiteral("silent.mkv")), 1.0,
+                                                           kVideoInput + QStringList{QStringLiteral("-map"),
+                                                                                     QStringLiteral("1:v"),
+                                                                                     QStringLiteral("-c:v"),
+                                                                                     QStringLiteral("mpeg4")})
+                                    << "no audio stream";
         QTest::newRow("picture") << cover << "no audio stream";
         const QString fifo = path(QStringLiteral("pipe.mp3"));
         ::mkfifo(QFile::encodeName(fifo).constData(), 0600);
@@ -313,7 +339,7 @@ private slots:
     void errorIsClearedOnSuccess()
     {
         LSMedia media;
-        media.setFilePath(audio(QStringLiteral("ok.mp3")));
+        media.setFilePath(plainMp3);
         QString error = QStringLiteral("left over");
         QVERIFY(KSMediaInfo::dumpMediaInfoError(media, &error));
         QVERIFY(error.isEmpty());
@@ -335,8 +361,8 @@ private slots:
         QTest::newRow("huge ID3 tag") << path(QStringLiteral("id3.mp3"));
 
         // A movie header box that claims most of a gigabyte.
-        const QByteArray mp4 = be32(20) + "ftypisom" + be32(0x200) + "isom" + be32(0x3ffffff0) + "moov"
-            + be32(0x3fffff00) + "trak" + be32(0x3ffff000) + "mdia";
+        const QByteArray mp4 = be32(20) + "ftypisom" + be32(0x200) + "isom" + be32(0x3ffffff0) + "moov" +
+                               be32(0x3fffff00) + "trak" + be32(0x3ffff000) + "mdia";
         writeSparse(path(QStringLiteral("moov.m4a")), mp4, gib);
         QTest::newRow("huge moov box") << path(QStringLiteral("moov.m4a"));
 
@@ -352,14 +378,15 @@ private slots:
         QTest::newRow("zero-size RIFF chunks") << path(QStringLiteral("loop.wav"));
 
         // Scripts and playlists that point elsewhere: nothing else is opened.
-        const QString real = audio(QStringLiteral("pointed-to.mp3"));
+        const QString real = path(QStringLiteral("pointed-to.mp3"));
+        QFile::copy(plainMp3, real);
         writeText(path(QStringLiteral("list.ffconcat")), "ffconcat version 1.0\nfile /dev/zero\n");
         QTest::newRow("concat naming /dev/zero") << path(QStringLiteral("list.ffconcat"));
         writeText(path(QStringLiteral("real.ffconcat")), "ffconcat version 1.0\nfile 'pointed-to.mp3'\n");
         QTest::newRow("concat naming a real file") << path(QStringLiteral("real.ffconcat"));
         writeText(path(QStringLiteral("list.m3u8")),
-                  "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\nhttp://127.0.0.1:9/a.mp3\n#EXTINF:10,\n"
-                      + QFile::encodeName(real) + "\n#EXT-X-ENDLIST\n");
+                  "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\nhttp://127.0.0.1:9/a.mp3\n#EXTINF:10,\n" +
+                      QFile::encodeName(real) + "\n#EXT-X-ENDLIST\n");
         QTest::newRow("hls playlist") << path(QStringLiteral("list.m3u8"));
     }
 
@@ -388,7 +415,8 @@ private slots:
                 FFMpegInit();
                 for (int i = 0; i < 25; ++i) {
                     const Probe p = probe(files.at((t + i) % files.size()));
-                    if (!p.ok || qAbs(p.media->duration() - 2.0) > 0.1 || p.media->audioSamplerate() != 44100.0)
+                    if (!p.ok || qAbs(p.media->duration() - 2.0) > 0.1 ||
+                        p.media->audioSamplerate() != 44100.0)
                         ++failures;
                 }
             });

@@ -156,11 +156,11 @@ void TestPostConversion::tagsReachTheOutput()
     QFETCH(QString, codec);
     QFETCH(QString, ext);
     const QByteArray sourceBefore = sha1(source);
-    EntrySpec spec;
-    spec.codec = codec;
-    spec.ext = ext;
-    spec.sampleRate = 48000.0;
-    auto entry = makeEntry(source, spec);
+    EntryOptions options;
+    options.codec = codec;
+    options.ext = ext;
+    options.sampleRate = 48000.0;
+    auto entry = makeEntry(source, options);
     QVERIFY(entry->metHandler);
     // The editor changes the handle only; the change reaches the output.
     entry->metHandler->setTitle(QStringLiteral("Edited Title"));
@@ -186,10 +186,10 @@ void TestPostConversion::tagsReachTheOutput()
 
 void TestPostConversion::withoutSourceHandleStillSaves()
 {
-    EntrySpec spec;
-    spec.withTagHandle = false;
+    EntryOptions options;
+    options.withTagHandle = false;
     DelegateRecorder delegate;
-    auto operation = runOne(makeEntry(source, spec), outDir, &delegate);
+    auto operation = runOne(makeEntry(source, options), outDir, &delegate);
     QCOMPARE(stateOf(operation), 5);
     QVERIFY(QFileInfo(operation->strOutFilePath()).size() > 0);
     QCOMPARE(delegate.count(QStringLiteral("finish")), 1);
@@ -197,12 +197,12 @@ void TestPostConversion::withoutSourceHandleStillSaves()
 
 void TestPostConversion::untaggableOutputStillFinishes()
 {
-    EntrySpec spec;
-    spec.codec = QStringLiteral("ac3");
-    spec.ext = QStringLiteral("ac3");
-    spec.sampleRate = 48000.0;
+    EntryOptions options;
+    options.codec = QStringLiteral("ac3");
+    options.ext = QStringLiteral("ac3");
+    options.sampleRate = 48000.0;
     DelegateRecorder delegate;
-    auto operation = runOne(makeEntry(source, spec), outDir, &delegate);
+    auto operation = runOne(makeEntry(source, options), outDir, &delegate);
     QCOMPARE(stateOf(operation), 5);
     QVERIFY(QFileInfo(operation->strOutFilePath()).size() > 0);
 }
@@ -264,11 +264,11 @@ void TestPostConversion::cancelDuringHandOverEndsCanceled()
 void TestPostConversion::outputJoinsThePlaylist()
 {
     setSetting(SettingsKeys::ITunesPlaylistName, QStringLiteral("Road Trip"));
-    EntrySpec spec;
-    spec.format = QStringLiteral("Ringtone");
-    spec.codec = QStringLiteral("aac");
-    spec.ext = QStringLiteral("m4r");
-    auto entry = makeEntry(source, spec);
+    EntryOptions options;
+    options.format = QStringLiteral("Ringtone");
+    options.codec = QStringLiteral("aac");
+    options.ext = QStringLiteral("m4r");
+    auto entry = makeEntry(source, options);
     entry->bIsSendingToiTunes = true;
     DelegateRecorder delegate;
     auto operation = runOne(entry, outDir, &delegate);

@@ -17,19 +17,20 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace
+{
 
 const QStringList kMediaKeys{
-    QStringLiteral("filePath"),       QStringLiteral("duration"),       QStringLiteral("audioBitrate"),
+    QStringLiteral("filePath"),        QStringLiteral("duration"),      QStringLiteral("audioBitrate"),
     QStringLiteral("audioSamplerate"), QStringLiteral("audioChannels"), QStringLiteral("strAudioCodecName"),
     QStringLiteral("strLastModified"), QStringLiteral("dFileSize"),     QStringLiteral("eumCvtState"),
-    QStringLiteral("eumMediaType"),   QStringLiteral("dAOBitrate"),     QStringLiteral("dAOSamplerate"),
-    QStringLiteral("iAOChannels"),    QStringLiteral("vOACodecName"),   QStringLiteral("strOutFileExt"),
+    QStringLiteral("eumMediaType"),    QStringLiteral("dAOBitrate"),    QStringLiteral("dAOSamplerate"),
+    QStringLiteral("iAOChannels"),     QStringLiteral("vOACodecName"),  QStringLiteral("strOutFileExt"),
     QStringLiteral("strOutFileName")};
 
-const QStringList kEntryKeys{QStringLiteral("strSourceFilePath"), QStringLiteral("mediaInfo"),
-                             QStringLiteral("MusicName"),         QStringLiteral("metInfo"),
-                             QStringLiteral("strMusicType"),      QStringLiteral("dConvertProgress"),
+const QStringList kEntryKeys{QStringLiteral("strSourceFilePath"),  QStringLiteral("mediaInfo"),
+                             QStringLiteral("MusicName"),          QStringLiteral("metInfo"),
+                             QStringLiteral("strMusicType"),       QStringLiteral("dConvertProgress"),
                              QStringLiteral("bIsSendingToiTunes"), QStringLiteral("striTunesPlaylistName")};
 
 QSet<QString> keysOf(const QCborMap &map)
@@ -177,15 +178,15 @@ private slots:
         QCOMPARE(m.dAOSamplerate(), 0.0);
         QCOMPARE(m.dProgress(), 0.0);
         QCOMPARE(m.dLeftTime(), 0.0);
-        QVERIFY(m.filePath().isEmpty() && m.strAudioCodecName().isEmpty() && m.strLastModified().isEmpty()
-                && m.vOACodecName().isEmpty() && m.strDescription().isEmpty() && m.strOutFileName().isEmpty()
-                && m.strOutFileExt().isEmpty());
+        QVERIFY(m.filePath().isEmpty() && m.strAudioCodecName().isEmpty() && m.strLastModified().isEmpty() &&
+                m.vOACodecName().isEmpty() && m.strDescription().isEmpty() && m.strOutFileName().isEmpty() &&
+                m.strOutFileExt().isEmpty());
 
         const TQMusicInfo e;
         QCOMPARE(e.dConvertProgress.load(), -1.0);
         QVERIFY(!e.bIsSendingToiTunes);
-        QVERIFY(e.strFilePath.isEmpty() && e.strMusicName.isEmpty() && e.strMusicType.isEmpty()
-                && e.striTunesPlaylistName.isEmpty());
+        QVERIFY(e.strFilePath.isEmpty() && e.strMusicName.isEmpty() && e.strMusicType.isEmpty() &&
+                e.striTunesPlaylistName.isEmpty());
         QVERIFY(!e.mediaInfo && !e.metHandler);
     }
 
@@ -196,11 +197,26 @@ private slots:
         QTest::addColumn<QString>("pathB");
         QTest::addColumn<QString>("typeB");
         QTest::addColumn<bool>("equal");
-        QTest::newRow("same row") << "/m/a.mp3" << "AAC" << "/m/a.mp3" << "AAC" << true;
-        QTest::newRow("same file, two tabs") << "/m/a.mp3" << "AAC" << "/m/a.mp3" << "MP3" << false;
-        QTest::newRow("two files, one tab") << "/m/a.mp3" << "AAC" << "/m/b.mp3" << "AAC" << false;
-        QTest::newRow("case differs") << "/m/A.mp3" << "AAC" << "/m/a.mp3" << "AAC" << false;
-        QTest::newRow("tab case differs") << "/m/a.mp3" << "aac" << "/m/a.mp3" << "AAC" << false;
+        QTest::newRow("same row") << "/m/a.mp3"
+                                  << "AAC"
+                                  << "/m/a.mp3"
+                                  << "AAC" << true;
+        QTest::newRow("same file, two tabs") << "/m/a.mp3"
+                                             << "AAC"
+                                             << "/m/a.mp3"
+                                             << "MP3" << false;
+        QTest::newRow("two files, one tab") << "/m/a.mp3"
+                                            << "AAC"
+                                            << "/m/b.mp3"
+                                            << "AAC" << false;
+        QTest::newRow("case differs") << "/m/A.mp3"
+                                      << "AAC"
+                                      << "/m/a.mp3"
+                                      << "AAC" << false;
+        QTest::newRow("tab case differs") << "/m/a.mp3"
+                                          << "aac"
+                                          << "/m/a.mp3"
+                                          << "AAC" << false;
     }
 
     void equality()
@@ -334,7 +350,8 @@ private slots:
     {
         const auto m = filledMedia(QStringLiteral("/m/a b.mp3"));
         const QString address = QStringLiteral("0x%1").arg(quintptr(m.get()), 0, 16);
-        QCOMPARE(m->description(), QStringLiteral("id:") + address + QStringLiteral(", filePath = /m/a b.mp3"));
+        QCOMPARE(m->description(),
+                 QStringLiteral("id:") + address + QStringLiteral(", filePath = /m/a b.mp3"));
 
         TQMusicInfo e;
         e.strMusicName = QStringLiteral("Tune");
@@ -344,7 +361,9 @@ private slots:
                  QStringLiteral("P = 0x%1, path = /m/a b.mp3, name = Tune, sample = 44100.000000, "
                                 "birat = 128000.000000,             channel = 2, inFormateType = AAC")
                      .arg(quintptr(&e), 0, 16));
-        QVERIFY(QRegularExpression(QStringLiteral("^P = 0x[0-9a-f]+, path = , ")).match(TQMusicInfo().description()).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^P = 0x[0-9a-f]+, path = , "))
+                    .match(TQMusicInfo().description())
+                    .hasMatch());
     }
 
     void malformedArchivesFail_data()
@@ -367,10 +386,12 @@ private slots:
         QTest::newRow("path missing") << withoutEntry(QStringLiteral("strSourceFilePath"));
         QTest::newRow("name not text") << withEntry(QStringLiteral("MusicName"), QCborArray{});
         QTest::newRow("format not text") << withEntry(QStringLiteral("strMusicType"), true);
-        QTest::newRow("progress not a number") << withEntry(QStringLiteral("dConvertProgress"), QStringLiteral("50"));
+        QTest::newRow("progress not a number")
+            << withEntry(QStringLiteral("dConvertProgress"), QStringLiteral("50"));
         QTest::newRow("progress NaN") << withEntry(QStringLiteral("dConvertProgress"), nan);
         QTest::newRow("flag not bool") << withEntry(QStringLiteral("bIsSendingToiTunes"), 1);
-        QTest::newRow("playlist null") << withEntry(QStringLiteral("striTunesPlaylistName"), QCborValue(nullptr));
+        QTest::newRow("playlist null")
+            << withEntry(QStringLiteral("striTunesPlaylistName"), QCborValue(nullptr));
         QTest::newRow("item missing") << withoutEntry(QStringLiteral("mediaInfo"));
         QTest::newRow("item not a map") << withEntry(QStringLiteral("mediaInfo"), QStringLiteral("item"));
         QTest::newRow("item is an array") << withEntry(QStringLiteral("mediaInfo"), QCborArray{QCborMap{}});
@@ -402,8 +423,8 @@ private slots:
         QTest::newRow("endless array") << QByteArray("\x9f\x80\x80", 3);
         // Nesting far deeper than any entry.
         QTest::newRow("deep arrays") << repeated('\x81', 100000) + QByteArray("\x80", 1);
-        QTest::newRow("deep maps")
-            << QByteArray("\x81", 1) + QByteArray("\xa1\x61k", 3).repeated(50000) + QByteArray("\x00", 1);
+        QTest::newRow("deep maps") << QByteArray("\x81", 1) + QByteArray("\xa1\x61k", 3).repeated(50000) +
+                                          QByteArray("\x00", 1);
         QTest::newRow("deep value in entry")
             << QByteArray("\x81\xa1\x69MusicName", 11) + repeated('\x81', 50000) + QByteArray("\x80", 1);
         {

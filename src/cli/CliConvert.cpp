@@ -133,7 +133,11 @@ int runConvert(const CliRequest &request, CliOutput &output)
             scheduler.clickCancelAll();
     });
 
-    intake.loadAndParseFiles(request.paths);
+    // Absolute paths: the transcoder reads a relative "name:..." as a protocol.
+    QStringList paths;
+    for (const QString &path : request.paths)
+        paths << QFileInfo(path).absoluteFilePath();
+    intake.loadAndParseFiles(paths);
     loop.exec();
 
     const TQMusicList *entries = workspace.getDataForFormat(formatName);

@@ -14,23 +14,23 @@
 namespace ConversionFixtures
 {
 
-TQMusicInfoPtr makeEntry(const QString &source, const EntrySpec &spec)
+TQMusicInfoPtr makeEntry(const QString &source, const EntryOptions &options)
 {
     auto entry = std::make_shared<TQMusicInfo>();
     entry->strFilePath = source;
     entry->strMusicName = QFileInfo(source).fileName();
-    entry->strMusicType = spec.format;
+    entry->strMusicType = options.format;
     auto media = std::make_shared<LSMedia>();
     media->setFilePath(source);
-    media->setDuration(spec.duration);
+    media->setDuration(options.duration);
     media->setStrOutFileName(QFileInfo(source).completeBaseName());
-    media->setVOACodecName(spec.codec);
-    media->setStrOutFileExt(spec.ext);
-    media->setDAOBitrate(spec.bitrate);
-    media->setDAOSamplerate(spec.sampleRate);
-    media->setIAOChanels(spec.channels);
+    media->setVOACodecName(options.codec);
+    media->setStrOutFileExt(options.ext);
+    media->setDAOBitrate(options.bitrate);
+    media->setDAOSamplerate(options.sampleRate);
+    media->setIAOChanels(options.channels);
     entry->mediaInfo = media;
-    if (spec.withTagHandle)
+    if (options.withTagHandle)
         entry->metHandler = VLMAudioFileMgr::createAudioFileWithPathDumpImmediately(source, true);
     return entry;
 }

@@ -14,7 +14,7 @@ class ConvertOperation;
 namespace ConversionFixtures
 {
 
-struct EntrySpec {
+struct EntryOptions {
     QString format = QStringLiteral("MP3");
     QString codec = QStringLiteral("libmp3lame");
     QString ext = QStringLiteral("mp3");
@@ -26,7 +26,7 @@ struct EntrySpec {
 };
 
 /// An entry for source as the scheduler prepares it (output parameters set).
-TQMusicInfoPtr makeEntry(const QString &source, const EntrySpec &spec = {});
+TQMusicInfoPtr makeEntry(const QString &source, const EntryOptions &options = {});
 
 /// Writes an executable /bin/sh script; body follows the "#!/bin/sh" line.
 QString writeScript(const QString &path, const QByteArray &body);

@@ -9,7 +9,8 @@
 /// Typed reads from a keyed archive (a CBOR map). An absent key leaves the field
 /// alone, as a keyed decoder's default would; a present key of the wrong type
 /// fails the whole decode, because archives can come from outside the program.
-namespace KSKeyedCoder {
+namespace KSKeyedCoder
+{
 
 /// Archives are maps keyed by text; any other key means the data is not ours.
 inline bool hasTextKeys(const QCborMap &coder)
@@ -21,8 +22,7 @@ inline bool hasTextKeys(const QCborMap &coder)
     return true;
 }
 
-template <class Set>
-bool decodeString(const QCborMap &coder, QLatin1String key, Set set)
+template <class Set> bool decodeString(const QCborMap &coder, QLatin1String key, Set set)
 {
     const auto it = coder.constFind(key);
     if (it == coder.constEnd())
@@ -33,8 +33,7 @@ bool decodeString(const QCborMap &coder, QLatin1String key, Set set)
     return true;
 }
 
-template <class Set>
-bool decodeDouble(const QCborMap &coder, QLatin1String key, Set set)
+template <class Set> bool decodeDouble(const QCborMap &coder, QLatin1String key, Set set)
 {
     const auto it = coder.constFind(key);
     if (it == coder.constEnd())
@@ -49,8 +48,7 @@ bool decodeDouble(const QCborMap &coder, QLatin1String key, Set set)
     return true;
 }
 
-template <class Set>
-bool decodeInt(const QCborMap &coder, QLatin1String key, Set set)
+template <class Set> bool decodeInt(const QCborMap &coder, QLatin1String key, Set set)
 {
     const auto it = coder.constFind(key);
     if (it == coder.constEnd())
@@ -65,8 +63,7 @@ bool decodeInt(const QCborMap &coder, QLatin1String key, Set set)
     return true;
 }
 
-template <class Set>
-bool decodeBool(const QCborMap &coder, QLatin1String key, Set set)
+template <class Set> bool decodeBool(const QCborMap &coder, QLatin1String key, Set set)
 {
     const auto it = coder.constFind(key);
     if (it == coder.constEnd())

@@ -15,7 +15,8 @@ extern "C" {
 #include <algorithm>
 #include <mutex>
 
-namespace {
+namespace
+{
 
 // Bounds of one probe. A sound header needs far less; a hostile one stops here.
 constexpr qint64 kReadBudget = 64LL * 1024 * 1024;
@@ -27,8 +28,7 @@ constexpr int64_t kAnalyzeDuration = 5LL * AV_TIME_BASE;
 constexpr qint32 kMediaTypeAudio = 1;
 constexpr qint32 kMediaTypeVideo = 2;
 
-struct FormatContext
-{
+struct FormatContext {
     AVFormatContext *ctx = nullptr;
     ~FormatContext() { avformat_close_input(&ctx); }
 };
@@ -64,8 +64,8 @@ bool headerSuffices(const AVFormatContext *ctx, int index)
         return false;
     const AVStream *st = ctx->streams[index];
     const AVCodecParameters *par = st->codecpar;
-    return par->codec_id != AV_CODEC_ID_NONE && par->sample_rate > 0 && par->ch_layout.nb_channels > 0
-        && durationOf(ctx, st) > 0;
+    return par->codec_id != AV_CODEC_ID_NONE && par->sample_rate > 0 && par->ch_layout.nb_channels > 0 &&
+           durationOf(ctx, st) > 0;
 }
 
 /// A rate the file states or that follows exactly from the stream: the stream's own,
@@ -223,7 +223,8 @@ bool KSMediaInfo::dumpMediaInfoError(KSMediaInfoItem &item, QString *error)
         bitrate = statedBitrate(ctx, ctx->streams[index], input.fileSize(), duration);
     }
     if (bitrate <= 0)
-        bitrate = measuredBitrate(ctx, index); // may end at a read bound; a partial measure is still a measure
+        bitrate =
+            measuredBitrate(ctx, index); // may end at a read bound; a partial measure is still a measure
     par = ctx->streams[index]->codecpar;
 
     item.setDuration(duration);

@@ -14,7 +14,8 @@ extern "C" {
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 constexpr int kBufferSize = 64 * 1024;
 
@@ -43,8 +44,7 @@ bool checkKind(const struct stat &st, QString *error)
 
 } // namespace
 
-KSProbeInput::KSProbeInput(qint64 byteBudget, int deadlineMs)
-    : m_budget(byteBudget), m_deadlineMs(deadlineMs)
+KSProbeInput::KSProbeInput(qint64 byteBudget, int deadlineMs) : m_budget(byteBudget), m_deadlineMs(deadlineMs)
 {
     m_clock.start();
 }

@@ -31,7 +31,7 @@ bool TagWriter::write(const TagState &tags, const QString &path, QString *error)
 {
     if (TagKeyTable::keys(tags.type).isEmpty())
         return fail(error, QStringLiteral("This file type cannot take tags"));
-    if (false)
+    if (tags.status != 1 && isSameFile(path, tags.path))
         return fail(error, QStringLiteral("Will not write the file the tags were read from"));
     const int outType = TagFile::detectType(path);
     if (outType < 0)

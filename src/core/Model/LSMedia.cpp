@@ -2,7 +2,8 @@
 
 #include "Engine/KSKeyedCoder.h"
 
-namespace {
+namespace
+{
 const QLatin1String kLastModified("strLastModified");
 const QLatin1String kFileSize("dFileSize");
 const QLatin1String kCvtState("eumCvtState");
@@ -23,19 +24,12 @@ LSMedia::LSMedia()
 LSMedia::LSMedia(Decoded) {}
 
 LSMedia::LSMedia(const LSMedia &other)
-    : KSMediaInfoItem(other),
-      m_bSampeQuality(other.bSampeQuality()),
-      m_iAOChanels(other.iAOChanels()),
-      m_eumCvtState(other.eumCvtState()),
-      m_strLastModified(other.m_strLastModified),
-      m_dFileSize(other.dFileSize()),
-      m_dAOBitrate(other.dAOBitrate()),
-      m_dAOSamplerate(other.dAOSamplerate()),
-      m_vOACodecName(other.m_vOACodecName),
-      m_dProgress(other.dProgress()),
-      m_dLeftTime(other.dLeftTime()),
-      m_strDescription(other.m_strDescription),
-      m_strOutFileName(other.m_strOutFileName),
+    : KSMediaInfoItem(other), m_bSampeQuality(other.bSampeQuality()), m_iAOChanels(other.iAOChanels()),
+      m_eumCvtState(other.eumCvtState()), m_strLastModified(other.m_strLastModified),
+      m_dFileSize(other.dFileSize()), m_dAOBitrate(other.dAOBitrate()),
+      m_dAOSamplerate(other.dAOSamplerate()), m_vOACodecName(other.m_vOACodecName),
+      m_dProgress(other.dProgress()), m_dLeftTime(other.dLeftTime()),
+      m_strDescription(other.m_strDescription), m_strOutFileName(other.m_strOutFileName),
       m_strOutFileExt(other.m_strOutFileExt)
 {
 }
@@ -63,17 +57,17 @@ void LSMedia::encodeWithCoder(QCborMap &coder) const
 bool LSMedia::initWithCoder(const QCborMap &coder)
 {
     using namespace KSKeyedCoder;
-    return KSMediaInfoItem::initWithCoder(coder)
-        && decodeString(coder, kLastModified, [this](const QString &v) { setStrLastModified(v); })
-        && decodeDouble(coder, kFileSize, [this](double v) { setDFileSize(v); })
-        && decodeInt(coder, kCvtState, [this](qint32 v) { setEumCvtState(v); })
-        && decodeInt(coder, kMediaType, [this](qint32 v) { setEumMediaType(v); })
-        && decodeDouble(coder, kAOBitrate, [this](double v) { setDAOBitrate(v); })
-        && decodeDouble(coder, kAOSamplerate, [this](double v) { setDAOSamplerate(v); })
-        && decodeInt(coder, kAOChannels, [this](qint32 v) { setIAOChanels(v); })
-        && decodeString(coder, kOACodecName, [this](const QString &v) { setVOACodecName(v); })
-        && decodeString(coder, kOutFileExt, [this](const QString &v) { setStrOutFileExt(v); })
-        && decodeString(coder, kOutFileName, [this](const QString &v) { setStrOutFileName(v); });
+    return KSMediaInfoItem::initWithCoder(coder) &&
+           decodeString(coder, kLastModified, [this](const QString &v) { setStrLastModified(v); }) &&
+           decodeDouble(coder, kFileSize, [this](double v) { setDFileSize(v); }) &&
+           decodeInt(coder, kCvtState, [this](qint32 v) { setEumCvtState(v); }) &&
+           decodeInt(coder, kMediaType, [this](qint32 v) { setEumMediaType(v); }) &&
+           decodeDouble(coder, kAOBitrate, [this](double v) { setDAOBitrate(v); }) &&
+           decodeDouble(coder, kAOSamplerate, [this](double v) { setDAOSamplerate(v); }) &&
+           decodeInt(coder, kAOChannels, [this](qint32 v) { setIAOChanels(v); }) &&
+           decodeString(coder, kOACodecName, [this](const QString &v) { setVOACodecName(v); }) &&
+           decodeString(coder, kOutFileExt, [this](const QString &v) { setStrOutFileExt(v); }) &&
+           decodeString(coder, kOutFileName, [this](const QString &v) { setStrOutFileName(v); });
 }
 
 std::shared_ptr<LSMedia> LSMedia::decode(const QCborMap &coder)

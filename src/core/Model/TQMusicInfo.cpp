@@ -8,7 +8,8 @@
 #include <QCborStreamReader>
 #include <QCborValue>
 
-namespace {
+namespace
+{
 const QLatin1String kSourceFilePath("strSourceFilePath");
 const QLatin1String kMediaInfo("mediaInfo");
 const QLatin1String kMusicName("MusicName");
@@ -84,12 +85,13 @@ std::shared_ptr<TQMusicInfo> TQMusicInfo::initWithCoder(const QCborMap &coder)
             return nullptr;
     }
     TQMusicInfo *e = entry.get();
-    const bool ok = decodeString(coder, kSourceFilePath, [e](const QString &v) { e->strFilePath = v; })
-        && decodeString(coder, kMusicName, [e](const QString &v) { e->strMusicName = v; })
-        && decodeString(coder, kMusicType, [e](const QString &v) { e->strMusicType = v; })
-        && decodeDouble(coder, kConvertProgress, [e](double v) { e->dConvertProgress = v; })
-        && decodeBool(coder, kSendingToiTunes, [e](bool v) { e->bIsSendingToiTunes = v; })
-        && decodeString(coder, kPlaylistName, [e](const QString &v) { e->striTunesPlaylistName = v; });
+    const bool ok =
+        decodeString(coder, kSourceFilePath, [e](const QString &v) { e->strFilePath = v; }) &&
+        decodeString(coder, kMusicName, [e](const QString &v) { e->strMusicName = v; }) &&
+        decodeString(coder, kMusicType, [e](const QString &v) { e->strMusicType = v; }) &&
+        decodeDouble(coder, kConvertProgress, [e](double v) { e->dConvertProgress = v; }) &&
+        decodeBool(coder, kSendingToiTunes, [e](bool v) { e->bIsSendingToiTunes = v; }) &&
+        decodeString(coder, kPlaylistName, [e](const QString &v) { e->striTunesPlaylistName = v; });
     return ok ? entry : nullptr;
 }
 
@@ -122,8 +124,8 @@ std::optional<QList<std::shared_ptr<TQMusicInfo>>> TQMusicInfo::unarchiveEntries
     QCborStreamReader reader(data);
     const QCborValue root = QCborValue::fromCbor(reader);
     // One array and nothing after it.
-    if (reader.lastError() != QCborError::NoError || !root.isArray() || reader.hasNext()
-        || reader.currentOffset() != data.size())
+    if (reader.lastError() != QCborError::NoError || !root.isArray() || reader.hasNext() ||
+        reader.currentOffset() != data.size())
         return std::nullopt;
 
     QList<std::shared_ptr<TQMusicInfo>> entries;
