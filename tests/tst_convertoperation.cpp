@@ -72,6 +72,8 @@ private slots:
 
     void argumentVector_data();
     void argumentVector();
+    void losslessEncoderKeepsChannelChoice_data();
+    void losslessEncoderKeepsChannelChoice();
     void mainHandsTheVectorToTheTranscoder();
     void convertsToMp3();
     void ringtoneIsMovedToItsExtension();
@@ -173,6 +175,32 @@ void TestConvertOperation::argumentVector_data()
     QTest::newRow("fractions rounded") << 95.999 << 22050.555 << 2 << "22050.56"
                                        << "96.00k"
                                        << "2";
+}
+
+void TestConvertOperation::losslessEncoderKeepsChannelChoice_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("channelText");
+    QTest::newRow("flac") << "flac" << "1";
+    QTest::newRow("alac") << "alac" << "1";
+    QTest::newRow("pcm_s16le") << "pcm_s16le" << "1";
+    QTest::newRow("pcm_s16be") << "pcm_s16be" << "1";
+    QTest::newRow("libmp3lame") << "libmp3lame" << "2";
+}
+
+void TestConvertOperation::losslessEncoderKeepsChannelChoice()
+{
+    QFETCH(QString, codec);
+    QFETCH(QString, channelText);
+    LSMedia media;
+    media.setFilePath(QStringLiteral("/music/a.wav"));
+    media.setVOACodecName(codec);
+    media.setDAOBitrate(1411.2);
+    media.setDAOSamplerate(44100.0);
+    media.setIAOChanels(1);
+    const QStringList args = ConvertOperation::transcoderArguments(QStringLiteral("/bin/ffmpeg"), media,
+                                                                   QStringLiteral("/out/a.x"));
+    QCOMPARE(args.at(11), channelText);
 }
 
 void TestConvertOperation::argumentVector()

@@ -53,10 +53,24 @@ void ConvertOperation::setTranscoderPath(const QString &path)
     transcoderOverride().set(path);
 }
 
+namespace {
+
+bool isLosslessEncoder(const QString &codec)
+{
+    return codec == QLatin1String("flac") || codec == QLatin1String("alac")
+        || codec.startsWith(QLatin1String("pcm_"));
+}
+
+} // namespace
+
 QStringList ConvertOperation::transcoderArguments(const QString &transcoder, const LSMedia &media,
                                                   const QString &outputPath)
 {
-    const int channels = media.dAOBitrate() > 192.0 ? 2 : media.iAOChanels();
+    // Above 192 kbps a lossy encoder gets stereo; a lossless one ignores the bit rate,
+    // so its channel choice stands (Mono stays mono).
+    const int channels = media.dAOBitrate() > 192.0 && !isLosslessEncoder(media.vOACodecName())
+        ? 2
+        : media.iAOChanels();
     return {transcoder,
             QStringLiteral("-i"),
             media.filePath(),
