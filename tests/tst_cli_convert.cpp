@@ -9,35 +9,9 @@
 
 #include <csignal>
 
-namespace {
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList filesIn(const QString &folder)
-{
-    QStringList names = QDir(folder).entryList(QDir::Files);
-    names.sort();
-    return names;
-}
-
-/// Processes whose command line mentions text (left-over transcoders).
-int processesMentioning(const QString &text)
-{
-    int count = 0;
-    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QByteArray cmdline = contentsOf(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        cmdline.replace('\0', ' ');
-        if (cmdline.contains(text.toUtf8()) && !cmdline.contains("tst_cli_convert"))
-            ++count;
-    }
-    return count;
-}
-
-} // namespace
+using Fixtures::fileNames;
+using Fixtures::processesMentioning;
+using Fixtures::readAll;
 
 class TestCliConvert : public QObject
 {
@@ -162,7 +136,7 @@ private slots:
         for (const QString &name : names)
             expected << QFileInfo(name).completeBaseName() + QStringLiteral(".m4r");
         expected.sort();
-        QCOMPARE(filesIn(out + QStringLiteral("/Ringtone")), expected);
+        QCOMPARE(fileNames(out + QStringLiteral("/Ringtone")), expected);
         QCOMPARE(run.out.trimmed(), QByteArray("5 files has been successfully converted."));
         // Without a terminal: one line per finished file on stderr.
         QCOMPARE(run.err.count("converted: "), 5);
@@ -184,7 +158,7 @@ private slots:
         settings->sync();
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, 0);
-        const QByteArray playlist = contentsOf(playlists + QStringLiteral("/Road Trip.m3u8"));
+        const QByteArray playlist = readAll(playlists + QStringLiteral("/Road Trip.m3u8"));
         QVERIFY2(playlist.contains((out + QStringLiteral("/tone.m4a")).toUtf8()), playlist.constData());
     }
 
@@ -199,7 +173,7 @@ private slots:
         QFETCH(int, signalNumber);
         static const QString longSource = Fixtures::makeAudio(dir.filePath(QStringLiteral("long.wav")), 300.0);
         QVERIFY(!longSource.isEmpty());
-        const QByteArray before = contentsOf(longSource);
+        const QByteArray before = readAll(longSource);
         const QString out = dir.filePath(QStringLiteral("out-signal-%1").arg(signalNumber));
         QProcess process;
         process.start(qEnvironmentVariable("TONQUIL_CLI"),
@@ -208,7 +182,7 @@ private slots:
                        QStringLiteral("--output"), out, longSource, longSource, longSource});
         QVERIFY(process.waitForStarted());
         // Wait until transcoders write their outputs.
-        QTRY_VERIFY_WITH_TIMEOUT(filesIn(out).size() == 2 && QFileInfo(out + QStringLiteral("/long.mp3")).size() > 0,
+        QTRY_VERIFY_WITH_TIMEOUT(fileNames(out).size() == 2 && QFileInfo(out + QStringLiteral("/long.mp3")).size() > 0,
                                  30000);
         ::kill(pid_t(process.processId()), signalNumber);
         QVERIFY(process.waitForFinished(20000));
@@ -222,8 +196,8 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(run.lines.at(i).value(QLatin1String("state")).toString(), QStringLiteral("canceled"));
         QCOMPARE(run.lines.last().value(QLatin1String("canceled")).toInt(), 3);
-        QVERIFY(filesIn(out).isEmpty());
-        QCOMPARE(contentsOf(longSource), before);
+        QVERIFY(fileNames(out).isEmpty());
+        QCOMPARE(readAll(longSource), before);
         QCOMPARE(processesMentioning(out), 0);
     }
 };

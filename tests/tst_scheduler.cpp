@@ -5,45 +5,15 @@
 #include "Model/LSMedia.h"
 #include "Model/TQWorkspace.h"
 
+#include "ConversionFixtures.h"
 #include "Fixtures.h"
 #include "RecordingView.h"
 
 #include <QtTest>
-#include <unistd.h>
 
-namespace {
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-/// Child processes of this test process still alive.
-int childProcessCount()
-{
-    int count = 0;
-    const QString self = QString::number(::getpid());
-    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        const QByteArray stat = contentsOf(QStringLiteral("/proc/%1/stat").arg(pid));
-        const int close = stat.lastIndexOf(')');
-        if (close < 0)
-            continue;
-        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-        if (fields.size() > 1 && fields.at(0) != "Z" && QString::fromLatin1(fields.at(1)) == self)
-            ++count;
-    }
-    return count;
-}
-
-QStringList filesIn(const QString &folder)
-{
-    QStringList names = QDir(folder).entryList(QDir::Files);
-    names.sort();
-    return names;
-}
-
-} // namespace
+using Fixtures::childProcessCount;
+using Fixtures::fileNames;
+using Fixtures::readAll;
 
 class TestScheduler : public QObject
 {
@@ -67,18 +37,6 @@ class TestScheduler : public QObject
         QVERIFY(finished.wait(120000));
     }
 
-    QString fakeTranscoder(const QString &name, const QString &body)
-    {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return {};
-        file.write("#!/bin/sh\n");
-        file.write(body.toUtf8());
-        file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return path;
-    }
 
 private slots:
     void initTestCase()
@@ -140,7 +98,7 @@ private slots:
     {
         const QString src = Fixtures::makeAudio(dir.filePath(QStringLiteral("one song.flac")), 1.0);
         QVERIFY(!src.isEmpty());
-        const QByteArray before = contentsOf(src);
+        const QByteArray before = readAll(src);
         TQWorkspace workspace;
         workspace.addFormatContainer(QStringLiteral("MP3"));
         workspace.addFormatContainer(QStringLiteral("AAC"));
@@ -155,8 +113,8 @@ private slots:
         const QString out = dir.filePath(QStringLiteral("out-organized"));
         runToEnd(scheduler, out, true, 2);
 
-        QCOMPARE(filesIn(out + QStringLiteral("/MP3")), QStringList{QStringLiteral("one song.mp3")});
-        QCOMPARE(filesIn(out + QStringLiteral("/AAC")), QStringList{QStringLiteral("one song.m4a")});
+        QCOMPARE(fileNames(out + QStringLiteral("/MP3")), QStringList{QStringLiteral("one song.mp3")});
+        QCOMPARE(fileNames(out + QStringLiteral("/AAC")), QStringList{QStringLiteral("one song.m4a")});
         QCOMPARE(view.summary, QStringLiteral("2 files has been successfully converted."));
         QCOMPARE(workspace.enumAppState(), int(TQAppStateIdle));
         QCOMPARE(view.calls.first(), QStringLiteral("stopPreviewPlayer"));
@@ -172,7 +130,7 @@ private slots:
                      .value(QLatin1String("channels")).toInt(),
                  1);
         QCOMPARE(scheduler.getTotalConvertProgress(), 1.0);
-        QCOMPARE(contentsOf(src), before);
+        QCOMPARE(readAll(src), before);
     }
 
     void useSourceBitrateOfLosslessSourceStaysWithinChoices()
@@ -210,9 +168,9 @@ private slots:
         TQConversionScheduler scheduler(workspace, nullptr);
         runToEnd(scheduler, out, false, 2);
 
-        QCOMPARE(filesIn(out), (QStringList{QStringLiteral("song(1).mp3"), QStringLiteral("song(2).mp3"),
+        QCOMPARE(fileNames(out), (QStringList{QStringLiteral("song(1).mp3"), QStringLiteral("song(2).mp3"),
                                             QStringLiteral("song.mp3")}));
-        QCOMPARE(contentsOf(out + QStringLiteral("/song.mp3")), QByteArray("keep me"));
+        QCOMPARE(readAll(out + QStringLiteral("/song.mp3")), QByteArray("keep me"));
     }
 
     void corruptSourceAndUnwritableFolderFail()
@@ -224,7 +182,7 @@ private slots:
             {QStringLiteral("-af"), QStringLiteral("pan=5.1|c0=c0|c1=c0|c2=c0|c3=c0|c4=c0|c5=c0")});
         const QString corrupt = dir.filePath(QStringLiteral("corrupt.wav"));
         {
-            QByteArray bytes = contentsOf(good).left(44);
+            QByteArray bytes = readAll(good).left(44);
             for (int i = 0; i < 4096; ++i)
                 bytes.append(char((i * 7919) & 0xff));
             QFile file(corrupt);
@@ -248,7 +206,7 @@ private slots:
         QCOMPARE(mp3.at(1)->mediaInfo->eumCvtState(), 6);
         QCOMPARE(mp3.at(1)->dConvertProgress.load(), -4.0);
         // The failed conversion leaves no empty or partial file.
-        QCOMPARE(filesIn(out), QStringList{QStringLiteral("good.mp3")});
+        QCOMPARE(fileNames(out), QStringList{QStringLiteral("good.mp3")});
         QCOMPARE(view.summary, QStringLiteral("1 files has been successfully converted.except 1 files "
                                               "failed,including: \nrefused"));
 
@@ -274,7 +232,7 @@ private slots:
         runToEnd(scheduler, out, false, 2);
         for (const auto &entry : *workspace.getDataForFormat(QStringLiteral("MP3")))
             QCOMPARE(entry->mediaInfo->eumCvtState(), 6);
-        QVERIFY(filesIn(out).isEmpty());
+        QVERIFY(fileNames(out).isEmpty());
         QVERIFY(view.summary.startsWith(QStringLiteral("0 files has been successfully converted.except 2")));
     }
 
@@ -282,10 +240,10 @@ private slots:
     {
         const QString log = dir.filePath(QStringLiteral("concurrency.log"));
         qputenv("TQ_FAKE_LOG", QFile::encodeName(log));
-        const QString fake = fakeTranscoder(
-            QStringLiteral("slow-ffmpeg"),
-            QStringLiteral("echo start >> \"$TQ_FAKE_LOG\"\nsleep 0.4\necho end >> \"$TQ_FAKE_LOG\"\n"
-                           "for last; do :; done\n: > \"$last\"\nexit 0\n"));
+        const QString fake = ConversionFixtures::writeScript(
+            dir.filePath(QStringLiteral("slow-ffmpeg")),
+            QByteArray("echo start >> \"$TQ_FAKE_LOG\"\nsleep 0.4\necho end >> \"$TQ_FAKE_LOG\"\n"
+                       "for last; do :; done\n: > \"$last\"\nexit 0\n"));
         ConvertOperation::setTranscoderPath(fake);
         const QString src = Fixtures::makeAudio(dir.filePath(QStringLiteral("w.wav")), 0.5);
         TQWorkspace workspace;
@@ -295,7 +253,7 @@ private slots:
         runToEnd(scheduler, dir.filePath(QStringLiteral("out-width")), false, 2);
 
         int running = 0, peak = 0, starts = 0;
-        for (const QByteArray &line : contentsOf(log).split('\n')) {
+        for (const QByteArray &line : readAll(log).split('\n')) {
             if (line == "start") {
                 ++starts;
                 peak = std::max(peak, ++running);
@@ -310,7 +268,7 @@ private slots:
     void cancelAllMidwayLeavesNothingBehind()
     {
         const QString src = Fixtures::makeAudio(dir.filePath(QStringLiteral("long.flac")), 120.0);
-        const QByteArray before = contentsOf(src);
+        const QByteArray before = readAll(src);
         TQWorkspace workspace;
         workspace.addFormatContainer(QStringLiteral("MP3"));
         load(workspace, QStringLiteral("MP3"), {src, src, src});
@@ -329,8 +287,8 @@ private slots:
             QCOMPARE(entry->dConvertProgress.load(), -3.0);
         }
         QCOMPARE(view.finishedEntries.size(), 3);
-        QVERIFY(filesIn(out).isEmpty());
-        QCOMPARE(contentsOf(src), before);
+        QVERIFY(fileNames(out).isEmpty());
+        QCOMPARE(readAll(src), before);
         QTRY_COMPARE_WITH_TIMEOUT(childProcessCount(), 0, 5000);
         QCOMPARE(view.summary, QStringLiteral("0 files has been successfully converted."));
     }

@@ -14,7 +14,8 @@
 
 using Handle = std::shared_ptr<VLMAudioFile>;
 
-namespace {
+namespace
+{
 
 const QString kTitle = QStringLiteral("Tïtle ✓ 'q'");
 const QString kLyrics = QStringLiteral("First line\nSecond line");
@@ -48,8 +49,8 @@ QByteArray monkeysAudio()
     s.setByteOrder(QDataStream::LittleEndian);
     const quint32 descriptor = 52, header = 24, seekTable = 4, audio = 256;
     s.writeRawData("MAC ", 4);
-    s << quint16(3990) << quint16(0) << descriptor << header << seekTable << quint32(0) << audio
-      << quint32(0) << quint32(0);
+    s << quint16(3990) << quint16(0) << descriptor << header << seekTable << quint32(0) << audio << quint32(0)
+      << quint32(0);
     s.writeRawData(QByteArray(16, '\0').constData(), 16);
     s << quint16(2000) << quint16(0) << quint32(73728) << quint32(1024) << quint32(1) << quint16(16)
       << quint16(2) << quint32(44100);
@@ -62,11 +63,15 @@ QStringList metadataArgs(bool withLyrics)
 {
     QStringList args;
     const QList<QPair<QString, QString>> tags{
-        {QStringLiteral("title"), kTitle},           {QStringLiteral("artist"), QStringLiteral("Artist")},
+        {QStringLiteral("title"), kTitle},
+        {QStringLiteral("artist"), QStringLiteral("Artist")},
         {QStringLiteral("album_artist"), QStringLiteral("Album Artist")},
-        {QStringLiteral("album"), QStringLiteral("Album")}, {QStringLiteral("composer"), QStringLiteral("Composer")},
-        {QStringLiteral("genre"), QStringLiteral("Genre")}, {QStringLiteral("date"), QStringLiteral("2001")},
-        {QStringLiteral("track"), QStringLiteral("3/9")}, {QStringLiteral("copyright"), QStringLiteral("Copyright")},
+        {QStringLiteral("album"), QStringLiteral("Album")},
+        {QStringLiteral("composer"), QStringLiteral("Composer")},
+        {QStringLiteral("genre"), QStringLiteral("Genre")},
+        {QStringLiteral("date"), QStringLiteral("2001")},
+        {QStringLiteral("track"), QStringLiteral("3/9")},
+        {QStringLiteral("copyright"), QStringLiteral("Copyright")},
         {QStringLiteral("publisher"), QStringLiteral("Publisher")},
         {QStringLiteral("comment"), QStringLiteral("Comment")}};
     for (const auto &[k, v] : tags)
@@ -78,8 +83,15 @@ QStringList metadataArgs(bool withLyrics)
 
 QStringList pictureArgs(const QString &picture)
 {
-    return {QStringLiteral("-i"), picture, QStringLiteral("-map"), QStringLiteral("0"), QStringLiteral("-map"),
-            QStringLiteral("1"), QStringLiteral("-c:v"), QStringLiteral("copy"), QStringLiteral("-disposition:v"),
+    return {QStringLiteral("-i"),
+            picture,
+            QStringLiteral("-map"),
+            QStringLiteral("0"),
+            QStringLiteral("-map"),
+            QStringLiteral("1"),
+            QStringLiteral("-c:v"),
+            QStringLiteral("copy"),
+            QStringLiteral("-disposition:v"),
             QStringLiteral("attached_pic")};
 }
 
@@ -149,7 +161,10 @@ class TestTags : public QObject
     int counter = 0;
 
     QString path(const QString &name) const { return dir.filePath(name); }
-    QString fresh(const QString &suffix) { return path(QStringLiteral("out%1.%2").arg(++counter).arg(suffix)); }
+    QString fresh(const QString &suffix)
+    {
+        return path(QStringLiteral("out%1.%2").arg(++counter).arg(suffix));
+    }
 
     /// An untagged file of the type, as a conversion would leave it.
     QString plainOutput(const QString &suffix)
@@ -208,8 +223,7 @@ void TestTags::initTestCase()
     jpeg = Fixtures::makePicture(path(QStringLiteral("cover.jpg")));
     QVERIFY(!png.isEmpty() && !jpeg.isEmpty());
 
-    struct Make
-    {
+    struct Make {
         QString suffix;
         QStringList codec;
         bool picture;
@@ -373,19 +387,32 @@ void TestTags::copiesTagsIntoAnotherType_data()
     /// ffprobe shows lyrics and picture (it ignores a WAV's ID3 chunk when there is an INFO list)
     QTest::addColumn<bool>("probeAll");
 
-    QTest::newRow("mp3 to m4a") << "mp3" << "m4a" << true;
-    QTest::newRow("mp3 to opus") << "mp3" << "opus" << true;
-    QTest::newRow("mp3 to ogg") << "mp3" << "ogg" << true;
-    QTest::newRow("mp3 to flac") << "mp3" << "flac" << true;
-    QTest::newRow("mp3 to wavpack") << "mp3" << "wv" << true;
-    QTest::newRow("mp3 to ape") << "mp3" << "ape" << true;
-    QTest::newRow("mp3 to wma") << "mp3" << "wma" << true;
-    QTest::newRow("mp3 to aiff") << "mp3" << "aiff" << true;
-    QTest::newRow("mp3 to wav") << "mp3" << "wav" << false;
-    QTest::newRow("flac to mp3") << "flac" << "mp3" << true;
-    QTest::newRow("m4a to opus") << "m4a" << "opus" << true;
-    QTest::newRow("m4a to mp3") << "m4a" << "mp3" << true;
-    QTest::newRow("aiff to flac") << "aiff" << "flac" << true;
+    QTest::newRow("mp3 to m4a") << "mp3"
+                                << "m4a" << true;
+    QTest::newRow("mp3 to opus") << "mp3"
+                                 << "opus" << true;
+    QTest::newRow("mp3 to ogg") << "mp3"
+                                << "ogg" << true;
+    QTest::newRow("mp3 to flac") << "mp3"
+                                 << "flac" << true;
+    QTest::newRow("mp3 to wavpack") << "mp3"
+                                    << "wv" << true;
+    QTest::newRow("mp3 to ape") << "mp3"
+                                << "ape" << true;
+    QTest::newRow("mp3 to wma") << "mp3"
+                                << "wma" << true;
+    QTest::newRow("mp3 to aiff") << "mp3"
+                                 << "aiff" << true;
+    QTest::newRow("mp3 to wav") << "mp3"
+                                << "wav" << false;
+    QTest::newRow("flac to mp3") << "flac"
+                                 << "mp3" << true;
+    QTest::newRow("m4a to opus") << "m4a"
+                                 << "opus" << true;
+    QTest::newRow("m4a to mp3") << "m4a"
+                                << "mp3" << true;
+    QTest::newRow("aiff to flac") << "aiff"
+                                  << "flac" << true;
 }
 
 void TestTags::copiesTagsIntoAnotherType()
@@ -468,12 +495,14 @@ void TestTags::editedValuesReplaceTheOutputsTags()
                                              QStringLiteral("-map_metadata"), QStringLiteral("1")}
                                      << codec)
                  .isEmpty());
-    QCOMPARE(Fixtures::ffprobeTags(out).value(QLatin1String("comment")).toString(), QStringLiteral("Comment"));
+    QCOMPARE(Fixtures::ffprobeTags(out).value(QLatin1String("comment")).toString(),
+             QStringLiteral("Comment"));
     QVERIFY(copyTagsLikeTheConversion(source, out));
 
     const QJsonObject probed = Fixtures::ffprobeTags(out);
     QCOMPARE(probed.value(QLatin1String("title")).toString(), QStringLiteral("Edited ✓"));
-    QVERIFY2(!probed.contains(QLatin1String("comment")), qPrintable(probed.value(QLatin1String("comment")).toString()));
+    QVERIFY2(!probed.contains(QLatin1String("comment")),
+             qPrintable(probed.value(QLatin1String("comment")).toString()));
     QCOMPARE(probed.value(QLatin1String("artist")).toString(), QStringLiteral("Artist"));
     if (probeAll) {
         QCOMPARE(probedLyrics(probed), QStringLiteral("New lyrics"));
@@ -552,7 +581,8 @@ void TestTags::readsArtworkOnlyWhenAsked()
     // The text was read when the handle was made, the artwork only now.
     QCOMPARE(h->title(), kTitle);
     QCOMPARE(h->albumImg().last().data, readAll(jpeg));
-    QCOMPARE(early->dicReadInfo().value(QStringLiteral("APIC")).value<VLMPictureList>().last().data, readAll(jpeg));
+    QCOMPARE(early->dicReadInfo().value(QStringLiteral("APIC")).value<VLMPictureList>().last().data,
+             readAll(jpeg));
 
     // Read once: later changes of the file no longer matter.
     QVERIFY(QFile::remove(file));
@@ -691,19 +721,22 @@ void TestTags::rejectsMalformedArchives_data()
     QTest::newRow("text value is a map") << withInfo(QStringLiteral("TIT2"), QCborMap{{1, 2}});
     QTest::newRow("text value nested") << withInfo(QStringLiteral("TIT2"), QCborArray{QCborArray{}});
     QTest::newRow("text value is a number") << withInfo(QStringLiteral("TIT2"), 3);
-    QTest::newRow("huge text") << withInfo(QStringLiteral("TIT2"), QString(17 * 1024 * 1024, QLatin1Char('x')));
+    QTest::newRow("huge text") << withInfo(QStringLiteral("TIT2"),
+                                           QString(17 * 1024 * 1024, QLatin1Char('x')));
     QTest::newRow("too many keys") << with(info, manyKeys);
     QTest::newRow("key not text") << nonTextKey;
     QTest::newRow("artwork not a list") << withInfo(QStringLiteral("APIC"), QStringLiteral("x"));
     QTest::newRow("picture not a map") << withInfo(QStringLiteral("APIC"), QCborArray{1});
-    QTest::newRow("picture data text") << withInfo(QStringLiteral("APIC"), QCborArray{picture(QStringLiteral("x"))});
-    QTest::newRow("picture data empty") << withInfo(QStringLiteral("APIC"), QCborArray{picture(QByteArray())});
-    QTest::newRow("picture mime number")
-        << withInfo(QStringLiteral("APIC"),
-                    QCborArray{QCborMap{{QStringLiteral("data"), QByteArray("x")}, {QStringLiteral("mime"), 1}}});
-    QTest::newRow("picture unknown key")
-        << withInfo(QStringLiteral("APIC"),
-                    QCborArray{QCborMap{{QStringLiteral("data"), QByteArray("x")}, {QStringLiteral("junk"), 1}}});
+    QTest::newRow("picture data text")
+        << withInfo(QStringLiteral("APIC"), QCborArray{picture(QStringLiteral("x"))});
+    QTest::newRow("picture data empty")
+        << withInfo(QStringLiteral("APIC"), QCborArray{picture(QByteArray())});
+    QTest::newRow("picture mime number") << withInfo(
+        QStringLiteral("APIC"),
+        QCborArray{QCborMap{{QStringLiteral("data"), QByteArray("x")}, {QStringLiteral("mime"), 1}}});
+    QTest::newRow("picture unknown key") << withInfo(
+        QStringLiteral("APIC"),
+        QCborArray{QCborMap{{QStringLiteral("data"), QByteArray("x")}, {QStringLiteral("junk"), 1}}});
     QTest::newRow("too many pictures") << withInfo(QStringLiteral("APIC"), manyPictures);
 }
 

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace Fixtures {
 
 void isolateSettings()
@@ -93,6 +95,55 @@ int ffprobePictureCount(const QString &path)
     for (const QJsonValue &stream : ffprobe(path).value(QLatin1String("streams")).toArray()) {
         const QJsonObject s = stream.toObject();
         if (s.value(QLatin1String("disposition")).toObject().value(QLatin1String("attached_pic")).toInt() == 1)
+            ++count;
+    }
+    return count;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList fileNames(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    names.sort();
+    return names;
+}
+
+static QStringList processIds()
+{
+    QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    pids.removeIf([](const QString &name) { return !name.front().isDigit(); });
+    return pids;
+}
+
+int childProcessCount()
+{
+    int count = 0;
+    const QByteArray self = QByteArray::number(::getpid());
+    for (const QString &pid : processIds()) {
+        const QByteArray stat = readAll(QStringLiteral("/proc/%1/stat").arg(pid));
+        const qsizetype close = stat.lastIndexOf(')');
+        if (close < 0)
+            continue;
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (fields.size() > 1 && fields.at(0) != "Z" && fields.at(1) == self)
+            ++count;
+    }
+    return count;
+}
+
+int processesMentioning(const QString &text)
+{
+    int count = 0;
+    const QString self = QString::number(::getpid());
+    for (const QString &pid : processIds()) {
+        QByteArray cmdline = readAll(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        cmdline.replace('\0', ' ');
+        if (pid != self && cmdline.contains(text.toUtf8()))
             ++count;
     }
     return count;

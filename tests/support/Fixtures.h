@@ -31,4 +31,13 @@ QJsonObject ffprobeTags(const QString &path);
 /// Number of attached-picture streams ffprobe sees.
 int ffprobePictureCount(const QString &path);
 
+/// The file's bytes; empty when it cannot be read.
+QByteArray readAll(const QString &path);
+/// The plain files in folder, sorted.
+QStringList fileNames(const QString &folder);
+/// Live processes (zombies aside) whose parent is this process.
+int childProcessCount();
+/// Live processes, other than this test, whose command line mentions text.
+int processesMentioning(const QString &text);
+
 } // namespace Fixtures

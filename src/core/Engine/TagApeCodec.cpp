@@ -9,7 +9,8 @@ using namespace TagLib;
 using TagConvert::toQt;
 using TagConvert::toTag;
 
-namespace {
+namespace
+{
 
 QString extensionFor(const QString &mime)
 {

@@ -2,7 +2,8 @@
 
 #include "Engine/TagCodec.h"
 
-namespace TagLib::APE {
+namespace TagLib::APE
+{
 class Tag;
 }
 

@@ -7,7 +7,8 @@
 
 #include <QCborArray>
 
-namespace {
+namespace
+{
 
 const QLatin1String kPath("strFilePath");
 const QLatin1String kType("eumFileType");
@@ -128,16 +129,16 @@ std::optional<TagState> TagArchive::decode(const QCborMap &coder)
     TagState state;
     state.artworkLoaded = false; // unless the archive says otherwise or carries the pictures
     TagState *s = &state;
-    const bool ok = decodeString(coder, kPath, [s](const QString &v) { s->path = v; })
-        && decodeInt(coder, kType, [s](int v) { s->type = v; })
-        && decodeInt(coder, kStatus, [s](int v) { s->status = v; })
-        && decodeInt(coder, kBitrate, [s](int v) { s->bitrate = v; })
-        && decodeInt(coder, kSampleRate, [s](int v) { s->sampleRate = v; })
-        && decodeString(coder, kTagVersion, [s](const QString &v) { s->tagVersion = v; })
-        && decodeBool(coder, kArtworkLoaded, [s](bool v) { s->artworkLoaded = v; });
-    if (!ok || state.path.isEmpty() || state.path.size() > kMaxPath || state.path.contains(QChar(0))
-        || !isFileType(state.type) || state.bitrate < 0 || state.bitrate > kMaxBitrate || state.sampleRate < 0
-        || state.sampleRate > kMaxSampleRate || state.tagVersion.size() > kMaxShortText)
+    const bool ok = decodeString(coder, kPath, [s](const QString &v) { s->path = v; }) &&
+                    decodeInt(coder, kType, [s](int v) { s->type = v; }) &&
+                    decodeInt(coder, kStatus, [s](int v) { s->status = v; }) &&
+                    decodeInt(coder, kBitrate, [s](int v) { s->bitrate = v; }) &&
+                    decodeInt(coder, kSampleRate, [s](int v) { s->sampleRate = v; }) &&
+                    decodeString(coder, kTagVersion, [s](const QString &v) { s->tagVersion = v; }) &&
+                    decodeBool(coder, kArtworkLoaded, [s](bool v) { s->artworkLoaded = v; });
+    if (!ok || state.path.isEmpty() || state.path.size() > kMaxPath || state.path.contains(QChar(0)) ||
+        !isFileType(state.type) || state.bitrate < 0 || state.bitrate > kMaxBitrate || state.sampleRate < 0 ||
+        state.sampleRate > kMaxSampleRate || state.tagVersion.size() > kMaxShortText)
         return std::nullopt;
     if (state.type == VLMFileTypeNoTag)
         state.artworkLoaded = true; // nothing to load

@@ -10,7 +10,8 @@ using namespace TagLib;
 using TagConvert::toQt;
 using TagConvert::toTag;
 
-namespace {
+namespace
+{
 
 const QLatin1String kPicture("WM/Picture");
 
@@ -34,12 +35,18 @@ Field fieldOf(const QString &key)
 QString valueText(const ASF::Attribute &a)
 {
     switch (a.type()) {
-    case ASF::Attribute::UnicodeType: return toQt(a.toString());
-    case ASF::Attribute::BoolType: return a.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    case ASF::Attribute::DWordType: return QString::number(a.toUInt());
-    case ASF::Attribute::QWordType: return QString::number(a.toULongLong());
-    case ASF::Attribute::WordType: return QString::number(a.toUShort());
-    default: return {};
+    case ASF::Attribute::UnicodeType:
+        return toQt(a.toString());
+    case ASF::Attribute::BoolType:
+        return a.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case ASF::Attribute::DWordType:
+        return QString::number(a.toUInt());
+    case ASF::Attribute::QWordType:
+        return QString::number(a.toULongLong());
+    case ASF::Attribute::WordType:
+        return QString::number(a.toUShort());
+    default:
+        return {};
     }
 }
 
@@ -60,12 +67,23 @@ QString TagAsfCodec::text(const QString &key) const
         return {};
     String field;
     switch (fieldOf(key)) {
-    case Field::Title: field = tag->title(); break;
-    case Field::Author: field = tag->artist(); break;
-    case Field::Copyright: field = tag->copyright(); break;
-    case Field::Description: field = tag->comment(); break;
-    case Field::Rating: field = tag->rating(); break;
-    case Field::None: break;
+    case Field::Title:
+        field = tag->title();
+        break;
+    case Field::Author:
+        field = tag->artist();
+        break;
+    case Field::Copyright:
+        field = tag->copyright();
+        break;
+    case Field::Description:
+        field = tag->comment();
+        break;
+    case Field::Rating:
+        field = tag->rating();
+        break;
+    case Field::None:
+        break;
     }
     if (!field.isEmpty())
         return toQt(field);
@@ -79,11 +97,21 @@ void TagAsfCodec::setText(const QString &key, const QString &value)
         return;
     const String v = toTag(value);
     switch (fieldOf(key)) {
-    case Field::Title: tag->setTitle(v); break;
-    case Field::Author: tag->setArtist(v); break;
-    case Field::Copyright: tag->setCopyright(v); break;
-    case Field::Description: tag->setComment(v); break;
-    case Field::Rating: tag->setRating(v); break;
+    case Field::Title:
+        tag->setTitle(v);
+        break;
+    case Field::Author:
+        tag->setArtist(v);
+        break;
+    case Field::Copyright:
+        tag->setCopyright(v);
+        break;
+    case Field::Description:
+        tag->setComment(v);
+        break;
+    case Field::Rating:
+        tag->setRating(v);
+        break;
     case Field::None:
         if (!value.isEmpty()) {
             tag->setAttribute(toTag(key), ASF::Attribute(v));
@@ -100,7 +128,7 @@ QMap<QString, QString> TagAsfCodec::allText() const
     if (!tag)
         return all;
     for (const QString &key : {QStringLiteral("Title"), QStringLiteral("Author"), QStringLiteral("Copyright"),
-                              QStringLiteral("Description"), QStringLiteral("Rating")}) {
+                               QStringLiteral("Description"), QStringLiteral("Rating")}) {
         const QString value = text(key);
         if (!value.isEmpty())
             all.insert(key, value);

@@ -2,7 +2,8 @@
 
 #include "Engine/TagCodec.h"
 
-namespace TagLib::ASF {
+namespace TagLib::ASF
+{
 class Tag;
 }
 

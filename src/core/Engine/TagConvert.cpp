@@ -1,6 +1,7 @@
 #include "Engine/TagConvert.h"
 
-namespace TagConvert {
+namespace TagConvert
+{
 
 QString mimeOf(const QByteArray &data, const QString &declared)
 {

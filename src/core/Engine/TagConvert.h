@@ -8,7 +8,8 @@
 #include <taglib/tstring.h>
 
 /// Conversions between Qt and TagLib values, and picture helpers shared by the codecs.
-namespace TagConvert {
+namespace TagConvert
+{
 
 inline TagLib::String toTag(const QString &s)
 {

@@ -28,7 +28,8 @@
 
 using namespace TagLib;
 
-namespace {
+namespace
+{
 
 const QLatin1String kInfoPrefix("INFO:");
 
@@ -38,8 +39,7 @@ QString id3v2Version(const ID3v2::Tag *tag)
 }
 
 /// An existing ID3v1 tag gets the APE tag's values, so the two never disagree.
-template <class ApeTagged>
-void syncId3v1(ApeTagged *f)
+template <class ApeTagged> void syncId3v1(ApeTagged *f)
 {
     if (f->hasID3v1Tag() && f->APETag())
         Tag::duplicate(f->APETag(), f->ID3v1Tag(), true);
@@ -305,7 +305,8 @@ bool TagFile::save()
         syncId3v1(static_cast<WavPack::File *>(file.get()));
         return file->save();
     case VLMFileTypeWAV:
-        return static_cast<RIFF::WAV::File *>(file.get())->save(RIFF::WAV::File::AllTags, File::StripNone, ID3v2::v4);
+        return static_cast<RIFF::WAV::File *>(file.get())
+            ->save(RIFF::WAV::File::AllTags, File::StripNone, ID3v2::v4);
     default:
         return file->save();
     }

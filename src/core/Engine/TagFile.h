@@ -8,7 +8,8 @@
 #include <memory>
 
 class TagCodec;
-namespace TagLib {
+namespace TagLib
+{
 class File;
 class FileStream;
 } // namespace TagLib

@@ -16,24 +16,36 @@
 
 using namespace TagLib;
 
-namespace {
+namespace
+{
 
 bool accepts(int type, IOStream *s)
 {
     s->clear();
     s->seek(0);
     switch (type) {
-    case VLMFileTypeMP3: return MPEG::File::isSupported(s);
-    case VLMFileTypeMP4: return MP4::File::isSupported(s);
-    case VLMFileTypeFLAC: return FLAC::File::isSupported(s);
-    case VLMFileTypeOggVorbis: return Ogg::Vorbis::File::isSupported(s);
-    case VLMFileTypeOpus: return Ogg::Opus::File::isSupported(s);
-    case VLMFileTypeAPE: return APE::File::isSupported(s);
-    case VLMFileTypeWavPack: return WavPack::File::isSupported(s);
-    case VLMFileTypeASF: return ASF::File::isSupported(s);
-    case VLMFileTypeWAV: return RIFF::WAV::File::isSupported(s);
-    case VLMFileTypeAIFF: return RIFF::AIFF::File::isSupported(s);
-    default: return false;
+    case VLMFileTypeMP3:
+        return MPEG::File::isSupported(s);
+    case VLMFileTypeMP4:
+        return MP4::File::isSupported(s);
+    case VLMFileTypeFLAC:
+        return FLAC::File::isSupported(s);
+    case VLMFileTypeOggVorbis:
+        return Ogg::Vorbis::File::isSupported(s);
+    case VLMFileTypeOpus:
+        return Ogg::Opus::File::isSupported(s);
+    case VLMFileTypeAPE:
+        return APE::File::isSupported(s);
+    case VLMFileTypeWavPack:
+        return WavPack::File::isSupported(s);
+    case VLMFileTypeASF:
+        return ASF::File::isSupported(s);
+    case VLMFileTypeWAV:
+        return RIFF::WAV::File::isSupported(s);
+    case VLMFileTypeAIFF:
+        return RIFF::AIFF::File::isSupported(s);
+    default:
+        return false;
     }
 }
 

@@ -12,7 +12,8 @@ using namespace TagLib;
 using TagConvert::toQt;
 using TagConvert::toTag;
 
-namespace {
+namespace
+{
 
 const QLatin1String kUserTextPrefix("TXXX:");
 const char *const kLanguage = "eng";
@@ -23,7 +24,8 @@ bool isFrameId(const QString &key)
     if (key.size() != 4)
         return false;
     for (QChar c : key) {
-        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
+        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+              (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
             return false;
     }
     return true;
@@ -102,7 +104,8 @@ void TagId3v2Codec::setText(const QString &key, const QString &value)
                 tag->removeFrame(f);
         }
         if (!value.isEmpty())
-            tag->addFrame(new ID3v2::UserTextIdentificationFrame(toTag(description), StringList(toTag(value))));
+            tag->addFrame(
+                new ID3v2::UserTextIdentificationFrame(toTag(description), StringList(toTag(value))));
         return;
     }
     if (!isFrameId(key) || key == QLatin1String("APIC"))
@@ -150,7 +153,8 @@ QMap<QString, QString> TagId3v2Codec::allText() const
                 if (!all.contains(key))
                     all.insert(key, userTextValue(u));
             }
-        } else if (id.startsWith(QLatin1Char('T')) || id == QLatin1String("COMM") || id == QLatin1String("USLT")) {
+        } else if (id.startsWith(QLatin1Char('T')) || id == QLatin1String("COMM") ||
+                   id == QLatin1String("USLT")) {
             if (!all.contains(id))
                 all.insert(id, text(id));
         }

@@ -2,7 +2,8 @@
 
 #include "Engine/TagCodec.h"
 
-namespace TagLib::ID3v2 {
+namespace TagLib::ID3v2
+{
 class Tag;
 }
 

@@ -5,7 +5,8 @@
 #include <QHash>
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 QString s(const char *latin1)
 {
@@ -37,9 +38,9 @@ QList<TagKey> wavKeys()
 {
     QList<TagKey> keys = id3v2Keys();
     const QMap<QString, QString> info{
-        {VLMTag::Title, s("INFO:INAM")},   {VLMTag::Artist, s("INFO:IART")},
-        {VLMTag::Album, s("INFO:IPRD")},   {VLMTag::Genre, s("INFO:IGNR")},
-        {VLMTag::Date, s("INFO:ICRD")},    {VLMTag::Track, s("INFO:IPRT")},
+        {VLMTag::Title, s("INFO:INAM")},     {VLMTag::Artist, s("INFO:IART")},
+        {VLMTag::Album, s("INFO:IPRD")},     {VLMTag::Genre, s("INFO:IGNR")},
+        {VLMTag::Date, s("INFO:ICRD")},      {VLMTag::Track, s("INFO:IPRT")},
         {VLMTag::Copyright, s("INFO:ICOP")}, {VLMTag::Comment, s("INFO:ICMT")},
     };
     for (TagKey &k : keys) {
@@ -54,18 +55,12 @@ QList<TagKey> wavKeys()
 QList<TagKey> mp4Keys()
 {
     return {
-        {VLMTag::Title, s("\251nam"), {}, {}},
-        {VLMTag::Artist, s("\251ART"), {}, {}},
-        {VLMTag::AlbumArtist, s("aART"), {}, {}},
-        {VLMTag::Album, s("\251alb"), {}, {}},
-        {VLMTag::Composer, s("\251wrt"), {}, {}},
-        {VLMTag::Genre, s("\251gen"), {}, {}},
-        {VLMTag::Date, s("\251day"), {}, {}},
-        {VLMTag::Track, s("trkn"), {}, {}},
-        {VLMTag::Copyright, s("cprt"), {}, {}},
-        {VLMTag::Publisher, s("\251pub"), {}, {}},
-        {VLMTag::Comment, s("\251cmt"), {}, {}},
-        {VLMTag::Lyric, s("\251lyr"), {}, {}},
+        {VLMTag::Title, s("\251nam"), {}, {}},    {VLMTag::Artist, s("\251ART"), {}, {}},
+        {VLMTag::AlbumArtist, s("aART"), {}, {}}, {VLMTag::Album, s("\251alb"), {}, {}},
+        {VLMTag::Composer, s("\251wrt"), {}, {}}, {VLMTag::Genre, s("\251gen"), {}, {}},
+        {VLMTag::Date, s("\251day"), {}, {}},     {VLMTag::Track, s("trkn"), {}, {}},
+        {VLMTag::Copyright, s("cprt"), {}, {}},   {VLMTag::Publisher, s("\251pub"), {}, {}},
+        {VLMTag::Comment, s("\251cmt"), {}, {}},  {VLMTag::Lyric, s("\251lyr"), {}, {}},
         {VLMTag::Artwork, s("covr"), {}, {}},
     };
 }
@@ -129,8 +124,7 @@ QList<TagKey> asfKeys()
     };
 }
 
-struct TypeEntry
-{
+struct TypeEntry {
     int type;
     QStringList suffixes;
     QList<TagKey> keys;
@@ -153,11 +147,10 @@ const QList<TypeEntry> &table()
         {VLMFileTypeAIFF, {s("aif"), s("aiff"), s("aifc")}, id3v2Keys()},
         // Media files whose tags TagLib cannot write (raw AAC needs TagLib 2).
         {VLMFileTypeNoTag,
-         {s("aac"), s("ac3"), s("eac3"), s("amr"), s("awb"), s("dts"), s("mka"), s("mkv"),
-          s("webm"), s("avi"), s("mov"), s("mpg"), s("mpeg"), s("ts"), s("m2ts"), s("mts"),
-          s("flv"), s("f4v"), s("rm"), s("rmvb"), s("ra"), s("vob"), s("nsv"), s("ogm"),
-          s("swf"), s("dsd"), s("dsf"), s("dff"), s("au"), s("caf"), s("spx"), s("tta"),
-          s("mpc")},
+         {s("aac"), s("ac3"),  s("eac3"), s("amr"),  s("awb"), s("dts"),  s("mka"), s("mkv"), s("webm"),
+          s("avi"), s("mov"),  s("mpg"),  s("mpeg"), s("ts"),  s("m2ts"), s("mts"), s("flv"), s("f4v"),
+          s("rm"),  s("rmvb"), s("ra"),   s("vob"),  s("nsv"), s("ogm"),  s("swf"), s("dsd"), s("dsf"),
+          s("dff"), s("au"),   s("caf"),  s("spx"),  s("tta"), s("mpc")},
          {}},
     };
     return entries;
@@ -202,8 +195,8 @@ bool TagKeyTable::isKnownKey(int type, const QString &key)
 {
     auto same = [&key](const QString &other) { return key.compare(other, Qt::CaseInsensitive) == 0; };
     for (const TagKey &k : keys(type)) {
-        if (same(k.key) || std::any_of(k.aliases.cbegin(), k.aliases.cend(), same)
-            || std::any_of(k.mirrors.cbegin(), k.mirrors.cend(), same))
+        if (same(k.key) || std::any_of(k.aliases.cbegin(), k.aliases.cend(), same) ||
+            std::any_of(k.mirrors.cbegin(), k.mirrors.cend(), same))
             return true;
     }
     return false;

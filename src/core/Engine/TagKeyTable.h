@@ -6,8 +6,7 @@
 #include <QStringList>
 
 /// One generic tag name and how one file type stores it.
-struct TagKey
-{
+struct TagKey {
     QString generic;
     QString key;
     /// Other spellings of the same tag: read when key is absent, removed on write.

@@ -8,7 +8,8 @@ using namespace TagLib;
 using TagConvert::toQt;
 using TagConvert::toTag;
 
-namespace {
+namespace
+{
 
 const QLatin1String kTrack("trkn");
 const QLatin1String kDisc("disk");
@@ -50,11 +51,16 @@ MP4::CoverArt::Format formatOf(const QString &mime)
 QString mimeOf(MP4::CoverArt::Format format)
 {
     switch (format) {
-    case MP4::CoverArt::PNG: return QStringLiteral("image/png");
-    case MP4::CoverArt::JPEG: return QStringLiteral("image/jpeg");
-    case MP4::CoverArt::GIF: return QStringLiteral("image/gif");
-    case MP4::CoverArt::BMP: return QStringLiteral("image/bmp");
-    default: return {};
+    case MP4::CoverArt::PNG:
+        return QStringLiteral("image/png");
+    case MP4::CoverArt::JPEG:
+        return QStringLiteral("image/jpeg");
+    case MP4::CoverArt::GIF:
+        return QStringLiteral("image/gif");
+    case MP4::CoverArt::BMP:
+        return QStringLiteral("image/bmp");
+    default:
+        return {};
     }
 }
 
@@ -95,8 +101,8 @@ QMap<QString, QString> TagMp4Codec::allText() const
         return all;
     for (const auto &[name, item] : tag->itemMap()) {
         const QString key = toQt(name);
-        const QString value = key == kTrack || key == kDisc ? pairText(item.toIntPair())
-                                                            : toQt(item.toStringList().toString());
+        const QString value =
+            key == kTrack || key == kDisc ? pairText(item.toIntPair()) : toQt(item.toStringList().toString());
         if (!value.isEmpty())
             all.insert(key, value);
     }
@@ -124,7 +130,8 @@ void TagMp4Codec::setPictures(const VLMPictureList &pictures)
     tag->removeItem("covr");
     MP4::CoverArtList arts;
     auto art = [](const VLMPicture &pic) {
-        return MP4::CoverArt(formatOf(TagConvert::mimeOf(pic.data, pic.mime)), TagConvert::toVector(pic.data));
+        return MP4::CoverArt(formatOf(TagConvert::mimeOf(pic.data, pic.mime)),
+                             TagConvert::toVector(pic.data));
     };
     if (!pictures.isEmpty())
         arts.append(art(pictures.last()));

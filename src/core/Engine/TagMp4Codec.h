@@ -2,7 +2,8 @@
 
 #include "Engine/TagCodec.h"
 
-namespace TagLib::MP4 {
+namespace TagLib::MP4
+{
 class Tag;
 }
 

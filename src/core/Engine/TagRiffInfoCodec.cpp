@@ -6,7 +6,8 @@
 
 using namespace TagLib;
 
-namespace {
+namespace
+{
 
 bool isFieldId(const QString &key)
 {

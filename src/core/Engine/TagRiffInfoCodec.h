@@ -2,7 +2,8 @@
 
 #include "Engine/TagCodec.h"
 
-namespace TagLib::RIFF::Info {
+namespace TagLib::RIFF::Info
+{
 class Tag;
 }
 

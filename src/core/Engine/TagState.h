@@ -5,8 +5,7 @@
 #include <QVariant>
 
 /// What a tag handle holds in memory. Plain data; the handle guards it with its lock.
-struct TagState
-{
+struct TagState {
     QString path;
     int type = 0;
     int status = 0;

@@ -7,7 +7,8 @@
 #include <QFile>
 #include <sys/stat.h>
 
-namespace {
+namespace
+{
 
 bool fail(QString *error, const QString &message)
 {
@@ -21,8 +22,9 @@ bool isSameFile(const QString &a, const QString &b)
 {
     struct stat sa;
     struct stat sb;
-    return !a.isEmpty() && !b.isEmpty() && ::stat(QFile::encodeName(a).constData(), &sa) == 0
-        && ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return !a.isEmpty() && !b.isEmpty() && ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
 } // namespace

@@ -10,7 +10,8 @@ using namespace TagLib;
 using TagConvert::toQt;
 using TagConvert::toTag;
 
-namespace {
+namespace
+{
 
 void appendPictures(const List<FLAC::Picture *> &from, VLMPictureList &to, int &front)
 {

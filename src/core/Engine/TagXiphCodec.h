@@ -2,10 +2,12 @@
 
 #include "Engine/TagCodec.h"
 
-namespace TagLib::Ogg {
+namespace TagLib::Ogg
+{
 class XiphComment;
 }
-namespace TagLib::FLAC {
+namespace TagLib::FLAC
+{
 class File;
 }
 

@@ -90,30 +90,102 @@ void VLMAudioFile::setTextOf(const QString &generic, const QString &value)
         d->info.insert(key, value);
 }
 
-QString VLMAudioFile::title() const { return textOf(VLMTag::Title); }
-QString VLMAudioFile::artist() const { return textOf(VLMTag::Artist); }
-QString VLMAudioFile::albumArtist() const { return textOf(VLMTag::AlbumArtist); }
-QString VLMAudioFile::album() const { return textOf(VLMTag::Album); }
-QString VLMAudioFile::composer() const { return textOf(VLMTag::Composer); }
-QString VLMAudioFile::genre() const { return textOf(VLMTag::Genre); }
-QString VLMAudioFile::date() const { return textOf(VLMTag::Date); }
-QString VLMAudioFile::track() const { return textOf(VLMTag::Track); }
-QString VLMAudioFile::copyright() const { return textOf(VLMTag::Copyright); }
-QString VLMAudioFile::publisher() const { return textOf(VLMTag::Publisher); }
-QString VLMAudioFile::comment() const { return textOf(VLMTag::Comment); }
-QString VLMAudioFile::lyric() const { return textOf(VLMTag::Lyric); }
-void VLMAudioFile::setTitle(const QString &v) { setTextOf(VLMTag::Title, v); }
-void VLMAudioFile::setArtist(const QString &v) { setTextOf(VLMTag::Artist, v); }
-void VLMAudioFile::setAlbumArtist(const QString &v) { setTextOf(VLMTag::AlbumArtist, v); }
-void VLMAudioFile::setAlbum(const QString &v) { setTextOf(VLMTag::Album, v); }
-void VLMAudioFile::setComposer(const QString &v) { setTextOf(VLMTag::Composer, v); }
-void VLMAudioFile::setGenre(const QString &v) { setTextOf(VLMTag::Genre, v); }
-void VLMAudioFile::setDate(const QString &v) { setTextOf(VLMTag::Date, v); }
-void VLMAudioFile::setTrack(const QString &v) { setTextOf(VLMTag::Track, v); }
-void VLMAudioFile::setCopyright(const QString &v) { setTextOf(VLMTag::Copyright, v); }
-void VLMAudioFile::setPublisher(const QString &v) { setTextOf(VLMTag::Publisher, v); }
-void VLMAudioFile::setComment(const QString &v) { setTextOf(VLMTag::Comment, v); }
-void VLMAudioFile::setLyric(const QString &v) { setTextOf(VLMTag::Lyric, v); }
+QString VLMAudioFile::title() const
+{
+    return textOf(VLMTag::Title);
+}
+QString VLMAudioFile::artist() const
+{
+    return textOf(VLMTag::Artist);
+}
+QString VLMAudioFile::albumArtist() const
+{
+    return textOf(VLMTag::AlbumArtist);
+}
+QString VLMAudioFile::album() const
+{
+    return textOf(VLMTag::Album);
+}
+QString VLMAudioFile::composer() const
+{
+    return textOf(VLMTag::Composer);
+}
+QString VLMAudioFile::genre() const
+{
+    return textOf(VLMTag::Genre);
+}
+QString VLMAudioFile::date() const
+{
+    return textOf(VLMTag::Date);
+}
+QString VLMAudioFile::track() const
+{
+    return textOf(VLMTag::Track);
+}
+QString VLMAudioFile::copyright() const
+{
+    return textOf(VLMTag::Copyright);
+}
+QString VLMAudioFile::publisher() const
+{
+    return textOf(VLMTag::Publisher);
+}
+QString VLMAudioFile::comment() const
+{
+    return textOf(VLMTag::Comment);
+}
+QString VLMAudioFile::lyric() const
+{
+    return textOf(VLMTag::Lyric);
+}
+void VLMAudioFile::setTitle(const QString &v)
+{
+    setTextOf(VLMTag::Title, v);
+}
+void VLMAudioFile::setArtist(const QString &v)
+{
+    setTextOf(VLMTag::Artist, v);
+}
+void VLMAudioFile::setAlbumArtist(const QString &v)
+{
+    setTextOf(VLMTag::AlbumArtist, v);
+}
+void VLMAudioFile::setAlbum(const QString &v)
+{
+    setTextOf(VLMTag::Album, v);
+}
+void VLMAudioFile::setComposer(const QString &v)
+{
+    setTextOf(VLMTag::Composer, v);
+}
+void VLMAudioFile::setGenre(const QString &v)
+{
+    setTextOf(VLMTag::Genre, v);
+}
+void VLMAudioFile::setDate(const QString &v)
+{
+    setTextOf(VLMTag::Date, v);
+}
+void VLMAudioFile::setTrack(const QString &v)
+{
+    setTextOf(VLMTag::Track, v);
+}
+void VLMAudioFile::setCopyright(const QString &v)
+{
+    setTextOf(VLMTag::Copyright, v);
+}
+void VLMAudioFile::setPublisher(const QString &v)
+{
+    setTextOf(VLMTag::Publisher, v);
+}
+void VLMAudioFile::setComment(const QString &v)
+{
+    setTextOf(VLMTag::Comment, v);
+}
+void VLMAudioFile::setLyric(const QString &v)
+{
+    setTextOf(VLMTag::Lyric, v);
+}
 
 void VLMAudioFile::loadArtwork()
 {

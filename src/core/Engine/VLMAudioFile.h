@@ -13,8 +13,7 @@
 struct TagState;
 
 /// One encoded picture (artwork) as stored in the file.
-struct VLMPicture
-{
+struct VLMPicture {
     QByteArray data;
     QString mime; ///< "image/jpeg", "image/png", ...
     bool operator==(const VLMPicture &) const = default;
@@ -39,7 +38,8 @@ enum VLMFileType : int {
 };
 
 /// Generic tag names, the keys of dicMap().
-namespace VLMTag {
+namespace VLMTag
+{
 inline const QString Title = QStringLiteral("Title");
 inline const QString Artist = QStringLiteral("Artist");
 inline const QString AlbumArtist = QStringLiteral("AlbumArtist");

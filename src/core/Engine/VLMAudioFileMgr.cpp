@@ -14,7 +14,8 @@ std::shared_ptr<VLMAudioFile> VLMAudioFileMgr::createAudioFileWithPathDumpImmedi
     state->path = path;
     state->type = type;
     if (type != VLMFileTypeNoTag) {
-        const auto file = TagFile::open(path, type, dumpImmediately ? TagFile::Mode::Read : TagFile::Mode::Tags);
+        const auto file =
+            TagFile::open(path, type, dumpImmediately ? TagFile::Mode::Read : TagFile::Mode::Tags);
         if (!file)
             return nullptr;
         if (dumpImmediately) {
