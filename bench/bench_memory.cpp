@@ -1,13 +1,12 @@
-// Resident memory of loaded entries: records plus tag handles, artwork not loaded.
+// Resident memory of loaded entries (records plus tag handles, artwork not loaded),
+// loaded through the real intake and loader.
 #include "BenchUtil.h"
 #include "Engine/KSMediaInfo.h"
-#include "Engine/VLMAudioFile.h"
-#include "Engine/VLMAudioFileMgr.h"
-#include "Model/LSMedia.h"
-#include "Model/TQMusicInfo.h"
+#include "Import/TQFileIntake.h"
+#include "Model/TQWorkspace.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QEventLoop>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -18,35 +17,29 @@ int main(int argc, char *argv[])
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
     QTemporaryDir dir;
     // Distinct files, so that every handle reads its own file.
-    const QStringList files = BenchUtil::makeCorpus(dir.path(), count);
+    const QString media = dir.path() + QStringLiteral("/media");
+    BenchUtil::makeCorpus(media, count);
+    for (const QString &ext : {QStringLiteral("mp3"), QStringLiteral("m4a"), QStringLiteral("flac"),
+                               QStringLiteral("ogg"), QStringLiteral("wav")})
+        QFile::remove(media + QStringLiteral("/seed.") + ext);
     FFMpegInit();
-    {
-        // Warm the libraries once so that their own start-up is not counted.
-        LSMedia media;
-        media.setFilePath(files.first());
-        QString error;
-        KSMediaInfo::dumpMediaInfoError(media, &error);
-        VLMAudioFileMgr::createAudioFileWithPathDumpImmediately(files.first(), true);
-    }
+
+    TQWorkspace workspace;
+    workspace.addFormatContainer(QStringLiteral("MP3"));
+    TQFileIntake intake(workspace, nullptr);
+    QEventLoop loop;
+    QObject::connect(&intake, &TQFileIntake::intakeFinished, &loop, &QEventLoop::quit);
+    // A first small batch warms the libraries, so that their own start-up is not counted.
+    intake.loadAndParseFiles({media + QStringLiteral("/file00000.mp3")});
+    loop.exec();
+    workspace.createArrayForFormate(QStringLiteral("MP3"));
+
     const long before = BenchUtil::rssKiB();
-    TQMusicList entries;
-    entries.reserve(count);
-    for (const QString &path : files) {
-        auto entry = std::make_shared<TQMusicInfo>();
-        entry->strFilePath = path;
-        entry->strMusicType = QStringLiteral("MP3");
-        entry->mediaInfo = std::make_shared<LSMedia>();
-        entry->mediaInfo->setFilePath(path);
-        entry->mediaInfo->setStrOutFileName(QFileInfo(path).completeBaseName());
-        QString error;
-        KSMediaInfo::dumpMediaInfoError(*entry->mediaInfo, &error);
-        entry->metHandler = VLMAudioFileMgr::createAudioFileWithPathDumpImmediately(path, true);
-        entries.append(entry);
-    }
+    intake.loadAndParseFiles({media});
+    loop.exec();
     const long after = BenchUtil::rssKiB();
-    std::printf("entries: %d\n", count);
+    std::printf("entries loaded: %lld\n", static_cast<long long>(workspace.getDataForFormat(QStringLiteral("MP3"))->size()));
     std::printf("resident before: %.1f MB, after: %.1f MB, growth: %.1f MB (%.0f bytes per entry)\n",
-                before / 1024.0, after / 1024.0, (after - before) / 1024.0,
-                (after - before) * 1024.0 / count);
+                before / 1024.0, after / 1024.0, (after - before) / 1024.0, (after - before) * 1024.0 / count);
     return 0;
 }

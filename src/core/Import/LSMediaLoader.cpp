@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <malloc.h>
+
 LSMediaLoader::~LSMediaLoader()
 {
     bCanceled = true;
@@ -79,6 +81,9 @@ void LSMediaLoader::loadMediasThread()
         if (auto *d = m_delegate.load())
             d->mediaLoaderDidReceiveProgress(this, double(i + 1) / double(count));
     }
+    // Probing leaves large freed buffers between the entries' small records; hand
+    // them back to the system instead of keeping them as free heap.
+    malloc_trim(0);
     if (auto *d = m_delegate.load())
         d->mediaLoaderDidCompleteLoadMediasFailedIndex(aryMediasToLoad, failed);
 }

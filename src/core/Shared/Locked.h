@@ -1,10 +1,12 @@
 #pragma once
 
-#include <mutex>
+#include <atomic>
+#include <thread>
 #include <utility>
 
 /// A value whose every read and write is atomic as a whole; for fields that one
-/// thread writes while another reads (strings, object handles).
+/// thread writes while another reads (strings, object handles). The lock is a
+/// one-byte spin lock held only for a copy: entries are many and small.
 template <class T>
 class Locked
 {
@@ -21,16 +23,27 @@ public:
 
     T get() const
     {
-        std::lock_guard lock(mutex);
+        Guard guard(flag);
         return value;
     }
     void set(T newValue)
     {
-        std::lock_guard lock(mutex);
-        value = std::move(newValue);
-    }
+        Guard guard(flag);
+        std::swap(value, newValue);
+    } // the old value is released after the lock
 
 private:
-    mutable std::mutex mutex;
+    struct Guard
+    {
+        explicit Guard(std::atomic_flag &flag) : flag(flag)
+        {
+            while (flag.test_and_set(std::memory_order_acquire))
+                std::this_thread::yield();
+        }
+        ~Guard() { flag.clear(std::memory_order_release); }
+        std::atomic_flag &flag;
+    };
+
+    mutable std::atomic_flag flag = ATOMIC_FLAG_INIT;
     T value{};
 };
