@@ -265,6 +265,32 @@ private slots:
         QCOMPARE(peak, 2);
     }
 
+    void findOperationForMusicInfoWhileQueued()
+    {
+        const QString fake = ConversionFixtures::writeScript(dir.filePath(QStringLiteral("sleepy-ffmpeg")),
+                                                             QByteArray("sleep 30\n"));
+        ConvertOperation::setTranscoderPath(fake);
+        const QString src = Fixtures::makeAudio(dir.filePath(QStringLiteral("find.wav")), 0.5);
+        TQWorkspace workspace;
+        workspace.addFormatContainer(QStringLiteral("MP3"));
+        load(workspace, QStringLiteral("MP3"), {src, src});
+        TQConversionScheduler scheduler(workspace, nullptr);
+        QSignalSpy finished(&scheduler, &TQConversionScheduler::runFinished);
+        scheduler.doRealConverterTask(dir.filePath(QStringLiteral("out-find")), false, false, 1);
+        const TQMusicList &entries = *workspace.getDataForFormat(QStringLiteral("MP3"));
+        const auto running = scheduler.findOperationForMusicInfo(entries.at(0));
+        QVERIFY(running);
+        QCOMPARE(running->musicToConvert(), entries.at(0));
+        auto stranger = std::make_shared<TQMusicInfo>();
+        stranger->strFilePath = src;
+        stranger->strMusicType = QStringLiteral("AAC");
+        QVERIFY(!scheduler.findOperationForMusicInfo(stranger));
+        QVERIFY(!scheduler.findOperationForMusicInfo(nullptr));
+        scheduler.clickCancelAll();
+        QVERIFY(finished.wait(30000));
+        QVERIFY(!scheduler.findOperationForMusicInfo(entries.at(0)));
+    }
+
     void cancelAllMidwayLeavesNothingBehind()
     {
         const QString src = Fixtures::makeAudio(dir.filePath(QStringLiteral("long.flac")), 120.0);
