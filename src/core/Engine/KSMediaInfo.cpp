@@ -13,6 +13,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <malloc.h>
 #include <mutex>
 
 namespace
@@ -145,7 +146,13 @@ QString failure(const KSProbeInput &input, int ret)
 bool FFMpegInit()
 {
     static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+    std::call_once(once, [] {
+        av_log_set_level(AV_LOG_QUIET);
+        // A probe's large scratch buffers come from mmap and go back whole. From the
+        // heap they would leave the long-lived entries made between them scattered
+        // over pages that can never be returned (about half of a loaded entry's cost).
+        mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    });
     return true;
 }
 
