@@ -43,7 +43,7 @@ run_cli() {
     rm -rf "$work/out"; mkdir -p "$work/out"
     t0=$(now)
     TONQUIL_RUSAGE="$work/rusage" "$cli" convert --format MP3 --bitrate 192 --samplerate 44100 \
-        --channels Stereo --jobs "$1" --output "$work/out" "$work/src" > /dev/null 2>&1
+        --channels Stereo --jobs "$1" --output "$work/out" -- "$work"/src/* > /dev/null 2>&1
     awk -v a="$(now)" -v b="$t0" 'BEGIN {printf "%.3f\n", a - b}'
 }
 

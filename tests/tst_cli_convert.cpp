@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <csignal>
@@ -140,6 +141,27 @@ private slots:
         QCOMPARE(run.out.trimmed(), QByteArray("5 files has been successfully converted."));
         // Without a terminal: one line per finished file on stderr.
         QCOMPARE(run.err.count("converted: "), 5);
+    }
+
+    void terminalGetsOneLiveLine()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty())
+            QSKIP("script(1) is not installed");
+        const QString out = dir.filePath(QStringLiteral("out-tty"));
+        const QString typescript = dir.filePath(QStringLiteral("typescript"));
+        QStringList command{qEnvironmentVariable("TONQUIL_CLI"), QStringLiteral("convert"),
+                            QStringLiteral("--format"), QStringLiteral("MP3"), QStringLiteral("--output"), out,
+                            tone, dir.filePath(QStringLiteral("absent.mp3"))};
+        for (QString &word : command)
+            word = QLatin1Char('\'') + word + QLatin1Char('\'');
+        QVERIFY(Fixtures::run(QStringLiteral("script"),
+                              {QStringLiteral("-qec"), command.join(QLatin1Char(' ')), typescript})
+                || QFileInfo(out + QStringLiteral("/tone.mp3")).exists());
+        const QByteArray screen = readAll(typescript);
+        QVERIFY2(screen.contains("\x1b[K100% 1/1 files"), screen.constData());
+        QVERIFY(!screen.contains("converted: "));
+        QVERIFY(screen.contains("notLoaded: "));
+        QVERIFY(screen.contains("1 files has been successfully converted."));
     }
 
     void libraryPlaylistReceivesOutputs()

@@ -36,8 +36,10 @@ void CliConvertView::writeEntry(const QString &source, const QString &outputPath
         output.write(record);
         return;
     }
-    if (liveLine)
-        clearLiveLine();
+    // On a terminal the live line tells of converted files; only the others get a line.
+    if (liveLine && state == QLatin1String("converted"))
+        return;
+    clearLiveLine();
     QString line = state + QLatin1String(": ") + source;
     if (!outputPath.isEmpty())
         line += QLatin1String(" -> ") + outputPath;
