@@ -92,10 +92,6 @@ void CliConvertView::refreshConversionProgress(double totalProgress, bool)
 
 void CliConvertView::conversionEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath)
 {
-    // A cancel may race with the start of an operation; report each entry once.
-    if (reported.contains(entry.get()))
-        return;
-    reported.insert(entry.get());
     const int state = entry->mediaInfo ? entry->mediaInfo->eumCvtState() : 0;
     QString word;
     if (state == 5) {

@@ -3,7 +3,6 @@
 #include "Model/ITQWorkspaceView.h"
 
 #include <QElapsedTimer>
-#include <QSet>
 #include <QString>
 
 class CliOutput;
@@ -39,7 +38,6 @@ private:
     bool liveLine;
     bool liveLineShown = false;
     QElapsedTimer clock;
-    QSet<const TQMusicInfo *> reported;
     int m_total = 0;
     int m_converted = 0;
     int m_failed = 0;

@@ -103,6 +103,7 @@ void TQConversionScheduler::doRealConverterTask(const QString &folder, bool orga
         _queueConvertTask = std::make_unique<OperationQueue>();
     _queueConvertTask->setMaxConcurrentOperationCount(width > 0 ? width : kDefaultWidth);
     this->openWhenDone = openWhenDone;
+    reportedEntries.clear();
 
     startConvertOperation();
 
@@ -269,12 +270,8 @@ void TQConversionScheduler::clickCancelAll()
         operation->musicToConvert()->dConvertProgress = -3.0;
         operation->cancel();
         // A waiting operation is dropped without running, so it reports nothing itself.
-        if (waiting && view) {
-            const TQMusicInfoPtr entry = operation->musicToConvert();
-            QMetaObject::invokeMethod(
-                this, [this, entry] { view->conversionEntryDidFinish(entry, QString()); },
-                Qt::QueuedConnection);
-        }
+        if (waiting)
+            postEntryDidFinish(operation->musicToConvert(), QString());
     }
 }
 
@@ -323,10 +320,20 @@ void TQConversionScheduler::didConvertOperationFinish(ConvertOperation *operatio
     const int state = entry->mediaInfo ? entry->mediaInfo->eumCvtState() : 0;
     entry->dConvertProgress = state == 4 ? -3.0 : state == 6 ? -4.0 : 100.0;
     postUpdateVisibleCells();
-    if (view) {
-        const QString output = state == 5 ? operation->strOutFilePath() : QString();
-        QMetaObject::invokeMethod(
-            this, [this, entry, output] { view->conversionEntryDidFinish(entry, output); },
-            Qt::QueuedConnection);
-    }
+    postEntryDidFinish(entry, state == 5 ? operation->strOutFilePath() : QString());
+}
+
+void TQConversionScheduler::postEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath)
+{
+    if (!view)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, entry, outputPath] {
+            if (reportedEntries.contains(entry.get()))
+                return;
+            reportedEntries.insert(entry.get());
+            view->conversionEntryDidFinish(entry, outputPath);
+        },
+        Qt::QueuedConnection);
 }

@@ -4,6 +4,7 @@
 #include "Model/TQMusicInfo.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -62,6 +63,8 @@ private:
     void refreshTimeFired();
     void refreshUIOnMainThreadWhenConvert();
     void postUpdateVisibleCells();
+    /// Tells the view once per entry and run that it ended (main thread).
+    void postEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath);
 
     TQWorkspace &workspace;
     ITQWorkspaceView *view;
@@ -69,4 +72,6 @@ private:
     QTimer *_timerToRefresh = nullptr;
     mutable std::mutex lock;
     bool openWhenDone = false;
+    /// Entries already reported ended in this run: a cancel can race with an operation's start.
+    QSet<const TQMusicInfo *> reportedEntries;
 };
