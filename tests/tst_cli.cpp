@@ -73,14 +73,7 @@ private slots:
                                      QStringLiteral("mpeg4"), QStringLiteral("-c:a"), QStringLiteral("aac"),
                                      QStringLiteral("-shortest")});
         tagged = Fixtures::makeAudio(path(QStringLiteral("tagged.mp3")), 1.0,
-                                     {QStringLiteral("-i"),
-                                      cover,
-                                      QStringLiteral("-map"),
-                                      QStringLiteral("0:a"),
-                                      QStringLiteral("-map"),
-                                      QStringLiteral("1:v"),
-                                      QStringLiteral("-c:v"),
-                                      QStringLiteral("copy"),
+                                     Fixtures::coverArgs(cover, QStringLiteral("copy")) + QStringList{
                                       QStringLiteral("-id3v2_version"),
                                       QStringLiteral("3"),
                                       QStringLiteral("-metadata:s:v"),

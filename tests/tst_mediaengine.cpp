@@ -109,20 +109,7 @@ class TestMediaEngine : public QObject
     {
         return Fixtures::makeAudio(path(name), 2.0, args);
     }
-    QStringList withCover(const QStringList &args) const
-    {
-        return QStringList{QStringLiteral("-i"),
-                           cover,
-                           QStringLiteral("-map"),
-                           QStringLiteral("0:a"),
-                           QStringLiteral("-map"),
-                           QStringLiteral("1:v"),
-                           QStringLiteral("-c:v"),
-                           QStringLiteral("png"),
-                           QStringLiteral("-disposition:v"),
-                           QStringLiteral("attached_pic")} +
-               args;
-    }
+    QStringList withCover(const QStringList &args) const { return Fixtures::coverArgs(cover) + args; }
 
 private slots:
     void initTestCase()

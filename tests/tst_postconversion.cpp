@@ -115,12 +115,11 @@ void TestPostConversion::initTestCase()
     QVERIFY(!picture.isEmpty());
     source = Fixtures::makeAudio(
         work.filePath(QStringLiteral("tagged.mp3")), 1.0,
-        {QStringLiteral("-i"), picture, QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-map"),
-         QStringLiteral("1:v"), QStringLiteral("-c:v"), QStringLiteral("png"),
-         QStringLiteral("-disposition:v"), QStringLiteral("attached_pic"), QStringLiteral("-id3v2_version"),
-         QStringLiteral("3"), QStringLiteral("-metadata"), QStringLiteral("title=Original"),
-         QStringLiteral("-metadata"), QStringLiteral("artist=The Artist"), QStringLiteral("-metadata"),
-         QStringLiteral("album=The Album")});
+        Fixtures::coverArgs(picture)
+            + QStringList{QStringLiteral("-id3v2_version"), QStringLiteral("3"), QStringLiteral("-metadata"),
+                          QStringLiteral("title=Original"), QStringLiteral("-metadata"),
+                          QStringLiteral("artist=The Artist"), QStringLiteral("-metadata"),
+                          QStringLiteral("album=The Album")});
     QVERIFY(!source.isEmpty());
     QCOMPARE(Fixtures::ffprobePictureCount(source), 1);
 }

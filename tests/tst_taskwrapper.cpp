@@ -1,5 +1,6 @@
 #include "Conversion/TaskWrapper.h"
 #include "Conversion/TaskWrapperController.h"
+#include "ConversionFixtures.h"
 #include "Fixtures.h"
 
 #include <QElapsedTimer>
@@ -87,22 +88,10 @@ QStringList shell(const QString &script, const QStringList &args = {})
     return QStringList{QStringLiteral("/bin/sh"), QStringLiteral("-c"), script, QStringLiteral("sh")} + args;
 }
 
-bool processGone(qint64 pid)
-{
-    return !QFile::exists(QStringLiteral("/proc/%1").arg(pid));
-}
-
-char processState(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    return close >= 0 && close + 2 < line.size() ? line.at(close + 2) : 0;
-}
-
 } // namespace
+
+using ConversionFixtures::processGone;
+using ConversionFixtures::processState;
 
 class TestTaskWrapper : public QObject
 {

@@ -57,6 +57,13 @@ QString makePicture(const QString &path)
     return run(QStringLiteral("ffmpeg"), args) ? path : QString();
 }
 
+QStringList coverArgs(const QString &picture, const QString &codec)
+{
+    return {QStringLiteral("-i"),   picture, QStringLiteral("-map"),          QStringLiteral("0:a"),
+            QStringLiteral("-map"), QStringLiteral("1:v"), QStringLiteral("-c:v"), codec,
+            QStringLiteral("-disposition:v"), QStringLiteral("attached_pic")};
+}
+
 QJsonObject ffprobe(const QString &path)
 {
     QProcess process;

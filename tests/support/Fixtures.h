@@ -22,6 +22,9 @@ QString makeAudio(const QString &path, double seconds = 1.0, const QStringList &
 
 /// A small PNG picture (ffmpeg lavfi colour source).
 QString makePicture(const QString &path);
+/// makeAudio arguments that add picture as the cover (an attached-picture stream),
+/// encoded with codec ("copy" keeps the picture's bytes).
+QStringList coverArgs(const QString &picture, const QString &codec = QStringLiteral("png"));
 
 /// ffprobe -show_format -show_streams as JSON.
 QJsonObject ffprobe(const QString &path);
