@@ -1,0 +1,44 @@
+#include "Views/TQImages.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace TQImages {
+
+QString path(const QString &name)
+{
+    return QStringLiteral(":/images/") + QFileInfo(name).completeBaseName() + QStringLiteral(".svg");
+}
+
+bool exists(const QString &name)
+{
+    return QFile::exists(path(name));
+}
+
+QIcon icon(const QString &name)
+{
+    return QIcon(path(name));
+}
+
+QPixmap pixmap(const QString &name, const QSize &size, qreal devicePixelRatio)
+{
+    QSvgRenderer renderer(path(name));
+    if (!renderer.isValid() || size.isEmpty())
+        return {};
+    QPixmap image(size * devicePixelRatio);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+QSize naturalSize(const QString &name)
+{
+    QSvgRenderer renderer(path(name));
+    return renderer.isValid() ? renderer.defaultSize() : QSize();
+}
+
+} // namespace TQImages
