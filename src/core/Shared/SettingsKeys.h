@@ -18,4 +18,6 @@ inline constexpr QLatin1StringView AppSupportVob{"bAppSupportVob"};
 inline constexpr QLatin1StringView Guid{"guid"};
 /// Folder that receives the library playlists (.m3u8); default Playlists in the XDG music folder.
 inline constexpr QLatin1StringView LibraryPlaylistFolder{"com.tq.LibraryPlaylistFolderKey"};
+/// Web address that Help opens; empty by default, which disables Help.
+inline constexpr QLatin1StringView HelpAddress{"com.tq.HelpAddressKey"};
 } // namespace SettingsKeys

@@ -1,0 +1,67 @@
+#include "Model/TQEntryMoves.h"
+
+#include "Import/TQFileIntake.h"
+#include "Model/TQWorkspace.h"
+
+#include <QSet>
+
+namespace TQEntryMoves {
+
+void reorderEntries(TQMusicList &list, const TQMusicList &decoded, int insertAt)
+{
+    QSet<const TQMusicInfo *> replaced;
+    for (auto it = decoded.crbegin(); it != decoded.crend(); ++it) {
+        for (const TQMusicInfoPtr &entry : std::as_const(list)) {
+            if (entry->strFilePath == (*it)->strFilePath) {
+                replaced.insert(entry.get());
+                break;
+            }
+        }
+    }
+    insertAt = qBound(0, insertAt, int(list.size()));
+    TQMusicList result;
+    result.reserve(list.size() + decoded.size());
+    for (int i = 0; i <= list.size(); ++i) {
+        if (i == insertAt)
+            result.append(decoded);
+        if (i < list.size() && !replaced.contains(list.at(i).get()))
+            result.append(list.at(i));
+    }
+    list = result;
+}
+
+TQMusicList dragMusicInfosToFileContainer(TQWorkspace &workspace, TQFileIntake &intake,
+                                          const TQMusicList &entries, const QString &toFormat, int row,
+                                          const std::function<void(const TQMusicInfoPtr &)> &renamePlaying)
+{
+    TQMusicList *destination = workspace.getDataForFormat(toFormat);
+    if (entries.isEmpty() || !destination)
+        return {};
+    TQMusicList copies;
+    for (const TQMusicInfoPtr &entry : entries) {
+        TQMusicInfoPtr copy = entry->copy();
+        copy->strMusicType = toFormat;
+        if (renamePlaying)
+            renamePlaying(copy);
+        copy->dConvertProgress = -1.0;
+        copies.append(copy);
+    }
+    if (const auto duplicates = TQFileIntake::getDuplicateFilesInSelectedTableView(copies, *destination))
+        intake.removeFileFromFiles(*duplicates, copies);
+    const int at = row < 0 || row > destination->size() ? int(destination->size()) : row;
+    for (int i = 0; i < copies.size(); ++i)
+        destination->insert(at + i, copies.at(i));
+    return copies;
+}
+
+bool removeDragOutFiles(TQWorkspace &workspace, TQFileIntake &intake, const TQMusicList &entries,
+                        const QString &fromFormat)
+{
+    TQMusicList *source = workspace.getDataForFormat(fromFormat);
+    if (entries.isEmpty() || !source || source->isEmpty())
+        return false;
+    intake.removeFileFromFiles(entries, *source);
+    return true;
+}
+
+} // namespace TQEntryMoves

@@ -1,0 +1,7 @@
+#include "Shared/TQNotificationCenter.h"
+
+TQNotificationCenter &TQNotificationCenter::defaultCenter()
+{
+    static TQNotificationCenter center;
+    return center;
+}
