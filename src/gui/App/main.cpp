@@ -1,7 +1,53 @@
+#include "App/TQAppDelegate.h"
+#include "App/TQCommandLine.h"
+#include "Controllers/TQMainAppController.h"
+#include "Shared/GlobalFun.h"
+
 #include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+int print(FILE *stream, const QString &text, int status)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    return status;
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const TQCommandLine line = TQCommandLine::parse(arguments);
+    switch (line.action) {
+    case TQCommandLine::Action::Help:
+        return print(stdout, TQCommandLine::helpText(), 0);
+    case TQCommandLine::Action::Version:
+        return print(stdout, TQCommandLine::versionText(), 0);
+    case TQCommandLine::Action::Error:
+        return print(stderr, QStringLiteral("tonquil: %1\n%2").arg(line.error, TQCommandLine::helpText()), 2);
+    case TQCommandLine::Action::Run:
+        break;
+    }
+    if (!TQCommandLine::hasDisplay())
+        return print(stderr, QStringLiteral("tonquil: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
+                                            "use tonquil-cli to convert without a window\n"), 1);
+
+    QApplication::setApplicationName(QStringLiteral("Tonquil"));
+    QApplication::setApplicationVersion(GlobalFun::getAppVersion());
+    QApplication::setDesktopFileName(QStringLiteral("tonquil"));
     QApplication app(argc, argv);
-    return 0;
+    app.setQuitOnLastWindowClosed(TQAppDelegate::applicationShouldTerminateAfterLastWindowClosed());
+
+    TQAppDelegate delegate;
+    delegate.awakeFromNib();
+    QTimer::singleShot(0, &delegate, [&delegate, paths = line.paths] {
+        delegate.applicationDidFinishLaunching();
+        if (!paths.isEmpty())
+            delegate.coreMainWndCtlr()->loadAndParseFiles(paths);
+    });
+    return app.exec();
 }

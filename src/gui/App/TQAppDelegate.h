@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+
+class TQMainAppController;
+class TQMenuHandleCltr;
+class TQPreferenceCtlr;
+
+/// Starts the program's pieces in order, owns the one main window controller,
+/// writes the missing defaults and carries out the menu commands.
+class TQAppDelegate : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TQAppDelegate(QObject *parent = nullptr);
+    ~TQAppDelegate() override;
+
+    /// Creates the main window with its default tabs, then writes the missing defaults.
+    void awakeFromNib();
+    /// The media engine, the converted-video folder.
+    void applicationDidFinishLaunching();
+    static bool applicationShouldTerminateAfterLastWindowClosed() { return true; }
+    /// Writes the defaults that are missing: 5 tasks, "AAC", "Tonquil".
+    static void setPreferenceValue();
+
+    TQMainAppController *coreMainWndCtlr() const { return core.get(); }
+    TQMenuHandleCltr *menuHandler() const { return menus.get(); }
+    TQPreferenceCtlr *preferenceCtlr() const { return _preferenceCltr; }
+    bool isCoreControllerIsKeyWindow() const;
+    void configerMenuForState(bool windowOpen);
+
+    // Menu commands
+    void clickNewWindow();
+    void clickPreference();
+    void clickAddNewFormat();
+    void clickOpenFiles();
+    void clickCloseTab();
+    void clickMoveNext();
+    void clickMovePre();
+    void clickNextTab();
+    void clickPreTab();
+    void clickStart();
+    void clickStop();
+    void clickDelete();
+    void clickClear();
+    void clickQuit();
+    void clickHelp();
+    void clickAbout();
+
+private:
+    void newWindow();
+    TQMainAppController *keyController() const;
+
+    std::unique_ptr<TQMainAppController> core;
+    std::unique_ptr<TQMenuHandleCltr> menus;
+    QPointer<TQPreferenceCtlr> _preferenceCltr;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+/// The commands of the main menu, one QAction each.
+enum class TQCommand {
+    ShowNewWindow,
+    Open,
+    AddNewFormat,
+    CloseTab,
+    Quit,
+    Delete,
+    Clear,
+    Preference,
+    Start,
+    Stop,
+    MoveNext,
+    MovePre,
+    NextTab,
+    PreTab,
+    Help,
+    About,
+};

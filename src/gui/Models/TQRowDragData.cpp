@@ -1,0 +1,27 @@
+#include "Models/TQRowDragData.h"
+
+#include <QMimeData>
+
+namespace TQRowDragData {
+
+QMimeData *mimeData(const TQMusicList &entries)
+{
+    const QByteArray archive = TQMusicInfo::archiveEntries(entries);
+    if (archive.isEmpty())
+        return nullptr;
+    auto *data = new QMimeData;
+    data->setData(QString(MimeType), archive);
+    return data;
+}
+
+std::optional<TQMusicList> entries(const QMimeData *data)
+{
+    if (!data || !data->hasFormat(QString(MimeType)))
+        return std::nullopt;
+    auto decoded = TQMusicInfo::unarchiveEntries(data->data(QString(MimeType)));
+    if (!decoded || decoded->isEmpty())
+        return std::nullopt;
+    return decoded;
+}
+
+} // namespace TQRowDragData

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Model/TQMusicInfo.h"
+
+#include <QLatin1StringView>
+#include <optional>
+
+class QMimeData;
+
+/// Rows dragged between lists and tabs: the entries' keyed archive under the
+/// program's own MIME type.
+namespace TQRowDragData {
+inline constexpr QLatin1StringView MimeType{"application/x-tonquil-tableinsidetransferpboardtype"};
+/// nullptr when the entries do not archive.
+QMimeData *mimeData(const TQMusicList &entries);
+/// Restored copies, or std::nullopt when the data holds none or is malformed.
+std::optional<TQMusicList> entries(const QMimeData *data);
+} // namespace TQRowDragData

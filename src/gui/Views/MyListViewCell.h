@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+/// Paints the rows of the file list: 30 points high, the background inset by 30
+/// on both sides (selected blue, odd grey, even white), name, artist, duration,
+/// codec, the state icon and the hover button. The colours are fixed, so the text
+/// colours are too: rows read the same under a dark desktop theme.
+class MyListViewCell : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr int RowHeight = 30;
+    /// A row and the 1-point space below it.
+    static constexpr int RowPitch = RowHeight + 1;
+    static constexpr int Inset = 30;
+
+    explicit MyListViewCell(QObject *parent = nullptr);
+
+    /// The hover button of the row under the pointer: its image, or empty for none.
+    void setHover(int row, const QString &rightImage);
+    int hoverRow() const { return hover; }
+
+    static QRectF backgroundRect(const QRect &rowRect);
+    static QRect rightButtonRect(const QRect &rowRect);
+    static QRect stateIconRect(const QRect &rowRect);
+    static QColor backgroundColor(int row, bool selected);
+    static QColor textColor(bool selected);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+private:
+    int hover = -1;
+    QString hoverImage;
+};

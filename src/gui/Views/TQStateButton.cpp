@@ -1,0 +1,66 @@
+#include "Views/TQStateButton.h"
+
+#include "Views/TQImages.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+TQStateButton::Look TQStateButton::lookForProgress(double progress)
+{
+    Look look;
+    look.p = std::isfinite(progress) ? int(std::trunc(progress)) : -1;
+    switch (look.p) {
+    case -1:
+        look.imageName = look.toolTip = QStringLiteral("pending");
+        look.rightImageName = QStringLiteral("right_edit");
+        break;
+    case -2:
+        look.imageName = look.toolTip = QStringLiteral("sending");
+        look.rightImageName = QStringLiteral("cancel");
+        break;
+    case -3:
+        look.imageName = look.toolTip = QStringLiteral("canceled");
+        look.rightImageName = QStringLiteral("right_edit");
+        break;
+    case -4:
+        look.imageName = look.toolTip = QStringLiteral("error");
+        look.rightImageName = QStringLiteral("right_edit");
+        break;
+    case 100:
+        look.imageName = look.toolTip = QStringLiteral("finish");
+        look.rightImageName = QStringLiteral("right_edit");
+        break;
+    default:
+        look.imageName = QStringLiteral("progress-background");
+        look.toolTip = QStringLiteral("converting");
+        look.rightImageName = QStringLiteral("cancel");
+        look.converting = true;
+        break;
+    }
+    return look;
+}
+
+void TQStateButton::paint(QPainter *painter, const QRectF &bounds) const
+{
+    const Look look = lookForProgress(_progress);
+    const QRectF square(bounds.x() + (bounds.width() - IconSide) / 2,
+                        bounds.y() + (bounds.height() - IconSide) / 2, IconSide, IconSide);
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QPixmap image = TQImages::pixmap(look.imageName, square.size().toSize(), ratio);
+    if (!image.isNull())
+        painter->drawPixmap(square.topLeft(), image);
+    if (!look.converting || look.p <= 0)
+        return;
+    // Counter-clockwise from the positive x axis, as on screen with y up.
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(PieRed, PieGreen, PieBlue));
+    const QPointF centre = square.center();
+    QPainterPath pie(centre);
+    pie.arcTo(QRectF(centre.x() - 10, centre.y() - 10, 20, 20), 0, look.p / 100.0 * 360.0);
+    pie.closeSubpath();
+    painter->drawPath(pie);
+    painter->restore();
+}

@@ -1,0 +1,77 @@
+#include "GuiFixture.h"
+
+#include "App/TQAppDelegate.h"
+#include "Controllers/TQMainAppController.h"
+#include "Model/LSMedia.h"
+#include "Views/TQMainWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QtTest>
+
+GuiFixture::GuiFixture() : delegate(std::make_unique<TQAppDelegate>())
+{
+    delegate->awakeFromNib();
+    QMainWindow *window = delegate->coreMainWndCtlr()->window();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("the main window did not become active");
+}
+
+GuiFixture::~GuiFixture() = default;
+
+TQMainAppController &GuiFixture::core()
+{
+    return *delegate->coreMainWndCtlr();
+}
+
+TQMusicInfoPtr GuiFixture::entry(const QString &path, const QString &format, double seconds, double bytes)
+{
+    auto item = std::make_shared<TQMusicInfo>();
+    item->strFilePath = path;
+    item->strMusicType = format;
+    item->mediaInfo = std::make_shared<LSMedia>();
+    item->mediaInfo->setFilePath(path);
+    item->mediaInfo->setDuration(seconds);
+    item->mediaInfo->setDFileSize(bytes);
+    item->mediaInfo->setStrAudioCodecName(QStringLiteral("mp3"));
+    return item;
+}
+
+void GuiFixture::addEntries(const QString &format, const QStringList &paths)
+{
+    TQMusicList *list = core().getDataForFormat(format);
+    for (const QString &path : paths)
+        list->append(entry(path, format));
+    core().refreshTabCount();
+    core().refreshListView();
+}
+
+QStringList GuiFixture::paths(const QString &format)
+{
+    QStringList result;
+    if (const TQMusicList *list = core().getDataForFormat(format)) {
+        for (const TQMusicInfoPtr &item : *list)
+            result.append(item->strFilePath);
+    }
+    return result;
+}
+
+void GuiFixture::answerNextDialog(const QString &text)
+{
+    QTimer::singleShot(0, [text] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal) {
+            answerNextDialog(text);
+            return;
+        }
+        for (QAbstractButton *button : modal->findChildren<QAbstractButton *>()) {
+            if (button->text().remove(QLatin1Char('&')) == text) {
+                button->click();
+                return;
+            }
+        }
+    });
+}

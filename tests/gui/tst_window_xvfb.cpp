@@ -1,0 +1,106 @@
+// The real program in a real window on a private X server, driven by real key events.
+#include "Shared/SettingsKeys.h"
+#include "Shared/TQSettings.h"
+
+#include "Fixtures.h"
+#include "X11Session.h"
+
+#include <QImage>
+#include <QSet>
+#include <QStandardPaths>
+#include <QtTest>
+
+class TestWindowXvfb : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+    X11Session x11;
+    QProcess program;
+    QString outFolder;
+    QStringList sources;
+
+    static QString buildDir() { return qEnvironmentVariable("TONQUIL_BUILD_DIR"); }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *tool : {"Xvfb", "xdotool", "import"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
+        }
+        Fixtures::isolateSettings();
+        QVERIFY(x11.start());
+        outFolder = dir.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(outFolder));
+        auto settings = TQSettings::open();
+        settings->setValue(SettingsKeys::DefaultOutputPath, outFolder);
+        settings->setValue(SettingsKeys::DefaultSetOrganized, false);
+        settings->setValue(SettingsKeys::DefaultSetOpen, false);
+        settings->sync();
+        for (const QString &name : {QStringLiteral("one.wav"), QStringLiteral("two.flac"), QStringLiteral("three.mp3")}) {
+            const QString path = Fixtures::makeAudio(dir.filePath(name), 1.0, {QStringLiteral("-metadata"), QStringLiteral("artist=Tester")});
+            QVERIFY(!path.isEmpty());
+            sources << path;
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.terminate();
+            if (!program.waitForFinished(10000))
+                program.kill();
+        }
+    }
+
+    void startConvertAndSummary()
+    {
+        program.setProcessEnvironment(x11.environment());
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(qEnvironmentVariable("TONQUIL_GUI"), sources);
+        QVERIFY(program.waitForStarted());
+
+        const QString window = x11.waitForWindow(QStringLiteral("^Tonquil$"));
+        QVERIFY2(!window.isEmpty(), "the main window did not appear");
+        // The three files load into the first tab; the loading sheet comes and goes.
+        QTest::qWait(300);
+        QVERIFY(x11.waitForWindowGone(QStringLiteral("^Loading$")));
+        QTest::qWait(500);
+
+        const QString shot = buildDir() + QStringLiteral("/tonquil-window.png");
+        QVERIFY(x11.screenshot(window, shot));
+        const QImage image(shot);
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.size(), x11.windowSize(window));
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 3) {
+            for (int x = 0; x < image.width(); x += 3)
+                colours.insert(image.pixel(x, y));
+        }
+        QVERIFY2(colours.size() > 20, "the screenshot is blank");
+        // The odd rows' fixed grey shows that rows were painted.
+        QVERIFY2(colours.contains(qRgb(243, 243, 243)), "no list rows in the window");
+
+        QVERIFY(x11.sendKeys(window, {QStringLiteral("ctrl+Return")}));
+        const QString chooser = x11.waitForWindow(QStringLiteral("^Choose Output Folder$"));
+        QVERIFY2(!chooser.isEmpty(), "Start did not open the folder chooser");
+        QTest::qWait(300);
+        QVERIFY(x11.sendKeys(chooser, {QStringLiteral("Return")}));
+
+        const QString summary = x11.waitForWindow(QStringLiteral("^Conversion Finished$"), 120000);
+        QVERIFY2(!summary.isEmpty(), "no summary alert after the run");
+        x11.screenshot(summary, buildDir() + QStringLiteral("/tonquil-summary.png"));
+        const QStringList outputs = Fixtures::fileNames(outFolder);
+        QCOMPARE(outputs, (QStringList{QStringLiteral("one.mp3"), QStringLiteral("three.mp3"), QStringLiteral("two.mp3")}));
+        for (const QString &name : outputs) {
+            const QJsonObject tags = Fixtures::ffprobeTags(outFolder + QLatin1Char('/') + name);
+            QCOMPARE(tags.value(QStringLiteral("artist")).toString(), QStringLiteral("Tester"));
+        }
+        QVERIFY(x11.sendKeys(summary, {QStringLiteral("Return")}));
+        QVERIFY(x11.waitForWindowGone(QStringLiteral("^Conversion Finished$")));
+        x11.screenshot(window, buildDir() + QStringLiteral("/tonquil-window-done.png"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWindowXvfb)
+#include "tst_window_xvfb.moc"
