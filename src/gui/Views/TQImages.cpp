@@ -5,10 +5,19 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+// Outside any namespace, as the resource initialiser must be. The set lives in a static
+// library, whose unreferenced resource object the linker would otherwise drop.
+static void initImageResource()
+{
+    Q_INIT_RESOURCE(images);
+}
+
 namespace TQImages {
 
 QString path(const QString &name)
 {
+    static const bool loaded = (initImageResource(), true);
+    Q_UNUSED(loaded);
     return QStringLiteral(":/images/") + QFileInfo(name).completeBaseName() + QStringLiteral(".svg");
 }
 
