@@ -44,6 +44,9 @@ public:
 
     /// Entries over all containers.
     int getTotalNeedConvertMusic() const;
+    /// The status bar's summary over all containers: files, hours, megabytes and
+    /// containers; empty while no container holds a file.
+    QString statusText() const;
 
     int enumAppState() const { return appState; }
     void setEnumAppState(int state) { appState = state; }

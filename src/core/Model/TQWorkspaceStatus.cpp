@@ -1,0 +1,22 @@
+#include "Model/LSMedia.h"
+#include "Model/TQWorkspace.h"
+
+QString TQWorkspace::statusText() const
+{
+    int files = 0;
+    double hours = 0;
+    double megabytes = 0;
+    for (const TQMusicList &list : _dicfmtFiles) {
+        for (const TQMusicInfoPtr &entry : list) {
+            ++files;
+            if (!entry || !entry->mediaInfo)
+                continue;
+            hours += entry->mediaInfo->duration() / 3600.0;
+            megabytes += entry->mediaInfo->dFileSize() / 1048576.0;
+        }
+    }
+    if (files == 0 || _dicfmtFiles.isEmpty())
+        return {};
+    return QString::asprintf("%d files, %.1f hours, %.1f MB in %d containers", files, hours, megabytes,
+                             int(_dicfmtFiles.size()));
+}

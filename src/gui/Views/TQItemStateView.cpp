@@ -1,0 +1,201 @@
+#include "Views/TQItemStateView.h"
+
+#include "Model/TQWorkspace.h"
+#include "Views/TQFixedPalette.h"
+#include "Views/TQImages.h"
+#include "Views/TQViewAccessibility.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressBar>
+#include <QSlider>
+#include <QThread>
+
+#include <cmath>
+
+namespace
+{
+constexpr int kStripHeight = 44;
+constexpr int kIdleProgressInset = 55;
+constexpr int kRunProgressInset = 8;
+const QColor kFillColor(199, 199, 199);
+
+QLabel *makeField(QWidget *parent, Qt::Alignment alignment, qreal pointSize)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment);
+    label->setFocusPolicy(Qt::NoFocus);
+    QFont f = QApplication::font();
+    f.setPointSizeF(pointSize);
+    label->setFont(f);
+    return label;
+}
+} // namespace
+
+TQItemStateView::TQItemStateView(QWidget *parent)
+    : QWidget(parent), _priProgress(new QProgressBar(this)), _slider(new QSlider(Qt::Horizontal, this)),
+      _tfName(makeField(this, Qt::AlignCenter, 11)), _tfPlayTime(makeField(this, Qt::AlignLeft | Qt::AlignVCenter, 10)),
+      _tfMusicTime(makeField(this, Qt::AlignRight | Qt::AlignVCenter, 10))
+{
+    installViewAccessibility();
+    setFocusPolicy(Qt::NoFocus);
+    setMinimumSize(260, kStripHeight);
+    setMaximumSize(400, kStripHeight);
+    applyFixedLightPalette(this, kFillColor);
+
+    _priProgress->setRange(0, 100);
+    _priProgress->setTextVisible(false);
+    _priProgress->setFocusPolicy(Qt::NoFocus);
+    _priProgress->setAccessibleName(tr("Conversion progress"));
+    connect(_priProgress, &QProgressBar::valueChanged, this, &TQItemStateView::refreshAccessibleName);
+    _slider->setRange(0, 100);
+    _slider->setFocusPolicy(Qt::NoFocus);
+    _slider->setAccessibleName(tr("Playing position"));
+
+    const QString slogan = QStringLiteral("slog_small.png");
+    if (TQImages::exists(slogan))
+        _imgSlogn = TQImages::pixmap(slogan, TQImages::naturalSize(slogan), qApp->devicePixelRatio());
+
+    updateForAppState(TQAppStateIdle, nullptr);
+}
+
+QSize TQItemStateView::sizeHint() const
+{
+    return {330, kStripHeight};
+}
+
+void TQItemStateView::updateForAppState(int state, const TQMusicInfoPtr &entryOrNull)
+{
+    _appType = state;
+    if (entryOrNull)
+        _playingMusic = entryOrNull;
+    upateForAppStateAnimate(state, true);
+    update();
+}
+
+void TQItemStateView::upateForAppStateAnimate(int state, bool)
+{
+    setElementOpacity(Element::Slider, 0);
+    switch (state) {
+    case TQAppStateIdle:
+        setElementOpacity(Element::Name, 0);
+        setElementOpacity(Element::PlayTime, 0);
+        setElementOpacity(Element::MusicTime, 0);
+        setElementOpacity(Element::Progress, 0);
+        _priProgress->setValue(0);
+        m_progressInset = kIdleProgressInset;
+        break;
+    case TQAppStateConverting:
+        setElementOpacity(Element::Name, 1);
+        _tfName->setText(tr("Converting..."));
+        setElementOpacity(Element::PlayTime, 0);
+        setElementOpacity(Element::MusicTime, 0);
+        setElementOpacity(Element::Progress, 1);
+        m_progressInset = kRunProgressInset;
+        break;
+    default: // loading (and playing, whose look is not built yet) keep the previous look
+        break;
+    }
+    layoutElements();
+    refreshAccessibleName();
+}
+
+void TQItemStateView::updateConverterProgress(double value)
+{
+    if (QThread::currentThread() == thread())
+        applyConverterProgress(value);
+    else
+        QMetaObject::invokeMethod(this, [this, value] { applyConverterProgress(value); }, Qt::QueuedConnection);
+}
+
+void TQItemStateView::applyConverterProgress(double value)
+{
+    if (!std::isfinite(value) || elementOpacity(Element::Progress) == 0 || _priProgress->value() > value)
+        return;
+    updateUiInMainThread(value);
+}
+
+void TQItemStateView::updateUiInMainThread(double value)
+{
+    // Rounded down, so a later value that is a little larger never reads as going back.
+    _priProgress->setValue(static_cast<int>(std::floor(qBound(0.0, value, 100.0))));
+    update();
+}
+
+double TQItemStateView::elementOpacity(Element element) const
+{
+    return m_opacity[static_cast<size_t>(element)];
+}
+
+void TQItemStateView::setElementOpacity(Element element, double opacity)
+{
+    m_opacity[static_cast<size_t>(element)] = opacity;
+    elementWidget(element)->setVisible(opacity > 0);
+}
+
+QWidget *TQItemStateView::elementWidget(Element element) const
+{
+    switch (element) {
+    case Element::Name:
+        return _tfName;
+    case Element::PlayTime:
+        return _tfPlayTime;
+    case Element::MusicTime:
+        return _tfMusicTime;
+    case Element::Progress:
+        return _priProgress;
+    case Element::Slider:
+        break;
+    }
+    return _slider;
+}
+
+void TQItemStateView::layoutElements()
+{
+    const int w = width();
+    const int top = (height() - kStripHeight) / 2;
+    _tfName->setGeometry(8, top + 4, w - 16, 18);
+    _tfPlayTime->setGeometry(8, top + 24, 44, 16);
+    _tfMusicTime->setGeometry(w - 52, top + 24, 44, 16);
+    _slider->setGeometry(kIdleProgressInset, top + 23, w - 2 * kIdleProgressInset, 18);
+    _priProgress->setGeometry(m_progressInset, top + 26, w - 2 * m_progressInset, 12);
+}
+
+void TQItemStateView::resizeEvent(QResizeEvent *)
+{
+    layoutElements();
+}
+
+void TQItemStateView::refreshAccessibleName()
+{
+    const QString name = elementOpacity(Element::Progress) > 0
+                             ? tr("Converting... %1%").arg(_priProgress->value())
+                             : QStringLiteral("Tonquil");
+    if (name != accessibleName())
+        setAccessibleName(name);
+}
+
+void TQItemStateView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QPainterPath border;
+    border.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawPath(border);
+    painter.setClipPath(border);
+
+    QPainterPath inner;
+    inner.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 5, 5);
+    painter.setClipPath(inner, Qt::IntersectClip);
+    painter.fillPath(inner, kFillColor);
+
+    if (_appType == TQAppStateIdle && !_imgSlogn.isNull()) {
+        const QSizeF size = _imgSlogn.deviceIndependentSize();
+        painter.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), _imgSlogn);
+    }
+}
