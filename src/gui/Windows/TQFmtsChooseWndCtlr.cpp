@@ -11,9 +11,10 @@
 namespace
 {
 
-QComboBox *makeMenu(const QString &accessibleName)
+QComboBox *makeMenu(const QString &objectName, const QString &accessibleName)
 {
     auto *menu = new QComboBox;
+    menu->setObjectName(objectName);
     menu->setAccessibleName(accessibleName);
     menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return menu;
@@ -44,15 +45,17 @@ TQFmtsChooseWndCtlr::TQFmtsChooseWndCtlr(const QList<TQFormatSetting> &leftForma
     setAccessibleName(tr("New format"));
     setWindowModality(Qt::WindowModal);
 
-    _popFormat = makeMenu(tr("Format"));
+    _popFormat = makeMenu(QStringLiteral("_popFormat"), tr("Format"));
     _tfDescribe = new QLabel;
+    _tfDescribe->setObjectName(QStringLiteral("_tfDescribe"));
     _tfDescribe->setTextFormat(Qt::PlainText);
     _tfDescribe->setWordWrap(true);
     _tfDescribe->setAccessibleName(tr("Format description"));
-    _popBitRate = makeMenu(tr("Bit rate"));
-    _popChannels = makeMenu(tr("Channels"));
-    _popSampleRate = makeMenu(tr("Sample rate"));
+    _popBitRate = makeMenu(QStringLiteral("_popBitRate"), tr("Bit rate"));
+    _popChannels = makeMenu(QStringLiteral("_popChannels"), tr("Channels"));
+    _popSampleRate = makeMenu(QStringLiteral("_popSampleRate"), tr("Sample rate"));
     _btnAddToiTunes = new QCheckBox(tr("Add to library playlist"));
+    _btnAddToiTunes->setObjectName(QStringLiteral("_btnAddToiTunes"));
     _btnAddToiTunes->setAccessibleName(tr("Add to library playlist"));
 
     auto *form = new QFormLayout;

@@ -22,10 +22,12 @@ TQLoadingSheet::TQLoadingSheet(QWidget *parent)
     setWindowModality(Qt::WindowModal);
 
     tfProgressName = new QLabel;
+    tfProgressName->setObjectName(QStringLiteral("tfProgressName"));
     tfProgressName->setTextFormat(Qt::PlainText);
     tfProgressName->setMinimumWidth(360);
 
     piIndicator = new QProgressBar;
+    piIndicator->setObjectName(QStringLiteral("piIndicator"));
     piIndicator->setRange(0, kBarSteps);
     piIndicator->setTextVisible(false);
     piIndicator->setAccessibleName(tr("Loading progress"));

@@ -35,6 +35,7 @@ TQOutputFolderChooser::TQOutputFolderChooser(QWidget *parent) : QDialog(parent)
     setWindowModality(Qt::WindowModal);
 
     _tfMessage = new QLabel(tr("Please choose output folder:"));
+    _tfMessage->setObjectName(QStringLiteral("_tfMessage"));
     _tfMessage->setAccessibleName(_tfMessage->text());
 
     // Embedded as a plain widget, so its view, buttons and keys live inside this sheet.
@@ -44,6 +45,7 @@ TQOutputFolderChooser::TQOutputFolderChooser(QWidget *parent) : QDialog(parent)
     _dlgFolder->setFileMode(QFileDialog::Directory);
     _dlgFolder->setAcceptMode(QFileDialog::AcceptOpen);
     _dlgFolder->setLabelText(QFileDialog::Accept, tr("OK"));
+    _dlgFolder->setObjectName(QStringLiteral("_dlgFolder"));
     _dlgFolder->setAccessibleName(tr("Output folder"));
     _dlgFolder->setSizeGripEnabled(false);
     _tfMessage->setBuddy(_dlgFolder);
@@ -51,8 +53,10 @@ TQOutputFolderChooser::TQOutputFolderChooser(QWidget *parent) : QDialog(parent)
     connect(_dlgFolder, &QFileDialog::rejected, this, &QDialog::reject);
 
     _btnOrgized = new QCheckBox(tr("Organize output files by format"));
+    _btnOrgized->setObjectName(QStringLiteral("_btnOrgized"));
     _btnOrgized->setAccessibleName(tr("Organize output files by format"));
     _btnOverOpen = new QCheckBox(tr("Open the output folder when done"));
+    _btnOverOpen->setObjectName(QStringLiteral("_btnOverOpen"));
     _btnOverOpen->setAccessibleName(tr("Open the output folder when done"));
 
     auto *layout = new QVBoxLayout(this);

@@ -13,9 +13,10 @@
 namespace
 {
 
-QComboBox *makeMenu(const QStringList &titles, const QString &accessibleName)
+QComboBox *makeMenu(const QString &objectName, const QStringList &titles, const QString &accessibleName)
 {
     auto *menu = new QComboBox;
+    menu->setObjectName(objectName);
     menu->addItems(titles);
     menu->setAccessibleName(accessibleName);
     return menu;
@@ -29,10 +30,11 @@ TQPreferenceCtlr::TQPreferenceCtlr(QWidget *parent) : QDialog(parent, Qt::Window
     setAccessibleName(tr("Preferences"));
     setWindowModality(Qt::NonModal);
 
-    _pbtnMaxTasks = makeMenu({QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("10")},
+    _pbtnMaxTasks = makeMenu(QStringLiteral("_pbtnMaxTasks"), {QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("10")},
                              tr("Conversions at once"));
-    _pbtniTunesFmt = makeMenu({QStringLiteral("AAC"), QStringLiteral("MP3")}, tr("Library format"));
+    _pbtniTunesFmt = makeMenu(QStringLiteral("_pbtniTunesFmt"), {QStringLiteral("AAC"), QStringLiteral("MP3")}, tr("Library format"));
     _fdPlaylistName = new QLineEdit;
+    _fdPlaylistName->setObjectName(QStringLiteral("_fdPlaylistName"));
     _fdPlaylistName->setAccessibleName(tr("Library playlist name"));
     _fdPlaylistName->setClearButtonEnabled(true);
 
