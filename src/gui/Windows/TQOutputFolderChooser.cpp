@@ -1,0 +1,113 @@
+#include "Windows/TQOutputFolderChooser.h"
+
+#include "Conversion/TQConversionScheduler.h"
+#include "Shared/TQLog.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace
+{
+
+/// folder, or its nearest existing parent when it was removed since it was stored.
+QString existingFolder(const QString &folder)
+{
+    QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    while (!QFileInfo(path).isDir()) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            return QDir::rootPath();
+        path = parent;
+    }
+    return path;
+}
+
+} // namespace
+
+TQOutputFolderChooser::TQOutputFolderChooser(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Choose Output Folder"));
+    setAccessibleName(tr("Choose output folder"));
+    setWindowModality(Qt::WindowModal);
+
+    _tfMessage = new QLabel(tr("Please choose output folder:"));
+    _tfMessage->setObjectName(QStringLiteral("_tfMessage"));
+    _tfMessage->setAccessibleName(_tfMessage->text());
+
+    // Embedded as a plain widget, so its view, buttons and keys live inside this sheet.
+    _dlgFolder = new QFileDialog(this);
+    _dlgFolder->setWindowFlags(Qt::Widget);
+    _dlgFolder->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
+    _dlgFolder->setFileMode(QFileDialog::Directory);
+    _dlgFolder->setAcceptMode(QFileDialog::AcceptOpen);
+    _dlgFolder->setLabelText(QFileDialog::Accept, tr("OK"));
+    _dlgFolder->setObjectName(QStringLiteral("_dlgFolder"));
+    _dlgFolder->setAccessibleName(tr("Output folder"));
+    _dlgFolder->setSizeGripEnabled(false);
+    _tfMessage->setBuddy(_dlgFolder);
+    connect(_dlgFolder, &QFileDialog::accepted, this, &TQOutputFolderChooser::accept);
+    connect(_dlgFolder, &QFileDialog::rejected, this, &QDialog::reject);
+
+    _btnOrgized = new QCheckBox(tr("Organize output files by format"));
+    _btnOrgized->setObjectName(QStringLiteral("_btnOrgized"));
+    _btnOrgized->setAccessibleName(tr("Organize output files by format"));
+    _btnOverOpen = new QCheckBox(tr("Open the output folder when done"));
+    _btnOverOpen->setObjectName(QStringLiteral("_btnOverOpen"));
+    _btnOverOpen->setAccessibleName(tr("Open the output folder when done"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(_tfMessage);
+    layout->addWidget(_dlgFolder, 1);
+    layout->addWidget(_btnOrgized);
+    layout->addWidget(_btnOverOpen);
+
+    const QString startFolder = TQConversionScheduler::chooserStartFolder();
+    TQLog("thepath = %s", qUtf8Printable(startFolder));
+    _dlgFolder->setDirectory(existingFolder(startFolder));
+    _btnOrgized->setChecked(TQConversionScheduler::chooserOrganizedDefault());
+    _btnOverOpen->setChecked(TQConversionScheduler::chooserOpenDefault());
+}
+
+QString TQOutputFolderChooser::selectedFolder() const
+{
+    return _dlgFolder->selectedFiles().value(0);
+}
+
+bool TQOutputFolderChooser::organized() const
+{
+    return _btnOrgized->isChecked();
+}
+
+bool TQOutputFolderChooser::openWhenDone() const
+{
+    return _btnOverOpen->isChecked();
+}
+
+void TQOutputFolderChooser::chooseFolder(const QString &folder)
+{
+    _dlgFolder->setDirectory(folder);
+}
+
+void TQOutputFolderChooser::accept()
+{
+    const QString folder = selectedFolder();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        // The embedded view has closed itself; keep the sheet usable.
+        _dlgFolder->show();
+        return;
+    }
+    TQConversionScheduler::storeChooserResult(folder, organized(), openWhenDone());
+    QDialog::accept();
+    emit folderChosen(folder, organized(), openWhenDone());
+}
+
+void TQOutputFolderChooser::showEvent(QShowEvent *event)
+{
+    // The embedded view hides itself when it finishes; a reopened sheet shows it again.
+    _dlgFolder->show();
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QAnyStringView>
+#include <QDialog>
+#include <QVariant>
+
+class QComboBox;
+class QFormLayout;
+class QLineEdit;
+
+/// The preferences window: a normal window whose every change is written to the
+/// user defaults at once. The values are read again each time it is shown.
+class TQPreferenceCtlr : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TQPreferenceCtlr(QWidget *parent = nullptr);
+
+    /// The rows of the window; more preferences are added as rows here.
+    QFormLayout *formLayout() const;
+
+    /// Writes one user default and syncs it to disk.
+    static void storePreference(QAnyStringView key, const QVariant &value);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void loadValues();
+    void clickMaxTasks(int index);
+    void clickiTunesFmt(int index);
+    void changePlaylistName(const QString &text);
+
+    QFormLayout *_formRows = nullptr;
+    QComboBox *_pbtnMaxTasks = nullptr;
+    QComboBox *_pbtniTunesFmt = nullptr;
+    QLineEdit *_fdPlaylistName = nullptr;
+};
