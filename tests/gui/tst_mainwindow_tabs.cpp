@@ -11,6 +11,7 @@
 #include "Fixtures.h"
 #include "GuiFixture.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QMimeData>
@@ -73,7 +74,7 @@ private slots:
         GuiFixture gui;
         TQFmtsChooseWndCtlr *chooser = openChooser(gui.core());
         QVERIFY(chooser);
-        QVERIFY(chooser->isWindowModal());
+        QCOMPARE(chooser->windowModality(), Qt::WindowModal);
         auto *format = chooser->findChild<QComboBox *>(u"_popFormat"_s);
         QVERIFY(format);
         const QString name = format->currentText();

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "Windows/TQPreferenceCtlr.h"
+
 class TQMainAppController;
 class TQMenuHandleCltr;
 class TQPreferenceCtlr;

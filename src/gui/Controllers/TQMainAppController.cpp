@@ -4,6 +4,7 @@
 #include "Import/TQFileIntake.h"
 #include "Model/TQDataEngine.h"
 #include "Models/TQMusicListModel.h"
+#include "Shared/TQLog.h"
 #include "Shared/TQNotificationCenter.h"
 #include "Views/TQFileListView.h"
 #include "Views/TQHelpView.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 

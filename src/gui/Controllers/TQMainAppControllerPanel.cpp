@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 QComboBox *makePopup(QWidget *parent, const QString &label, QHBoxLayout *layout)
@@ -57,9 +58,12 @@ QToolButton *makeToolButton(QWidget *parent, const QString &image, const QString
 QWidget *TQMainAppController::buildOperationPanel()
 {
     _vOperation = new TQOperationPanel(mainWindow);
-    auto *row = new QHBoxLayout(_vOperation);
-    row->setContentsMargins(12, 8, 12, 8);
+    auto *rows = new QVBoxLayout(_vOperation);
+    rows->setContentsMargins(12, 8, 12, 8);
+    rows->setSpacing(6);
+    auto *row = new QHBoxLayout;
     row->setSpacing(6);
+    rows->addLayout(row);
     _popSmpRate = makePopup(_vOperation, tr("Sample &rate:"), row);
     _popBitRate = makePopup(_vOperation, tr("&Bit rate:"), row);
     _popChanel = makePopup(_vOperation, tr("C&hannels:"), row);
@@ -79,6 +83,9 @@ QWidget *TQMainAppController::buildOperationPanel()
     row->addSpacing(8);
     row->addWidget(_btnAddToiTunes);
     row->addStretch(1);
+    row = new QHBoxLayout;
+    row->setSpacing(6);
+    rows->addLayout(row);
 
     _btnAddFile = makeButton(_vOperation, tr("&Add…"), QStringLiteral("add"), tr("Add files or folders"));
     _btnDelete = makeButton(_vOperation, tr("&Delete"), QStringLiteral("delete"), tr("Remove the selected files from the list"));
@@ -89,9 +96,14 @@ QWidget *TQMainAppController::buildOperationPanel()
     row->addWidget(_btnAddFile);
     row->addWidget(_btnDelete);
     row->addWidget(_btnClear);
+    row->addStretch(1);
 
-    _btnSavePath = makeToolButton(_vOperation, QStringLiteral("settings"), tr("Format output folder…"));
+    _btnSavePath = makeToolButton(_vOperation, QStringLiteral("reveal"), tr("Format output folder…"));
+    _btnSavePath->setText(tr("&Format Folder…"));
+    _btnSavePath->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     _btnReveal = makeToolButton(_vOperation, QStringLiteral("reveal"), tr("Show the output folder"));
+    _btnReveal->setText(tr("&Show Output"));
+    _btnReveal->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     _btnHelp = makeToolButton(_vOperation, QStringLiteral("help"), tr("Help"));
     connect(_btnSavePath, &QToolButton::clicked, this, &TQMainAppController::clickSavePath);
     connect(_btnReveal, &QToolButton::clicked, this, &TQMainAppController::clickRevealInFinder);

@@ -134,11 +134,7 @@ void TQMainAppController::intakeDidStart(const QString &text)
 {
     if (!wndProgress) {
         wndProgress = new TQLoadingSheet(mainWindow);
-        connect(wndProgress, &TQLoadingSheet::cancelClicked, this, [this] {
-            fileIntake->cancelLoading();
-            if (wndProgress)
-                wndProgress->hide();
-        });
+        connect(wndProgress, &TQLoadingSheet::cancelClicked, this, [this] { fileIntake->cancelLoading(); });
     }
     wndProgress->setText(text);
     wndProgress->setProgress(0);
@@ -173,6 +169,6 @@ void TQMainAppController::showAlert(const QString &title, const QString &text)
 void TQMainAppController::intakeDidFinish()
 {
     if (wndProgress)
-        wndProgress->hide();
+        wndProgress->finish();
     emit stateChanged();
 }

@@ -13,7 +13,7 @@
 namespace {
 constexpr int ButtonSide = 20;
 constexpr int DurationWidth = 70;
-constexpr int CodecWidth = 56;
+constexpr int CodecWidth = 80;
 constexpr int Gap = 8;
 
 struct RowLayout
