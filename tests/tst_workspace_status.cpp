@@ -9,8 +9,7 @@
 namespace
 {
 
-struct FileSpec
-{
+struct FileRow {
     QString container;
     double seconds = 0;
     double bytes = 0;
@@ -24,22 +23,22 @@ void addContainer(TQWorkspace &workspace, const QString &name)
     workspace.addFormatContainer(setting);
 }
 
-void addFile(TQWorkspace &workspace, const FileSpec &spec)
+void addFile(TQWorkspace &workspace, const FileRow &file)
 {
     auto entry = std::make_shared<TQMusicInfo>();
-    entry->strFilePath = QStringLiteral("/music/%1-%2.mp3").arg(spec.container).arg(spec.seconds);
-    entry->strMusicType = spec.container;
-    if (spec.hasMedia) {
+    entry->strFilePath = QStringLiteral("/music/%1-%2.mp3").arg(file.container).arg(file.seconds);
+    entry->strMusicType = file.container;
+    if (file.hasMedia) {
         entry->mediaInfo = std::make_shared<LSMedia>();
-        entry->mediaInfo->setDuration(spec.seconds);
-        entry->mediaInfo->setDFileSize(spec.bytes);
+        entry->mediaInfo->setDuration(file.seconds);
+        entry->mediaInfo->setDFileSize(file.bytes);
     }
-    workspace.getDataForFormat(spec.container)->append(entry);
+    workspace.getDataForFormat(file.container)->append(entry);
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<FileSpec>)
+Q_DECLARE_METATYPE(QList<FileRow>)
 
 class TestWorkspaceStatus : public QObject
 {
@@ -51,7 +50,7 @@ private slots:
     void statusText_data()
     {
         QTest::addColumn<QStringList>("containers");
-        QTest::addColumn<QList<FileSpec>>("files");
+        QTest::addColumn<QList<FileRow>>("files");
         QTest::addColumn<QString>("expected");
 
         const QString mp3 = QStringLiteral("MP3");
@@ -59,33 +58,35 @@ private slots:
         const QString ring = QStringLiteral("Ringtone");
         const double mb = 1048576.0;
 
-        QTest::newRow("no containers") << QStringList{} << QList<FileSpec>{} << QString();
-        QTest::newRow("empty containers only") << QStringList{mp3, aac, ring} << QList<FileSpec>{} << QString();
+        QTest::newRow("no containers") << QStringList{} << QList<FileRow>{} << QString();
+        QTest::newRow("empty containers only")
+            << QStringList{mp3, aac, ring} << QList<FileRow>{} << QString();
         QTest::newRow("one file in one container keeps the plural")
-            << QStringList{mp3} << QList<FileSpec>{{mp3, 1800, 2.5 * mb}}
+            << QStringList{mp3} << QList<FileRow>{{mp3, 1800, 2.5 * mb}}
             << QStringLiteral("1 files, 0.5 hours, 2.5 MB in 1 containers");
         QTest::newRow("empty containers count once a file exists")
-            << QStringList{mp3, aac, ring} << QList<FileSpec>{{aac, 3600, mb}}
+            << QStringList{mp3, aac, ring} << QList<FileRow>{{aac, 3600, mb}}
             << QStringLiteral("1 files, 1.0 hours, 1.0 MB in 3 containers");
         QTest::newRow("sums over all containers")
-            << QStringList{mp3, aac} << QList<FileSpec>{{mp3, 5400, 3 * mb}, {mp3, 1800, mb}, {aac, 3600, 0.2 * mb}}
+            << QStringList{mp3, aac}
+            << QList<FileRow>{{mp3, 5400, 3 * mb}, {mp3, 1800, mb}, {aac, 3600, 0.2 * mb}}
             << QStringLiteral("3 files, 3.0 hours, 4.2 MB in 2 containers");
         QTest::newRow("an entry without a media item counts as a file only")
-            << QStringList{mp3} << QList<FileSpec>{{mp3, 0, 0, false}, {mp3, 360, 0.5 * mb}}
+            << QStringList{mp3} << QList<FileRow>{{mp3, 0, 0, false}, {mp3, 360, 0.5 * mb}}
             << QStringLiteral("2 files, 0.1 hours, 0.5 MB in 1 containers");
     }
 
     void statusText()
     {
         QFETCH(QStringList, containers);
-        QFETCH(QList<FileSpec>, files);
+        QFETCH(QList<FileRow>, files);
         QFETCH(QString, expected);
 
         TQWorkspace workspace;
         for (const QString &name : containers)
             addContainer(workspace, name);
-        for (const FileSpec &spec : files)
-            addFile(workspace, spec);
+        for (const FileRow &file : files)
+            addFile(workspace, file);
         QCOMPARE(workspace.statusText(), expected);
     }
 };

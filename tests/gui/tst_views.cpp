@@ -34,8 +34,9 @@ QImage grabImage(QWidget &widget)
 bool sameColor(QRgb pixel, const QColor &expected, int tolerance = 2)
 {
     const QColor actual = QColor::fromRgba(pixel);
-    return qAbs(actual.red() - expected.red()) <= tolerance && qAbs(actual.green() - expected.green()) <= tolerance
-           && qAbs(actual.blue() - expected.blue()) <= tolerance;
+    return qAbs(actual.red() - expected.red()) <= tolerance &&
+           qAbs(actual.green() - expected.green()) <= tolerance &&
+           qAbs(actual.blue() - expected.blue()) <= tolerance;
 }
 
 /// Bounding box of the pixels of image within area that are not the background colour.
@@ -100,8 +101,10 @@ private slots:
         QTest::addColumn<QSize>("box");
         QTest::addColumn<QRect>("picture");
         QTest::newRow("fills the box") << QSize(600, 400) << QSize(300, 200) << QRect(0, 0, 300, 200);
-        QTest::newRow("50 transparent above and below") << QSize(600, 400) << QSize(300, 300) << QRect(0, 50, 300, 200);
-        QTest::newRow("square centred across") << QSize(400, 400) << QSize(300, 200) << QRect(50, 0, 200, 200);
+        QTest::newRow("50 transparent above and below")
+            << QSize(600, 400) << QSize(300, 300) << QRect(0, 50, 300, 200);
+        QTest::newRow("square centred across")
+            << QSize(400, 400) << QSize(300, 200) << QRect(50, 0, 200, 200);
     }
 
     void scaledImageIsCentredOnTransparency()
@@ -118,7 +121,8 @@ private slots:
                 const QRgb pixel = scaled.pixel(x, y);
                 // The picture's outermost row and column may be blended with the transparent margin.
                 if (picture.adjusted(1, 1, -1, -1).contains(x, y)) {
-                    QVERIFY2(pixel == qRgba(255, 0, 0, 255), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                    QVERIFY2(pixel == qRgba(255, 0, 0, 255),
+                             qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
                 } else if (!picture.contains(x, y)) {
                     QVERIFY2(qAlpha(pixel) == 0, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
                 }
@@ -278,7 +282,7 @@ private slots:
         QVERIFY(inkBounds(grabImage(help), QRect(0, 2, 600, 26), QColor(199, 199, 199)).isNull());
     }
 
-    void operationPanelStaysLightUnderDarkTheme()
+    void fixedSurfacesStayReadableUnderDarkTheme()
     {
         const QPalette saved = QApplication::palette();
         QApplication::setPalette(QPalette(QColor(45, 45, 48)));
@@ -297,6 +301,10 @@ private slots:
         QVERIFY(sameColor(image.pixel(5, 40), QColor(243, 246, 250)));
         savePreview(panel, QStringLiteral("operationpanel"));
         delete outside;
+
+        TQItemStateView strip;
+        strip.updateForAppState(TQAppStateConverting, nullptr);
+        QVERIFY(strip.tfName()->palette().color(QPalette::WindowText).lightness() < 80);
         QApplication::setPalette(saved);
     }
 
@@ -327,8 +335,8 @@ private slots:
         QTest::newRow("idle") << QList<int>{0} << idle << 55 << QStringLiteral("Tonquil");
         QTest::newRow("converting") << QList<int>{3} << converting << 8 << QStringLiteral("Converting... 0%");
         QTest::newRow("loading keeps idle") << QList<int>{0, 1} << idle << 55 << QStringLiteral("Tonquil");
-        QTest::newRow("loading keeps converting") << QList<int>{3, 1} << converting << 8
-                                                  << QStringLiteral("Converting... 0%");
+        QTest::newRow("loading keeps converting")
+            << QList<int>{3, 1} << converting << 8 << QStringLiteral("Converting... 0%");
         QTest::newRow("idle after a run") << QList<int>{3, 0} << idle << 55 << QStringLiteral("Tonquil");
     }
 
@@ -388,10 +396,10 @@ private slots:
         strip.updateConverterProgress(55.9);
         QCOMPARE(strip.priProgress()->value(), 55);
         QCOMPARE(strip.accessibleName(), QStringLiteral("Converting... 55%"));
+        savePreview(strip, QStringLiteral("strip-converting"));
         strip.updateConverterProgress(qQNaN());
         strip.updateConverterProgress(250);
         QCOMPARE(strip.priProgress()->value(), 100);
-        savePreview(strip, QStringLiteral("strip-converting"));
 
         strip.updateForAppState(TQAppStateIdle, nullptr);
         QCOMPARE(strip.priProgress()->value(), 0);

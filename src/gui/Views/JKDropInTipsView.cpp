@@ -35,13 +35,34 @@ void JKDropInTipsView::setStrPromot(const QString &prompt)
     setAccessibleName(prompt);
 }
 
-void JKDropInTipsView::setClrNorBg(const QColor &color) { assign(m_clrNorBg, color); }
-void JKDropInTipsView::setClrHlBg(const QColor &color) { assign(m_clrHlBg, color); }
-void JKDropInTipsView::setFArrowRectWidth(double width) { assign(m_fArrowRectWidth, width); }
-void JKDropInTipsView::setFArrowWidth(double width) { assign(m_fArrowWidth, width); }
-void JKDropInTipsView::setClrNorArrowFill(const QColor &color) { assign(m_clrNorArrowFill, color); }
-void JKDropInTipsView::setClrHlArrowFill(const QColor &color) { assign(m_clrHlArrowFill, color); }
-void JKDropInTipsView::setBHighlighted(bool highlighted) { assign(m_bHighlighted, highlighted); }
+void JKDropInTipsView::setClrNorBg(const QColor &color)
+{
+    assign(m_clrNorBg, color);
+}
+void JKDropInTipsView::setClrHlBg(const QColor &color)
+{
+    assign(m_clrHlBg, color);
+}
+void JKDropInTipsView::setFArrowRectWidth(double width)
+{
+    assign(m_fArrowRectWidth, width);
+}
+void JKDropInTipsView::setFArrowWidth(double width)
+{
+    assign(m_fArrowWidth, width);
+}
+void JKDropInTipsView::setClrNorArrowFill(const QColor &color)
+{
+    assign(m_clrNorArrowFill, color);
+}
+void JKDropInTipsView::setClrHlArrowFill(const QColor &color)
+{
+    assign(m_clrHlArrowFill, color);
+}
+void JKDropInTipsView::setBHighlighted(bool highlighted)
+{
+    assign(m_bHighlighted, highlighted);
+}
 
 QRectF JKDropInTipsView::arrowRect() const
 {

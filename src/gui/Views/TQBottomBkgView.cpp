@@ -59,15 +59,15 @@ void TQBottomBkgView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const QString pattern = QStringLiteral("pages_pattern");
-    drawNinePartImage(painter, rect(), {pattern, pattern, pattern, pattern, pattern, pattern, pattern, pattern,
-                                        pattern});
+    drawNinePartImage(painter, rect(),
+                      {pattern, pattern, pattern, pattern, pattern, pattern, pattern, pattern, pattern});
 
     const QRectF frame(4, 4, width() - 8, height() - 8);
     drawNinePartImage(painter, frame,
-                      {QStringLiteral("frame_top_l"), QStringLiteral("frame_top_m"), QStringLiteral("frame_top_r"),
-                       QStringLiteral("frame_middle_l"), QString(), QStringLiteral("frame_middle_r"),
-                       QStringLiteral("frame_bottom_l"), QStringLiteral("frame_bottom_m"),
-                       QStringLiteral("frame_bottom_r")});
+                      {QStringLiteral("frame_top_l"), QStringLiteral("frame_top_m"),
+                       QStringLiteral("frame_top_r"), QStringLiteral("frame_middle_l"), QString(),
+                       QStringLiteral("frame_middle_r"), QStringLiteral("frame_bottom_l"),
+                       QStringLiteral("frame_bottom_m"), QStringLiteral("frame_bottom_r")});
 
     const QPixmap rightEdge = image(QStringLiteral("frame_middle_r"));
     if (!rightEdge.isNull())

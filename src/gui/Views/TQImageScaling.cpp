@@ -30,8 +30,9 @@ QImage scaledImageToFitSize(const QImage &image, const QSize &box, Qt::Transform
         result = QImage(box, QImage::Format_ARGB32_Premultiplied);
     if (result.isNull()) {
         const QString reason = image.isNull() ? QStringLiteral("no source image")
-                               : box.isEmpty() ? QStringLiteral("empty box %1x%2").arg(box.width()).arg(box.height())
-                                               : QStringLiteral("out of memory");
+                               : box.isEmpty()
+                                   ? QStringLiteral("empty box %1x%2").arg(box.width()).arg(box.height())
+                                   : QStringLiteral("out of memory");
         TQLog("Couldn't scale image %s", qPrintable(reason));
         return {};
     }

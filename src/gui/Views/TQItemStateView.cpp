@@ -37,7 +37,8 @@ QLabel *makeField(QWidget *parent, Qt::Alignment alignment, qreal pointSize)
 
 TQItemStateView::TQItemStateView(QWidget *parent)
     : QWidget(parent), _priProgress(new QProgressBar(this)), _slider(new QSlider(Qt::Horizontal, this)),
-      _tfName(makeField(this, Qt::AlignCenter, 11)), _tfPlayTime(makeField(this, Qt::AlignLeft | Qt::AlignVCenter, 10)),
+      _tfName(makeField(this, Qt::AlignCenter, 11)),
+      _tfPlayTime(makeField(this, Qt::AlignLeft | Qt::AlignVCenter, 10)),
       _tfMusicTime(makeField(this, Qt::AlignRight | Qt::AlignVCenter, 10))
 {
     installViewAccessibility();
@@ -108,7 +109,8 @@ void TQItemStateView::updateConverterProgress(double value)
     if (QThread::currentThread() == thread())
         applyConverterProgress(value);
     else
-        QMetaObject::invokeMethod(this, [this, value] { applyConverterProgress(value); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, value] { applyConverterProgress(value); }, Qt::QueuedConnection);
 }
 
 void TQItemStateView::applyConverterProgress(double value)

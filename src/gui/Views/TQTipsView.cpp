@@ -1,36 +1,10 @@
 #include "Views/TQTipsView.h"
 
-#include "Views/TQViewAccessibility.h"
-
 #include <QPainter>
 
-TQTipsView::TQTipsView(QWidget *parent) : QWidget(parent)
+TQTipsView::TQTipsView(QWidget *parent) : TQTextBandView(12, QSize(24, 12), parent)
 {
-    installViewAccessibility();
     setFocusPolicy(Qt::StrongFocus);
-}
-
-void TQTipsView::setTipsStr(const QString &text)
-{
-    if (text == m_tipsStr)
-        return;
-    m_tipsStr = text;
-    setAccessibleName(text);
-    update();
-}
-
-QFont TQTipsView::textFont() const
-{
-    QFont f = font();
-    f.setPointSizeF(12);
-    f.setBold(true);
-    return f;
-}
-
-QSize TQTipsView::sizeHint() const
-{
-    const QFontMetrics metrics(textFont());
-    return {metrics.horizontalAdvance(m_tipsStr) + 24, metrics.height() + 12};
 }
 
 void TQTipsView::paintEvent(QPaintEvent *)
@@ -41,10 +15,10 @@ void TQTipsView::paintEvent(QPaintEvent *)
         painter.setPen(QColor(255, 255, 255, 160));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    if (m_tipsStr.isEmpty())
+    if (tipsStr().isEmpty())
         return;
     painter.setFont(textFont());
     painter.setPen(Qt::white);
-    const QString shown = painter.fontMetrics().elidedText(m_tipsStr, Qt::ElideRight, width());
+    const QString shown = painter.fontMetrics().elidedText(tipsStr(), Qt::ElideRight, width());
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, shown);
 }

@@ -1,26 +1,16 @@
 #pragma once
 
-#include <QWidget>
+#include "Views/TQTextBandView.h"
 
 /// A translucent black band with one white message centred on it. It takes keyboard
-/// focus so that a screen reader reaches the message; its accessible name is the text.
-class TQTipsView : public QWidget
+/// focus so that keyboard and screen-reader users reach the message.
+class TQTipsView : public TQTextBandView
 {
     Q_OBJECT
 
 public:
     explicit TQTipsView(QWidget *parent = nullptr);
 
-    QString tipsStr() const { return m_tipsStr; }
-    void setTipsStr(const QString &text);
-
-    QSize sizeHint() const override;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    QFont textFont() const;
-
-    QString m_tipsStr;
 };

@@ -6,14 +6,13 @@
 namespace
 {
 
-struct RoleForClass
-{
+struct RoleForClass {
     const char *className;
     QAccessible::Role role;
 };
 
 constexpr RoleForClass kRoles[] = {
-    {"TQHelpView", QAccessible::StatusBar},       {"TQTipsView", QAccessible::StaticText},
+    {"TQHelpView", QAccessible::StatusBar},        {"TQTipsView", QAccessible::StaticText},
     {"JKDropInTipsView", QAccessible::StaticText}, {"TQItemStateView", QAccessible::Grouping},
     {"TQOperationPanel", QAccessible::Pane},       {"TQBottomBkgView", QAccessible::Pane},
 };
