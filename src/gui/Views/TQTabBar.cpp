@@ -14,11 +14,12 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include "Models/TQRowDragData.h"
+
 #include <algorithm>
 
 namespace {
 constexpr int BadgeGap = 4;
-constexpr QLatin1StringView RowsMimeType{"application/x-tonquil-tableinsidetransferpboardtype"};
 
 /// Tool tips are shown as plain text even when they look like markup.
 QString plainToolTip(const QString &text)
@@ -66,7 +67,7 @@ void TQTabBar::relayout()
 
 QStringList TQTabBar::acceptedDropTypes()
 {
-    return {QString(RowsMimeType), QStringLiteral("text/uri-list"), QStringLiteral("text/plain")};
+    return {QString(TQRowDragData::MimeType), QStringLiteral("text/uri-list"), QStringLiteral("text/plain")};
 }
 
 qint32 TQTabBar::countOf(int index) const

@@ -1,0 +1,149 @@
+// The menu commands and their validation, judged on the main window.
+#include "App/TQAppDelegate.h"
+#include "App/TQMenuHandleCltr.h"
+#include "Controllers/TQMainAppController.h"
+#include "Shared/SettingsKeys.h"
+#include "Shared/TQSettings.h"
+#include "Views/TQFileListView.h"
+#include "Views/TQMainWindow.h"
+#include "Views/TQTabBarView.h"
+
+#include "Fixtures.h"
+#include "GuiFixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QList<QPair<QString, TQCommand>> kCommands{
+    {u"Delete"_s, TQCommand::Delete},   {u"Clear"_s, TQCommand::Clear},       {u"MoveNext"_s, TQCommand::MoveNext},
+    {u"MovePre"_s, TQCommand::MovePre}, {u"Start"_s, TQCommand::Start},       {u"Stop"_s, TQCommand::Stop},
+    {u"CloseTab"_s, TQCommand::CloseTab}, {u"Open"_s, TQCommand::Open},     {u"NewFormat"_s, TQCommand::AddNewFormat},
+    {u"NextTab"_s, TQCommand::NextTab}, {u"Preference"_s, TQCommand::Preference}};
+}
+
+class TestMenus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Fixtures::isolateSettings(); }
+
+    void validation_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("otherFormat");
+        QTest::addColumn<QStringList>("enabled");
+        const QStringList always{u"Open"_s, u"NewFormat"_s, u"NextTab"_s, u"Preference"_s};
+        QTest::newRow("idle, empty fixed tab") << 0 << 0 << false << always;
+        QTest::newRow("idle, entries") << 0 << 2 << false
+                                       << always + QStringList{u"Delete"_s, u"Clear"_s, u"MoveNext"_s, u"MovePre"_s, u"Start"_s};
+        QTest::newRow("idle, entries, closable tab")
+            << 0 << 1 << true
+            << always + QStringList{u"Delete"_s, u"Clear"_s, u"MoveNext"_s, u"MovePre"_s, u"Start"_s, u"CloseTab"_s};
+        QTest::newRow("converting: only Stop") << 3 << 2 << true << QStringList{u"Stop"_s};
+        QTest::newRow("playing, entries")
+            << 2 << 1 << false << always + QStringList{u"Delete"_s, u"Clear"_s, u"MoveNext"_s, u"MovePre"_s, u"Start"_s};
+    }
+
+    void validation()
+    {
+        QFETCH(int, state);
+        QFETCH(int, entries);
+        QFETCH(bool, otherFormat);
+        QFETCH(QStringList, enabled);
+        GuiFixture gui;
+        TQMainAppController &core = gui.core();
+        if (otherFormat) {
+            core.workspace().addFormatContainer(u"FLAC"_s);
+            core.addNewTab(u"FLAC"_s);
+        }
+        QStringList paths;
+        for (int i = 0; i < entries; ++i)
+            paths << u"/m/%1.mp3"_s.arg(i);
+        gui.addEntries(core.getSelectedMusicFormat(), paths);
+        core.workspace().setEnumAppState(state);
+        TQMenuHandleCltr *menus = gui.app().menuHandler();
+        menus->updateActions();
+        QStringList actual;
+        for (const auto &[name, command] : kCommands) {
+            QCOMPARE(menus->action(command)->isEnabled(), menus->validateUserInterfaceItem(command));
+            if (menus->action(command)->isEnabled())
+                actual << name;
+        }
+        std::sort(actual.begin(), actual.end());
+        std::sort(enabled.begin(), enabled.end());
+        QCOMPARE(actual, enabled);
+        core.workspace().setEnumAppState(0);
+    }
+
+    void fileMenuFollowsTheWindowState()
+    {
+        GuiFixture gui;
+        TQMenuHandleCltr *menus = gui.app().menuHandler();
+        QMenu *file = menus->fileMenu();
+        QCOMPARE(file->title(), u"File"_s);
+        QStringList titles;
+        for (QAction *item : file->actions())
+            titles << item->text();
+        QVERIFY(titles.contains(u"New Container"_s));
+        QVERIFY(titles.contains(u"Open…"_s));
+        QVERIFY(titles.contains(u"New Format"_s));
+        QVERIFY(!menus->action(TQCommand::ShowNewWindow)->isEnabled());
+        gui.app().configerMenuForState(false);
+        QVERIFY(menus->action(TQCommand::ShowNewWindow)->isEnabled());
+        QVERIFY(!menus->action(TQCommand::Open)->isEnabled());
+        QVERIFY(!menus->action(TQCommand::AddNewFormat)->isEnabled());
+        gui.app().clickNewWindow();
+        QVERIFY(menus->action(TQCommand::Open)->isEnabled());
+        QCOMPARE(gui.core().tabBar()->labels(), (QStringList{u"MP3"_s, u"AAC"_s, u"Ringtone"_s}));
+    }
+
+    void keysReachTheCommands()
+    {
+        GuiFixture gui;
+        TQMainAppController &core = gui.core();
+        gui.addEntries(u"MP3"_s, {u"/m/a.mp3"_s, u"/m/b.mp3"_s, u"/m/c.mp3"_s});
+        QMainWindow *window = core.window();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        // Ctrl+Tab and Ctrl+Shift+Tab switch tabs.
+        QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(core.tabBar()->currentIndex(), 1);
+        QTest::keyClick(window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(core.tabBar()->currentIndex(), 0);
+        // Ctrl+W on a fixed tab closes nothing.
+        QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(core.tabBar()->count(), 3);
+        // Delete removes the selected row.
+        core.listView()->setFocus();
+        QTest::keyClick(window, Qt::Key_Delete);
+        QCOMPARE(gui.paths(u"MP3"_s), (QStringList{u"/m/b.mp3"_s, u"/m/c.mp3"_s}));
+    }
+
+    void preferencesAreWrittenAtStartUp()
+    {
+        auto settings = TQSettings::open();
+        settings->setValue(SettingsKeys::MaxTask, 0);
+        settings->remove(SettingsKeys::ITunesFmt);
+        settings->setValue(SettingsKeys::ITunesPlaylistName, QString());
+        settings->sync();
+        GuiFixture gui;
+        auto after = TQSettings::open();
+        QCOMPARE(after->value(SettingsKeys::MaxTask).toInt(), 5);
+        QCOMPARE(after->value(SettingsKeys::ITunesFmt).toString(), u"AAC"_s);
+        QCOMPARE(after->value(SettingsKeys::ITunesPlaylistName).toString(), u"Tonquil"_s);
+        // A stored 3 is kept.
+        after->setValue(SettingsKeys::MaxTask, 3);
+        after->sync();
+        GuiFixture again;
+        QCOMPARE(TQSettings::open()->value(SettingsKeys::MaxTask).toInt(), 3);
+    }
+};
+
+QTEST_MAIN(TestMenus)
+#include "tst_menus.moc"
