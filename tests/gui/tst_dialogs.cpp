@@ -74,10 +74,9 @@ bool onDisk(const QByteArray &line)
     return Fixtures::readAll(TQSettings::open()->fileName()).contains(line);
 }
 
-QPushButton *fileDialogButton(QWidget *chooser, QDialogButtonBox::StandardButton which)
+QPushButton *chooserButton(QWidget *chooser, QDialogButtonBox::StandardButton which)
 {
-    auto *box = chooser->findChild<QFileDialog *>(QStringLiteral("_dlgFolder"))->findChild<QDialogButtonBox *>();
-    return box->button(which);
+    return chooser->findChild<QDialogButtonBox *>(QStringLiteral("_boxButtons"))->button(which);
 }
 
 using SheetAction = std::function<void(TQLoadingSheet &)>;
@@ -252,8 +251,15 @@ private slots:
         QCOMPARE(chooser.openWhenDone(), open);
     }
 
+    void folderChooserOkStoresAndEmits_data()
+    {
+        QTest::addColumn<bool>("enterKey");
+        QTest::newRow("OK button") << false;
+        QTest::newRow("Enter in the folder view") << true;
+    }
     void folderChooserOkStoresAndEmits()
     {
+        QFETCH(bool, enterKey);
         QTemporaryDir dir;
         TQOutputFolderChooser chooser(window.get());
         QSignalSpy chosen(&chooser, &TQOutputFolderChooser::folderChosen);
@@ -263,9 +269,12 @@ private slots:
         chooser.chooseFolder(dir.path());
         chooser.findChild<QCheckBox *>(QStringLiteral("_btnOrgized"))->click();
         chooser.findChild<QCheckBox *>(QStringLiteral("_btnOverOpen"))->click();
-        QPushButton *ok = fileDialogButton(&chooser, QDialogButtonBox::Open);
+        QPushButton *ok = chooserButton(&chooser, QDialogButtonBox::Ok);
         QCOMPARE(ok->text(), QStringLiteral("OK"));
-        ok->click();
+        if (enterKey)
+            QTest::keyClick(chooser.findChild<QFileDialog *>()->findChild<QLineEdit *>(), Qt::Key_Return);
+        else
+            ok->click();
 
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen.first(), QVariantList({dir.path(), false, true}));
@@ -291,7 +300,7 @@ private slots:
         if (escape)
             QTest::keyClick(chooser.findChild<QCheckBox *>(QStringLiteral("_btnOrgized")), Qt::Key_Escape);
         else
-            fileDialogButton(&chooser, QDialogButtonBox::Cancel)->click();
+            chooserButton(&chooser, QDialogButtonBox::Cancel)->click();
         QVERIFY(!chooser.isVisible());
         QCOMPARE(chosen.size(), 0);
         QCOMPARE(TQSettings::open()->allKeys(), QStringList{SettingsKeys::DefaultOutputPath});
