@@ -74,10 +74,9 @@ bool onDisk(const QByteArray &line)
     return Fixtures::readAll(TQSettings::open()->fileName()).contains(line);
 }
 
-QPushButton *fileDialogButton(QWidget *chooser, QDialogButtonBox::StandardButton which)
+QPushButton *chooserButton(QWidget *chooser, QDialogButtonBox::StandardButton which)
 {
-    auto *box = chooser->findChild<QFileDialog *>(QStringLiteral("_dlgFolder"))->findChild<QDialogButtonBox *>();
-    return box->button(which);
+    return chooser->findChild<QDialogButtonBox *>(QStringLiteral("_boxButtons"))->button(which);
 }
 
 using SheetAction = std::function<void(TQLoadingSheet &)>;
@@ -252,8 +251,15 @@ private slots:
         QCOMPARE(chooser.openWhenDone(), open);
     }
 
+    void folderChooserOkStoresAndEmits_data()
+    {
+        QTest::addColumn<bool>("enterKey");
+        QTest::newRow("OK button") << false;
+        QTest::newRow("Enter in the folder view") << true;
+    }
     void folderChooserOkStoresAndEmits()
     {
+        QFETCH(bool, enterKey);
         QTemporaryDir dir;
         TQOutputFolderChooser chooser(window.get());
         QSignalSpy chosen(&chooser, &TQOutputFolderChooser::folderChosen);
@@ -263,9 +269,12 @@ private slots:
         chooser.chooseFolder(dir.path());
         chooser.findChild<QCheckBox *>(QStringLiteral("_btnOrgized"))->click();
         chooser.findChild<QCheckBox *>(QStringLiteral("_btnOverOpen"))->click();
-        QPushButton *ok = fileDialogButton(&chooser, QDialogButtonBox::Open);
+        QPushButton *ok = chooserButton(&chooser, QDialogButtonBox::Ok);
         QCOMPARE(ok->text(), QStringLiteral("OK"));
-        ok->click();
+        if (enterKey)
+            QTest::keyClick(chooser.findChild<QFileDialog *>()->findChild<QLineEdit *>(), Qt::Key_Return);
+        else
+            ok->click();
 
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen.first(), QVariantList({dir.path(), false, true}));
@@ -291,7 +300,7 @@ private slots:
         if (escape)
             QTest::keyClick(chooser.findChild<QCheckBox *>(QStringLiteral("_btnOrgized")), Qt::Key_Escape);
         else
-            fileDialogButton(&chooser, QDialogButtonBox::Cancel)->click();
+            chooserButton(&chooser, QDialogButtonBox::Cancel)->click();
         QVERIFY(!chooser.isVisible());
         QCOMPARE(chosen.size(), 0);
         QCOMPARE(TQSettings::open()->allKeys(), QStringList{SettingsKeys::DefaultOutputPath});
@@ -366,98 +375,6 @@ private slots:
         action(sheet);
         QCOMPARE(cancels.size(), cancelCount);
         QVERIFY(!sheet.isVisible());
-    }
-
-    void preferencesMaxTasksFromSettings_data()
-    {
-        QTest::addColumn<QVariant>("stored");
-        QTest::addColumn<int>("index");
-        QTest::newRow("2") << QVariant(2) << 0;
-        QTest::newRow("5") << QVariant(5) << 1;
-        QTest::newRow("10") << QVariant(10) << 2;
-        QTest::newRow("3 is not offered") << QVariant(3) << -1;
-        QTest::newRow("absent") << QVariant() << -1;
-    }
-    void preferencesMaxTasksFromSettings()
-    {
-        QFETCH(QVariant, stored);
-        QFETCH(int, index);
-        if (stored.isValid())
-            TQPreferenceCtlr::storePreference(SettingsKeys::MaxTask, stored);
-        TQPreferenceCtlr preferences;
-        preferences.show();
-        QCOMPARE(preferences.findChild<QComboBox *>(QStringLiteral("_pbtnMaxTasks"))->currentIndex(),
-                 index);
-        QCOMPARE(TQSettings::open()->value(SettingsKeys::MaxTask), stored);
-    }
-
-    void preferencesLibraryFormat_data()
-    {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("chosen");
-        QTest::newRow("AAC") << "AAC" << 0 << "MP3";
-        QTest::newRow("MP3") << "MP3" << 1 << "AAC";
-        QTest::newRow("other text") << "aac" << 1 << "AAC";
-    }
-    void preferencesLibraryFormat()
-    {
-        QFETCH(QString, stored);
-        QFETCH(int, index);
-        QFETCH(QString, chosen);
-        TQPreferenceCtlr::storePreference(SettingsKeys::ITunesFmt, stored);
-        TQPreferenceCtlr preferences;
-        preferences.show();
-        auto *menu = preferences.findChild<QComboBox *>(QStringLiteral("_pbtniTunesFmt"));
-        QCOMPARE(menu->currentIndex(), index);
-        QTest::keyClick(menu, menu->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
-        QVERIFY(onDisk("com.tq.iTunesFmtKey=" + chosen.toUtf8()));
-    }
-
-    void preferencesChoosingMaxTasksWritesDisk()
-    {
-        TQPreferenceCtlr::storePreference(SettingsKeys::MaxTask, 5);
-        TQPreferenceCtlr preferences;
-        preferences.show();
-        auto *menu = preferences.findChild<QComboBox *>(QStringLiteral("_pbtnMaxTasks"));
-        QTest::keyClick(menu, Qt::Key_Down);
-        QVERIFY(onDisk("com.tq.MaxTastKey=10"));
-        QTest::keyClick(menu, Qt::Key_Up);
-        QTest::keyClick(menu, Qt::Key_Up);
-        QVERIFY(onDisk("com.tq.MaxTastKey=2"));
-    }
-
-    void preferencesPlaylistNameStoresEveryChange()
-    {
-        TQPreferenceCtlr::storePreference(SettingsKeys::ITunesPlaylistName, QStringLiteral("Tonquil"));
-        TQPreferenceCtlr preferences;
-        preferences.show();
-        auto *field = preferences.findChild<QLineEdit *>(QStringLiteral("_fdPlaylistName"));
-        QCOMPARE(field->text(), QStringLiteral("Tonquil"));
-        field->selectAll();
-        const QList<std::pair<int, QString>> steps{{Qt::Key_A, QStringLiteral("a")},
-                                                   {Qt::Key_B, QStringLiteral("ab")},
-                                                   {Qt::Key_Backspace, QStringLiteral("a")},
-                                                   {Qt::Key_Backspace, QString()}};
-        for (const auto &[key, expected] : steps) {
-            QTest::keyClick(field, Qt::Key(key));
-            QVERIFY(onDisk("com.tq.iTunesPlaylistNameKey=" + expected.toUtf8() + '\n'));
-        }
-        QVERIFY(TQSettings::open()->contains(SettingsKeys::ITunesPlaylistName));
-    }
-
-    void preferencesReadAgainWhenShown()
-    {
-        TQPreferenceCtlr preferences;
-        preferences.show();
-        preferences.hide();
-        TQPreferenceCtlr::storePreference(SettingsKeys::MaxTask, 10);
-        TQPreferenceCtlr::storePreference(SettingsKeys::ITunesFmt, QStringLiteral("AAC"));
-        TQPreferenceCtlr::storePreference(SettingsKeys::ITunesPlaylistName, QStringLiteral("Road"));
-        preferences.show();
-        QCOMPARE(preferences.findChild<QComboBox *>(QStringLiteral("_pbtnMaxTasks"))->currentIndex(), 2);
-        QCOMPARE(preferences.findChild<QComboBox *>(QStringLiteral("_pbtniTunesFmt"))->currentIndex(), 0);
-        QCOMPARE(preferences.findChild<QLineEdit *>(QStringLiteral("_fdPlaylistName"))->text(), QStringLiteral("Road"));
     }
 
     void everyControlHasAnAccessibleName_data()

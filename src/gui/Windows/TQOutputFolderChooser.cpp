@@ -4,10 +4,12 @@
 #include "Shared/TQLog.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace
@@ -38,7 +40,7 @@ TQOutputFolderChooser::TQOutputFolderChooser(QWidget *parent) : QDialog(parent)
     _tfMessage->setObjectName(QStringLiteral("_tfMessage"));
     _tfMessage->setAccessibleName(_tfMessage->text());
 
-    // Embedded as a plain widget, so its view, buttons and keys live inside this sheet.
+    // Embedded as a plain widget, so its view and keys live inside this sheet.
     _dlgFolder = new QFileDialog(this);
     _dlgFolder->setWindowFlags(Qt::Widget);
     _dlgFolder->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
@@ -59,11 +61,28 @@ TQOutputFolderChooser::TQOutputFolderChooser(QWidget *parent) : QDialog(parent)
     _btnOverOpen->setObjectName(QStringLiteral("_btnOverOpen"));
     _btnOverOpen->setAccessibleName(tr("Open the output folder when done"));
 
+    // The sheet's own buttons sit below the options, so the options are read before OK.
+    // OK goes through the view's accept(), which refuses a typed folder that does not exist.
+    _boxButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    _boxButtons->setObjectName(QStringLiteral("_boxButtons"));
+    QPushButton *ok = _boxButtons->button(QDialogButtonBox::Ok);
+    ok->setText(tr("OK"));
+    ok->setAccessibleName(tr("OK"));
+    ok->setDefault(true);
+    _boxButtons->button(QDialogButtonBox::Cancel)->setAccessibleName(tr("Cancel"));
+    connect(_boxButtons, &QDialogButtonBox::accepted, static_cast<QDialog *>(_dlgFolder), &QDialog::accept);
+    connect(_boxButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    for (const char *part : {"buttonBox", "fileTypeLabel", "fileTypeCombo"}) {
+        if (auto *widget = _dlgFolder->findChild<QWidget *>(QLatin1String(part)))
+            widget->hide();
+    }
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(_tfMessage);
     layout->addWidget(_dlgFolder, 1);
     layout->addWidget(_btnOrgized);
     layout->addWidget(_btnOverOpen);
+    layout->addWidget(_boxButtons);
 
     const QString startFolder = TQConversionScheduler::chooserStartFolder();
     TQLog("thepath = %s", qUtf8Printable(startFolder));

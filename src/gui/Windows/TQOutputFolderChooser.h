@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QDialogButtonBox;
 class QFileDialog;
 class QLabel;
 
@@ -38,4 +39,5 @@ private:
     QFileDialog *_dlgFolder = nullptr;
     QCheckBox *_btnOrgized = nullptr;
     QCheckBox *_btnOverOpen = nullptr;
+    QDialogButtonBox *_boxButtons = nullptr;
 };

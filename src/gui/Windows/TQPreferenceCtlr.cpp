@@ -29,6 +29,7 @@ TQPreferenceCtlr::TQPreferenceCtlr(QWidget *parent) : QDialog(parent, Qt::Window
     setWindowTitle(tr("Preferences"));
     setAccessibleName(tr("Preferences"));
     setWindowModality(Qt::NonModal);
+    setMinimumWidth(360);
 
     _pbtnMaxTasks = makeMenu(QStringLiteral("_pbtnMaxTasks"), {QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("10")},
                              tr("Conversions at once"));
