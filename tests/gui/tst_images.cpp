@@ -167,8 +167,10 @@ void TestImages::readsOnItsBackgrounds()
     QFETCH(QString, name);
     QFETCH(QSize, size);
     QFETCH(QColor, background);
+    // The set's images reach 0.46 at least; a disc close to the background colour, with only
+    // its white ring and glyph standing out, stays near 0.3.
     const double share = legibleShare(TQImages::pixmap(name, size), background);
-    QVERIFY2(share >= 0.3, qPrintable(QStringLiteral("only %1 of the pixels stand out").arg(share)));
+    QVERIFY2(share >= 0.4, qPrintable(QStringLiteral("only %1 of the pixels stand out").arg(share)));
 }
 
 void TestImages::resourcesHoldExactlyTheSet()
