@@ -10,7 +10,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 const QString kDesktopFile = QStringLiteral("share/applications/tonquil.desktop");
 const QString kMetainfoFile = QStringLiteral("share/metainfo/tonquil.metainfo.xml");
@@ -86,7 +87,9 @@ void TestInstall::initTestCase()
     QVERIFY(m_dir.isValid());
 
     QByteArray output;
-    QVERIFY2(Fixtures::run(cmake, {QStringLiteral("--install"), build, QStringLiteral("--prefix"), root(QStringLiteral("prefix"))},
+    QVERIFY2(Fixtures::run(cmake,
+                           {QStringLiteral("--install"), build, QStringLiteral("--prefix"),
+                            root(QStringLiteral("prefix"))},
                            &output),
              output.constData());
     // A packager's staged install: the prefix inside DESTDIR.
@@ -95,9 +98,11 @@ void TestInstall::initTestCase()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DESTDIR"), m_dir.filePath(QStringLiteral("stage")));
     staged.setProcessEnvironment(env);
-    staged.start(cmake, {QStringLiteral("--install"), build, QStringLiteral("--prefix"), QStringLiteral("/usr")});
+    staged.start(cmake,
+                 {QStringLiteral("--install"), build, QStringLiteral("--prefix"), QStringLiteral("/usr")});
     QVERIFY(staged.waitForFinished(120000));
-    QVERIFY2(staged.exitStatus() == QProcess::NormalExit && staged.exitCode() == 0, staged.readAll().constData());
+    QVERIFY2(staged.exitStatus() == QProcess::NormalExit && staged.exitCode() == 0,
+             staged.readAll().constData());
 }
 
 QString TestInstall::root(const QString &mode) const
@@ -153,7 +158,8 @@ void TestInstall::desktopFileLaunchesWithFiles()
     QCOMPARE(entry.value(QStringLiteral("Exec")), QStringLiteral("tonquil %F"));
     QCOMPARE(entry.value(QStringLiteral("Icon")), QStringLiteral("tonquil"));
     QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
-    const QStringList types = entry.value(QStringLiteral("MimeType")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList types =
+        entry.value(QStringLiteral("MimeType")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     QVERIFY(types.contains(QStringLiteral("audio/mpeg")));
     QVERIFY(types.contains(QStringLiteral("audio/flac")));
 }
@@ -171,10 +177,12 @@ void TestInstall::desktopFileOffersEveryAcceptedType()
         const QList<QMimeType> candidates = mimes.mimeTypesForFileName(QStringLiteral("x.") + extension);
         if (candidates.isEmpty())
             continue; // no registered type (dsd): nothing to offer
-        const bool covered = std::any_of(candidates.begin(), candidates.end(), [&types](const QMimeType &mime) {
-            const QStringList names = mime.aliases() << mime.name();
-            return std::any_of(names.begin(), names.end(), [&types](const QString &name) { return types.contains(name); });
-        });
+        const bool covered =
+            std::any_of(candidates.begin(), candidates.end(), [&types](const QMimeType &mime) {
+                const QStringList names = mime.aliases() << mime.name();
+                return std::any_of(names.begin(), names.end(),
+                                   [&types](const QString &name) { return types.contains(name); });
+            });
         if (!covered)
             uncovered << extension;
     }
@@ -187,7 +195,8 @@ void TestInstall::metainfoValidates()
     if (validator.isEmpty())
         QSKIP("appstreamcli is not installed");
     QByteArray output;
-    QVERIFY2(Fixtures::run(validator, {QStringLiteral("validate"), QStringLiteral("--no-net"), installed(kMetainfoFile)},
+    QVERIFY2(Fixtures::run(validator,
+                           {QStringLiteral("validate"), QStringLiteral("--no-net"), installed(kMetainfoFile)},
                            &output),
              output.constData());
 }
