@@ -88,6 +88,8 @@ private slots:
     void failureDeletesPartialOutput();
     void successWithoutOutputIsFailure();
     void missingTranscoderFails();
+    void transcoderBesideElseOnPath_data();
+    void transcoderBesideElseOnPath();
     void cancelWhileRunning_data();
     void cancelWhileRunning();
     void cancelWhileWaiting();
@@ -509,6 +511,48 @@ void TestConvertOperation::missingTranscoderFails()
     QCOMPARE(folderEntries(outDir), QStringList());
     QCOMPARE(delegate.count(QStringLiteral("finish")), 1);
     QVERIFY(timer.elapsed() < 5000);
+}
+
+void TestConvertOperation::transcoderBesideElseOnPath_data()
+{
+    QTest::addColumn<QString>("beside"); // what lies in the folder under the name ffmpeg
+    QTest::addColumn<bool>("onPath");    // whether a folder on PATH holds an executable ffmpeg
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("beside wins over PATH") << "program" << true << "beside";
+    QTest::newRow("beside without PATH") << "program" << false << "beside";
+    QTest::newRow("nothing beside") << "" << true << "path";
+    QTest::newRow("not executable beside") << "plain file" << true << "path";
+    QTest::newRow("dangling link beside") << "dangling link" << true << "path";
+    QTest::newRow("folder beside") << "folder" << true << "path";
+    QTest::newRow("nowhere names the beside path") << "" << false << "beside";
+}
+
+void TestConvertOperation::transcoderBesideElseOnPath()
+{
+    QFETCH(QString, beside);
+    QFETCH(bool, onPath);
+    QFETCH(QString, expected);
+    const QString app = outDir + QStringLiteral("/app");
+    const QString bin = outDir + QStringLiteral("/bin");
+    QVERIFY(QDir().mkpath(app) && QDir().mkpath(bin));
+    const QString besidePath = app + QStringLiteral("/ffmpeg");
+    if (beside == QLatin1String("program"))
+        QVERIFY(!writeScript(besidePath, "exit 0").isEmpty());
+    else if (beside == QLatin1String("plain file"))
+        QVERIFY(QFile(besidePath).open(QIODevice::WriteOnly));
+    else if (beside == QLatin1String("dangling link"))
+        QVERIFY(QFile::link(outDir + QStringLiteral("/gone"), besidePath));
+    else if (beside == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(besidePath));
+    const QString pathProgram = bin + QStringLiteral("/ffmpeg");
+    if (onPath)
+        QVERIFY(!writeScript(pathProgram, "exit 0").isEmpty());
+
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin));
+    const QString found = ConvertOperation::transcoderPathIn(app);
+    qputenv("PATH", savedPath);
+    QCOMPARE(found, expected == QLatin1String("beside") ? besidePath : pathProgram);
 }
 
 void TestConvertOperation::cancelWhileRunning_data()

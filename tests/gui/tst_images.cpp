@@ -8,7 +8,8 @@
 #include <QSvgRenderer>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 /// What an image is drawn over, which decides the colours it has to read on.
 enum class Backdrop {
@@ -17,8 +18,7 @@ enum class Backdrop {
     Own,     ///< a background of its own (frame, pattern, slogan strip, icons)
 };
 
-struct ImageSpec
-{
+struct ImageSpec {
     const char *name; ///< as the views spell it
     int width;
     int height;
@@ -26,22 +26,22 @@ struct ImageSpec
 };
 
 constexpr ImageSpec kImages[] = {
-    {"pending", 20, 20, Backdrop::Row},          {"sending", 20, 20, Backdrop::Row},
-    {"canceled", 20, 20, Backdrop::Row},         {"error", 20, 20, Backdrop::Row},
-    {"finish", 20, 20, Backdrop::Row},           {"progress-background", 20, 20, Backdrop::Own},
-    {"play.png", 20, 20, Backdrop::Row},         {"stop.png", 20, 20, Backdrop::Row},
-    {"cancel", 20, 20, Backdrop::Row},           {"right_edit", 20, 20, Backdrop::Row},
-    {"add", 20, 20, Backdrop::Toolbar},          {"delete", 20, 20, Backdrop::Toolbar},
-    {"clear", 20, 20, Backdrop::Toolbar},        {"startConverter", 32, 32, Backdrop::Toolbar},
-    {"stopConvert", 32, 32, Backdrop::Toolbar},  {"addFormat", 32, 32, Backdrop::Toolbar},
-    {"metadata", 32, 32, Backdrop::Toolbar},     {"info", 32, 32, Backdrop::Toolbar},
-    {"settings", 32, 32, Backdrop::Toolbar},     {"reveal", 32, 32, Backdrop::Toolbar},
-    {"help", 32, 32, Backdrop::Toolbar},         {"slog_small.png", 240, 36, Backdrop::Own},
-    {"largeImage", 64, 64, Backdrop::Own},       {"pages_pattern", 16, 16, Backdrop::Own},
-    {"frame_top_l", 8, 8, Backdrop::Own},        {"frame_top_m", 8, 8, Backdrop::Own},
-    {"frame_top_r", 8, 8, Backdrop::Own},        {"frame_middle_l", 8, 8, Backdrop::Own},
-    {"frame_middle_r", 8, 8, Backdrop::Own},     {"frame_bottom_l", 8, 8, Backdrop::Own},
-    {"frame_bottom_m", 8, 8, Backdrop::Own},     {"frame_bottom_r", 8, 8, Backdrop::Own},
+    {"pending", 20, 20, Backdrop::Row},         {"sending", 20, 20, Backdrop::Row},
+    {"canceled", 20, 20, Backdrop::Row},        {"error", 20, 20, Backdrop::Row},
+    {"finish", 20, 20, Backdrop::Row},          {"progress-background", 20, 20, Backdrop::Own},
+    {"play.png", 20, 20, Backdrop::Row},        {"stop.png", 20, 20, Backdrop::Row},
+    {"cancel", 20, 20, Backdrop::Row},          {"right_edit", 20, 20, Backdrop::Row},
+    {"add", 20, 20, Backdrop::Toolbar},         {"delete", 20, 20, Backdrop::Toolbar},
+    {"clear", 20, 20, Backdrop::Toolbar},       {"startConverter", 32, 32, Backdrop::Toolbar},
+    {"stopConvert", 32, 32, Backdrop::Toolbar}, {"addFormat", 32, 32, Backdrop::Toolbar},
+    {"metadata", 32, 32, Backdrop::Toolbar},    {"info", 32, 32, Backdrop::Toolbar},
+    {"settings", 32, 32, Backdrop::Toolbar},    {"reveal", 32, 32, Backdrop::Toolbar},
+    {"help", 32, 32, Backdrop::Toolbar},        {"slog_small.png", 240, 36, Backdrop::Own},
+    {"largeImage", 64, 64, Backdrop::Own},      {"pages_pattern", 16, 16, Backdrop::Own},
+    {"frame_top_l", 8, 8, Backdrop::Own},       {"frame_top_m", 8, 8, Backdrop::Own},
+    {"frame_top_r", 8, 8, Backdrop::Own},       {"frame_middle_l", 8, 8, Backdrop::Own},
+    {"frame_middle_r", 8, 8, Backdrop::Own},    {"frame_bottom_l", 8, 8, Backdrop::Own},
+    {"frame_bottom_m", 8, 8, Backdrop::Own},    {"frame_bottom_r", 8, 8, Backdrop::Own},
     {"tonquil", 128, 128, Backdrop::Own},
 };
 
@@ -91,8 +91,8 @@ double legibleShare(const QPixmap &image, const QColor &background)
     for (int y = 0; y < flat.height(); ++y) {
         for (int x = 0; x < flat.width(); ++x) {
             const QRgb p = flat.pixel(x, y);
-            const int distance = qAbs(qRed(p) - background.red()) + qAbs(qGreen(p) - background.green())
-                + qAbs(qBlue(p) - background.blue());
+            const int distance = qAbs(qRed(p) - background.red()) + qAbs(qGreen(p) - background.green()) +
+                                 qAbs(qBlue(p) - background.blue());
             distinct += distance > 90;
         }
     }
@@ -167,8 +167,10 @@ void TestImages::readsOnItsBackgrounds()
     QFETCH(QString, name);
     QFETCH(QSize, size);
     QFETCH(QColor, background);
+    // The set's images reach 0.46 at least; a disc close to the background colour, with only
+    // its white ring and glyph standing out, stays near 0.3.
     const double share = legibleShare(TQImages::pixmap(name, size), background);
-    QVERIFY2(share >= 0.3, qPrintable(QStringLiteral("only %1 of the pixels stand out").arg(share)));
+    QVERIFY2(share >= 0.4, qPrintable(QStringLiteral("only %1 of the pixels stand out").arg(share)));
 }
 
 void TestImages::resourcesHoldExactlyTheSet()
@@ -209,8 +211,8 @@ void TestImages::contactSheet()
     QList<ImageContactSheet::Entry> entries;
     for (const ImageSpec &spec : kImages)
         entries.append({QString::fromLatin1(spec.name), QSize(spec.width, spec.height)});
-    const QImage sheet = ImageContactSheet::render(entries,
-        {kRowWhite, kRowGrey, kRowSelected, kToolbarDark, kStripGrey});
+    const QImage sheet =
+        ImageContactSheet::render(entries, {kRowWhite, kRowGrey, kRowSelected, kToolbarDark, kStripGrey});
     QVERIFY(!sheet.isNull());
     QVERIFY2(sheet.save(sheetPath()), qPrintable(sheetPath()));
 }

@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace
@@ -45,7 +46,17 @@ QString ConvertOperation::transcoderPath()
     const QString path = transcoderOverride().get();
     if (!path.isEmpty())
         return path;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/ffmpeg");
+    return transcoderPathIn(QCoreApplication::applicationDirPath());
+}
+
+QString ConvertOperation::transcoderPathIn(const QString &folder)
+{
+    const QString beside = QDir(folder).filePath(QStringLiteral("ffmpeg"));
+    const QFileInfo info(beside);
+    if (info.isFile() && info.isExecutable())
+        return beside;
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    return onPath.isEmpty() ? beside : onPath;
 }
 
 void ConvertOperation::setTranscoderPath(const QString &path)

@@ -37,8 +37,12 @@ public:
     QString strOutFilePath() const { return m_strOutFilePath.get(); }
     void setStrOutFilePath(const QString &path) { m_strOutFilePath.set(path); }
 
-    /// The transcoder: "ffmpeg" beside the executable unless overridden (tests, benchmarks).
+    /// The transcoder: transcoderPathIn() the executable's folder, unless overridden
+    /// (tests, benchmarks).
     static QString transcoderPath();
+    /// "ffmpeg" in folder when it is an executable file there (links followed), else the
+    /// one found on PATH, else the path in folder, so that the launch failure names it.
+    static QString transcoderPathIn(const QString &folder);
     static void setTranscoderPath(const QString &path);
 
     /// The transcoder's argument vector for an item; element 0 is the executable.

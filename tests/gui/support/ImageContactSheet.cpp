@@ -5,9 +5,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace ImageContactSheet {
+namespace ImageContactSheet
+{
 
-namespace {
+namespace
+{
 
 constexpr int kLabelWidth = 150;
 constexpr int kGap = 8;
@@ -46,7 +48,8 @@ QImage progressCell(int percent, const QColor &background)
     QPainter painter(&cell);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(2, 2);
-    painter.drawPixmap(QRect(0, 0, 20, 20), TQImages::pixmap(QStringLiteral("progress-background"), QSize(20, 20), 2.0));
+    painter.drawPixmap(QRect(0, 0, 20, 20),
+                       TQImages::pixmap(QStringLiteral("progress-background"), QSize(20, 20), 2.0));
     QPainterPath pie(QPointF(10, 10));
     pie.arcTo(QRectF(0, 0, 20, 20), 0, percent * 3.6);
     pie.closeSubpath();
@@ -65,7 +68,10 @@ QImage framedBackground(const QSize &size)
     const int bottom = frame.bottom() + 1 - kPiece;
     const int innerW = frame.width() - 2 * kPiece;
     const int innerH = frame.height() - 2 * kPiece;
-    const struct { const char *name; QRect rect; } pieces[] = {
+    const struct {
+        const char *name;
+        QRect rect;
+    } pieces[] = {
         {"frame_top_l", {frame.left(), frame.top(), kPiece, kPiece}},
         {"frame_top_m", {frame.left() + kPiece, frame.top(), innerW, kPiece}},
         {"frame_top_r", {right, frame.top(), kPiece, kPiece}},

@@ -9,10 +9,10 @@
 /// One picture of the whole image set, for people to judge its look: every image at
 /// 1x and 2x over the backgrounds it meets, then the progress pie, the framed
 /// background and the slogan strip as the views compose them.
-namespace ImageContactSheet {
-
-struct Entry
+namespace ImageContactSheet
 {
+
+struct Entry {
     QString name;
     QSize size;
 };
