@@ -1,0 +1,271 @@
+// The file list, its rows, the settings panel, toolbar and status bar of the real window.
+#include "App/TQAppDelegate.h"
+#include "Controllers/TQMainAppController.h"
+#include "Conversion/TQConversionScheduler.h"
+#include "Model/LSMedia.h"
+#include "Models/TQMusicListModel.h"
+#include "Views/JKDropInTipsView.h"
+#include "Views/TQFileListView.h"
+#include "Views/TQHelpView.h"
+#include "Views/TQItemStateView.h"
+#include "Views/TQMainWindow.h"
+#include "Views/TQStateButton.h"
+#include "Views/TQTabBarView.h"
+
+#include "Fixtures.h"
+#include "GuiFixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+class TestMainWindowList : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+
+    static QPushButton *button(TQMainAppController &core, const QString &name)
+    {
+        for (QPushButton *b : core.window()->findChildren<QPushButton *>()) {
+            if (b->accessibleName() == name)
+                return b;
+        }
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase() { Fixtures::isolateSettings(); }
+
+    void rowLook_data()
+    {
+        QTest::addColumn<double>("progress");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("right");
+        QTest::newRow("pending") << -1.0 << u"pending"_s << u"pending"_s << u"right_edit"_s;
+        QTest::newRow("sending") << -2.0 << u"sending"_s << u"sending"_s << u"cancel"_s;
+        QTest::newRow("canceled") << -3.0 << u"canceled"_s << u"canceled"_s << u"right_edit"_s;
+        QTest::newRow("error") << -4.0 << u"error"_s << u"error"_s << u"right_edit"_s;
+        QTest::newRow("finished") << 100.0 << u"finish"_s << u"finish"_s << u"right_edit"_s;
+        QTest::newRow("99.9 is still converting") << 99.9 << u"progress-background"_s << u"converting"_s << u"cancel"_s;
+        QTest::newRow("started") << 0.0 << u"progress-background"_s << u"converting"_s << u"cancel"_s;
+        QTest::newRow("-1.5 truncates to pending") << -1.5 << u"pending"_s << u"pending"_s << u"right_edit"_s;
+    }
+
+    void rowLook()
+    {
+        QFETCH(double, progress);
+        QFETCH(QString, image);
+        QFETCH(QString, tip);
+        QFETCH(QString, right);
+        const TQStateButton::Look look = TQStateButton::lookForProgress(progress);
+        QCOMPARE(look.imageName, image);
+        QCOMPARE(look.toolTip, tip);
+        QCOMPARE(look.rightImageName, right);
+    }
+
+    void pieCoversThePercentCounterClockwise()
+    {
+        QImage canvas(40, 40, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::black);
+        {
+            QPainter painter(&canvas);
+            TQStateButton state;
+            state.setProgress(50.0);
+            state.paint(&painter, QRectF(0, 0, 40, 40));
+        }
+        const QColor orange(246, 144, 45);
+        // Half a turn from the positive x axis counter-clockwise is the upper half.
+        QCOMPARE(canvas.pixelColor(20, 14), orange);
+        QVERIFY(canvas.pixelColor(20, 26) != orange);
+    }
+
+    void panelFollowsTheState()
+    {
+        GuiFixture gui;
+        TQMainAppController &core = gui.core();
+        QPushButton *remove = button(core, u"Delete"_s);
+        QPushButton *clear = button(core, u"Clear"_s);
+        QPushButton *add = button(core, u"Add…"_s);
+        QVERIFY(remove && clear && add);
+        QVERIFY(!remove->isEnabled() && !clear->isEnabled());
+        QVERIFY(!core.startAction()->isEnabled());
+
+        gui.addEntries(u"AAC"_s, {u"/m/a.mp3"_s});
+        // Start counts every container; delete and clear only the selected one.
+        QVERIFY(core.startAction()->isEnabled());
+        QVERIFY(!remove->isEnabled());
+        core.tabBar()->setCurrentIndex(1);
+        QVERIFY(remove->isEnabled() && clear->isEnabled());
+        QCOMPARE(core.startAction()->text(), u"Start"_s);
+        QCOMPARE(core.startAction()->toolTip(), u"Start convert all files"_s);
+
+        core.workspace().setEnumAppState(TQAppStateConverting);
+        core.conversionDidStart();
+        QVERIFY(!remove->isEnabled() && !clear->isEnabled() && !add->isEnabled());
+        QCOMPARE(core.startAction()->text(), u"Stop"_s);
+        QCOMPARE(core.startAction()->toolTip(), u"Stop convert all files"_s);
+        QVERIFY(core.startAction()->isEnabled());
+        QVERIFY(!core.addFormatAction()->isEnabled());
+        QVERIFY(!core.tabBar()->addTabButton()->isVisible());
+        core.tabBar()->setCurrentIndex(0);
+        core.tabBar()->setCurrentIndex(1);
+        QVERIFY(!remove->isEnabled() && !clear->isEnabled());
+        QCOMPARE(core.stateView()->appType(), int(TQAppStateConverting));
+
+        core.workspace().setEnumAppState(TQAppStateIdle);
+        core.conversionDidEnd();
+        QVERIFY(remove->isEnabled() && add->isEnabled());
+        QVERIFY(core.addFormatAction()->isEnabled());
+        QCOMPARE(core.startAction()->text(), u"Start"_s);
+    }
+
+    void libraryBoxFollowsTheFormat()
+    {
+        GuiFixture gui;
+        TQMainAppController &core = gui.core();
+        QCheckBox *library = core.window()->findChild<QCheckBox *>();
+        QVERIFY(library);
+        QCOMPARE(library->text().remove(u'&'), u"Add to library playlist"_s);
+        QVERIFY(library->isVisible()); // MP3
+        core.tabBar()->setCurrentIndex(2);       // Ringtone cannot go to the library
+        QVERIFY(!library->isVisible());
+        core.tabBar()->setCurrentIndex(1);
+        QVERIFY(library->isVisible());
+        library->click();
+        QCOMPARE(core.getFormatSettingForFormatName(u"AAC"_s)->enumAddToiTunes, 1);
+        QCOMPARE(core.getFormatSettingForFormatName(u"MP3"_s)->enumAddToiTunes, 0);
+
+        auto *bitRate = core.window()->findChildren<QComboBox *>().at(1);
+        const int other = bitRate->currentIndex() == 0 ? 1 : 0;
+        bitRate->setCurrentIndex(other);
+        emit bitRate->activated(other);
+        QCOMPARE(core.getFormatSettingForFormatName(u"AAC"_s)->biteRate, bitRate->itemText(other));
+        core.tabBar()->setCurrentIndex(0);
+        QCOMPARE(bitRate->currentText(), core.getFormatSettingForFormatName(u"MP3"_s)->biteRate);
+    }
+
+    void deleteClearAndMoveTheSelection()
+    {
+        GuiFixture gui;
+        TQMainAppController &core = gui.core();
+        gui.addEntries(u"MP3"_s, {u"/m/a.mp3"_s, u"/m/b.mp3"_s, u"/m/c.mp3"_s});
+        TQFileListView *list = core.listView();
+        core.moveSelectedTo(-1); // nothing selected: the first row
+        QCOMPARE(list->selectedRow(), 0);
+        core.moveSelectedTo(1); // previous from the first: a beep
+        QCOMPARE(list->selectedRow(), 0);
+        core.moveSelectedTo(-1);
+        core.moveSelectedTo(-1);
+        QCOMPARE(list->selectedRow(), 2);
+        core.moveSelectedTo(-1); // next from the last: a beep
+        QCOMPARE(list->selectedRow(), 2);
+
+        list->setSelectedRows({0, 2});
+        core.clickDeleteFile();
+        QCOMPARE(gui.paths(u"MP3"_s), QStringList{u"/m/b.mp3"_s});
+        QCOMPARE(core.tabBar()->tabModel(0).objectCount, 1);
+        QVERIFY(!list->selectedRows().isEmpty());
+        core.clickClear();
+        QVERIFY(gui.paths(u"MP3"_s).isEmpty());
+        QCOMPARE(core.tabBar()->tabModel(0).objectCount, 0);
+    }
+
+    void statusBarAndDropHint()
+    {
+        GuiFixture gui;
+        TQMainAppController &core = gui.core();
+        JKDropInTipsView *hint = core.listView()->dropHint();
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->strPromot(), u"Drag Files Here To Converter To MP3"_s);
+        QCOMPARE(core.helpBar()->tipsStr(), QString());
+        core.tabBar()->setCurrentIndex(1);
+        QCOMPARE(hint->strPromot(), u"Drag Files Here To Converter To AAC"_s);
+
+        // A drag over the empty list highlights the hint.
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(u"/m/a.mp3"_s)});
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(core.listView()->viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QVERIFY(hint->bHighlighted());
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(core.listView()->viewport(), &leave);
+        QVERIFY(!hint->bHighlighted());
+
+        gui.addEntries(u"AAC"_s, {u"/m/a.mp3"_s, u"/m/b.mp3"_s});
+        QVERIFY(!hint->isVisible());
+        QCOMPARE(core.helpBar()->tipsStr(), u"2 files, 0.0 hours, 2.0 MB in 3 containers"_s);
+    }
+
+    void filesDroppedFromAFileManagerAreLoaded()
+    {
+        GuiFixture gui;
+        TQMainAppController &core = gui.core();
+        const QString tone = Fixtures::makeAudio(dir.filePath(u"dropped.wav"_s), 0.5);
+        QVERIFY(!tone.isEmpty());
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(tone)});
+        // Qt delivers a drop only to the target of a real drag, so the list's drop handler is called as the view calls it.
+        QVERIFY(core.acceptDrop(&files, 0, TQDropPosition::Above));
+        QTRY_COMPARE(gui.paths(u"MP3"_s), QStringList{tone});
+        QTRY_COMPARE(core.enumAppState(), int(TQAppStateIdle));
+        QCOMPARE(core.listView()->selectedRow(), 0);
+        QCOMPARE(core.listView()->model()->index(0, 0).data(TQMusicListModel::CodecRole).toString(), u"pcm_s16le"_s);
+    }
+
+    void refreshTouchesOnlyTheVisibleRows()
+    {
+        GuiFixture gui;
+        TQMainAppController &core = gui.core();
+        QStringList paths;
+        for (int i = 0; i < 2000; ++i)
+            paths << u"/m/%1.mp3"_s.arg(i);
+        gui.addEntries(u"MP3"_s, paths);
+        QSignalSpy changed(core.listView()->model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(core.listView()->model(), &QAbstractItemModel::modelReset);
+        core.updateVisibleCells();
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(reset.size(), 0);
+        const int first = changed.first().at(0).toModelIndex().row();
+        const int last = changed.first().at(1).toModelIndex().row();
+        QCOMPARE(first, 0);
+        QVERIFY(last - first < core.listView()->viewport()->height() / 30 + 2);
+    }
+
+    void closingDuringARunLeavesNoPartialOutput()
+    {
+        const QString out = dir.filePath(u"run-out"_s);
+        QVERIFY(QDir().mkpath(out));
+        QStringList sources;
+        for (int i = 0; i < 2; ++i) {
+            const QString source = Fixtures::makeAudio(dir.filePath(u"long%1.wav"_s.arg(i)), 600.0);
+            QVERIFY(!source.isEmpty());
+            sources << source;
+        }
+        {
+            GuiFixture gui;
+            TQMainAppController &core = gui.core();
+            core.loadAndParseFiles(sources);
+            QTRY_COMPARE(gui.paths(u"MP3"_s).size(), 2);
+            QTRY_COMPARE(core.enumAppState(), int(TQAppStateIdle));
+            core.doRealConverterTask(out, false, false);
+            QCOMPARE(core.enumAppState(), int(TQAppStateConverting));
+            QTRY_VERIFY(core.getDataForFormat(u"MP3"_s)->first()->dConvertProgress > 0.0);
+            QVERIFY(Fixtures::childProcessCount() > 0);
+            // Quitting the program while it converts.
+        }
+        QCOMPARE(Fixtures::childProcessCount(), 0);
+        QCOMPARE(Fixtures::fileNames(out), QStringList());
+    }
+};
+
+QTEST_MAIN(TestMainWindowList)
+#include "tst_mainwindow_list.moc"
