@@ -117,6 +117,12 @@ void TQAppDelegate::clickOpenFiles()
         key->clickAddFiles();
 }
 
+void TQAppDelegate::clickOpenFolder()
+{
+    if (TQMainAppController *key = keyController())
+        key->clickAddFolder();
+}
+
 void TQAppDelegate::clickCloseTab()
 {
     TQMainAppController *key = keyController();

@@ -39,6 +39,7 @@ public:
     void clickPreference();
     void clickAddNewFormat();
     void clickOpenFiles();
+    void clickOpenFolder();
     void clickCloseTab();
     void clickMoveNext();
     void clickMovePre();

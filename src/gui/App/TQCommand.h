@@ -4,6 +4,7 @@
 enum class TQCommand {
     ShowNewWindow,
     Open,
+    OpenFolder,
     AddNewFormat,
     CloseTab,
     Quit,

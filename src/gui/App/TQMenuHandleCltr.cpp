@@ -14,6 +14,7 @@ TQMenuHandleCltr::TQMenuHandleCltr(TQAppDelegate &app, QObject *parent) : QObjec
 {
     add(TQCommand::ShowNewWindow, QStringLiteral("New Container"), QKeySequence(tr("Ctrl+Shift+N")), &TQAppDelegate::clickNewWindow);
     add(TQCommand::Open, QStringLiteral("Open…"), QKeySequence::Open, &TQAppDelegate::clickOpenFiles);
+    add(TQCommand::OpenFolder, tr("Add &Folder…"), QKeySequence(tr("Ctrl+Shift+O")), &TQAppDelegate::clickOpenFolder);
     add(TQCommand::AddNewFormat, QStringLiteral("New Format"), QKeySequence(tr("Ctrl+T")), &TQAppDelegate::clickAddNewFormat);
     add(TQCommand::CloseTab, tr("&Close Tab"), QKeySequence(tr("Ctrl+W")), &TQAppDelegate::clickCloseTab);
     add(TQCommand::Quit, tr("&Quit"), QKeySequence(tr("Ctrl+Q")), &TQAppDelegate::clickQuit);
@@ -62,7 +63,7 @@ void TQMenuHandleCltr::installMenus(QMainWindow *window)
     QMenuBar *bar = window->menuBar();
     menuFile = bar->addMenu(QStringLiteral("File"));
     menuFile->setObjectName(QStringLiteral("File"));
-    for (TQCommand c : {TQCommand::ShowNewWindow, TQCommand::Open, TQCommand::AddNewFormat})
+    for (TQCommand c : {TQCommand::ShowNewWindow, TQCommand::Open, TQCommand::OpenFolder, TQCommand::AddNewFormat})
         menuFile->addAction(action(c));
     menuFile->addSeparator();
     menuFile->addAction(action(TQCommand::CloseTab));
@@ -114,6 +115,7 @@ bool TQMenuHandleCltr::validateUserInterfaceItem(TQCommand command, bool beep) c
     case TQCommand::ShowNewWindow:
         return !windowOpen;
     case TQCommand::Open:
+    case TQCommand::OpenFolder:
     case TQCommand::AddNewFormat:
         if (!windowOpen)
             return false;

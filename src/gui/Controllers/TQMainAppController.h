@@ -106,6 +106,8 @@ public:
 
     // Intake
     void clickAddFiles();
+    /// A folder chooser: every accepted file below the folder is added.
+    void clickAddFolder();
     void loadAndParseFiles(const QStringList &paths);
 
     // ITQMainWndCtlr

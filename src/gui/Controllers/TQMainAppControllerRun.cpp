@@ -123,6 +123,19 @@ void TQMainAppController::clickAddFiles()
     chooser->open();
 }
 
+void TQMainAppController::clickAddFolder()
+{
+    if (enumAppState() == TQAppStateConverting || enumAppState() == TQAppStateLoading)
+        return;
+    auto *chooser = new QFileDialog(mainWindow, tr("Add Folder"));
+    chooser->setFileMode(QFileDialog::Directory);
+    chooser->setOption(QFileDialog::ShowDirsOnly);
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    chooser->setWindowModality(Qt::WindowModal);
+    connect(chooser, &QFileDialog::fileSelected, this, [this](const QString &folder) { loadAndParseFiles({folder}); });
+    chooser->open();
+}
+
 void TQMainAppController::loadAndParseFiles(const QStringList &paths)
 {
     if (enumAppState() == TQAppStateConverting || enumAppState() == TQAppStateLoading)

@@ -14,7 +14,8 @@ class TQTabBar : public QTabBar {
     Q_OBJECT
 public:
     static constexpr int MinimumTabWidth = 60;
-    static constexpr int MaximumTabWidth = 100;
+    /// 100 for the label, plus room for the count badge drawn inside the tab.
+    static constexpr int MaximumTabWidth = 124;
 
     explicit TQTabBar(QWidget *parent = nullptr);
 
