@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
@@ -260,6 +261,17 @@ private slots:
             QCOMPARE(core.enumAppState(), int(TQAppStateConverting));
             QTRY_VERIFY(core.getDataForFormat(u"MP3"_s)->first()->dConvertProgress > 0.0);
             QVERIFY(Fixtures::childProcessCount() > 0);
+
+            // The second row is cancelled from its context menu; the first goes on.
+            QMenu menu;
+            core.fillContextMenu(&menu, 1);
+            QCOMPARE(menu.actions().size(), 1);
+            QCOMPARE(menu.actions().first()->text(), u"Cancel Conversion"_s);
+            menu.actions().first()->trigger();
+            const TQMusicList *entries = core.getDataForFormat(u"MP3"_s);
+            QTRY_COMPARE(entries->at(1)->dConvertProgress.load(), -3.0);
+            QVERIFY(entries->at(0)->dConvertProgress >= 0.0 && entries->at(0)->dConvertProgress < 100.0);
+            QCOMPARE(core.enumAppState(), int(TQAppStateConverting));
             // Quitting the program while it converts.
         }
         QCOMPARE(Fixtures::childProcessCount(), 0);

@@ -126,6 +126,7 @@ public:
     bool acceptDrop(const QMimeData *data, int row, TQDropPosition position) override;
     QString hoverButtonImage(int row) override;
     void rightButtonClicked(int row) override;
+    void fillContextMenu(QMenu *menu, int row) override;
 
     // ITQWorkspaceView
     void intakeDidStart(const QString &text) override;

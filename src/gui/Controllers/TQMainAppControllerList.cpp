@@ -11,6 +11,7 @@
 #include "Views/TQFileListView.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QUrl>
 
@@ -156,4 +157,17 @@ void TQMainAppController::rightButtonClicked(int row)
         return;
     if (const auto operation = convert->findOperationForMusicInfo(listModel->entryAt(row)))
         operation->cancel();
+}
+
+void TQMainAppController::fillContextMenu(QMenu *menu, int row)
+{
+    if (enumAppState() == TQAppStateConverting) {
+        if (!hoverButtonImage(row).isEmpty())
+            menu->addAction(tr("Cancel Conversion"), this, [this, row] { rightButtonClicked(row); });
+        return;
+    }
+    if (enumAppState() == TQAppStateLoading)
+        return;
+    menu->addAction(tr("Remove from List"), this, &TQMainAppController::clickDeleteFile);
+    menu->addAction(tr("Clear List"), this, &TQMainAppController::clickClear);
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class QMenu;
 class QMimeData;
 
 /// Where a drop lands relative to the proposed row.
@@ -24,4 +25,10 @@ public:
     virtual QString hoverButtonImage(int row) = 0;
     virtual void rightButtonClicked(int row) = 0;
     virtual void rowDoubleClicked(int row) { (void)row; }
+    /// The row's context menu, also reached with the keyboard's menu key.
+    virtual void fillContextMenu(QMenu *menu, int row)
+    {
+        (void)menu;
+        (void)row;
+    }
 };

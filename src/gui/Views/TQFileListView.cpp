@@ -5,7 +5,9 @@
 #include "Views/JKDropInTipsView.h"
 #include "Views/MyListViewCell.h"
 
+#include <QContextMenuEvent>
 #include <QDrag>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -269,6 +271,23 @@ void TQFileListView::mousePressEvent(QMouseEvent *event)
     if (!index.isValid())
         return; // a click beside the rows keeps the selection
     QListView::mousePressEvent(event);
+}
+
+void TQFileListView::contextMenuEvent(QContextMenuEvent *event)
+{
+    int row = event->reason() == QContextMenuEvent::Mouse ? indexAt(event->pos()).row() : selectedRow();
+    if (!owner || row < 0)
+        return;
+    if (event->reason() == QContextMenuEvent::Mouse && !selectedRows().contains(row))
+        setSelectedRow(row);
+    QMenu menu(this);
+    owner->fillContextMenu(&menu, row);
+    if (menu.isEmpty())
+        return;
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse
+                          ? event->globalPos()
+                          : viewport()->mapToGlobal(visualRect(model()->index(row, 0)).center());
+    menu.exec(at);
 }
 
 void TQFileListView::mouseDoubleClickEvent(QMouseEvent *event)
