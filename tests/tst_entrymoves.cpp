@@ -10,7 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 TQMusicInfoPtr entryFor(const QString &path, const QString &format)
 {
@@ -62,11 +63,16 @@ private slots:
         QTest::addColumn<QList<int>>("rows");
         QTest::addColumn<int>("insertAt");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("first to end") << QList<int>{0} << 5 << QStringList{u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"a"_s};
-        QTest::newRow("last to top") << QList<int>{4} << 0 << QStringList{u"e"_s, u"a"_s, u"b"_s, u"c"_s, u"d"_s};
-        QTest::newRow("block keeps its order") << QList<int>{1, 3} << 0 << QStringList{u"b"_s, u"d"_s, u"a"_s, u"c"_s, u"e"_s};
-        QTest::newRow("block onto its own place") << QList<int>{1, 2} << 2 << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s};
-        QTest::newRow("scattered block to the end") << QList<int>{0, 2, 4} << 5 << QStringList{u"b"_s, u"d"_s, u"a"_s, u"c"_s, u"e"_s};
+        QTest::newRow("first to end")
+            << QList<int>{0} << 5 << QStringList{u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"a"_s};
+        QTest::newRow("last to top") << QList<int>{4} << 0
+                                     << QStringList{u"e"_s, u"a"_s, u"b"_s, u"c"_s, u"d"_s};
+        QTest::newRow("block keeps its order")
+            << QList<int>{1, 3} << 0 << QStringList{u"b"_s, u"d"_s, u"a"_s, u"c"_s, u"e"_s};
+        QTest::newRow("block onto its own place")
+            << QList<int>{1, 2} << 2 << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s};
+        QTest::newRow("scattered block to the end")
+            << QList<int>{0, 2, 4} << 5 << QStringList{u"b"_s, u"d"_s, u"a"_s, u"c"_s, u"e"_s};
     }
 
     void reorder()
@@ -81,7 +87,8 @@ private slots:
         QCOMPARE(pathsOf(list), expected);
         // The moved entries are replaced by their decoded copies; the others stay.
         for (const auto &entry : std::as_const(list)) {
-            const bool moved = std::any_of(copies.begin(), copies.end(), [&](const auto &c) { return c == entry; });
+            const bool moved =
+                std::any_of(copies.begin(), copies.end(), [&](const auto &c) { return c == entry; });
             const bool original = originals.contains(entry);
             QVERIFY(moved != original);
         }
@@ -94,15 +101,18 @@ private slots:
         QVERIFY(workspace.addFormatContainer(QStringLiteral("MP3")));
         QVERIFY(workspace.addFormatContainer(QStringLiteral("AAC")));
         TQFileIntake intake(workspace, &view);
-        *workspace.getDataForFormat(QStringLiteral("MP3")) = listOf({u"/m/x"_s, u"/m/y"_s, u"/m/z"_s}, QStringLiteral("MP3"));
-        *workspace.getDataForFormat(QStringLiteral("AAC")) = listOf({u"/m/y"_s, u"/m/q"_s}, QStringLiteral("AAC"));
+        *workspace.getDataForFormat(QStringLiteral("MP3")) =
+            listOf({u"/m/x"_s, u"/m/y"_s, u"/m/z"_s}, QStringLiteral("MP3"));
+        *workspace.getDataForFormat(QStringLiteral("AAC")) =
+            listOf({u"/m/y"_s, u"/m/q"_s}, QStringLiteral("AAC"));
 
         // Rows x and y dragged onto AAC, which already holds y.
         const TQMusicList moving = dragged(*workspace.getDataForFormat(QStringLiteral("MP3")), {0, 1});
-        const TQMusicList inserted = TQEntryMoves::dragMusicInfosToFileContainer(
-            workspace, intake, moving, QStringLiteral("AAC"), -1);
+        const TQMusicList inserted =
+            TQEntryMoves::dragMusicInfosToFileContainer(workspace, intake, moving, QStringLiteral("AAC"), -1);
         QCOMPARE(pathsOf(inserted), QStringList{u"/m/x"_s});
-        QCOMPARE(pathsOf(*workspace.getDataForFormat(QStringLiteral("AAC"))), (QStringList{u"/m/y"_s, u"/m/q"_s, u"/m/x"_s}));
+        QCOMPARE(pathsOf(*workspace.getDataForFormat(QStringLiteral("AAC"))),
+                 (QStringList{u"/m/y"_s, u"/m/q"_s, u"/m/x"_s}));
         const TQMusicInfoPtr copy = workspace.getDataForFormat(QStringLiteral("AAC"))->last();
         QCOMPARE(copy->strMusicType, QStringLiteral("AAC"));
         QCOMPARE(copy->dConvertProgress.load(), -1.0);
@@ -119,19 +129,25 @@ private slots:
         workspace.addFormatContainer(QStringLiteral("MP3"));
         workspace.addFormatContainer(QStringLiteral("AAC"));
         TQFileIntake intake(workspace, &view);
-        *workspace.getDataForFormat(QStringLiteral("MP3")) = listOf({u"/m/a"_s, u"/m/b"_s}, QStringLiteral("MP3"));
+        *workspace.getDataForFormat(QStringLiteral("MP3")) =
+            listOf({u"/m/a"_s, u"/m/b"_s}, QStringLiteral("MP3"));
         const TQMusicList moving = dragged(*workspace.getDataForFormat(QStringLiteral("MP3")), {0, 1});
         TQEntryMoves::dragMusicInfosToFileContainer(workspace, intake, moving, QStringLiteral("AAC"), 0);
-        QCOMPARE(pathsOf(*workspace.getDataForFormat(QStringLiteral("AAC"))), (QStringList{u"/m/a"_s, u"/m/b"_s}));
+        QCOMPARE(pathsOf(*workspace.getDataForFormat(QStringLiteral("AAC"))),
+                 (QStringList{u"/m/a"_s, u"/m/b"_s}));
 
         *workspace.getDataForFormat(QStringLiteral("MP3")) = listOf({u"/m/c"_s}, QStringLiteral("MP3"));
         const TQMusicList more = dragged(*workspace.getDataForFormat(QStringLiteral("MP3")), {0});
         TQEntryMoves::dragMusicInfosToFileContainer(workspace, intake, more, QStringLiteral("AAC"), 1);
-        QCOMPARE(pathsOf(*workspace.getDataForFormat(QStringLiteral("AAC"))), (QStringList{u"/m/a"_s, u"/m/c"_s, u"/m/b"_s}));
+        QCOMPARE(pathsOf(*workspace.getDataForFormat(QStringLiteral("AAC"))),
+                 (QStringList{u"/m/a"_s, u"/m/c"_s, u"/m/b"_s}));
 
         // Nothing to move, or no such container: nothing happens.
-        QVERIFY(TQEntryMoves::dragMusicInfosToFileContainer(workspace, intake, {}, QStringLiteral("AAC"), -1).isEmpty());
-        QVERIFY(TQEntryMoves::dragMusicInfosToFileContainer(workspace, intake, more, QStringLiteral("FLAC"), -1).isEmpty());
+        QVERIFY(TQEntryMoves::dragMusicInfosToFileContainer(workspace, intake, {}, QStringLiteral("AAC"), -1)
+                    .isEmpty());
+        QVERIFY(
+            TQEntryMoves::dragMusicInfosToFileContainer(workspace, intake, more, QStringLiteral("FLAC"), -1)
+                .isEmpty());
         QVERIFY(!TQEntryMoves::removeDragOutFiles(workspace, intake, more, QStringLiteral("FLAC")));
     }
 };

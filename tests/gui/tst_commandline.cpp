@@ -35,7 +35,8 @@ private slots:
         QTest::addColumn<QString>("stderrHas");
         QTest::newRow("help") << QStringList{u"--help"_s} << 0 << u"Usage: tonquil"_s << QString();
         QTest::newRow("version") << QStringList{u"--version"_s} << 0 << u"tonquil 1."_s << QString();
-        QTest::newRow("unknown option") << QStringList{u"--frobnicate"_s} << 2 << QString() << u"unknown option --frobnicate"_s;
+        QTest::newRow("unknown option")
+            << QStringList{u"--frobnicate"_s} << 2 << QString() << u"unknown option --frobnicate"_s;
         QTest::newRow("no display") << QStringList{u"song.mp3"_s} << 1 << QString() << u"tonquil-cli"_s;
     }
 
@@ -55,8 +56,8 @@ private slots:
 
     void pathsBecomeAbsolute()
     {
-        const TQCommandLine line = TQCommandLine::parse(
-            {u"tonquil"_s, u"a.mp3"_s, u"/music/b.flac"_s, u"--"_s, u"-dash.mp3"_s});
+        const TQCommandLine line =
+            TQCommandLine::parse({u"tonquil"_s, u"a.mp3"_s, u"/music/b.flac"_s, u"--"_s, u"-dash.mp3"_s});
         QCOMPARE(line.action, TQCommandLine::Action::Run);
         QCOMPARE(line.paths.size(), 3);
         QCOMPARE(line.paths.at(0), QDir::current().absoluteFilePath(u"a.mp3"_s));

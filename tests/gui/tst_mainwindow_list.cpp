@@ -55,7 +55,8 @@ private slots:
         QTest::newRow("canceled") << -3.0 << u"canceled"_s << u"canceled"_s << u"right_edit"_s;
         QTest::newRow("error") << -4.0 << u"error"_s << u"error"_s << u"right_edit"_s;
         QTest::newRow("finished") << 100.0 << u"finish"_s << u"finish"_s << u"right_edit"_s;
-        QTest::newRow("99.9 is still converting") << 99.9 << u"progress-background"_s << u"converting"_s << u"cancel"_s;
+        QTest::newRow("99.9 is still converting")
+            << 99.9 << u"progress-background"_s << u"converting"_s << u"cancel"_s;
         QTest::newRow("started") << 0.0 << u"progress-background"_s << u"converting"_s << u"cancel"_s;
         QTest::newRow("-1.5 truncates to pending") << -1.5 << u"pending"_s << u"pending"_s << u"right_edit"_s;
     }
@@ -135,8 +136,8 @@ private slots:
         QCheckBox *library = core.window()->findChild<QCheckBox *>();
         QVERIFY(library);
         QCOMPARE(library->text().remove(u'&'), u"Add to library playlist"_s);
-        QVERIFY(library->isVisible()); // MP3
-        core.tabBar()->setCurrentIndex(2);       // Ringtone cannot go to the library
+        QVERIFY(library->isVisible());     // MP3
+        core.tabBar()->setCurrentIndex(2); // Ringtone cannot go to the library
         QVERIFY(!library->isVisible());
         core.tabBar()->setCurrentIndex(1);
         QVERIFY(library->isVisible());
@@ -214,12 +215,14 @@ private slots:
         QVERIFY(!tone.isEmpty());
         QMimeData files;
         files.setUrls({QUrl::fromLocalFile(tone)});
-        // Qt delivers a drop only to the target of a real drag, so the list's drop handler is called as the view calls it.
+        // Qt delivers a drop only to the target of a real drag, so the list's drop handler is called as the
+        // view calls it.
         QVERIFY(core.acceptDrop(&files, 0, TQDropPosition::Above));
         QTRY_COMPARE(gui.paths(u"MP3"_s), QStringList{tone});
         QTRY_COMPARE(core.enumAppState(), int(TQAppStateIdle));
         QCOMPARE(core.listView()->selectedRow(), 0);
-        QCOMPARE(core.listView()->model()->index(0, 0).data(TQMusicListModel::CodecRole).toString(), u"pcm_s16le"_s);
+        QCOMPARE(core.listView()->model()->index(0, 0).data(TQMusicListModel::CodecRole).toString(),
+                 u"pcm_s16le"_s);
     }
 
     void refreshTouchesOnlyTheVisibleRows()

@@ -20,7 +20,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 bool hasCloseButton(TQTabBarView *bar, int index)
 {
     QTabBar *tabs = bar->tabBar();
@@ -180,12 +181,12 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("position");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("on the last row goes to the end") << QList<int>{0} << 2 << int(TQDropPosition::On)
-                                                         << QStringList{u"b"_s, u"c"_s, u"a"_s};
-        QTest::newRow("above the first row") << QList<int>{1, 2} << 0 << int(TQDropPosition::Above)
-                                             << QStringList{u"b"_s, u"c"_s, u"a"_s};
-        QTest::newRow("below the list") << QList<int>{0} << 3 << int(TQDropPosition::Above)
-                                        << QStringList{u"b"_s, u"c"_s, u"a"_s};
+        QTest::newRow("on the last row goes to the end")
+            << QList<int>{0} << 2 << int(TQDropPosition::On) << QStringList{u"b"_s, u"c"_s, u"a"_s};
+        QTest::newRow("above the first row")
+            << QList<int>{1, 2} << 0 << int(TQDropPosition::Above) << QStringList{u"b"_s, u"c"_s, u"a"_s};
+        QTest::newRow("below the list")
+            << QList<int>{0} << 3 << int(TQDropPosition::Above) << QStringList{u"b"_s, u"c"_s, u"a"_s};
     }
 
     void reorderWithinTheList()

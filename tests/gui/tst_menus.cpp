@@ -18,12 +18,19 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-const QList<QPair<QString, TQCommand>> kCommands{
-    {u"Delete"_s, TQCommand::Delete},   {u"Clear"_s, TQCommand::Clear},       {u"MoveNext"_s, TQCommand::MoveNext},
-    {u"MovePre"_s, TQCommand::MovePre}, {u"Start"_s, TQCommand::Start},       {u"Stop"_s, TQCommand::Stop},
-    {u"CloseTab"_s, TQCommand::CloseTab}, {u"Open"_s, TQCommand::Open},     {u"NewFormat"_s, TQCommand::AddNewFormat},
-    {u"NextTab"_s, TQCommand::NextTab}, {u"Preference"_s, TQCommand::Preference}};
+namespace
+{
+const QList<QPair<QString, TQCommand>> kCommands{{u"Delete"_s, TQCommand::Delete},
+                                                 {u"Clear"_s, TQCommand::Clear},
+                                                 {u"MoveNext"_s, TQCommand::MoveNext},
+                                                 {u"MovePre"_s, TQCommand::MovePre},
+                                                 {u"Start"_s, TQCommand::Start},
+                                                 {u"Stop"_s, TQCommand::Stop},
+                                                 {u"CloseTab"_s, TQCommand::CloseTab},
+                                                 {u"Open"_s, TQCommand::Open},
+                                                 {u"NewFormat"_s, TQCommand::AddNewFormat},
+                                                 {u"NextTab"_s, TQCommand::NextTab},
+                                                 {u"Preference"_s, TQCommand::Preference}};
 }
 
 class TestMenus : public QObject
@@ -41,14 +48,16 @@ private slots:
         QTest::addColumn<QStringList>("enabled");
         const QStringList always{u"Open"_s, u"NewFormat"_s, u"NextTab"_s, u"Preference"_s};
         QTest::newRow("idle, empty fixed tab") << 0 << 0 << false << always;
-        QTest::newRow("idle, entries") << 0 << 2 << false
-                                       << always + QStringList{u"Delete"_s, u"Clear"_s, u"MoveNext"_s, u"MovePre"_s, u"Start"_s};
+        QTest::newRow("idle, entries")
+            << 0 << 2 << false
+            << always + QStringList{u"Delete"_s, u"Clear"_s, u"MoveNext"_s, u"MovePre"_s, u"Start"_s};
         QTest::newRow("idle, entries, closable tab")
-            << 0 << 1 << true
-            << always + QStringList{u"Delete"_s, u"Clear"_s, u"MoveNext"_s, u"MovePre"_s, u"Start"_s, u"CloseTab"_s};
+            << 0 << 1 << true << always + QStringList{u"Delete"_s,  u"Clear"_s, u"MoveNext"_s,
+                                                      u"MovePre"_s, u"Start"_s, u"CloseTab"_s};
         QTest::newRow("converting: only Stop") << 3 << 2 << true << QStringList{u"Stop"_s};
         QTest::newRow("playing, entries")
-            << 2 << 1 << false << always + QStringList{u"Delete"_s, u"Clear"_s, u"MoveNext"_s, u"MovePre"_s, u"Start"_s};
+            << 2 << 1 << false
+            << always + QStringList{u"Delete"_s, u"Clear"_s, u"MoveNext"_s, u"MovePre"_s, u"Start"_s};
     }
 
     void validation()

@@ -37,8 +37,10 @@ private slots:
         settings->setValue(SettingsKeys::DefaultSetOrganized, false);
         settings->setValue(SettingsKeys::DefaultSetOpen, false);
         settings->sync();
-        for (const QString &name : {QStringLiteral("one.wav"), QStringLiteral("two.flac"), QStringLiteral("three.mp3")}) {
-            const QString path = Fixtures::makeAudio(dir.filePath(name), 1.0, {QStringLiteral("-metadata"), QStringLiteral("artist=Tester")});
+        for (const QString &name :
+             {QStringLiteral("one.wav"), QStringLiteral("two.flac"), QStringLiteral("three.mp3")}) {
+            const QString path = Fixtures::makeAudio(
+                dir.filePath(name), 1.0, {QStringLiteral("-metadata"), QStringLiteral("artist=Tester")});
             QVERIFY(!path.isEmpty());
             sources << path;
         }
@@ -91,7 +93,8 @@ private slots:
         QVERIFY2(!summary.isEmpty(), "no summary alert after the run");
         x11.screenshot(summary, buildDir() + QStringLiteral("/tonquil-summary.png"));
         const QStringList outputs = Fixtures::fileNames(outFolder);
-        QCOMPARE(outputs, (QStringList{QStringLiteral("one.mp3"), QStringLiteral("three.mp3"), QStringLiteral("two.mp3")}));
+        QCOMPARE(outputs, (QStringList{QStringLiteral("one.mp3"), QStringLiteral("three.mp3"),
+                                       QStringLiteral("two.mp3")}));
         for (const QString &name : outputs) {
             const QJsonObject tags = Fixtures::ffprobeTags(outFolder + QLatin1Char('/') + name);
             QCOMPARE(tags.value(QStringLiteral("artist")).toString(), QStringLiteral("Tester"));

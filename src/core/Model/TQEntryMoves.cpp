@@ -5,7 +5,8 @@
 
 #include <QSet>
 
-namespace TQEntryMoves {
+namespace TQEntryMoves
+{
 
 void reorderEntries(TQMusicList &list, const TQMusicList &decoded, int insertAt)
 {

@@ -9,7 +9,8 @@ class TQWorkspace;
 
 /// Rows moved by dragging: reordering within a container and moving entries
 /// to another container. Main thread only.
-namespace TQEntryMoves {
+namespace TQEntryMoves
+{
 
 /// Inserts the decoded entries as one block at insertAt (0..size) and takes out
 /// the entries they replace (same path, held before the drop), so the copies stay.
@@ -19,9 +20,10 @@ void reorderEntries(TQMusicList &list, const TQMusicList &decoded, int insertAt)
 /// without the paths it already holds; inserted at row, or at the end for -1.
 /// Returns the copies inserted. renamePlaying is told each copy, so that a
 /// playing entry can follow its move.
-TQMusicList dragMusicInfosToFileContainer(TQWorkspace &workspace, TQFileIntake &intake,
-                                          const TQMusicList &entries, const QString &toFormat, int row,
-                                          const std::function<void(const TQMusicInfoPtr &)> &renamePlaying = {});
+TQMusicList
+dragMusicInfosToFileContainer(TQWorkspace &workspace, TQFileIntake &intake, const TQMusicList &entries,
+                              const QString &toFormat, int row,
+                              const std::function<void(const TQMusicInfoPtr &)> &renamePlaying = {});
 
 /// The other side of a move: the source container loses the dragged entries.
 /// Returns whether anything was done.

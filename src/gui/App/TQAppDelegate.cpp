@@ -63,7 +63,8 @@ void TQAppDelegate::setPreferenceValue()
 void TQAppDelegate::applicationDidFinishLaunching()
 {
     FFMpegInit();
-    GlobalFun::MakeSureFolderExsist(RealHomeDirectory() + QStringLiteral("/Movies/%1/Audio Converted").arg(QStringLiteral("Tonquil")));
+    GlobalFun::MakeSureFolderExsist(
+        RealHomeDirectory() + QStringLiteral("/Movies/%1/Audio Converted").arg(QStringLiteral("Tonquil")));
 }
 
 bool TQAppDelegate::isCoreControllerIsKeyWindow() const
@@ -198,7 +199,8 @@ void TQAppDelegate::clickHelp()
 
 void TQAppDelegate::clickAbout()
 {
-    QMessageBox::about(core ? core->window() : nullptr, QStringLiteral("About Tonquil"),
-                       QStringLiteral("<b>Tonquil</b> %1<br>Converts audio and the audio of videos, keeping every tag.")
-                           .arg(GlobalFun::getAppBuildVersion().toHtmlEscaped()));
+    QMessageBox::about(
+        core ? core->window() : nullptr, QStringLiteral("About Tonquil"),
+        QStringLiteral("<b>Tonquil</b> %1<br>Converts audio and the audio of videos, keeping every tag.")
+            .arg(GlobalFun::getAppBuildVersion().toHtmlEscaped()));
 }

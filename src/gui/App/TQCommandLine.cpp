@@ -21,7 +21,8 @@ TQCommandLine TQCommandLine::parse(const QStringList &arguments)
             return line;
         } else if (!optionsEnded && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             // Qt's own options (-platform, -style ...) are taken by QApplication.
-            if (arg == QLatin1String("-platform") || arg == QLatin1String("-style") || arg == QLatin1String("-display")) {
+            if (arg == QLatin1String("-platform") || arg == QLatin1String("-style") ||
+                arg == QLatin1String("-display")) {
                 ++i;
                 continue;
             }
@@ -39,17 +40,16 @@ TQCommandLine TQCommandLine::parse(const QStringList &arguments)
 
 QString TQCommandLine::helpText()
 {
-    return QStringLiteral(
-        "Usage: tonquil [OPTION]... [FILE|FOLDER]...\n"
-        "Converts audio files, and the audio of video files, to other formats.\n"
-        "\n"
-        "Files and folders given are added to the first tab, as if dropped there.\n"
-        "\n"
-        "  -h, --help      show this help and exit\n"
-        "  -v, --version   show the version and exit\n"
-        "  --              end of options: the arguments after it are paths\n"
-        "\n"
-        "To convert without a window, use tonquil-cli (tonquil-cli --help).\n");
+    return QStringLiteral("Usage: tonquil [OPTION]... [FILE|FOLDER]...\n"
+                          "Converts audio files, and the audio of video files, to other formats.\n"
+                          "\n"
+                          "Files and folders given are added to the first tab, as if dropped there.\n"
+                          "\n"
+                          "  -h, --help      show this help and exit\n"
+                          "  -v, --version   show the version and exit\n"
+                          "  --              end of options: the arguments after it are paths\n"
+                          "\n"
+                          "To convert without a window, use tonquil-cli (tonquil-cli --help).\n");
 }
 
 QString TQCommandLine::versionText()
@@ -59,6 +59,6 @@ QString TQCommandLine::versionText()
 
 bool TQCommandLine::hasDisplay()
 {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }

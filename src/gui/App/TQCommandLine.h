@@ -3,11 +3,10 @@
 #include <QStringList>
 
 /// The arguments of `tonquil`, read before any window system is touched.
-struct TQCommandLine
-{
+struct TQCommandLine {
     enum class Action { Run, Help, Version, Error };
     Action action = Action::Run;
-    QStringList paths;   ///< absolute paths to take into the first tab
+    QStringList paths; ///< absolute paths to take into the first tab
     QString error;
 
     static TQCommandLine parse(const QStringList &arguments);

@@ -12,21 +12,27 @@
 
 TQMenuHandleCltr::TQMenuHandleCltr(TQAppDelegate &app, QObject *parent) : QObject(parent), app(app)
 {
-    add(TQCommand::ShowNewWindow, QStringLiteral("New Container"), QKeySequence(tr("Ctrl+Shift+N")), &TQAppDelegate::clickNewWindow);
+    add(TQCommand::ShowNewWindow, QStringLiteral("New Container"), QKeySequence(tr("Ctrl+Shift+N")),
+        &TQAppDelegate::clickNewWindow);
     add(TQCommand::Open, QStringLiteral("Open…"), QKeySequence::Open, &TQAppDelegate::clickOpenFiles);
-    add(TQCommand::OpenFolder, tr("Add &Folder…"), QKeySequence(tr("Ctrl+Shift+O")), &TQAppDelegate::clickOpenFolder);
-    add(TQCommand::AddNewFormat, QStringLiteral("New Format"), QKeySequence(tr("Ctrl+T")), &TQAppDelegate::clickAddNewFormat);
+    add(TQCommand::OpenFolder, tr("Add &Folder…"), QKeySequence(tr("Ctrl+Shift+O")),
+        &TQAppDelegate::clickOpenFolder);
+    add(TQCommand::AddNewFormat, QStringLiteral("New Format"), QKeySequence(tr("Ctrl+T")),
+        &TQAppDelegate::clickAddNewFormat);
     add(TQCommand::CloseTab, tr("&Close Tab"), QKeySequence(tr("Ctrl+W")), &TQAppDelegate::clickCloseTab);
     add(TQCommand::Quit, tr("&Quit"), QKeySequence(tr("Ctrl+Q")), &TQAppDelegate::clickQuit);
     add(TQCommand::Delete, tr("&Delete"), QKeySequence::Delete, &TQAppDelegate::clickDelete);
-    add(TQCommand::Clear, tr("C&lear List"), QKeySequence(tr("Ctrl+Shift+Backspace")), &TQAppDelegate::clickClear);
-    add(TQCommand::Preference, tr("&Preferences…"), QKeySequence(tr("Ctrl+,")), &TQAppDelegate::clickPreference);
+    add(TQCommand::Clear, tr("C&lear List"), QKeySequence(tr("Ctrl+Shift+Backspace")),
+        &TQAppDelegate::clickClear);
+    add(TQCommand::Preference, tr("&Preferences…"), QKeySequence(tr("Ctrl+,")),
+        &TQAppDelegate::clickPreference);
     add(TQCommand::Start, tr("&Start"), QKeySequence(tr("Ctrl+Return")), &TQAppDelegate::clickStart);
     add(TQCommand::Stop, tr("S&top"), QKeySequence(tr("Ctrl+.")), &TQAppDelegate::clickStop);
     add(TQCommand::MoveNext, tr("&Next File"), QKeySequence(tr("Alt+Down")), &TQAppDelegate::clickMoveNext);
     add(TQCommand::MovePre, tr("&Previous File"), QKeySequence(tr("Alt+Up")), &TQAppDelegate::clickMovePre);
     add(TQCommand::NextTab, tr("Next &Tab"), QKeySequence(tr("Ctrl+Tab")), &TQAppDelegate::clickNextTab);
-    add(TQCommand::PreTab, tr("Previous T&ab"), QKeySequence(tr("Ctrl+Shift+Tab")), &TQAppDelegate::clickPreTab);
+    add(TQCommand::PreTab, tr("Previous T&ab"), QKeySequence(tr("Ctrl+Shift+Tab")),
+        &TQAppDelegate::clickPreTab);
     add(TQCommand::Help, tr("Tonquil &Help"), QKeySequence::HelpContents, &TQAppDelegate::clickHelp);
     add(TQCommand::About, tr("&About Tonquil"), QKeySequence(), &TQAppDelegate::clickAbout);
     action(TQCommand::Quit)->setMenuRole(QAction::QuitRole);
@@ -63,7 +69,8 @@ void TQMenuHandleCltr::installMenus(QMainWindow *window)
     QMenuBar *bar = window->menuBar();
     menuFile = bar->addMenu(QStringLiteral("File"));
     menuFile->setObjectName(QStringLiteral("File"));
-    for (TQCommand c : {TQCommand::ShowNewWindow, TQCommand::Open, TQCommand::OpenFolder, TQCommand::AddNewFormat})
+    for (TQCommand c :
+         {TQCommand::ShowNewWindow, TQCommand::Open, TQCommand::OpenFolder, TQCommand::AddNewFormat})
         menuFile->addAction(action(c));
     menuFile->addSeparator();
     menuFile->addAction(action(TQCommand::CloseTab));

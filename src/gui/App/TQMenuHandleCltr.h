@@ -33,7 +33,8 @@ public:
     void configerMenuForState(bool windowOpen);
 
 private:
-    QAction *add(TQCommand command, const QString &text, const QKeySequence &key, void (TQAppDelegate::*operation)());
+    QAction *add(TQCommand command, const QString &text, const QKeySequence &key,
+                 void (TQAppDelegate::*operation)());
     void trigger(TQCommand command);
 
     TQAppDelegate &app;

@@ -8,7 +8,8 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 int print(FILE *stream, const QString &text, int status)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
@@ -33,8 +34,10 @@ int main(int argc, char **argv)
         break;
     }
     if (!TQCommandLine::hasDisplay())
-        return print(stderr, QStringLiteral("tonquil: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
-                                            "use tonquil-cli to convert without a window\n"), 1);
+        return print(stderr,
+                     QStringLiteral("tonquil: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
+                                    "use tonquil-cli to convert without a window\n"),
+                     1);
 
     QApplication::setApplicationName(QStringLiteral("Tonquil"));
     QApplication::setApplicationVersion(GlobalFun::getAppVersion());

@@ -20,8 +20,7 @@
 #include <QVBoxLayout>
 
 TQMainAppController::TQMainAppController(QObject *parent)
-    : QObject(parent),
-      convert(std::make_unique<TQConversionScheduler>(space, this)),
+    : QObject(parent), convert(std::make_unique<TQConversionScheduler>(space, this)),
       fileIntake(std::make_unique<TQFileIntake>(space, this))
 {
     // Window set-up, in the order the window expects it.
@@ -60,9 +59,8 @@ void TQMainAppController::buildWindow()
     _tabBar->setDelegate(this);
     _tabBar->setShowAddTabButton(_showAddBtn);
     connect(_tabBar, &TQTabBarView::currentChanged, this, &TQMainAppController::showContainer);
-    connect(_tabBar, &TQTabBarView::tabCloseRequested, this, [this](int index) {
-        _tabBar->removeTab(index);
-    });
+    connect(_tabBar, &TQTabBarView::tabCloseRequested, this,
+            [this](int index) { _tabBar->removeTab(index); });
     connect(_tabBar, &TQTabBarView::tabClosed, this, [this](const QString &label) {
         space.removeFormatContainer(label);
         showContainer(_tabBar->currentIndex());
@@ -107,9 +105,10 @@ bool TQMainAppController::windowShouldClose()
 {
     if (TQDataEngine::shareInstance().getAllMainWndCtlr().size() < 2) {
         if (space.getTotalNeedConvertMusic() > 0) {
-            QMessageBox ask(QMessageBox::Warning, QStringLiteral("Warnning"),
-                            QStringLiteral("Warnning"), QMessageBox::NoButton, mainWindow);
-            ask.setInformativeText(QStringLiteral("Do you want to close all window without save information?"));
+            QMessageBox ask(QMessageBox::Warning, QStringLiteral("Warnning"), QStringLiteral("Warnning"),
+                            QMessageBox::NoButton, mainWindow);
+            ask.setInformativeText(
+                QStringLiteral("Do you want to close all window without save information?"));
             QPushButton *cancel = ask.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
             ask.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
             ask.setDefaultButton(cancel);

@@ -22,7 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 QComboBox *makePopup(QWidget *parent, const QString &label, QHBoxLayout *layout)
 {
     auto *title = new QLabel(label, parent);
@@ -67,9 +68,12 @@ QWidget *TQMainAppController::buildOperationPanel()
     _popSmpRate = makePopup(_vOperation, tr("Sample &rate:"), row);
     _popBitRate = makePopup(_vOperation, tr("&Bit rate:"), row);
     _popChanel = makePopup(_vOperation, tr("C&hannels:"), row);
-    connect(_popSmpRate, &QComboBox::activated, this, [this] { settingChosen(_popSmpRate, &TQFormatSetting::sampleRate); });
-    connect(_popBitRate, &QComboBox::activated, this, [this] { settingChosen(_popBitRate, &TQFormatSetting::biteRate); });
-    connect(_popChanel, &QComboBox::activated, this, [this] { settingChosen(_popChanel, &TQFormatSetting::channels); });
+    connect(_popSmpRate, &QComboBox::activated, this,
+            [this] { settingChosen(_popSmpRate, &TQFormatSetting::sampleRate); });
+    connect(_popBitRate, &QComboBox::activated, this,
+            [this] { settingChosen(_popBitRate, &TQFormatSetting::biteRate); });
+    connect(_popChanel, &QComboBox::activated, this,
+            [this] { settingChosen(_popChanel, &TQFormatSetting::channels); });
 
     _btnAddToiTunes = new QCheckBox(tr("Add to &library playlist"), _vOperation);
     _btnAddToiTunes->setAccessibleName(tr("Add to library playlist"));
@@ -88,8 +92,10 @@ QWidget *TQMainAppController::buildOperationPanel()
     rows->addLayout(row);
 
     _btnAddFile = makeButton(_vOperation, tr("&Add…"), QStringLiteral("add"), tr("Add files or folders"));
-    _btnDelete = makeButton(_vOperation, tr("&Delete"), QStringLiteral("delete"), tr("Remove the selected files from the list"));
-    _btnClear = makeButton(_vOperation, tr("C&lear"), QStringLiteral("clear"), tr("Remove all files from the list"));
+    _btnDelete = makeButton(_vOperation, tr("&Delete"), QStringLiteral("delete"),
+                            tr("Remove the selected files from the list"));
+    _btnClear =
+        makeButton(_vOperation, tr("C&lear"), QStringLiteral("clear"), tr("Remove all files from the list"));
     connect(_btnAddFile, &QPushButton::clicked, this, &TQMainAppController::clickAddFiles);
     connect(_btnDelete, &QPushButton::clicked, this, &TQMainAppController::clickDeleteFile);
     connect(_btnClear, &QPushButton::clicked, this, &TQMainAppController::clickClear);
@@ -125,7 +131,8 @@ void TQMainAppController::buildToolBar()
     _toolBar->setIconSize(QSize(32, 32));
     _toolBar->toggleViewAction()->setEnabled(false);
 
-    _btnStart = _toolBar->addAction(TQImages::icon(QStringLiteral("startConverter")), QStringLiteral("Start"));
+    _btnStart =
+        _toolBar->addAction(TQImages::icon(QStringLiteral("startConverter")), QStringLiteral("Start"));
     connect(_btnStart, &QAction::triggered, this, &TQMainAppController::clickStart);
     _btnAddFmt = _toolBar->addAction(TQImages::icon(QStringLiteral("addFormat")), tr("Add Format"));
     _btnAddFmt->setToolTip(tr("Open another output format in a new tab"));
@@ -200,9 +207,11 @@ void TQMainAppController::updateToolbarItems()
         return;
     const bool converting = enumAppState() == TQAppStateConverting;
     const bool idle = enumAppState() == TQAppStateIdle || enumAppState() == TQAppStatePlaying;
-    _btnStart->setIcon(TQImages::icon(converting ? QStringLiteral("stopConvert") : QStringLiteral("startConverter")));
+    _btnStart->setIcon(
+        TQImages::icon(converting ? QStringLiteral("stopConvert") : QStringLiteral("startConverter")));
     _btnStart->setText(converting ? QStringLiteral("Stop") : QStringLiteral("Start"));
-    _btnStart->setToolTip(converting ? QStringLiteral("Stop convert all files") : QStringLiteral("Start convert all files"));
+    _btnStart->setToolTip(converting ? QStringLiteral("Stop convert all files")
+                                     : QStringLiteral("Start convert all files"));
     _btnStart->setEnabled(space.getTotalNeedConvertMusic() > 0 && (converting || idle));
     _btnAddFmt->setEnabled(!converting && idle);
     _btnSetting->setEnabled(!converting);

@@ -18,8 +18,10 @@
 #include <QProgressBar>
 #include <QSlider>
 
-namespace {
-QMessageBox *plainAlert(QWidget *parent, const QString &windowTitle, const QString &title, const QString &text)
+namespace
+{
+QMessageBox *plainAlert(QWidget *parent, const QString &windowTitle, const QString &title,
+                        const QString &text)
 {
     auto *alert = new QMessageBox(parent);
     alert->setIcon(QMessageBox::Information);
@@ -113,7 +115,8 @@ void TQMainAppController::clickAddFiles()
     QStringList patterns;
     for (const QString &ext : GlobalFun::getSupportedFmts())
         patterns.append(QStringLiteral("*.") + ext);
-    chooser->setNameFilters({tr("Media files (%1)").arg(patterns.join(QLatin1Char(' '))), tr("All files (*)")});
+    chooser->setNameFilters(
+        {tr("Media files (%1)").arg(patterns.join(QLatin1Char(' '))), tr("All files (*)")});
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     chooser->setWindowModality(Qt::WindowModal);
     connect(chooser, &QFileDialog::filesSelected, this, [this](const QStringList &paths) {
@@ -132,7 +135,8 @@ void TQMainAppController::clickAddFolder()
     chooser->setOption(QFileDialog::ShowDirsOnly);
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     chooser->setWindowModality(Qt::WindowModal);
-    connect(chooser, &QFileDialog::fileSelected, this, [this](const QString &folder) { loadAndParseFiles({folder}); });
+    connect(chooser, &QFileDialog::fileSelected, this,
+            [this](const QString &folder) { loadAndParseFiles({folder}); });
     chooser->open();
 }
 

@@ -116,9 +116,10 @@ void TQMainAppController::clickAddNewFormat()
             left.append(*setting);
     }
     if (left.isEmpty()) {
-        auto *alert = new QMessageBox(QMessageBox::Information, QStringLiteral("Tonquil"),
-                                      QStringLiteral("All formats are opened, you can set the paramas in the setting window."),
-                                      QMessageBox::NoButton, mainWindow);
+        auto *alert = new QMessageBox(
+            QMessageBox::Information, QStringLiteral("Tonquil"),
+            QStringLiteral("All formats are opened, you can set the paramas in the setting window."),
+            QMessageBox::NoButton, mainWindow);
         alert->addButton(QStringLiteral("Yes"), QMessageBox::AcceptRole);
         alert->setTextFormat(Qt::PlainText);
         alert->setAttribute(Qt::WA_DeleteOnClose);
@@ -184,7 +185,8 @@ QString TQMainAppController::toolTipForTab(const QString &label)
 
 bool TQMainAppController::acceptsDropOnTab(int index, const QMimeData *data)
 {
-    if (enumAppState() == TQAppStateConverting || index < 0 || !data->hasFormat(QString(TQRowDragData::MimeType)))
+    if (enumAppState() == TQAppStateConverting || index < 0 ||
+        !data->hasFormat(QString(TQRowDragData::MimeType)))
         return false;
     const auto entries = TQRowDragData::entries(data);
     return entries && entries->first()->getStrMusicType() != _tabBar->tabLabel(index);
@@ -195,11 +197,13 @@ void TQMainAppController::dropOnTab(int index, const QMimeData *data)
     if (!acceptsDropOnTab(index, data))
         return;
     const auto entries = TQRowDragData::entries(data);
-    dragMusicInfosFromFormatToFileContainer(*entries, entries->first()->getStrMusicType(), _tabBar->tabLabel(index), -1);
+    dragMusicInfosFromFormatToFileContainer(*entries, entries->first()->getStrMusicType(),
+                                            _tabBar->tabLabel(index), -1);
     refrushTabelAfterDragMusicInfosToRow(*entries, -1);
 }
 
-void TQMainAppController::dragMusicInfosFromFormatToFileContainer(const TQMusicList &entries, const QString &fromFormat,
+void TQMainAppController::dragMusicInfosFromFormatToFileContainer(const TQMusicList &entries,
+                                                                  const QString &fromFormat,
                                                                   const QString &toFormat, int row)
 {
     if (entries.isEmpty())

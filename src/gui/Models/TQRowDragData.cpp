@@ -2,7 +2,8 @@
 
 #include <QMimeData>
 
-namespace TQRowDragData {
+namespace TQRowDragData
+{
 
 QMimeData *mimeData(const TQMusicList &entries)
 {

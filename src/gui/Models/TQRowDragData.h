@@ -9,7 +9,8 @@ class QMimeData;
 
 /// Rows dragged between lists and tabs: the entries' keyed archive under the
 /// program's own MIME type.
-namespace TQRowDragData {
+namespace TQRowDragData
+{
 inline constexpr QLatin1StringView MimeType{"application/x-tonquil-tableinsidetransferpboardtype"};
 /// nullptr when the entries do not archive.
 QMimeData *mimeData(const TQMusicList &entries);

@@ -10,14 +10,14 @@
 #include <QTextDocument>
 #include <QToolTip>
 
-namespace {
+namespace
+{
 constexpr int ButtonSide = 20;
 constexpr int DurationWidth = 70;
 constexpr int CodecWidth = 80;
 constexpr int Gap = 8;
 
-struct RowLayout
-{
+struct RowLayout {
     QRect name, artist, duration, codec;
 };
 
@@ -54,7 +54,8 @@ QRectF MyListViewCell::backgroundRect(const QRect &rowRect)
 QRect MyListViewCell::rightButtonRect(const QRect &rowRect)
 {
     const int right = rowRect.right() - Inset - Gap;
-    return QRect(right - ButtonSide + 1, rowRect.top() + (RowHeight - ButtonSide) / 2, ButtonSide, ButtonSide);
+    return QRect(right - ButtonSide + 1, rowRect.top() + (RowHeight - ButtonSide) / 2, ButtonSide,
+                 ButtonSide);
 }
 
 QRect MyListViewCell::stateIconRect(const QRect &rowRect)
@@ -75,7 +76,8 @@ QColor MyListViewCell::textColor(bool selected)
     return selected ? QColor(Qt::white) : QColor(32, 32, 32);
 }
 
-void MyListViewCell::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void MyListViewCell::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                           const QModelIndex &index) const
 {
     const bool selected = option.state & QStyle::State_Selected;
     const QRect row = option.rect;
@@ -95,7 +97,8 @@ void MyListViewCell::paint(QPainter *painter, const QStyleOptionViewItem &option
     painter->setPen(text);
     const QFontMetrics metrics(font);
     auto draw = [&](const QRect &rect, const QString &value, Qt::Alignment align) {
-        painter->drawText(rect, int(align | Qt::AlignVCenter), metrics.elidedText(value, Qt::ElideRight, rect.width()));
+        painter->drawText(rect, int(align | Qt::AlignVCenter),
+                          metrics.elidedText(value, Qt::ElideRight, rect.width()));
     };
     draw(l.name, index.data(Qt::DisplayRole).toString(), Qt::AlignLeft);
     QColor secondary = text;
@@ -111,7 +114,8 @@ void MyListViewCell::paint(QPainter *painter, const QStyleOptionViewItem &option
 
     if (index.row() == hover && !hoverImage.isEmpty()) {
         const QRect button = rightButtonRect(row);
-        painter->drawPixmap(button, TQImages::pixmap(hoverImage, button.size(), painter->device()->devicePixelRatioF()));
+        painter->drawPixmap(
+            button, TQImages::pixmap(hoverImage, button.size(), painter->device()->devicePixelRatioF()));
     }
     painter->restore();
 }
@@ -129,7 +133,8 @@ bool MyListViewCell::helpEvent(QHelpEvent *event, QAbstractItemView *view, const
     QString tip;
     if (stateIconRect(option.rect).contains(event->pos()))
         tip = index.data(Qt::ToolTipRole).toString();
-    else if (index.row() == hover && !hoverImage.isEmpty() && rightButtonRect(option.rect).contains(event->pos()))
+    else if (index.row() == hover && !hoverImage.isEmpty() &&
+             rightButtonRect(option.rect).contains(event->pos()))
         tip = hoverImage == QLatin1String("cancel") ? tr("Cancel the conversion of this file") : QString();
     else
         tip = index.data(Qt::DisplayRole).toString();

@@ -261,8 +261,8 @@ void TQFileListView::mousePressEvent(QMouseEvent *event)
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid() && event->button() == Qt::LeftButton && owner) {
         setHoverRow(index.row());
-        if (!owner->hoverButtonImage(index.row()).isEmpty()
-            && MyListViewCell::rightButtonRect(visualRect(index)).contains(event->position().toPoint())) {
+        if (!owner->hoverButtonImage(index.row()).isEmpty() &&
+            MyListViewCell::rightButtonRect(visualRect(index)).contains(event->position().toPoint())) {
             owner->rightButtonClicked(index.row());
             event->accept();
             return;
@@ -321,10 +321,14 @@ void TQFileListView::paintEvent(QPaintEvent *event)
     const int count = model()->rowCount();
     if (dropPosition == TQDropPosition::On && dropRow < count) {
         painter.setPen(QPen(accent, 2));
-        painter.drawRect(MyListViewCell::backgroundRect(visualRect(model()->index(dropRow, 0))).adjusted(1, 1, -1, -1));
+        painter.drawRect(
+            MyListViewCell::backgroundRect(visualRect(model()->index(dropRow, 0))).adjusted(1, 1, -1, -1));
         return;
     }
-    const QRect rect = dropRow < count ? visualRect(model()->index(dropRow, 0))
-                                       : visualRect(model()->index(count - 1, 0)).translated(0, MyListViewCell::RowHeight);
-    painter.fillRect(QRectF(MyListViewCell::Inset, rect.top() - 1, viewport()->width() - 2 * MyListViewCell::Inset, 2), accent);
+    const QRect rect =
+        dropRow < count ? visualRect(model()->index(dropRow, 0))
+                        : visualRect(model()->index(count - 1, 0)).translated(0, MyListViewCell::RowHeight);
+    painter.fillRect(
+        QRectF(MyListViewCell::Inset, rect.top() - 1, viewport()->width() - 2 * MyListViewCell::Inset, 2),
+        accent);
 }

@@ -12,7 +12,8 @@ static void initImageResource()
     Q_INIT_RESOURCE(images);
 }
 
-namespace TQImages {
+namespace TQImages
+{
 
 QString path(const QString &name)
 {

@@ -7,7 +7,8 @@
 /// The program's images by the names the views use ("play.png", "pending",
 /// "frame_top_l"). Every image is an SVG in the resources, so it is sharp at
 /// any device pixel ratio; the extension of the name is ignored.
-namespace TQImages {
+namespace TQImages
+{
 /// Resource path of the named image (":/images/<base>.svg").
 QString path(const QString &name);
 /// Whether the resources hold the named image.

@@ -8,36 +8,30 @@
 
 TQStateButton::Look TQStateButton::lookForProgress(double progress)
 {
+    struct Row {
+        int p;
+        const char *name;
+        const char *right;
+    };
+    // The state codes; any other value is the percent done.
+    static constexpr Row states[] = {{-1, "pending", "right_edit"},
+                                     {-2, "sending", "cancel"},
+                                     {-3, "canceled", "right_edit"},
+                                     {-4, "error", "right_edit"},
+                                     {100, "finish", "right_edit"}};
     Look look;
     look.p = std::isfinite(progress) ? int(std::trunc(progress)) : -1;
-    switch (look.p) {
-    case -1:
-        look.imageName = look.toolTip = QStringLiteral("pending");
-        look.rightImageName = QStringLiteral("right_edit");
-        break;
-    case -2:
-        look.imageName = look.toolTip = QStringLiteral("sending");
-        look.rightImageName = QStringLiteral("cancel");
-        break;
-    case -3:
-        look.imageName = look.toolTip = QStringLiteral("canceled");
-        look.rightImageName = QStringLiteral("right_edit");
-        break;
-    case -4:
-        look.imageName = look.toolTip = QStringLiteral("error");
-        look.rightImageName = QStringLiteral("right_edit");
-        break;
-    case 100:
-        look.imageName = look.toolTip = QStringLiteral("finish");
-        look.rightImageName = QStringLiteral("right_edit");
-        break;
-    default:
-        look.imageName = QStringLiteral("progress-background");
-        look.toolTip = QStringLiteral("converting");
-        look.rightImageName = QStringLiteral("cancel");
-        look.converting = true;
-        break;
+    for (const Row &row : states) {
+        if (row.p == look.p) {
+            look.imageName = look.toolTip = QLatin1String(row.name);
+            look.rightImageName = QLatin1String(row.right);
+            return look;
+        }
     }
+    look.imageName = QStringLiteral("progress-background");
+    look.toolTip = QStringLiteral("converting");
+    look.rightImageName = QStringLiteral("cancel");
+    look.converting = true;
     return look;
 }
 

@@ -18,9 +18,10 @@ X11Session::~X11Session()
 bool X11Session::start()
 {
     // -displayfd picks a free display and writes its number.
-    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                         QStringLiteral("0"), QStringLiteral("1280x900x24"), QStringLiteral("-nolisten"),
-                                         QStringLiteral("tcp")});
+    server.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                  QStringLiteral("0"), QStringLiteral("1280x900x24"), QStringLiteral("-nolisten"),
+                  QStringLiteral("tcp")});
     if (!server.waitForStarted(5000))
         return false;
     QElapsedTimer clock;
@@ -62,7 +63,8 @@ QString X11Session::xdotool(const QStringList &args, bool *ok, int timeoutMs) co
 bool X11Session::windowExists(const QString &pattern) const
 {
     bool ok = false;
-    const QString ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern}, &ok);
+    const QString ids = xdotool(
+        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern}, &ok);
     return ok && !ids.isEmpty();
 }
 
@@ -72,7 +74,9 @@ QString X11Session::waitForWindow(const QString &pattern, int timeoutMs) const
     clock.start();
     while (clock.elapsed() < timeoutMs) {
         bool ok = false;
-        const QString ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern}, &ok);
+        const QString ids = xdotool(
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern},
+            &ok);
         if (ok && !ids.isEmpty())
             return ids.split(QLatin1Char('\n')).last();
         QThread::msleep(100);
@@ -98,7 +102,8 @@ bool X11Session::sendKeys(const QString &window, const QStringList &keys) const
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, &ok);
     if (!ok)
         return false;
-    QStringList args{QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"), QStringLiteral("80")};
+    QStringList args{QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
+                     QStringLiteral("80")};
     args << keys;
     xdotool(args, &ok);
     return ok;
@@ -115,6 +120,7 @@ bool X11Session::screenshot(const QString &window, const QString &path) const
 QSize X11Session::windowSize(const QString &window) const
 {
     const QString text = xdotool({QStringLiteral("getwindowgeometry"), window});
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(text);
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(text);
     return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
 }
