@@ -1,3 +1,4 @@
+#include "Conversion/ConvertOperation.h"
 #include "Engine/VLMAudioFile.h"
 #include "Engine/VLMAudioFileMgr.h"
 
@@ -114,19 +115,7 @@ bool copyTagsLikeTheConversion(const Handle &source, const QString &outPath)
     output->setStatus(1);
     if (output->eumFileType() == VLMFileTypeNoTag)
         return false;
-    const QMap<QString, QString> sourceMap = source->dicMap();
-    const QMap<QString, QString> outputMap = output->dicMap();
-    const QMap<QString, QVariant> tags = source->dicReadInfo();
-    for (auto tag = tags.cbegin(); tag != tags.cend(); ++tag) {
-        QString generic;
-        for (auto name = sourceMap.cbegin(); name != sourceMap.cend(); ++name) {
-            if (name.value() == tag.key())
-                generic = name.key();
-        }
-        const QString target = outputMap.value(generic);
-        if (!generic.isEmpty() && !target.isEmpty() && tag.value().isValid())
-            output->setReadInfoValue(target, tag.value());
-    }
+    ConvertOperation::copyTagsFromTo(*source, *output);
     return output->saveNew(outPath);
 }
 
