@@ -221,12 +221,15 @@ bool KSMediaInfo::dumpMediaInfoError(KSMediaInfoItem &item, QString *error)
 bool KSMediaInfo::holdsAudioPacket(const QString &path)
 {
     constexpr int kMaxPackets = 1000; // other streams' packets before the audio starts
+    // Stops the codec probe that some demuxers run over their first packets (DTS in a PCM
+    // WAV) after one packet: the check needs the packets, not the codec's name.
+    constexpr int64_t kCheckProbeSize = 4096;
     FFMpegInit();
     KSProbeInput input(kReadBudget, kDeadlineMs);
     QString error;
     int ret = 0;
     AVFormatContext *ctx = input.open(path, &error)
-                               ? input.openFormat(path, kFormatProbeSize, kProbeSize, kAnalyzeDuration, &ret)
+                               ? input.openFormat(path, kFormatProbeSize, kCheckProbeSize, kAnalyzeDuration, &ret)
                                : nullptr;
     AVPacket *pkt = ctx ? av_packet_alloc() : nullptr;
     if (!pkt)
