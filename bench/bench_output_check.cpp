@@ -20,7 +20,9 @@ int main(int argc, char *argv[])
         QStringList codec;
     };
     const QList<Seed> seeds{
-        {"mp3", {QStringLiteral("-c:a"), QStringLiteral("libmp3lame"), QStringLiteral("-b:a"), QStringLiteral("192k")}},
+        {"mp3",
+         {QStringLiteral("-c:a"), QStringLiteral("libmp3lame"), QStringLiteral("-b:a"),
+          QStringLiteral("192k")}},
         {"m4a", {QStringLiteral("-c:a"), QStringLiteral("aac")}},
         {"ogg", {QStringLiteral("-c:a"), QStringLiteral("libvorbis")}},
         {"flac", {}},
@@ -29,11 +31,11 @@ int main(int argc, char *argv[])
     QStringList seedFiles;
     for (const Seed &seed : seeds) {
         const QString path = dir.filePath(QStringLiteral("seed.") + QLatin1String(seed.ext));
-        if (!BenchUtil::ffmpeg(QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                           QStringLiteral("sine=duration=60"), QStringLiteral("-ac"),
-                                           QStringLiteral("2"), QStringLiteral("-metadata"),
-                                           QStringLiteral("title=Bench"), QStringLiteral("-metadata"),
-                                           QStringLiteral("artist=Tonquil")} +
+        if (!BenchUtil::ffmpeg(QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"),
+                                           QStringLiteral("-i"), QStringLiteral("sine=duration=60"),
+                                           QStringLiteral("-ac"), QStringLiteral("2"),
+                                           QStringLiteral("-metadata"), QStringLiteral("title=Bench"),
+                                           QStringLiteral("-metadata"), QStringLiteral("artist=Tonquil")} +
                                seed.codec + QStringList{path})) {
             std::fprintf(stderr, "could not make %s\n", qPrintable(path));
             return 1;

@@ -253,7 +253,8 @@ private slots:
     {
         const QString v1 = TagFixtures::makeMp3WithoutId3v2(
             path(QStringLiteral("v1.mp3")),
-            {QStringLiteral("Old Title"), QStringLiteral("Old Artist"), QStringLiteral("Old Album"), {}, 0, 0},
+            {QStringLiteral("Old Title"), QStringLiteral("Old Artist"), QStringLiteral("Old Album"), {}, 0,
+             0},
             false);
         const QString flac = TagFixtures::makeFlacWithArtists(
             path(QStringLiteral("artists.flac")), {QStringLiteral("piman"), QStringLiteral("jzig")},

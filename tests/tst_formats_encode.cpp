@@ -1,5 +1,5 @@
-#include "Fixtures.h"
 #include "Engine/KSMediaInfo.h"
+#include "Fixtures.h"
 #include "Model/TQDataEngine.h"
 
 #include <QJsonArray>

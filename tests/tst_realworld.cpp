@@ -57,9 +57,9 @@ int audioPackets(const QString &path)
     QByteArray out;
     if (!Fixtures::run(QStringLiteral("ffprobe"),
                        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                        QStringLiteral("a"), QStringLiteral("-count_packets"), QStringLiteral("-show_entries"),
-                        QStringLiteral("stream=nb_read_packets"), QStringLiteral("-of"),
-                        QStringLiteral("csv=p=0"), path},
+                        QStringLiteral("a"), QStringLiteral("-count_packets"),
+                        QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_packets"),
+                        QStringLiteral("-of"), QStringLiteral("csv=p=0"), path},
                        &out))
         return -1;
     bool ok = false;
@@ -93,8 +93,12 @@ void TestRealWorld::initTestCase()
     Fixtures::isolateSettings();
     QVERIFY(work.isValid());
     QVERIFY(QDir().mkpath(work.filePath(QStringLiteral("src"))));
-    const TagFixtures::BasicTags basic{QStringLiteral("Old Title"), QStringLiteral("Old Artist"),
-                                       QStringLiteral("Old Album"), QStringLiteral("Jazz"), 1999, 7};
+    const TagFixtures::BasicTags basic{QStringLiteral("Old Title"),
+                                       QStringLiteral("Old Artist"),
+                                       QStringLiteral("Old Album"),
+                                       QStringLiteral("Jazz"),
+                                       1999,
+                                       7};
     QVERIFY(!TagFixtures::makeMp3WithoutId3v2(source(QStringLiteral("id3v1.mp3")), basic, false).isEmpty());
     QVERIFY(!TagFixtures::makeMp3WithoutId3v2(source(QStringLiteral("ape.mp3")), basic, true).isEmpty());
     QVERIFY(!TagFixtures::makeFlacWithArtists(source(QStringLiteral("artists.flac")),
@@ -107,15 +111,17 @@ void TestRealWorld::initTestCase()
                                 QStringLiteral("-metadata"), QStringLiteral("artist=Their Artist"),
                                 QStringLiteral("-metadata"), QStringLiteral("album=Their Album"),
                                 QStringLiteral("-metadata"), QStringLiteral("genre=Folk")};
-    for (const QString &name : {QStringLiteral("ape.tta"), QStringLiteral("tags.mka"), QStringLiteral("text.aiff")})
+    for (const QString &name :
+         {QStringLiteral("ape.tta"), QStringLiteral("tags.mka"), QStringLiteral("text.aiff")})
         QVERIFY(!Fixtures::makeAudio(source(name), 0.5, plainTags).isEmpty());
-    QCOMPARE(Fixtures::ffprobeTags(source(QStringLiteral("text.aiff"))).value(QLatin1String("title")).toString(),
-             QStringLiteral("Their Title"));
+    QCOMPARE(
+        Fixtures::ffprobeTags(source(QStringLiteral("text.aiff"))).value(QLatin1String("title")).toString(),
+        QStringLiteral("Their Title"));
 
     // Too short to encode: a WAV without samples, a WMA of 10 ms.
     QVERIFY(!Fixtures::makeAudio(source(QStringLiteral("empty.wav")), 0.5,
-                                 {QStringLiteral("-frames:a"), QStringLiteral("0"), QStringLiteral("-metadata"),
-                                  QStringLiteral("title=Empty")})
+                                 {QStringLiteral("-frames:a"), QStringLiteral("0"),
+                                  QStringLiteral("-metadata"), QStringLiteral("title=Empty")})
                  .isEmpty());
     QVERIFY(!Fixtures::makeAudio(source(QStringLiteral("short.wma")), 0.01,
                                  {QStringLiteral("-metadata"), QStringLiteral("title=Short")})

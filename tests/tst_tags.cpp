@@ -529,8 +529,12 @@ void TestTags::readsTagsOutsideId3v2()
 {
     QFETCH(bool, withApe);
     QFETCH(QString, tagVersion);
-    const TagFixtures::BasicTags tags{QStringLiteral("Old Title"), QStringLiteral("Old Artist"),
-                                      QStringLiteral("Old Album"), QStringLiteral("Jazz"), 1999, 7};
+    const TagFixtures::BasicTags tags{QStringLiteral("Old Title"),
+                                      QStringLiteral("Old Artist"),
+                                      QStringLiteral("Old Album"),
+                                      QStringLiteral("Jazz"),
+                                      1999,
+                                      7};
     const QString file = TagFixtures::makeMp3WithoutId3v2(fresh(QStringLiteral("mp3")), tags, withApe);
     QVERIFY(!file.isEmpty());
     const QByteArray before = fileHash(file);
@@ -576,8 +580,8 @@ void TestTags::keepsRepeatedValuesApart()
     QFETCH(QString, suffix);
     QFETCH(bool, apart);
     const QStringList artists{QStringLiteral("piman"), QStringLiteral("jzig")};
-    const QString flac = TagFixtures::makeFlacWithArtists(fresh(QStringLiteral("flac")), artists,
-                                                          QStringLiteral("Two"));
+    const QString flac =
+        TagFixtures::makeFlacWithArtists(fresh(QStringLiteral("flac")), artists, QStringLiteral("Two"));
     QVERIFY(!flac.isEmpty());
     const Handle source = open(flac);
     QVERIFY(source);
@@ -597,8 +601,8 @@ void TestTags::keepsRepeatedValuesApart()
         QCOMPARE(stored.toString(), QStringLiteral("piman; jzig"));
     // In the file's bytes: two values, or one text joined with "; " (UTF-16 in ASF).
     const QByteArray bytes = readAll(out);
-    const bool xiph = suffix == QLatin1String("flac") || suffix == QLatin1String("ogg") ||
-                      suffix == QLatin1String("opus");
+    const bool xiph =
+        suffix == QLatin1String("flac") || suffix == QLatin1String("ogg") || suffix == QLatin1String("opus");
     if (!apart) {
         const QString joined = QStringLiteral("piman; jzig");
         const QByteArray utf16(reinterpret_cast<const char *>(joined.utf16()), joined.size() * 2);
@@ -627,8 +631,9 @@ void TestTags::absentValuesLeaveTheOutputsOwn()
                                   QStringLiteral("-metadata"), QStringLiteral("genre=Folk")})
                  .isEmpty());
     const QString src = fresh(QStringLiteral("flac"));
-    QVERIFY(!Fixtures::makeAudio(src, 0.3, {QStringLiteral("-metadata"), QStringLiteral("title=Ours"),
-                                            QStringLiteral("-metadata"), QStringLiteral("genre=Jazz")})
+    QVERIFY(!Fixtures::makeAudio(src, 0.3,
+                                 {QStringLiteral("-metadata"), QStringLiteral("title=Ours"),
+                                  QStringLiteral("-metadata"), QStringLiteral("genre=Jazz")})
                  .isEmpty());
     const Handle source = open(src);
     source->setGenre(QString()); // removed by the user: removed from the output too
@@ -636,7 +641,8 @@ void TestTags::absentValuesLeaveTheOutputsOwn()
     const QJsonObject probed = Fixtures::ffprobeTags(out);
     QCOMPARE(probed.value(QLatin1String("title")).toString(), QStringLiteral("Ours"));
     QCOMPARE(probed.value(QLatin1String("album")).toString(), QStringLiteral("Their Album"));
-    QVERIFY2(!probed.contains(QLatin1String("genre")), qPrintable(probed.value(QLatin1String("genre")).toString()));
+    QVERIFY2(!probed.contains(QLatin1String("genre")),
+             qPrintable(probed.value(QLatin1String("genre")).toString()));
 
     // A handle of a type without tags copies nothing and removes nothing.
     const QString tta = Fixtures::makeAudio(fresh(QStringLiteral("tta")), 0.3,
@@ -646,7 +652,8 @@ void TestTags::absentValuesLeaveTheOutputsOwn()
     QCOMPARE(none->eumFileType(), int(VLMFileTypeNoTag));
     QVERIFY(copyTagsLikeTheConversion(none, out));
     QCOMPARE(Fixtures::ffprobeTags(out).value(QLatin1String("title")).toString(), QStringLiteral("Ours"));
-    QCOMPARE(Fixtures::ffprobeTags(out).value(QLatin1String("album")).toString(), QStringLiteral("Their Album"));
+    QCOMPARE(Fixtures::ffprobeTags(out).value(QLatin1String("album")).toString(),
+             QStringLiteral("Their Album"));
 }
 
 void TestTags::saveNewTranslatesKeysForAnotherType()

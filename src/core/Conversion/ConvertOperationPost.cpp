@@ -60,7 +60,8 @@ void ConvertOperation::handleMetadataSave()
         return;
     }
 
-    if (const std::shared_ptr<VLMAudioFile> source = m_musicToConvert ? m_musicToConvert->metHandler : nullptr)
+    if (const std::shared_ptr<VLMAudioFile> source =
+            m_musicToConvert ? m_musicToConvert->metHandler : nullptr)
         copyTagsFromTo(*source, *output);
     output->saveNew(outPath);
 }

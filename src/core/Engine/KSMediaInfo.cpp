@@ -228,9 +228,10 @@ bool KSMediaInfo::holdsAudioPacket(const QString &path)
     KSProbeInput input(kReadBudget, kDeadlineMs);
     QString error;
     int ret = 0;
-    AVFormatContext *ctx = input.open(path, &error)
-                               ? input.openFormat(path, kFormatProbeSize, kCheckProbeSize, kAnalyzeDuration, &ret)
-                               : nullptr;
+    AVFormatContext *ctx =
+        input.open(path, &error)
+            ? input.openFormat(path, kFormatProbeSize, kCheckProbeSize, kAnalyzeDuration, &ret)
+            : nullptr;
     AVPacket *pkt = ctx ? av_packet_alloc() : nullptr;
     if (!pkt)
         return false;

@@ -21,7 +21,8 @@ QStringList propertyNames(const QString &generic)
         {VLMTag::Date, {QStringLiteral("DATE"), QStringLiteral("YEAR")}},
         {VLMTag::Track, {QStringLiteral("TRACKNUMBER")}},
         {VLMTag::Copyright, {QStringLiteral("COPYRIGHT")}},
-        {VLMTag::Publisher, {QStringLiteral("LABEL"), QStringLiteral("PUBLISHER"), QStringLiteral("ORGANIZATION")}},
+        {VLMTag::Publisher,
+         {QStringLiteral("LABEL"), QStringLiteral("PUBLISHER"), QStringLiteral("ORGANIZATION")}},
         {VLMTag::Comment, {QStringLiteral("COMMENT"), QStringLiteral("DESCRIPTION")}},
         {VLMTag::Lyric, {QStringLiteral("LYRICS"), QStringLiteral("UNSYNCEDLYRICS")}},
     };
@@ -39,7 +40,8 @@ QString genericOf(int type, const QString &key)
 
 } // namespace
 
-TagPropertyCodec::TagPropertyCodec(const PropertyMap &properties, int type) : properties(properties), type(type)
+TagPropertyCodec::TagPropertyCodec(const PropertyMap &properties, int type)
+    : properties(properties), type(type)
 {
 }
 

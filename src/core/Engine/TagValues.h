@@ -19,8 +19,9 @@ inline QString join(const QStringList &values)
 /// The non-empty values; a plain string is one value.
 inline QStringList list(const QVariant &value)
 {
-    QStringList values = value.metaType() == QMetaType::fromType<QStringList>() ? value.toStringList()
-                                                                                  : QStringList{value.toString()};
+    QStringList values = value.metaType() == QMetaType::fromType<QStringList>()
+                             ? value.toStringList()
+                             : QStringList{value.toString()};
     values.removeAll(QString());
     return values;
 }
