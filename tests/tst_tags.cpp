@@ -198,6 +198,7 @@ private slots:
     void missingSourceGivesNoArtwork();
     void copiesAreIndependent();
     void archiveRoundTrip();
+    void archiveKeepsValueListsAndRemovals();
     void decodedHandleLoadsArtworkFromItsPath();
     void rejectsMalformedArchives_data();
     void rejectsMalformedArchives();
@@ -587,6 +588,8 @@ void TestTags::keepsRepeatedValuesApart()
     QVERIFY(source);
     QCOMPARE(source->artist(), QStringLiteral("piman; jzig"));
     QCOMPARE(source->dicReadInfo().value(QStringLiteral("ARTIST")).toStringList(), artists);
+    source->setArtist(source->artist()); // an editor setting back what it shows changes nothing
+    QCOMPARE(source->dicReadInfo().value(QStringLiteral("ARTIST")).toStringList(), artists);
 
     const QString out = plainOutput(suffix);
     QVERIFY(!out.isEmpty());
@@ -778,6 +781,30 @@ void TestTags::archiveRoundTrip()
     QCOMPARE(d->strTagVersion(), QStringLiteral("Xiph"));
     QCOMPARE(d->albumImg(), art);
     QCOMPARE(d->dicReadInfo(), h->dicReadInfo());
+}
+
+void TestTags::archiveKeepsValueListsAndRemovals()
+{
+    const QStringList artists{QStringLiteral("piman"), QStringLiteral("jzig")};
+    const Handle h =
+        open(TagFixtures::makeFlacWithArtists(fresh(QStringLiteral("flac")), artists, QStringLiteral("Two")));
+    QVERIFY(h);
+    h->setTitle(QString());
+    QCborMap coder;
+    h->encodeWithCoder(coder);
+    const Handle d = VLMAudioFile::initWithCoder(QCborValue::fromCbor(QCborValue(coder).toCbor()).toMap());
+    QVERIFY(d);
+    QCOMPARE(d->dicReadInfo().value(QStringLiteral("ARTIST")).toStringList(), artists);
+    QCOMPARE(d->removedKeys(), QStringList{QStringLiteral("TITLE")});
+    QCOMPARE(h->copy()->removedKeys(), QStringList{QStringLiteral("TITLE")});
+
+    // The removal still reaches an output that ffmpeg gave the old title.
+    const QString out = fresh(QStringLiteral("mp3"));
+    QVERIFY(
+        !Fixtures::makeAudio(out, 0.3, {QStringLiteral("-metadata"), QStringLiteral("title=Two")}).isEmpty());
+    QVERIFY(copyTagsLikeTheConversion(d, out));
+    QVERIFY(!Fixtures::ffprobeTags(out).contains(QLatin1String("title")));
+    QCOMPARE(open(out)->artist(), QStringLiteral("piman; jzig"));
 }
 
 void TestTags::decodedHandleLoadsArtworkFromItsPath()

@@ -93,8 +93,13 @@ void VLMAudioFile::setTextOf(const QString &generic, const QString &value)
 {
     Lock lock(mutex);
     const QString key = TagKeyTable::key(d->type, generic);
-    if (!key.isEmpty())
-        storeLocked(key, value.isEmpty() ? QVariant() : QVariant(value));
+    if (key.isEmpty())
+        return;
+    // The text the getter shows, set again, keeps several values apart.
+    const auto it = d->info.constFind(key);
+    if (it != d->info.cend() && !value.isEmpty() && TagValues::text(it.value()) == value)
+        return;
+    storeLocked(key, value.isEmpty() ? QVariant() : QVariant(value));
 }
 
 QString VLMAudioFile::title() const
