@@ -1,5 +1,6 @@
 #include "CliRunner.h"
 #include "Fixtures.h"
+#include "TagFixtures.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -246,6 +247,33 @@ private slots:
         QCOMPARE(none.value(QLatin1String("count")).toInt(), 0);
         QVERIFY(none.value(QLatin1String("mime")).isNull());
         QCOMPARE(none.value(QLatin1String("bytes")).toInt(), 0);
+    }
+
+    void tagsOfId3v1AndRepeatedValues()
+    {
+        const QString v1 = TagFixtures::makeMp3WithoutId3v2(
+            path(QStringLiteral("v1.mp3")),
+            {QStringLiteral("Old Title"), QStringLiteral("Old Artist"), QStringLiteral("Old Album"), {}, 0,
+             0},
+            false);
+        const QString flac = TagFixtures::makeFlacWithArtists(
+            path(QStringLiteral("artists.flac")), {QStringLiteral("piman"), QStringLiteral("jzig")},
+            QStringLiteral("Two"));
+        QVERIFY(!v1.isEmpty() && !flac.isEmpty());
+
+        const CliRun json = runCli({QStringLiteral("tags"), QStringLiteral("--json"), v1, flac});
+        QCOMPARE(json.exitCode, 0);
+        QCOMPARE(json.lines.size(), 2);
+        QCOMPARE(json.lines.at(0).value(QLatin1String("tagVersion")).toString(), QStringLiteral("ID3v1"));
+        QCOMPARE(json.lines.at(0).value(QLatin1String("title")).toString(), QStringLiteral("Old Title"));
+        QCOMPARE(json.lines.at(0).value(QLatin1String("artist")).toString(), QStringLiteral("Old Artist"));
+        QCOMPARE(json.lines.at(0).value(QLatin1String("album")).toString(), QStringLiteral("Old Album"));
+        QCOMPARE(json.lines.at(1).value(QLatin1String("artist")).toString(), QStringLiteral("piman; jzig"));
+
+        const CliRun text = runCli({QStringLiteral("tags"), v1, flac});
+        QCOMPARE(text.exitCode, 0);
+        QVERIFY2(text.out.contains("Old Title") && text.out.contains("Old Album"), text.out.constData());
+        QVERIFY2(text.out.contains(" piman; jzig\n"), text.out.constData());
     }
 
     void folderExpands_data()

@@ -75,6 +75,31 @@ private slots:
                  QStringLiteral("Tone Title"));
     }
 
+    void outputWithoutAudioCountsFailed()
+    {
+        const QString empty = Fixtures::makeAudio(dir.filePath(QStringLiteral("empty.wav")), 0.5,
+                                                  {QStringLiteral("-frames:a"), QStringLiteral("0")});
+        QVERIFY(!empty.isEmpty());
+        const QString out = dir.filePath(QStringLiteral("out-noaudio"));
+        const CliRun run =
+            runCli({QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("MP3"),
+                    QStringLiteral("--json"), QStringLiteral("--output"), out, tone, empty},
+                   {.env = {{QStringLiteral("TONQUIL_LOG"), QStringLiteral("1")}}, .timeoutMs = 60000});
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.allJson);
+        QCOMPARE(run.lines.size(), 3);
+        for (const QJsonObject &line : run.lines.mid(0, 2)) {
+            const bool isEmpty = line.value(QLatin1String("source")).toString() == empty;
+            QCOMPARE(line.value(QLatin1String("state")).toString(),
+                     isEmpty ? QStringLiteral("failed") : QStringLiteral("converted"));
+        }
+        QCOMPARE(run.lines.last().value(QLatin1String("converted")).toInt(), 1);
+        QCOMPARE(run.lines.last().value(QLatin1String("failed")).toInt(), 1);
+        QVERIFY2(run.err.contains("The transcoder wrote no audio"), run.err.constData());
+        QCOMPARE(fileNames(out), QStringList{QStringLiteral("tone.mp3")});
+    }
+
     void usageErrors_data()
     {
         QTest::addColumn<QStringList>("args");

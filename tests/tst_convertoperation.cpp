@@ -59,6 +59,8 @@ QString codecOf(const QString &path)
 
 /// The last argument is the output; $0's folder receives the records.
 const QByteArray kScriptHead = "dir=$(dirname \"$0\")\nfor out; do :; done\n";
+/// A successful fake transcoder leaves real audio (the source WAV), which the output check accepts.
+const QByteArray kCopyAudio = "cp \"$dir/../sources/song.wav\" \"$out\"";
 
 } // namespace
 
@@ -111,7 +113,7 @@ void TestConvertOperation::initTestCase()
     QVERIFY(QDir().mkpath(scripts));
     // Every script is written before any child runs (an open script cannot be run).
     writeScript(scripts + QStringLiteral("/record"),
-                kScriptHead + "printf '%s\\n' \"$0\" \"$@\" > \"$dir/args.txt\"\nprintf data > \"$out\"");
+                kScriptHead + "printf '%s\\n' \"$0\" \"$@\" > \"$dir/args.txt\"\n" + kCopyAudio);
     writeScript(scripts + QStringLiteral("/slow"),
                 kScriptHead +
                     "echo $$ > \"$dir/pid\"\nprintf partial > \"$out\"\ni=0\n"
@@ -125,7 +127,7 @@ void TestConvertOperation::initTestCase()
     writeScript(scripts + QStringLiteral("/nothing"), "exit 0");
     writeScript(scripts + QStringLiteral("/cut"),
                 kScriptHead + "printf 'frame=1 time=00:0'\nsleep 0.3\nprintf '0:05.00 bitrate=1\\n'\n"
-                              "printf data > \"$out\"");
+                              + kCopyAudio);
     sourceDir = work.filePath(QStringLiteral("sources"));
     QVERIFY(QDir().mkpath(sourceDir));
     wav = makeSource(QStringLiteral("song.wav"));

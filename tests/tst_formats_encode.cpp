@@ -1,3 +1,4 @@
+#include "Engine/KSMediaInfo.h"
 #include "Fixtures.h"
 #include "Model/TQDataEngine.h"
 
@@ -201,6 +202,8 @@ private slots:
                                     .toString()
                                     .toDouble();
         QVERIFY2(duration > 0.1, qPrintable(QString::number(duration)));
+        // The check after each conversion accepts every output the catalogue can give.
+        QVERIFY(KSMediaInfo::holdsAudioPacket(job.args.last()));
     }
 };
 

@@ -1,7 +1,9 @@
+#include "Conversion/ConvertOperation.h"
 #include "Engine/VLMAudioFile.h"
 #include "Engine/VLMAudioFileMgr.h"
 
 #include "Fixtures.h"
+#include "TagFixtures.h"
 
 #include <QCborArray>
 #include <QCborValue>
@@ -114,19 +116,7 @@ bool copyTagsLikeTheConversion(const Handle &source, const QString &outPath)
     output->setStatus(1);
     if (output->eumFileType() == VLMFileTypeNoTag)
         return false;
-    const QMap<QString, QString> sourceMap = source->dicMap();
-    const QMap<QString, QString> outputMap = output->dicMap();
-    const QMap<QString, QVariant> tags = source->dicReadInfo();
-    for (auto tag = tags.cbegin(); tag != tags.cend(); ++tag) {
-        QString generic;
-        for (auto name = sourceMap.cbegin(); name != sourceMap.cend(); ++name) {
-            if (name.value() == tag.key())
-                generic = name.key();
-        }
-        const QString target = outputMap.value(generic);
-        if (!generic.isEmpty() && !target.isEmpty() && tag.value().isValid())
-            output->setReadInfoValue(target, tag.value());
-    }
+    ConvertOperation::copyTagsFromTo(*source, *output);
     return output->saveNew(outPath);
 }
 
@@ -196,6 +186,11 @@ private slots:
     void copiesTagsIntoAnotherType();
     void editedValuesReplaceTheOutputsTags_data();
     void editedValuesReplaceTheOutputsTags();
+    void readsTagsOutsideId3v2_data();
+    void readsTagsOutsideId3v2();
+    void keepsRepeatedValuesApart_data();
+    void keepsRepeatedValuesApart();
+    void absentValuesLeaveTheOutputsOwn();
     void saveNewTranslatesKeysForAnotherType();
     void neverWritesTheSourceFile();
     void outputHandleStartsEmpty();
@@ -203,6 +198,7 @@ private slots:
     void missingSourceGivesNoArtwork();
     void copiesAreIndependent();
     void archiveRoundTrip();
+    void archiveKeepsValueListsAndRemovals();
     void decodedHandleLoadsArtworkFromItsPath();
     void rejectsMalformedArchives_data();
     void rejectsMalformedArchives();
@@ -522,6 +518,147 @@ void TestTags::editedValuesReplaceTheOutputsTags()
         QCOMPARE(Fixtures::ffprobePictureCount(out), 0);
 }
 
+void TestTags::readsTagsOutsideId3v2_data()
+{
+    QTest::addColumn<bool>("withApe");
+    QTest::addColumn<QString>("tagVersion");
+    QTest::newRow("id3v1 only") << false << "ID3v1";
+    QTest::newRow("ape and id3v1") << true << "APE ID3v1";
+}
+
+void TestTags::readsTagsOutsideId3v2()
+{
+    QFETCH(bool, withApe);
+    QFETCH(QString, tagVersion);
+    const TagFixtures::BasicTags tags{QStringLiteral("Old Title"),
+                                      QStringLiteral("Old Artist"),
+                                      QStringLiteral("Old Album"),
+                                      QStringLiteral("Jazz"),
+                                      1999,
+                                      7};
+    const QString file = TagFixtures::makeMp3WithoutId3v2(fresh(QStringLiteral("mp3")), tags, withApe);
+    QVERIFY(!file.isEmpty());
+    const QByteArray before = fileHash(file);
+    const Handle h = open(file);
+    QVERIFY(h);
+    QCOMPARE(h->strTagVersion(), tagVersion);
+    QCOMPARE(h->title(), QStringLiteral("Old Title"));
+    QCOMPARE(h->artist(), QStringLiteral("Old Artist"));
+    QCOMPARE(h->album(), QStringLiteral("Old Album"));
+    QCOMPARE(h->genre(), QStringLiteral("Jazz"));
+    QCOMPARE(h->date(), QStringLiteral("1999"));
+    QCOMPARE(h->track(), QStringLiteral("7"));
+    QCOMPARE(h->dicReadInfo().value(QStringLiteral("TIT2")).toString(), QStringLiteral("Old Title"));
+    QCOMPARE(fileHash(file), before); // reading wrote nothing
+
+    // Copied into an output as ID3v2 frames; ffprobe agrees.
+    const QString out = plainOutput(QStringLiteral("mp3"));
+    QVERIFY(copyTagsLikeTheConversion(h, out));
+    const QJsonObject probed = Fixtures::ffprobeTags(out);
+    QCOMPARE(probed.value(QLatin1String("title")).toString(), QStringLiteral("Old Title"));
+    QCOMPARE(probed.value(QLatin1String("artist")).toString(), QStringLiteral("Old Artist"));
+    QCOMPARE(probed.value(QLatin1String("album")).toString(), QStringLiteral("Old Album"));
+}
+
+void TestTags::keepsRepeatedValuesApart_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("apart"); ///< the format holds several values
+
+    QTest::newRow("mp3 (ID3v2.4)") << "mp3" << true;
+    QTest::newRow("flac") << "flac" << true;
+    QTest::newRow("ogg") << "ogg" << true;
+    QTest::newRow("opus") << "opus" << true;
+    QTest::newRow("wavpack (APE)") << "wv" << true;
+    QTest::newRow("ape") << "ape" << true;
+    QTest::newRow("aiff (ID3v2.4)") << "aiff" << true;
+    QTest::newRow("m4a") << "m4a" << false;
+    QTest::newRow("wma") << "wma" << false;
+}
+
+void TestTags::keepsRepeatedValuesApart()
+{
+    QFETCH(QString, suffix);
+    QFETCH(bool, apart);
+    const QStringList artists{QStringLiteral("piman"), QStringLiteral("jzig")};
+    const QString flac =
+        TagFixtures::makeFlacWithArtists(fresh(QStringLiteral("flac")), artists, QStringLiteral("Two"));
+    QVERIFY(!flac.isEmpty());
+    const Handle source = open(flac);
+    QVERIFY(source);
+    QCOMPARE(source->artist(), QStringLiteral("piman; jzig"));
+    QCOMPARE(source->dicReadInfo().value(QStringLiteral("ARTIST")).toStringList(), artists);
+    source->setArtist(source->artist()); // an editor setting back what it shows changes nothing
+    QCOMPARE(source->dicReadInfo().value(QStringLiteral("ARTIST")).toStringList(), artists);
+
+    const QString out = plainOutput(suffix);
+    QVERIFY(!out.isEmpty());
+    QVERIFY(copyTagsLikeTheConversion(source, out));
+    const Handle result = open(out);
+    QVERIFY(result);
+    QCOMPARE(result->artist(), QStringLiteral("piman; jzig"));
+    const QVariant stored = result->dicReadInfo().value(result->dicMap().value(VLMTag::Artist));
+    if (apart)
+        QCOMPARE(stored.toStringList(), artists);
+    else
+        QCOMPARE(stored.toString(), QStringLiteral("piman; jzig"));
+    // In the file's bytes: two values, or one text joined with "; " (UTF-16 in ASF).
+    const QByteArray bytes = readAll(out);
+    const bool xiph =
+        suffix == QLatin1String("flac") || suffix == QLatin1String("ogg") || suffix == QLatin1String("opus");
+    if (!apart) {
+        const QString joined = QStringLiteral("piman; jzig");
+        const QByteArray utf16(reinterpret_cast<const char *>(joined.utf16()), joined.size() * 2);
+        QVERIFY(bytes.contains(suffix == QLatin1String("wma") ? utf16 : joined.toUtf8()));
+    } else if (xiph) {
+        QVERIFY(bytes.contains("ARTIST=piman") && bytes.contains("ARTIST=jzig"));
+    } else {
+        QVERIFY(bytes.contains(QByteArray("piman\0jzig", 10)));
+    }
+    // ffprobe (the FFmpeg 5 readers) joins Xiph fields with ";" and gives only the first
+    // value of an ID3v2.4 frame or APE item; never one artist named "piman jzig".
+    const QString probed = Fixtures::ffprobeTags(out).value(QLatin1String("artist")).toString();
+    QVERIFY2(probed.startsWith(QLatin1String("piman")) && !probed.contains(QLatin1String("piman jzig")),
+             qPrintable(probed));
+    if (xiph || !apart)
+        QVERIFY2(probed.contains(QLatin1String("jzig")), qPrintable(probed));
+}
+
+void TestTags::absentValuesLeaveTheOutputsOwn()
+{
+    // An output with tags that the source handle does not have, as ffmpeg leaves it.
+    const QString out = fresh(QStringLiteral("mp3"));
+    QVERIFY(!Fixtures::makeAudio(out, 0.3,
+                                 {QStringLiteral("-metadata"), QStringLiteral("title=Theirs"),
+                                  QStringLiteral("-metadata"), QStringLiteral("album=Their Album"),
+                                  QStringLiteral("-metadata"), QStringLiteral("genre=Folk")})
+                 .isEmpty());
+    const QString src = fresh(QStringLiteral("flac"));
+    QVERIFY(!Fixtures::makeAudio(src, 0.3,
+                                 {QStringLiteral("-metadata"), QStringLiteral("title=Ours"),
+                                  QStringLiteral("-metadata"), QStringLiteral("genre=Jazz")})
+                 .isEmpty());
+    const Handle source = open(src);
+    source->setGenre(QString()); // removed by the user: removed from the output too
+    QVERIFY(copyTagsLikeTheConversion(source, out));
+    const QJsonObject probed = Fixtures::ffprobeTags(out);
+    QCOMPARE(probed.value(QLatin1String("title")).toString(), QStringLiteral("Ours"));
+    QCOMPARE(probed.value(QLatin1String("album")).toString(), QStringLiteral("Their Album"));
+    QVERIFY2(!probed.contains(QLatin1String("genre")),
+             qPrintable(probed.value(QLatin1String("genre")).toString()));
+
+    // A handle of a type without tags copies nothing and removes nothing.
+    const QString tta = Fixtures::makeAudio(fresh(QStringLiteral("tta")), 0.3,
+                                            {QStringLiteral("-metadata"), QStringLiteral("title=Tta")});
+    const Handle none = open(tta);
+    QVERIFY(none);
+    QCOMPARE(none->eumFileType(), int(VLMFileTypeNoTag));
+    QVERIFY(copyTagsLikeTheConversion(none, out));
+    QCOMPARE(Fixtures::ffprobeTags(out).value(QLatin1String("title")).toString(), QStringLiteral("Ours"));
+    QCOMPARE(Fixtures::ffprobeTags(out).value(QLatin1String("album")).toString(),
+             QStringLiteral("Their Album"));
+}
+
 void TestTags::saveNewTranslatesKeysForAnotherType()
 {
     const Handle source = open(sources.value(QStringLiteral("mp3")));
@@ -644,6 +781,30 @@ void TestTags::archiveRoundTrip()
     QCOMPARE(d->strTagVersion(), QStringLiteral("Xiph"));
     QCOMPARE(d->albumImg(), art);
     QCOMPARE(d->dicReadInfo(), h->dicReadInfo());
+}
+
+void TestTags::archiveKeepsValueListsAndRemovals()
+{
+    const QStringList artists{QStringLiteral("piman"), QStringLiteral("jzig")};
+    const Handle h =
+        open(TagFixtures::makeFlacWithArtists(fresh(QStringLiteral("flac")), artists, QStringLiteral("Two")));
+    QVERIFY(h);
+    h->setTitle(QString());
+    QCborMap coder;
+    h->encodeWithCoder(coder);
+    const Handle d = VLMAudioFile::initWithCoder(QCborValue::fromCbor(QCborValue(coder).toCbor()).toMap());
+    QVERIFY(d);
+    QCOMPARE(d->dicReadInfo().value(QStringLiteral("ARTIST")).toStringList(), artists);
+    QCOMPARE(d->removedKeys(), QStringList{QStringLiteral("TITLE")});
+    QCOMPARE(h->copy()->removedKeys(), QStringList{QStringLiteral("TITLE")});
+
+    // The removal still reaches an output that ffmpeg gave the old title.
+    const QString out = fresh(QStringLiteral("mp3"));
+    QVERIFY(
+        !Fixtures::makeAudio(out, 0.3, {QStringLiteral("-metadata"), QStringLiteral("title=Two")}).isEmpty());
+    QVERIFY(copyTagsLikeTheConversion(d, out));
+    QVERIFY(!Fixtures::ffprobeTags(out).contains(QLatin1String("title")));
+    QCOMPARE(open(out)->artist(), QStringLiteral("piman; jzig"));
 }
 
 void TestTags::decodedHandleLoadsArtworkFromItsPath()

@@ -119,7 +119,8 @@ CliCommand cliTagsCommand()
         "JSON keys: path, ok (true), fileType (0 MP3, 1 MP4, 2 FLAC, 3 Ogg Vorbis, 4 cannot\n"
         "take tags, 5 Opus, 6 APE, 7 WavPack, 8 ASF, 9 WAV, 10 AIFF), tagVersion, title,\n"
         "artist, albumArtist, album, composer, genre, date, track, copyright, publisher,\n"
-        "comment, lyric (text; null when absent), artwork {count: number of pictures,\n"
+        "comment, lyric (text, several values joined with \"; \"; null when absent),\n"
+        "artwork {count: number of pictures,\n"
         "mime and bytes of the last picture, the cover; null and 0 when there is none}.\n"
         "A path that cannot be handled gives {\"path\", \"ok\": false, \"error\"}.");
     command.paths = CliCommand::Paths::OneOrMore;

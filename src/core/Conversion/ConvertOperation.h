@@ -12,6 +12,7 @@
 #include <mutex>
 
 class LSMedia;
+class VLMAudioFile;
 class QEventLoop;
 class TaskWrapper;
 class ConvertOperationDelegate;
@@ -50,6 +51,9 @@ public:
                                            const QString &outputPath);
     /// Copies the source handle's tags into the output file.
     void handleMetadataSave();
+    /// The copy step of handleMetadataSave: source values by generic name into the
+    /// output handle, and the source's removed tags as removals.
+    static void copyTagsFromTo(VLMAudioFile &source, VLMAudioFile &output);
 
     // Runner events, on the worker thread (processFinished may come from a cancel).
     void processStarted() override;

@@ -3,6 +3,7 @@
 #include "Conversion/ConvertOperationDelegate.h"
 #include "Conversion/OutputNameReserver.h"
 #include "Conversion/ScriptBridgeHelper.h"
+#include "Engine/KSMediaInfo.h"
 #include "Engine/VLMAudioFile.h"
 #include "Engine/VLMAudioFileMgr.h"
 #include "Model/LSMedia.h"
@@ -19,7 +20,11 @@ void ConvertOperation::afterTranscoder(LSMedia &media)
         setState(4);
         return;
     }
-    if (iExitCode != 0) {
+    const bool failed = iExitCode != 0;
+    // A status of 0 is not enough: very short sources give a file with a tag and no audio.
+    if (failed || !KSMediaInfo::holdsAudioPacket(strOutFilePath())) {
+        if (!failed && !isUserCancel)
+            TQLog("The transcoder wrote no audio: %s", qUtf8Printable(strOutFilePath()));
         setState(isUserCancel ? 4 : 6);
         // What a failed transcoder left is no output.
         std::lock_guard guard(lock);
@@ -55,25 +60,36 @@ void ConvertOperation::handleMetadataSave()
         return;
     }
 
-    const std::shared_ptr<VLMAudioFile> source = m_musicToConvert ? m_musicToConvert->metHandler : nullptr;
-    if (source) {
-        const QMap<QString, QString> sourceMap = source->dicMap();
-        const QMap<QString, QString> outputMap = output->dicMap();
-        const QMap<QString, QVariant> sourceTags = source->dicReadInfo();
-        for (auto tag = sourceTags.cbegin(); tag != sourceTags.cend(); ++tag) {
-            QString generic;
-            for (auto name = sourceMap.cbegin(); name != sourceMap.cend(); ++name) {
-                if (name.value() == tag.key())
-                    generic = name.key(); // the last one when several names share the key
-            }
-            if (generic.isEmpty())
-                continue;
-            const QString target = outputMap.value(generic);
-            if (!target.isEmpty() && tag.value().isValid())
-                output->setReadInfoValue(target, tag.value());
-        }
-    }
+    if (const std::shared_ptr<VLMAudioFile> source =
+            m_musicToConvert ? m_musicToConvert->metHandler : nullptr)
+        copyTagsFromTo(*source, *output);
     output->saveNew(outPath);
+}
+
+void ConvertOperation::copyTagsFromTo(VLMAudioFile &source, VLMAudioFile &output)
+{
+    const QMap<QString, QString> sourceMap = source.dicMap();
+    const QMap<QString, QString> outputMap = output.dicMap();
+    auto targetOf = [&](const QString &key) {
+        QString generic;
+        for (auto name = sourceMap.cbegin(); name != sourceMap.cend(); ++name) {
+            if (name.value() == key)
+                generic = name.key(); // the last one when several names share the key
+        }
+        return generic.isEmpty() ? QString() : outputMap.value(generic);
+    };
+    const QMap<QString, QVariant> sourceTags = source.dicReadInfo();
+    for (auto tag = sourceTags.cbegin(); tag != sourceTags.cend(); ++tag) {
+        const QString target = targetOf(tag.key());
+        if (!target.isEmpty() && tag.value().isValid())
+            output.setReadInfoValue(target, tag.value());
+    }
+    // What the user removed goes from the output too; the rest stays as the transcoder wrote it.
+    for (const QString &key : source.removedKeys()) {
+        const QString target = targetOf(key);
+        if (!target.isEmpty())
+            output.setReadInfoValue(target, QVariant());
+    }
 }
 
 void ConvertOperation::moveRingtone(LSMedia &media)

@@ -3,8 +3,6 @@
 #include "KSMediaInfoItem.h"
 #include "KSProbeInput.h"
 
-#include <QFile>
-
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -28,11 +26,6 @@ constexpr int64_t kAnalyzeDuration = 5LL * AV_TIME_BASE;
 
 constexpr qint32 kMediaTypeAudio = 1;
 constexpr qint32 kMediaTypeVideo = 2;
-
-struct FormatContext {
-    AVFormatContext *ctx = nullptr;
-    ~FormatContext() { avformat_close_input(&ctx); }
-};
 
 bool isPicture(const AVStream *st)
 {
@@ -168,30 +161,12 @@ bool KSMediaInfo::dumpMediaInfoError(KSMediaInfoItem &item, QString *error)
     if (!input.open(path, &err))
         return false;
 
-    FormatContext format;
-    format.ctx = avformat_alloc_context();
-    if (!format.ctx) {
-        err = QStringLiteral("Out of memory.");
-        return false;
-    }
-    AVFormatContext *ctx = format.ctx;
-    ctx->pb = input.context();
-    ctx->interrupt_callback.callback = &KSProbeInput::interrupted;
-    ctx->interrupt_callback.opaque = &input;
-    ctx->format_probesize = kFormatProbeSize;
-    ctx->probesize = kProbeSize;
-    ctx->max_analyze_duration = kAnalyzeDuration;
-
-    // Playlists and concat scripts may name other files or URLs; open none of them.
-    AVDictionary *options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "none", 0);
-    int ret = avformat_open_input(&format.ctx, QFile::encodeName(path).constData(), nullptr, &options);
-    av_dict_free(&options);
-    if (ret < 0) {
+    int ret = 0;
+    AVFormatContext *ctx = input.openFormat(path, kFormatProbeSize, kProbeSize, kAnalyzeDuration, &ret);
+    if (!ctx) {
         err = failure(input, ret);
         return false;
     }
-    ctx = format.ctx;
 
     int index = av_find_best_stream(ctx, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     bool streamInfo = false;
@@ -241,4 +216,31 @@ bool KSMediaInfo::dumpMediaInfoError(KSMediaInfoItem &item, QString *error)
     item.setStrAudioCodecName(QString::fromUtf8(avcodec_get_name(par->codec_id)));
     item.setEumMediaType(hasVideo(ctx) ? kMediaTypeVideo : kMediaTypeAudio);
     return true;
+}
+
+bool KSMediaInfo::holdsAudioPacket(const QString &path)
+{
+    constexpr int kMaxPackets = 1000; // other streams' packets before the audio starts
+    // Stops the codec probe that some demuxers run over their first packets (DTS in a PCM
+    // WAV) after one packet: the check needs the packets, not the codec's name.
+    constexpr int64_t kCheckProbeSize = 4096;
+    FFMpegInit();
+    KSProbeInput input(kReadBudget, kDeadlineMs);
+    QString error;
+    int ret = 0;
+    AVFormatContext *ctx =
+        input.open(path, &error)
+            ? input.openFormat(path, kFormatProbeSize, kCheckProbeSize, kAnalyzeDuration, &ret)
+            : nullptr;
+    AVPacket *pkt = ctx ? av_packet_alloc() : nullptr;
+    if (!pkt)
+        return false;
+    bool audio = false;
+    for (int n = 0; !audio && n < kMaxPackets && av_read_frame(ctx, pkt) >= 0; ++n) {
+        const AVStream *st = ctx->streams[pkt->stream_index];
+        audio = st->codecpar->codec_type == AVMEDIA_TYPE_AUDIO && pkt->size > 0;
+        av_packet_unref(pkt);
+    }
+    av_packet_free(&pkt);
+    return audio;
 }

@@ -22,4 +22,7 @@ public:
     /// measured over the first seconds. The media type is 1 unless the file holds
     /// a video stream that is not an attached picture.
     static bool dumpMediaInfoError(KSMediaInfoItem &item, QString *error);
+    /// The check of a new output: the file opens as media and holds an audio packet.
+    /// Reads only until the first audio packet, within the probe's bounds.
+    static bool holdsAudioPacket(const QString &path);
 };

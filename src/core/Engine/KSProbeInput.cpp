@@ -3,6 +3,7 @@
 #include <QFile>
 
 extern "C" {
+#include <libavformat/avformat.h>
 #include <libavformat/avio.h>
 #include <libavutil/error.h>
 #include <libavutil/mem.h>
@@ -51,6 +52,7 @@ KSProbeInput::KSProbeInput(qint64 byteBudget, int deadlineMs) : m_budget(byteBud
 
 KSProbeInput::~KSProbeInput()
 {
+    avformat_close_input(&m_format); // leaves the custom I/O context to us
     if (m_context) {
         av_freep(&m_context->buffer);
         avio_context_free(&m_context);
@@ -155,4 +157,28 @@ int64_t KSProbeInput::seekTo(void *opaque, int64_t offset, int whence)
         return AVERROR(EINVAL);
     self->m_pos = base + offset;
     return self->m_pos;
+}
+
+AVFormatContext *KSProbeInput::openFormat(const QString &path, int formatProbeSize, int64_t probeSize,
+                                          int64_t analyzeDuration, int *result)
+{
+    *result = AVERROR(ENOMEM);
+    if (m_format || !m_context)
+        return nullptr;
+    AVFormatContext *ctx = avformat_alloc_context();
+    if (!ctx)
+        return nullptr;
+    ctx->pb = m_context;
+    ctx->interrupt_callback.callback = &KSProbeInput::interrupted;
+    ctx->interrupt_callback.opaque = this;
+    ctx->format_probesize = formatProbeSize;
+    ctx->probesize = probeSize;
+    ctx->max_analyze_duration = analyzeDuration;
+    // Playlists and concat scripts may name other files or URLs; open none of them.
+    AVDictionary *options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "none", 0);
+    *result = avformat_open_input(&ctx, QFile::encodeName(path).constData(), nullptr, &options);
+    av_dict_free(&options);
+    m_format = *result < 0 ? nullptr : ctx; // a failed open has freed the context
+    return m_format;
 }

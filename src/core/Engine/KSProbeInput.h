@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 
+struct AVFormatContext;
 struct AVIOContext;
 struct AVIOInterruptCB;
 
@@ -24,6 +25,11 @@ public:
     bool open(const QString &path, QString *error);
 
     AVIOContext *context() const { return m_context; }
+    /// Opens the container of the file opened here, reading through this input only and
+    /// opening no other file or URL. The context belongs to this input. nullptr on
+    /// failure, with avformat_open_input's result in *result.
+    AVFormatContext *openFormat(const QString &path, int formatProbeSize, int64_t probeSize,
+                                int64_t analyzeDuration, int *result);
     /// For AVFormatContext::interrupt_callback; opaque is this object.
     static int interrupted(void *opaque);
     qint64 fileSize() const { return m_size; }
@@ -44,4 +50,5 @@ private:
     qint64 m_bytesRead = 0;
     Limit m_limit = Limit::None;
     AVIOContext *m_context = nullptr;
+    AVFormatContext *m_format = nullptr;
 };

@@ -25,18 +25,28 @@ QString extensionFor(const QString &mime)
 
 } // namespace
 
-QString TagApeCodec::text(const QString &key) const
+QStringList TagApeCodec::values(const QString &key) const
 {
+    QStringList list;
     if (!tag || key.isEmpty())
-        return {};
+        return list;
     const APE::ItemListMap &items = tag->itemListMap();
     const auto it = items.find(toTag(key.toUpper()));
-    if (it == items.end() || it->second.type() != APE::Item::Text || it->second.values().isEmpty())
-        return {};
-    return toQt(it->second.values().toString());
+    if (it == items.end() || it->second.type() != APE::Item::Text)
+        return list;
+    for (const String &value : it->second.values()) {
+        if (!value.isEmpty())
+            list << toQt(value);
+    }
+    return list;
 }
 
 void TagApeCodec::setText(const QString &key, const QString &value)
+{
+    setValues(key, value.isEmpty() ? QStringList() : QStringList{value});
+}
+
+void TagApeCodec::setValues(const QString &key, const QStringList &values)
 {
     if (!tag || key.isEmpty() || key.compare(coverKey, Qt::CaseInsensitive) == 0)
         return;
@@ -44,8 +54,13 @@ void TagApeCodec::setText(const QString &key, const QString &value)
     if (!APE::Tag::checkKey(name))
         return;
     tag->removeItem(name);
-    if (!value.isEmpty())
-        tag->setItem(name, APE::Item(name, toTag(value)));
+    StringList list;
+    for (const QString &value : values) {
+        if (!value.isEmpty())
+            list.append(toTag(value));
+    }
+    if (!list.isEmpty())
+        tag->setItem(name, APE::Item(name, list));
 }
 
 QMap<QString, QString> TagApeCodec::allText() const
@@ -55,7 +70,7 @@ QMap<QString, QString> TagApeCodec::allText() const
         return all;
     for (const auto &[name, item] : tag->itemListMap()) {
         if (item.type() == APE::Item::Text && !item.values().isEmpty())
-            all.insert(toQt(item.key()), toQt(item.values().toString()));
+            all.insert(toQt(item.key()), toQt(item.values().toString(toTag(TagValues::kSeparator))));
     }
     return all;
 }

@@ -13,8 +13,9 @@ class TagApeCodec : public TagCodec
 {
 public:
     TagApeCodec(TagLib::APE::Tag *tag, const QString &coverKey) : tag(tag), coverKey(coverKey) {}
-    QString text(const QString &key) const override;
     void setText(const QString &key, const QString &value) override;
+    QStringList values(const QString &key) const override;
+    void setValues(const QString &key, const QStringList &values) override;
     QMap<QString, QString> allText() const override;
     /// Only the front cover: APE has one item per picture kind.
     VLMPictureList pictures() const override;

@@ -3,6 +3,7 @@
 #include "Engine/KSKeyedCoder.h"
 #include "Engine/TagKeyTable.h"
 #include "Engine/TagState.h"
+#include "Engine/TagValues.h"
 #include "Engine/VLMAudioFile.h"
 
 #include <QCborArray>
@@ -18,6 +19,7 @@ const QLatin1String kSampleRate("iSampleRate");
 const QLatin1String kTagVersion("strTagVersion");
 const QLatin1String kArtworkLoaded("bArtworkLoaded");
 const QLatin1String kInfo("dicReadInfo");
+const QLatin1String kRemoved("aryRemovedKeys");
 const QLatin1String kData("data");
 const QLatin1String kMime("mime");
 
@@ -84,14 +86,40 @@ bool decodeInfo(const QCborMap &map, TagState &state)
                 state.info.insert(key, QVariant::fromValue(*pictures));
             continue;
         }
-        if (!value.isString())
+        // One value as text, several as an array of texts.
+        QStringList values;
+        if (value.isString()) {
+            values << value.toString();
+        } else if (value.isArray() && value.toArray().size() <= kMaxKeys) {
+            for (const QCborValue &v : value.toArray()) {
+                if (!v.isString())
+                    return false;
+                values << v.toString();
+            }
+        } else {
             return false;
-        const QString text = value.toString();
-        textTotal += text.size();
+        }
+        for (const QString &text : values)
+            textTotal += text.size();
         if (textTotal > kMaxTextTotal)
             return false;
-        if (!text.isEmpty())
-            state.info.insert(key, text);
+        const QVariant stored = TagValues::variant(values);
+        if (stored.isValid())
+            state.info.insert(key, stored);
+    }
+    return true;
+}
+
+bool decodeRemoved(const QCborValue &value, TagState &state)
+{
+    if (value.isUndefined())
+        return true;
+    if (!value.isArray() || value.toArray().size() > kMaxKeys)
+        return false;
+    for (const QCborValue &key : value.toArray()) {
+        if (!key.isString() || key.toString().isEmpty() || key.toString().size() > kMaxShortText)
+            return false;
+        state.removed.insert(key.toString());
     }
     return true;
 }
@@ -114,11 +142,18 @@ void TagArchive::encode(const TagState &tags, QCborMap &coder)
             for (const VLMPicture &p : it.value().value<VLMPictureList>())
                 pictures.append(QCborMap{{kData, p.data}, {kMime, p.mime}});
             info.insert(it.key(), pictures);
+        } else if (it.value().metaType() == QMetaType::fromType<QStringList>()) {
+            info.insert(it.key(), QCborArray::fromStringList(it.value().toStringList()));
         } else {
             info.insert(it.key(), it.value().toString());
         }
     }
     coder.insert(kInfo, info);
+    if (!tags.removed.isEmpty()) {
+        QStringList removed(tags.removed.cbegin(), tags.removed.cend());
+        removed.sort();
+        coder.insert(kRemoved, QCborArray::fromStringList(removed));
+    }
 }
 
 std::optional<TagState> TagArchive::decode(const QCborMap &coder)
@@ -144,6 +179,8 @@ std::optional<TagState> TagArchive::decode(const QCborMap &coder)
         state.artworkLoaded = true; // nothing to load
     const QCborValue info = coder.value(kInfo);
     if (!info.isUndefined() && (!info.isMap() || !decodeInfo(info.toMap(), state)))
+        return std::nullopt;
+    if (!decodeRemoved(coder.value(kRemoved), state))
         return std::nullopt;
     return state;
 }

@@ -56,9 +56,15 @@ QString TagAsfCodec::attributeText(const QString &name) const
 {
     const ASF::AttributeListMap &map = tag->attributeListMap();
     const auto it = map.find(toTag(name));
-    if (it == map.end() || it->second.isEmpty())
+    if (it == map.end())
         return {};
-    return valueText(it->second.front());
+    QStringList values;
+    for (const ASF::Attribute &a : it->second) {
+        const QString value = valueText(a);
+        if (!value.isEmpty())
+            values << value;
+    }
+    return TagValues::join(values);
 }
 
 QString TagAsfCodec::text(const QString &key) const
@@ -137,7 +143,7 @@ QMap<QString, QString> TagAsfCodec::allText() const
         const QString key = toQt(name);
         if (list.isEmpty() || key == kPicture || all.contains(key))
             continue;
-        const QString value = valueText(list.front());
+        const QString value = attributeText(key);
         if (!value.isEmpty())
             all.insert(key, value);
     }

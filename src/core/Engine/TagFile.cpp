@@ -4,6 +4,7 @@
 #include "Engine/TagAsfCodec.h"
 #include "Engine/TagId3v2Codec.h"
 #include "Engine/TagMp4Codec.h"
+#include "Engine/TagPropertyCodec.h"
 #include "Engine/TagRiffInfoCodec.h"
 #include "Engine/TagXiphCodec.h"
 
@@ -76,7 +77,11 @@ bool TagFile::attach(int t, Mode mode)
     case VLMFileTypeMP3: {
         auto *m = new MPEG::File(s, ID3v2::FrameFactory::instance(), props);
         file.reset(m);
-        codec = std::make_unique<TagId3v2Codec>(m->ID3v2Tag(write));
+        // Without ID3v2, read the APE or else the ID3v1 tag; a write always goes to ID3v2.
+        if (!write && !m->hasID3v2Tag() && (m->hasAPETag() || m->hasID3v1Tag()))
+            codec = std::make_unique<TagPropertyCodec>(m->properties(), t);
+        else
+            codec = std::make_unique<TagId3v2Codec>(m->ID3v2Tag(write));
         return true;
     }
     case VLMFileTypeMP4: {
@@ -221,50 +226,50 @@ QString TagFile::tagVersion() const
     return words.join(QLatin1Char(' '));
 }
 
-QString TagFile::get(const QString &key) const
+QStringList TagFile::get(const QString &key) const
 {
     if (key.startsWith(kInfoPrefix))
-        return infoCodec ? infoCodec->text(key.mid(kInfoPrefix.size())) : QString();
-    return codec->text(key);
+        return infoCodec ? infoCodec->values(key.mid(kInfoPrefix.size())) : QStringList();
+    return codec->values(key);
 }
 
-void TagFile::set(const QString &key, const QString &value)
+void TagFile::set(const QString &key, const QStringList &values)
 {
     if (key.startsWith(kInfoPrefix)) {
         if (infoCodec)
-            infoCodec->setText(key.mid(kInfoPrefix.size()), value);
+            infoCodec->setValues(key.mid(kInfoPrefix.size()), values);
         return;
     }
-    codec->setText(key, value);
+    codec->setValues(key, values);
 }
 
-QMap<QString, QString> TagFile::readText() const
+QMap<QString, QStringList> TagFile::readValues() const
 {
-    QMap<QString, QString> text;
-    auto addOthers = [this, &text](const QMap<QString, QString> &all, const QString &prefix) {
+    QMap<QString, QStringList> read;
+    auto addOthers = [this, &read](const QMap<QString, QString> &all, const QString &prefix) {
         for (auto it = all.cbegin(); it != all.cend(); ++it) {
             const QString key = prefix + it.key();
-            if (!TagKeyTable::isKnownKey(type, key) && !text.contains(key))
-                text.insert(key, it.value());
+            if (!TagKeyTable::isKnownKey(type, key) && !read.contains(key))
+                read.insert(key, {it.value()});
         }
     };
     for (const TagKey &k : TagKeyTable::keys(type)) {
         if (k.generic == VLMTag::Artwork)
             continue;
-        QString value = get(k.key);
+        QStringList values = get(k.key);
         for (const QStringList *others : {&k.aliases, &k.mirrors}) {
             for (const QString &other : *others) {
-                if (value.isEmpty())
-                    value = get(other);
+                if (values.isEmpty())
+                    values = get(other);
             }
         }
-        if (!value.isEmpty())
-            text.insert(k.key, value);
+        if (!values.isEmpty())
+            read.insert(k.key, values);
     }
     addOthers(codec->allText(), QString());
     if (infoCodec)
         addOthers(infoCodec->allText(), kInfoPrefix);
-    return text;
+    return read;
 }
 
 VLMPictureList TagFile::readPictures() const
@@ -272,13 +277,13 @@ VLMPictureList TagFile::readPictures() const
     return codec->pictures();
 }
 
-void TagFile::writeText(const TagKey &key, const QString &value)
+void TagFile::writeValues(const TagKey &key, const QStringList &values)
 {
-    set(key.key, value);
+    set(key.key, values);
     for (const QString &alias : key.aliases)
-        set(alias, QString());
+        set(alias, {});
     for (const QString &mirror : key.mirrors)
-        set(mirror, value);
+        set(mirror, values);
 }
 
 void TagFile::writePictures(const VLMPictureList &pictures)

@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class TagCodec;
@@ -36,19 +37,19 @@ public:
     int sampleRate() const;
     /// Tag formats present in the file, separated by a blank.
     QString tagVersion() const;
-    /// Text under this type's keys (a value found under an alias or mirror is given
-    /// under the key), and every other text value under its own key.
-    QMap<QString, QString> readText() const;
+    /// Text values under this type's keys (values found under an alias or mirror are
+    /// given under the key), and every other text under its own key as one value.
+    QMap<QString, QStringList> readValues() const;
     VLMPictureList readPictures() const;
-    /// Sets key.key and its mirrors to value and removes its aliases; empty removes all.
-    void writeText(const TagKey &key, const QString &value);
+    /// Sets key.key and its mirrors to values and removes its aliases; none removes all.
+    void writeValues(const TagKey &key, const QStringList &values);
     void writePictures(const VLMPictureList &pictures);
     bool save();
 
 private:
     TagFile();
-    QString get(const QString &key) const;
-    void set(const QString &key, const QString &value);
+    QStringList get(const QString &key) const;
+    void set(const QString &key, const QStringList &values);
     bool attach(int type, Mode mode);
 
     std::unique_ptr<TagLib::FileStream> stream;

@@ -4,6 +4,7 @@
 
 #include <taglib/attachedpictureframe.h>
 #include <taglib/commentsframe.h>
+#include <taglib/id3v1genres.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/textidentificationframe.h>
 #include <taglib/unsynchronizedlyricsframe.h>
@@ -36,13 +37,43 @@ ByteVector frameId(const QString &key)
     return ByteVector(key.toLatin1().constData(), 4);
 }
 
+QStringList nonEmpty(const StringList &fields)
+{
+    QStringList list;
+    for (const String &field : fields) {
+        if (!field.isEmpty())
+            list << toQt(field);
+    }
+    return list;
+}
+
 /// The user text frame values without the description that TagLib lists first.
-QString userTextValue(const ID3v2::UserTextIdentificationFrame *frame)
+QStringList userTextValues(const ID3v2::UserTextIdentificationFrame *frame)
 {
     StringList fields = frame->fieldList();
     if (!fields.isEmpty())
         fields.erase(fields.begin());
-    return toQt(fields.toString());
+    return nonEmpty(fields);
+}
+
+/// Genres by name: numbers are ID3v1 genres; each genre once.
+QStringList genres(const StringList &fields)
+{
+    QStringList list;
+    for (const String &field : fields) {
+        bool ok = false;
+        const int number = field.toInt(&ok);
+        const QString genre = toQt(ok && number >= 0 && number <= 255 ? ID3v1::genre(number) : field);
+        if (!genre.isEmpty() && !list.contains(genre))
+            list << genre;
+    }
+    return list;
+}
+
+/// A frame whose values are a text list (Txxx but not TXXX).
+bool isTextListFrame(const QString &key)
+{
+    return isFrameId(key) && key.startsWith(QLatin1Char('T')) && key != QLatin1String("TXXX");
 }
 
 /// The comment we own: the one without a description; iTunes' technical comments are left.
@@ -53,7 +84,7 @@ bool isPlainComment(const ID3v2::CommentsFrame *frame)
 
 } // namespace
 
-QString TagId3v2Codec::text(const QString &key) const
+QStringList TagId3v2Codec::values(const QString &key) const
 {
     if (!tag)
         return {};
@@ -62,10 +93,25 @@ QString TagId3v2Codec::text(const QString &key) const
         for (ID3v2::Frame *f : tag->frameList("TXXX")) {
             auto *u = dynamic_cast<ID3v2::UserTextIdentificationFrame *>(f);
             if (u && toQt(u->description()).compare(description, Qt::CaseInsensitive) == 0)
-                return userTextValue(u);
+                return userTextValues(u);
         }
         return {};
     }
+    if (!isTextListFrame(key))
+        return TagCodec::values(key);
+    const ID3v2::FrameList &frames = tag->frameList(frameId(key));
+    auto *t = frames.isEmpty() ? nullptr : dynamic_cast<ID3v2::TextIdentificationFrame *>(frames.front());
+    if (!t)
+        return {};
+    return key == QLatin1String("TCON") ? genres(t->fieldList()) : nonEmpty(t->fieldList());
+}
+
+QString TagId3v2Codec::text(const QString &key) const
+{
+    if (!tag)
+        return {};
+    if (key.startsWith(kUserTextPrefix) || isTextListFrame(key))
+        return TagCodec::text(key);
     if (!isFrameId(key))
         return {};
     const ID3v2::FrameList &frames = tag->frameList(frameId(key));
@@ -86,15 +132,23 @@ QString TagId3v2Codec::text(const QString &key) const
         auto *l = dynamic_cast<ID3v2::UnsynchronizedLyricsFrame *>(frames.front());
         return l ? toQt(l->text()) : QString();
     }
-    if (key == QLatin1String("TCON"))
-        return toQt(tag->genre()); // numeric ID3v1 genres as names
     return toQt(frames.front()->toString());
 }
 
 void TagId3v2Codec::setText(const QString &key, const QString &value)
 {
+    setValues(key, value.isEmpty() ? QStringList() : QStringList{value});
+}
+
+void TagId3v2Codec::setValues(const QString &key, const QStringList &values)
+{
     if (!tag)
         return;
+    StringList list;
+    for (const QString &value : values) {
+        if (!value.isEmpty())
+            list.append(toTag(value));
+    }
     if (key.startsWith(kUserTextPrefix)) {
         const QString description = key.mid(kUserTextPrefix.size());
         const ID3v2::FrameList frames = tag->frameList("TXXX");
@@ -103,13 +157,13 @@ void TagId3v2Codec::setText(const QString &key, const QString &value)
             if (u && toQt(u->description()).compare(description, Qt::CaseInsensitive) == 0)
                 tag->removeFrame(f);
         }
-        if (!value.isEmpty())
-            tag->addFrame(
-                new ID3v2::UserTextIdentificationFrame(toTag(description), StringList(toTag(value))));
+        if (!list.isEmpty())
+            tag->addFrame(new ID3v2::UserTextIdentificationFrame(toTag(description), list));
         return;
     }
     if (!isFrameId(key) || key == QLatin1String("APIC"))
         return;
+    const QString joined = TagValues::join(values);
     if (key == QLatin1String("COMM")) {
         const ID3v2::FrameList frames = tag->frameList("COMM");
         for (ID3v2::Frame *f : frames) {
@@ -117,25 +171,26 @@ void TagId3v2Codec::setText(const QString &key, const QString &value)
             if (!c || !c->description().startsWith("iTun"))
                 tag->removeFrame(f);
         }
-        if (!value.isEmpty()) {
+        if (!list.isEmpty()) {
             auto *c = new ID3v2::CommentsFrame(String::UTF8);
             c->setLanguage(kLanguage);
-            c->setText(toTag(value));
+            c->setText(toTag(joined));
             tag->addFrame(c);
         }
         return;
     }
     tag->removeFrames(frameId(key));
-    if (value.isEmpty())
+    if (list.isEmpty())
         return;
     if (key == QLatin1String("USLT")) {
         auto *l = new ID3v2::UnsynchronizedLyricsFrame(String::UTF8);
         l->setLanguage(kLanguage);
-        l->setText(toTag(value));
+        l->setText(toTag(joined));
         tag->addFrame(l);
-    } else if (key.startsWith(QLatin1Char('T'))) {
+    } else if (isTextListFrame(key)) {
+        // Saved as ID3v2.4, whose text frames hold several values.
         auto *t = new ID3v2::TextIdentificationFrame(frameId(key), String::UTF8);
-        t->setText(toTag(value));
+        t->setText(list);
         tag->addFrame(t);
     }
 }
@@ -151,7 +206,7 @@ QMap<QString, QString> TagId3v2Codec::allText() const
             if (auto *u = dynamic_cast<ID3v2::UserTextIdentificationFrame *>(f)) {
                 const QString key = kUserTextPrefix + toQt(u->description());
                 if (!all.contains(key))
-                    all.insert(key, userTextValue(u));
+                    all.insert(key, TagValues::join(userTextValues(u)));
             }
         } else if (id.startsWith(QLatin1Char('T')) || id == QLatin1String("COMM") ||
                    id == QLatin1String("USLT")) {

@@ -15,6 +15,8 @@ public:
     explicit TagId3v2Codec(TagLib::ID3v2::Tag *tag) : tag(tag) {}
     QString text(const QString &key) const override;
     void setText(const QString &key, const QString &value) override;
+    QStringList values(const QString &key) const override;
+    void setValues(const QString &key, const QStringList &values) override;
     QMap<QString, QString> allText() const override;
     VLMPictureList pictures() const override;
     void setPictures(const VLMPictureList &pictures) override;

@@ -66,15 +66,21 @@ QString mimeOf(MP4::CoverArt::Format format)
 
 } // namespace
 
-QString TagMp4Codec::text(const QString &key) const
+QStringList TagMp4Codec::values(const QString &key) const
 {
     if (!tag || key.isEmpty() || !tag->contains(toTag(key)))
         return {};
     const MP4::Item item = tag->item(toTag(key));
-    if (key == kTrack || key == kDisc)
-        return pairText(item.toIntPair());
-    const StringList values = item.toStringList();
-    return values.isEmpty() ? QString() : toQt(values.toString());
+    if (key == kTrack || key == kDisc) {
+        const QString pair = pairText(item.toIntPair());
+        return pair.isEmpty() ? QStringList() : QStringList{pair};
+    }
+    QStringList list;
+    for (const String &value : item.toStringList()) {
+        if (!value.isEmpty())
+            list << toQt(value);
+    }
+    return list;
 }
 
 void TagMp4Codec::setText(const QString &key, const QString &value)
@@ -101,8 +107,9 @@ QMap<QString, QString> TagMp4Codec::allText() const
         return all;
     for (const auto &[name, item] : tag->itemMap()) {
         const QString key = toQt(name);
-        const QString value =
-            key == kTrack || key == kDisc ? pairText(item.toIntPair()) : toQt(item.toStringList().toString());
+        const QString value = key == kTrack || key == kDisc
+                                  ? pairText(item.toIntPair())
+                                  : toQt(item.toStringList().toString(toTag(TagValues::kSeparator)));
         if (!value.isEmpty())
             all.insert(key, value);
     }

@@ -12,8 +12,9 @@ class TagMp4Codec : public TagCodec
 {
 public:
     explicit TagMp4Codec(TagLib::MP4::Tag *tag) : tag(tag) {}
-    QString text(const QString &key) const override;
     void setText(const QString &key, const QString &value) override;
+    /// The values of an atom apart; setValues writes them joined.
+    QStringList values(const QString &key) const override;
     QMap<QString, QString> allText() const override;
     VLMPictureList pictures() const override;
     void setPictures(const VLMPictureList &pictures) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -12,8 +13,12 @@ struct TagState {
     int bitrate = 0;
     int sampleRate = 0;
     QString tagVersion;
-    /// Native key to value: QString for text, VLMPictureList under the artwork key.
+    /// Native key to value: QString for one text value, QStringList for several,
+    /// VLMPictureList under the artwork key.
     QMap<QString, QVariant> info;
+    /// Keys whose value an edit removed. A file saved from this state loses them too;
+    /// a key that is merely absent leaves the file's own value.
+    QSet<QString> removed;
     /// False until the artwork has been read from path (or set, or found absent).
     bool artworkLoaded = true;
 };

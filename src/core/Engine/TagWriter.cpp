@@ -3,6 +3,7 @@
 #include "Engine/TagFile.h"
 #include "Engine/TagKeyTable.h"
 #include "Engine/TagState.h"
+#include "Engine/TagValues.h"
 
 #include <QFile>
 #include <sys/stat.h>
@@ -49,11 +50,15 @@ bool TagWriter::write(const TagState &tags, const QString &path, QString *error)
         if (from.isEmpty())
             continue;
         const QVariant value = tags.info.value(from);
+        const bool removed = tags.removed.contains(from);
         if (out.generic == VLMTag::Artwork) {
-            if (tags.artworkLoaded)
-                file->writePictures(value.value<VLMPictureList>());
+            const VLMPictureList pictures = value.value<VLMPictureList>();
+            if (!pictures.isEmpty() || removed)
+                file->writePictures(pictures);
         } else {
-            file->writeText(out, value.toString());
+            const QStringList values = TagValues::list(value);
+            if (!values.isEmpty() || removed)
+                file->writeValues(out, values);
         }
     }
     if (!file->save())

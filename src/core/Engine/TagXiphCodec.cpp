@@ -27,25 +27,37 @@ void appendPictures(const List<FLAC::Picture *> &from, VLMPictureList &to, int &
 
 } // namespace
 
-QString TagXiphCodec::text(const QString &key) const
+QStringList TagXiphCodec::values(const QString &key) const
 {
+    QStringList list;
     if (!tag || key.isEmpty())
-        return {};
+        return list;
     const Ogg::FieldListMap &fields = tag->fieldListMap();
     const auto it = fields.find(toTag(key.toUpper()));
-    if (it == fields.end() || it->second.isEmpty())
-        return {};
-    return toQt(it->second.toString());
+    if (it == fields.end())
+        return list;
+    for (const String &value : it->second) {
+        if (!value.isEmpty())
+            list << toQt(value);
+    }
+    return list;
 }
 
 void TagXiphCodec::setText(const QString &key, const QString &value)
+{
+    setValues(key, value.isEmpty() ? QStringList() : QStringList{value});
+}
+
+void TagXiphCodec::setValues(const QString &key, const QStringList &values)
 {
     const String name = toTag(key.toUpper());
     if (!tag || key.isEmpty() || !Ogg::XiphComment::checkKey(name))
         return;
     tag->removeFields(name);
-    if (!value.isEmpty())
-        tag->addField(name, toTag(value), true);
+    for (const QString &value : values) {
+        if (!value.isEmpty())
+            tag->addField(name, toTag(value), false);
+    }
 }
 
 QMap<QString, QString> TagXiphCodec::allText() const
@@ -55,7 +67,7 @@ QMap<QString, QString> TagXiphCodec::allText() const
         return all;
     for (const auto &[name, values] : tag->fieldListMap()) {
         if (!values.isEmpty())
-            all.insert(toQt(name), toQt(values.toString()));
+            all.insert(toQt(name), toQt(values.toString(toTag(TagValues::kSeparator))));
     }
     return all;
 }

@@ -20,8 +20,9 @@ public:
         : tag(tag), flac(flac)
     {
     }
-    QString text(const QString &key) const override;
     void setText(const QString &key, const QString &value) override;
+    QStringList values(const QString &key) const override;
+    void setValues(const QString &key, const QStringList &values) override;
     QMap<QString, QString> allText() const override;
     VLMPictureList pictures() const override;
     void setPictures(const VLMPictureList &pictures) override;

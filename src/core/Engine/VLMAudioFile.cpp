@@ -4,6 +4,7 @@
 #include "Engine/TagFile.h"
 #include "Engine/TagKeyTable.h"
 #include "Engine/TagState.h"
+#include "Engine/TagValues.h"
 #include "Engine/TagWriter.h"
 
 using Lock = std::lock_guard<std::mutex>;
@@ -55,19 +56,29 @@ void VLMAudioFile::setReadInfoValue(const QString &key, const QVariant &value)
         if (value.isValid() && !isPictures)
             return;
         d->artworkLoaded = true;
-        if (!value.isValid() || value.value<VLMPictureList>().isEmpty())
-            d->info.remove(key);
-        else
-            d->info.insert(key, value);
+        storeLocked(key, value.value<VLMPictureList>().isEmpty() ? QVariant() : value);
         return;
     }
     if (isPictures) // pictures only under the artwork key
         return;
-    const QString text = value.toString();
-    if (!value.isValid() || text.isEmpty())
+    storeLocked(key, value.isValid() ? TagValues::variant(TagValues::list(value)) : QVariant());
+}
+
+void VLMAudioFile::storeLocked(const QString &key, const QVariant &value)
+{
+    if (value.isValid()) {
+        d->info.insert(key, value);
+        d->removed.remove(key);
+    } else {
         d->info.remove(key);
-    else
-        d->info.insert(key, text);
+        d->removed.insert(key);
+    }
+}
+
+QStringList VLMAudioFile::removedKeys() const
+{
+    Lock lock(mutex);
+    return QStringList(d->removed.cbegin(), d->removed.cend());
 }
 
 QString VLMAudioFile::textOf(const QString &generic) const
@@ -75,7 +86,7 @@ QString VLMAudioFile::textOf(const QString &generic) const
     Lock lock(mutex);
     const QString key = TagKeyTable::key(d->type, generic);
     const auto it = key.isEmpty() ? d->info.cend() : d->info.constFind(key);
-    return it == d->info.cend() ? QString() : it.value().toString();
+    return it == d->info.cend() ? QString() : TagValues::text(it.value());
 }
 
 void VLMAudioFile::setTextOf(const QString &generic, const QString &value)
@@ -84,10 +95,11 @@ void VLMAudioFile::setTextOf(const QString &generic, const QString &value)
     const QString key = TagKeyTable::key(d->type, generic);
     if (key.isEmpty())
         return;
-    if (value.isEmpty())
-        d->info.remove(key);
-    else
-        d->info.insert(key, value);
+    // The text the getter shows, set again, keeps several values apart.
+    const auto it = d->info.constFind(key);
+    if (it != d->info.cend() && !value.isEmpty() && TagValues::text(it.value()) == value)
+        return;
+    storeLocked(key, value.isEmpty() ? QVariant() : QVariant(value));
 }
 
 QString VLMAudioFile::title() const
@@ -225,10 +237,7 @@ void VLMAudioFile::setAlbumImg(const VLMPictureList &pictures)
     if (key.isEmpty())
         return;
     d->artworkLoaded = true;
-    if (pictures.isEmpty())
-        d->info.remove(key);
-    else
-        d->info.insert(key, QVariant::fromValue(pictures));
+    storeLocked(key, pictures.isEmpty() ? QVariant() : QVariant::fromValue(pictures));
 }
 
 int VLMAudioFile::bitrate() const

@@ -56,8 +56,9 @@ inline const QString Artwork = QStringLiteral("Artwork");
 } // namespace VLMTag
 
 /// A file's tags held in memory; the file is closed between calls. Thread-safe.
-/// dicReadInfo maps this file type's keys to values: a QString for text keys,
-/// a VLMPictureList under the artwork key.
+/// dicReadInfo maps this file type's keys to values: a QString for one text value,
+/// a QStringList for several (ARTIST twice), a VLMPictureList under the artwork key.
+/// The text getters give several values joined with "; ".
 class VLMAudioFile
 {
 public:
@@ -72,8 +73,12 @@ public:
     QMap<QString, QString> dicMap() const;
     /// All tags, artwork included (loaded from the file on first request).
     QMap<QString, QVariant> dicReadInfo();
-    /// Sets one key of dicReadInfo; a null variant removes it.
+    /// Sets one key of dicReadInfo (a QString, a QStringList or, under the artwork key,
+    /// pictures); a null or empty value removes it.
     void setReadInfoValue(const QString &key, const QVariant &value);
+    /// Keys removed by a setter since the tags were read: saveNew removes them from
+    /// the target too, where a key never present leaves the target's own value.
+    QStringList removedKeys() const;
 
     /// Text getters; a null QString when the tag is absent.
     QString title() const;
@@ -113,8 +118,9 @@ public:
     QString strTagVersion() const;
 
     /// Writes this handle's tags into the file at path (the output), translated to the
-    /// output's file type: every generic tag is set to this handle's value or removed
-    /// when the handle has none; tags without a generic name are left alone.
+    /// output's file type: every generic tag the handle has a value for is set (several
+    /// values apart where the output's format keeps them apart), every removed one is
+    /// removed, and all else keeps the output's own value.
     /// Refuses the handle's own file unless the status is 1.
     bool saveNew(const QString &path, QString *error = nullptr);
 
@@ -131,6 +137,8 @@ private:
     void loadArtwork();
     QString textOf(const QString &generic) const;
     void setTextOf(const QString &generic, const QString &value);
+    /// Stores a value, or removes the key when value is null; call with the lock held.
+    void storeLocked(const QString &key, const QVariant &value);
 
     mutable std::mutex mutex;
     std::shared_ptr<TagState> d; ///< never shared between handles; copy() clones it

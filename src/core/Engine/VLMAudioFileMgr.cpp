@@ -2,6 +2,7 @@
 
 #include "Engine/TagFile.h"
 #include "Engine/TagState.h"
+#include "Engine/TagValues.h"
 #include "Engine/VLMAudioFile.h"
 
 std::shared_ptr<VLMAudioFile> VLMAudioFileMgr::createAudioFileWithPathDumpImmediately(const QString &path,
@@ -19,9 +20,9 @@ std::shared_ptr<VLMAudioFile> VLMAudioFileMgr::createAudioFileWithPathDumpImmedi
         if (!file)
             return nullptr;
         if (dumpImmediately) {
-            const QMap<QString, QString> text = file->readText();
-            for (auto it = text.cbegin(); it != text.cend(); ++it)
-                state->info.insert(it.key(), it.value());
+            const QMap<QString, QStringList> read = file->readValues();
+            for (auto it = read.cbegin(); it != read.cend(); ++it)
+                state->info.insert(it.key(), TagValues::variant(it.value()));
             state->bitrate = file->bitrate();
             state->sampleRate = file->sampleRate();
             state->tagVersion = file->tagVersion();
