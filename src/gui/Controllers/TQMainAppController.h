@@ -5,6 +5,7 @@
 #include "Model/TQWorkspace.h"
 #include "Views/ITQFileListOwner.h"
 #include "Views/ITQTabBarDelegate.h"
+#include "Windows/ITQMetadataEditWndCtlrDelegate.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,6 +19,9 @@ class QPushButton;
 class QToolBar;
 class QToolButton;
 class TQConversionScheduler;
+class TQFileInfoViewController;
+class TQInfoDrawer;
+class TQMetadataEditWndCtlr;
 class TQFileIntake;
 class TQFileListView;
 class TQHelpView;
@@ -36,7 +40,8 @@ class TQMainAppController : public QObject,
                             public ITQWorkspaceView,
                             public ITQMainWndCtlr,
                             public ITQFileListOwner,
-                            public ITQTabBarDelegate
+                            public ITQTabBarDelegate,
+                            public ITQMetadataEditWndCtlrDelegate
 {
     Q_OBJECT
 public:
@@ -99,6 +104,17 @@ public:
     /// The web address that help opens; empty disables the help control.
     static QString helpAddress();
 
+    // File info and tag editor
+    void clickInfo();
+    void clickMetadata();
+    TQFileInfoViewController *fileInfoController() const { return _fileInfoCtlr; }
+    TQInfoDrawer *infoDrawer() const { return _infoDrawer; }
+    TQMetadataEditWndCtlr *metadataEditor() const { return _metadataCtlr; }
+    QAction *metadataAction() const { return _btnMetadata; }
+    QAction *infoAction() const { return _btnInfo; }
+    bool isMetadataEditWndCltrCanPerformFunction(TQMetadataEditWndCtlr *editor, int function) override;
+    TQMusicInfoPtr metadataEditWndCltrAskMusicInfo(TQMetadataEditWndCtlr *editor, int function) override;
+
     // Run
     void clickStart();
     void doRealConverterTask(const QString &folder, bool organized, bool openWhenDone);
@@ -154,6 +170,9 @@ private:
     QWidget *buildOperationPanel();
     void buildToolBar();
     void showContainer(int index);
+    /// The entry at the lowest selected row, the selection reduced to that row.
+    TQMusicInfoPtr takeFirstSelectedEntry();
+    void followSelectionInInfo();
     void removeDragOutFiles(QObject *sender, const TQMusicList &entries, const QString &format);
     void setAppState(int state);
     void settingChosen(QComboBox *popup, QString TQFormatSetting::*field);
@@ -183,6 +202,11 @@ private:
     QAction *_btnStart = nullptr;
     QAction *_btnAddFmt = nullptr;
     QAction *_btnSetting = nullptr;
+    QAction *_btnMetadata = nullptr;
+    QAction *_btnInfo = nullptr;
+    TQInfoDrawer *_infoDrawer = nullptr;
+    TQFileInfoViewController *_fileInfoCtlr = nullptr;
+    TQMetadataEditWndCtlr *_metadataCtlr = nullptr;
     QPointer<TQLoadingSheet> wndProgress;
     bool _showAddBtn = true;
     bool panelEnabled = true;

@@ -1,17 +1,24 @@
 #include "Views/TQItemStateView.h"
 
+#include "Engine/VLMAudioFile.h"
+#include "Model/LSMedia.h"
 #include "Model/TQWorkspace.h"
+#include "Shared/GlobalFun.h"
+#include "Shared/TQLog.h"
 #include "Views/TQFixedPalette.h"
 #include "Views/TQImages.h"
 #include "Views/TQViewAccessibility.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
 #include <QSlider>
 #include <QThread>
+
+#include <chrono>
 
 #include <cmath>
 
@@ -55,6 +62,12 @@ TQItemStateView::TQItemStateView(QWidget *parent)
     _slider->setRange(0, 100);
     _slider->setFocusPolicy(Qt::NoFocus);
     _slider->setAccessibleName(tr("Playing position"));
+    connect(_slider, &QSlider::sliderMoved, this, [this] { sliderDown(false); });
+    connect(_slider, &QSlider::sliderReleased, this, [this] { sliderDown(true); });
+    connect(_slider, &QSlider::actionTriggered, this, [this](int action) {
+        if (action != QAbstractSlider::SliderMove)
+            QMetaObject::invokeMethod(this, [this] { sliderDown(true); }, Qt::QueuedConnection);
+    });
 
     const QString slogan = QStringLiteral("slog_small.png");
     if (TQImages::exists(slogan))
@@ -89,6 +102,21 @@ void TQItemStateView::upateForAppStateAnimate(int state, bool)
         _priProgress->setValue(0);
         m_progressInset = kIdleProgressInset;
         break;
+    case TQAppStatePlaying: {
+        setElementOpacity(Element::Name, 1);
+        _tfName->setText(playingText(_playingMusic));
+        setElementOpacity(Element::PlayTime, 1);
+        _tfPlayTime->setText(QStringLiteral("00:00"));
+        setElementOpacity(Element::MusicTime, 1);
+        const double duration = _playingMusic && _playingMusic->mediaInfo ? _playingMusic->mediaInfo->duration() : 0;
+        _tfMusicTime->setText(QStringLiteral("-%1").arg(GlobalFun::getTimeStringBySecond(duration)));
+        setElementOpacity(Element::Progress, 0);
+        _priProgress->setValue(0);
+        QSignalBlocker quiet(_slider);
+        _slider->setValue(0);
+        setElementOpacity(Element::Slider, 1);
+        break;
+    }
     case TQAppStateConverting:
         setElementOpacity(Element::Name, 1);
         _tfName->setText(tr("Converting..."));
@@ -97,7 +125,7 @@ void TQItemStateView::upateForAppStateAnimate(int state, bool)
         setElementOpacity(Element::Progress, 1);
         m_progressInset = kRunProgressInset;
         break;
-    default: // loading (and playing, whose look is not built yet) keep the previous look
+    default: // loading keeps the previous look
         break;
     }
     layoutElements();
@@ -120,8 +148,58 @@ void TQItemStateView::applyConverterProgress(double value)
     updateUiInMainThread(value);
 }
 
+QString TQItemStateView::playingText(const TQMusicInfoPtr &entry)
+{
+    if (!entry)
+        return {};
+    QString name = entry->metHandler ? entry->metHandler->title() : QString();
+    if (name.isEmpty())
+        name = QFileInfo(entry->strFilePath).completeBaseName();
+    const QString artist = entry->metHandler ? entry->metHandler->artist() : QString();
+    if (!name.isEmpty() && !artist.isEmpty())
+        name += QStringLiteral(" - %1").arg(artist);
+    return name;
+}
+
+void TQItemStateView::musicPlayerStartPlay(const TQMusicInfoPtr &entry)
+{
+    if (entry && _playingMusic && entry->isEqualToMusic(*_playingMusic))
+        QMetaObject::invokeMethod(this, [this] { updateUiInMainThread(0); }, Qt::QueuedConnection);
+}
+
+void TQItemStateView::musicPlayingProgress(const TQMusicInfoPtr &entry, double seconds)
+{
+    if (entry && _playingMusic && entry->isEqualToMusic(*_playingMusic) && elementOpacity(Element::Slider) > 0)
+        QMetaObject::invokeMethod(this, [this, seconds] { updateUiInMainThread(seconds); }, Qt::QueuedConnection);
+}
+
+void TQItemStateView::sliderDown(bool released)
+{
+    update();
+    if (elementOpacity(Element::Slider) == 0)
+        return;
+    const double duration = _playingMusic && _playingMusic->mediaInfo ? _playingMusic->mediaInfo->duration() : 0;
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    TQLog("time : %f", now);
+    // A release always seeks, so the position ends where the slider was let go.
+    if ((released || now - lastSliderAction > 0.2) && seekHandler)
+        seekHandler(duration * _slider->value() / 100.0);
+    lastSliderAction = now;
+}
+
 void TQItemStateView::updateUiInMainThread(double value)
 {
+    if (elementOpacity(Element::PlayTime) > 0) {
+        const double duration = _playingMusic && _playingMusic->mediaInfo ? _playingMusic->mediaInfo->duration() : 0;
+        if (!_slider->isSliderDown()) {
+            QSignalBlocker quiet(_slider);
+            _slider->setValue(duration > 0 ? int(value / duration * 100.0) : 0);
+        }
+        _tfPlayTime->setText(GlobalFun::getTimeStringBySecond(value));
+        _tfMusicTime->setText(QStringLiteral("-%1").arg(GlobalFun::getTimeStringBySecond(duration - value)));
+        update();
+        return;
+    }
     // Rounded down, so a later value that is a little larger never reads as going back.
     _priProgress->setValue(static_cast<int>(std::floor(qBound(0.0, value, 100.0))));
     update();
@@ -173,9 +251,11 @@ void TQItemStateView::resizeEvent(QResizeEvent *)
 
 void TQItemStateView::refreshAccessibleName()
 {
-    const QString name = elementOpacity(Element::Progress) > 0
-                             ? tr("Converting... %1%").arg(_priProgress->value())
-                             : QStringLiteral("Tonquil");
+    QString name = QStringLiteral("Tonquil");
+    if (elementOpacity(Element::Progress) > 0)
+        name = tr("Converting... %1%").arg(_priProgress->value());
+    else if (elementOpacity(Element::Slider) > 0)
+        name = tr("Playing %1").arg(_tfName->text());
     if (name != accessibleName())
         setAccessibleName(name);
 }

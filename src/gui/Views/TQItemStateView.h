@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QProgressBar;
@@ -29,6 +30,16 @@ public:
     /// The run's progress, 0 to 100, from any thread. Applied on the strip's thread;
     /// ignored while the bar is hidden or already past value, so it never goes back.
     void updateConverterProgress(double value);
+
+    /// Player notifications: the strip's entry started, or played to seconds.
+    void musicPlayerStartPlay(const TQMusicInfoPtr &entry);
+    void musicPlayingProgress(const TQMusicInfoPtr &entry, double seconds);
+    /// Where the slider seeks (the shared player's seek).
+    void setSeekHandler(std::function<void(double)> handler) { seekHandler = std::move(handler); }
+    /// The slider's action: seeks at most once per 0.2 s; a release always seeks.
+    void sliderDown(bool released = false);
+    /// "name - artist" of an entry, from its tags, else its file name.
+    static QString playingText(const TQMusicInfoPtr &entry);
 
     QProgressBar *priProgress() const { return _priProgress; }
     QSlider *slider() const { return _slider; }
@@ -58,6 +69,9 @@ private:
     QLabel *_tfName;
     QLabel *_tfPlayTime;
     QLabel *_tfMusicTime;
+    std::function<void(double)> seekHandler;
+    /// Steady-clock seconds of the previous slider action; the first one always seeks.
+    double lastSliderAction = -1e9;
     QPixmap _imgSlogn;
     int _appType = 0;
     TQMusicInfoPtr _playingMusic;
