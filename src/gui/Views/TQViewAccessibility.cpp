@@ -15,6 +15,7 @@ constexpr RoleForClass kRoles[] = {
     {"TQHelpView", QAccessible::StatusBar},        {"TQTipsView", QAccessible::StaticText},
     {"JKDropInTipsView", QAccessible::StaticText}, {"TQItemStateView", QAccessible::Grouping},
     {"TQOperationPanel", QAccessible::Pane},       {"TQBottomBkgView", QAccessible::Pane},
+    {"TQDraggingImageView", QAccessible::Graphic},
 };
 
 QAccessibleInterface *viewAccessible(const QString &className, QObject *object)
