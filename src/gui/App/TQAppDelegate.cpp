@@ -124,6 +124,18 @@ void TQAppDelegate::clickOpenFolder()
         key->clickAddFolder();
 }
 
+void TQAppDelegate::clickMetadataEdit()
+{
+    if (TQMainAppController *key = keyController())
+        key->clickMetadata();
+}
+
+void TQAppDelegate::clickFileInfo()
+{
+    if (TQMainAppController *key = keyController())
+        key->clickInfo();
+}
+
 void TQAppDelegate::clickCloseTab()
 {
     TQMainAppController *key = keyController();

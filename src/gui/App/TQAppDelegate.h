@@ -40,6 +40,8 @@ public:
     void clickAddNewFormat();
     void clickOpenFiles();
     void clickOpenFolder();
+    void clickMetadataEdit();
+    void clickFileInfo();
     void clickCloseTab();
     void clickMoveNext();
     void clickMovePre();

@@ -10,6 +10,8 @@ enum class TQCommand {
     Quit,
     Delete,
     Clear,
+    MetadataEdit,
+    FileInfo,
     Preference,
     Start,
     Stop,

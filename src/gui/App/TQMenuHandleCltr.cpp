@@ -24,6 +24,8 @@ TQMenuHandleCltr::TQMenuHandleCltr(TQAppDelegate &app, QObject *parent) : QObjec
     add(TQCommand::Delete, tr("&Delete"), QKeySequence::Delete, &TQAppDelegate::clickDelete);
     add(TQCommand::Clear, tr("C&lear List"), QKeySequence(tr("Ctrl+Shift+Backspace")),
         &TQAppDelegate::clickClear);
+    add(TQCommand::MetadataEdit, tr("Edit &Tags…"), QKeySequence(tr("Ctrl+E")), &TQAppDelegate::clickMetadataEdit);
+    add(TQCommand::FileInfo, tr("File &Info"), QKeySequence(tr("Ctrl+I")), &TQAppDelegate::clickFileInfo);
     add(TQCommand::Preference, tr("&Preferences…"), QKeySequence(tr("Ctrl+,")),
         &TQAppDelegate::clickPreference);
     add(TQCommand::Start, tr("&Start"), QKeySequence(tr("Ctrl+Return")), &TQAppDelegate::clickStart);
@@ -78,6 +80,9 @@ void TQMenuHandleCltr::installMenus(QMainWindow *window)
     menuFile->addAction(action(TQCommand::Quit));
 
     QMenu *edit = bar->addMenu(tr("&Edit"));
+    for (TQCommand c : {TQCommand::MetadataEdit, TQCommand::FileInfo})
+        edit->addAction(action(c));
+    edit->addSeparator();
     for (TQCommand c : {TQCommand::Delete, TQCommand::Clear})
         edit->addAction(action(c));
     edit->addSeparator();
@@ -143,6 +148,9 @@ bool TQMenuHandleCltr::validateUserInterfaceItem(TQCommand command, bool beep) c
         return hasEntries;
     case TQCommand::Start:
         return hasEntries && core->enumAppState() != TQAppStateLoading;
+    case TQCommand::MetadataEdit:
+    case TQCommand::FileInfo:
+        return hasEntries && core->isSelectedMusic();
     case TQCommand::CloseTab:
         if (TQDataEngine::getCanNotRemoveFormatContainer().contains(core->getSelectedMusicFormat())) {
             if (beep)

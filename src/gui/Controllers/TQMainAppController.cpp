@@ -9,6 +9,7 @@
 #include "Views/TQFileListView.h"
 #include "Views/TQHelpView.h"
 #include "Views/TQImages.h"
+#include "Views/TQInfoDrawer.h"
 #include "Views/TQItemStateView.h"
 #include "Views/TQMainWindow.h"
 #include "Views/TQTabBarView.h"
@@ -74,6 +75,7 @@ void TQMainAppController::buildWindow()
     _listView->setMusicModel(listModel);
     connect(_listView, &TQFileListView::selectionDidChange, this, [this] {
         TQLog("Selection changed");
+        followSelectionInInfo();
         emit stateChanged();
     });
     layout->addWidget(_listView, 1);
@@ -84,6 +86,7 @@ void TQMainAppController::buildWindow()
     layout->addWidget(_viewHelpBar);
 
     mainWindow->setCentralWidget(central);
+    _infoDrawer = new TQInfoDrawer(central);
     buildToolBar();
     mainWindow->resize(880, 600);
     mainWindow->setMinimumSize(640, 420);

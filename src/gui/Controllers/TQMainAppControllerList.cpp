@@ -143,16 +143,28 @@ bool TQMainAppController::acceptDrop(const QMimeData *data, int row, TQDropPosit
 
 QString TQMainAppController::hoverButtonImage(int row)
 {
-    // Editing tags from the row comes with the tag editor; during a run the
-    // button cancels the row's conversion.
-    if (enumAppState() != TQAppStateConverting || _listView->isDragging())
+    if (_listView->isDragging() || enumAppState() == TQAppStateLoading)
         return {};
+    // Outside a run the button edits the row's tags; during a run it cancels the row.
+    if (enumAppState() != TQAppStateConverting)
+        return isKeyWindow() ? QStringLiteral("right_edit") : QString();
     // Only a row whose operation is still queued or running can be cancelled.
     return convert->findOperationForMusicInfo(listModel->entryAt(row)) ? QStringLiteral("cancel") : QString();
 }
 
 void TQMainAppController::rightButtonClicked(int row)
 {
+    if (enumAppState() == TQAppStateIdle || enumAppState() == TQAppStatePlaying) {
+        const TQMusicInfoPtr entry = listModel->entryAt(row);
+        const TQMusicList *list = space.getCurTableDatasource();
+        const int found = entry && list ? TQFileIntake::indexMusicItemInArray(entry, *list) : -1;
+        if (found >= 0) {
+            _listView->setSelectedRow(found);
+            updateVisibleCells();
+        }
+        clickMetadata();
+        return;
+    }
     if (enumAppState() != TQAppStateConverting)
         return;
     if (const auto operation = convert->findOperationForMusicInfo(listModel->entryAt(row)))
@@ -168,6 +180,9 @@ void TQMainAppController::fillContextMenu(QMenu *menu, int row)
     }
     if (enumAppState() == TQAppStateLoading)
         return;
+    menu->addAction(tr("Edit Tags…"), this, &TQMainAppController::clickMetadata);
+    menu->addAction(tr("File Info"), this, &TQMainAppController::clickInfo);
+    menu->addSeparator();
     menu->addAction(tr("Remove from List"), this, &TQMainAppController::clickDeleteFile);
     menu->addAction(tr("Clear List"), this, &TQMainAppController::clickClear);
 }

@@ -7,6 +7,7 @@
 #include "Views/TQFileListView.h"
 #include "Views/TQHelpView.h"
 #include "Views/TQImages.h"
+#include "Views/TQInfoDrawer.h"
 #include "Views/TQItemStateView.h"
 #include "Views/TQMainWindow.h"
 #include "Views/TQOperationPanel.h"
@@ -138,6 +139,13 @@ void TQMainAppController::buildToolBar()
     _btnAddFmt->setToolTip(tr("Open another output format in a new tab"));
     connect(_btnAddFmt, &QAction::triggered, this, &TQMainAppController::clickAddNewFormat);
 
+    _btnMetadata = _toolBar->addAction(TQImages::icon(QStringLiteral("metadata")), tr("Metadata"));
+    _btnMetadata->setToolTip(tr("Edit the tags of the selected file"));
+    connect(_btnMetadata, &QAction::triggered, this, &TQMainAppController::clickMetadata);
+    _btnInfo = _toolBar->addAction(TQImages::icon(QStringLiteral("info")), tr("Info"));
+    _btnInfo->setToolTip(tr("Show or hide the file information"));
+    connect(_btnInfo, &QAction::triggered, this, &TQMainAppController::clickInfo);
+
     auto addSpacer = [this] {
         auto *spacer = new QWidget(_toolBar);
         spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -215,6 +223,11 @@ void TQMainAppController::updateToolbarItems()
     _btnStart->setEnabled(space.getTotalNeedConvertMusic() > 0 && (converting || idle));
     _btnAddFmt->setEnabled(!converting && idle);
     _btnSetting->setEnabled(!converting);
+    const bool selected = isSelectedMusic();
+    _btnMetadata->setEnabled(!converting && selected);
+    _btnInfo->setEnabled(!converting && selected);
+    if (!_btnInfo->isEnabled() && _infoDrawer && !_infoDrawer->isClosed())
+        _infoDrawer->close();
     _btnHelp->setEnabled(!helpAddress().isEmpty());
     _btnReveal->setEnabled(!TQSettings::open()->value(SettingsKeys::DefaultOutputPath).toString().isEmpty());
 }
