@@ -62,6 +62,14 @@ bool removeDragOutFiles(TQWorkspace &workspace, TQFileIntake &intake, const TQMu
     if (entries.isEmpty() || !source || source->isEmpty())
         return false;
     intake.removeFileFromFiles(entries, *source);
+    // An entry renamed to its new container while it plays (the player follows it)
+    // no longer matches; it leaves the source too, and keeps playing.
+    QSet<QString> paths;
+    for (const TQMusicInfoPtr &entry : entries)
+        paths.insert(entry->strFilePath);
+    source->removeIf([&](const TQMusicInfoPtr &entry) {
+        return entry->strMusicType != fromFormat && paths.contains(entry->strFilePath);
+    });
     return true;
 }
 

@@ -4,6 +4,9 @@
 
 #include <QLatin1StringView>
 #include <QObject>
+#include <QVariantMap>
+
+Q_DECLARE_METATYPE(TQMusicInfoPtr)
 
 /// The program's notifications, delivered synchronously on the main thread.
 class TQNotificationCenter : public QObject
@@ -14,7 +17,25 @@ public:
     static inline constexpr QLatin1StringView DragInFilesKey{"dragInFiles"};
     static inline constexpr QLatin1StringView FormatKey{"format"};
 
+    static inline constexpr QLatin1StringView PlayStartNotify{"com.tqp.TQAudioPlayerPlayStartNotify"};
+    static inline constexpr QLatin1StringView PlayProgressNotify{"com.tqp.TQAudioPlayerPlayProgressNotify"};
+    static inline constexpr QLatin1StringView PlayEndNotify{"com.tqp.TQAudioPlayerPlayEndNotify"};
+    static inline constexpr QLatin1StringView MusicInfoKey{"kMusicInfo"};
+    static inline constexpr QLatin1StringView ProgressInfoKey{"kProgressInfo"};
+    static inline constexpr QLatin1StringView ActionByUserKey{"kActionByUsert"};
+
     static TQNotificationCenter &defaultCenter();
+
+    /// Delivers a named notification to every observer at once.
+    void postNotification(const QString &name, QObject *object, const QVariantMap &userInfo = {})
+    {
+        emit notification(name, object, userInfo);
+    }
+    /// The entry under "kMusicInfo", or nullptr.
+    static TQMusicInfoPtr musicInfoOf(const QVariantMap &userInfo)
+    {
+        return userInfo.value(QString(MusicInfoKey)).value<TQMusicInfoPtr>();
+    }
 
     /// Posted by the window that received moved entries; every window observes it.
     void postTableViewAcceptDragIn(QObject *sender, const TQMusicList &dragInFiles, const QString &format)
@@ -23,5 +44,6 @@ public:
     }
 
 signals:
+    void notification(const QString &name, QObject *object, const QVariantMap &userInfo);
     void tableViewAcceptDragIn(QObject *sender, const TQMusicList &dragInFiles, const QString &format);
 };

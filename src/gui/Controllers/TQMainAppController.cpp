@@ -1,6 +1,7 @@
 #include "Controllers/TQMainAppController.h"
 
 #include "Conversion/TQConversionScheduler.h"
+#include "Engine/TQAudioPlayer.h"
 #include "Import/TQFileIntake.h"
 #include "Model/TQDataEngine.h"
 #include "Models/TQMusicListModel.h"
@@ -29,6 +30,8 @@ TQMainAppController::TQMainAppController(QObject *parent)
     _showAddBtn = true;
     connect(&TQNotificationCenter::defaultCenter(), &TQNotificationCenter::tableViewAcceptDragIn, this,
             &TQMainAppController::removeDragOutFiles);
+    connect(&TQNotificationCenter::defaultCenter(), &TQNotificationCenter::notification, this,
+            &TQMainAppController::playerNotification);
     buildWindow();
     TQDataEngine::shareInstance().addNewMainWndCtlr(this);
     connect(convert.get(), &TQConversionScheduler::runFinished, this, &TQMainAppController::stateChanged);
@@ -106,6 +109,7 @@ void TQMainAppController::setAppState(int state)
 
 bool TQMainAppController::windowShouldClose()
 {
+    const TQMusicInfoPtr playing = TQAudioPlayer::shareAudioPlayer().playingMusic();
     if (TQDataEngine::shareInstance().getAllMainWndCtlr().size() < 2) {
         if (space.getTotalNeedConvertMusic() > 0) {
             QMessageBox ask(QMessageBox::Warning, QStringLiteral("Warnning"), QStringLiteral("Warnning"),
@@ -126,5 +130,7 @@ bool TQMainAppController::windowShouldClose()
         for (const QString &name : space.formatNames())
             space.createArrayForFormate(name);
     }
+    if (playing && space.formatNames().contains(playing->getStrMusicType()))
+        stopPlayerWithRefreshUI();
     return true;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QAction;
+class QKeyEvent;
 class QCheckBox;
 class QComboBox;
 class QMessageBox;
@@ -115,6 +116,17 @@ public:
     bool isMetadataEditWndCltrCanPerformFunction(TQMetadataEditWndCtlr *editor, int function) override;
     TQMusicInfoPtr metadataEditWndCltrAskMusicInfo(TQMetadataEditWndCtlr *editor, int function) override;
 
+    // Preview player
+    void playMusic(const TQMusicInfoPtr &entry);
+    void stopPlayerWithRefreshUI();
+    void checkAndChangePlayingMusicTypeInfo(const TQMusicInfoPtr &entry);
+    void stopPreviewPlayer() override { stopPlayerWithRefreshUI(); }
+    void entryWillBeRemoved(const TQMusicInfoPtr &entry) override;
+    QString leftButtonImage(int row, bool hovered) override;
+    void leftButtonClicked(int row) override;
+    void rowDoubleClicked(int row) override;
+    bool listKeyPressed(QKeyEvent *event) override;
+
     // Run
     void clickStart();
     void doRealConverterTask(const QString &folder, bool organized, bool openWhenDone);
@@ -173,6 +185,9 @@ private:
     /// The entry at the lowest selected row, the selection reduced to that row.
     TQMusicInfoPtr takeFirstSelectedEntry();
     void followSelectionInInfo();
+    /// The player's notifications: rows, the strip and moving on to the next entry.
+    void playerNotification(const QString &name, QObject *object, const QVariantMap &userInfo);
+    void autoPlayNext(const QVariantMap &userInfo);
     void removeDragOutFiles(QObject *sender, const TQMusicList &entries, const QString &format);
     void setAppState(int state);
     void settingChosen(QComboBox *popup, QString TQFormatSetting::*field);

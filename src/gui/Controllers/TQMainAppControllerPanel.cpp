@@ -1,6 +1,7 @@
 // The output settings panel, the toolbar and the status bar.
 #include "Controllers/TQMainAppController.h"
 
+#include "Engine/TQAudioPlayer.h"
 #include "Platform/TQDesktopServices.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"
@@ -156,6 +157,7 @@ void TQMainAppController::buildToolBar()
     _viewStateItem->setMinimumSize(260, 44);
     _viewStateItem->setMaximumSize(400, 44);
     _viewStateItem->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    _viewStateItem->setSeekHandler([](double seconds) { TQAudioPlayer::shareAudioPlayer().seek(seconds); });
     _toolBar->addWidget(_viewStateItem);
     addSpacer();
     _btnSetting = _toolBar->addAction(TQImages::icon(QStringLiteral("settings")), tr("Preferences"));

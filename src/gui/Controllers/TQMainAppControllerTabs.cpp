@@ -208,7 +208,8 @@ void TQMainAppController::dragMusicInfosFromFormatToFileContainer(const TQMusicL
 {
     if (entries.isEmpty())
         return;
-    TQEntryMoves::dragMusicInfosToFileContainer(space, *fileIntake, entries, toFormat, row);
+    TQEntryMoves::dragMusicInfosToFileContainer(space, *fileIntake, entries, toFormat, row,
+                                                [this](const TQMusicInfoPtr &copy) { checkAndChangePlayingMusicTypeInfo(copy); });
     refreshListView();
     TQNotificationCenter::defaultCenter().postTableViewAcceptDragIn(this, entries, fromFormat);
 }

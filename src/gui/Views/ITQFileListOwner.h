@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class QKeyEvent;
 class QMenu;
 class QMimeData;
 
@@ -24,6 +25,21 @@ public:
     /// The hover button image of the row, or empty when the row shows none.
     virtual QString hoverButtonImage(int row) = 0;
     virtual void rightButtonClicked(int row) = 0;
+    /// The preview button of the row: "stop.png" while its entry plays, "play.png"
+    /// under the pointer, or empty.
+    virtual QString leftButtonImage(int row, bool hovered)
+    {
+        (void)row;
+        (void)hovered;
+        return {};
+    }
+    virtual void leftButtonClicked(int row) { (void)row; }
+    /// Keys the list does not take itself (Space, Left, Right); true when handled.
+    virtual bool listKeyPressed(QKeyEvent *event)
+    {
+        (void)event;
+        return false;
+    }
     virtual void rowDoubleClicked(int row) { (void)row; }
     /// The row's context menu, also reached with the keyboard's menu key.
     virtual void fillContextMenu(QMenu *menu, int row)

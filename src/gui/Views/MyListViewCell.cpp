@@ -25,7 +25,7 @@ RowLayout layoutFor(const QRect &rowRect)
 {
     const QRect row(rowRect.x(), rowRect.y(), rowRect.width(), MyListViewCell::RowHeight);
     const QRect state = MyListViewCell::stateIconRect(row);
-    const int left = row.left() + MyListViewCell::Inset + Gap;
+    const int left = MyListViewCell::leftButtonRect(row).right() + 1 + Gap;
     const int codecRight = state.left() - Gap;
     RowLayout l;
     l.codec = QRect(codecRight - CodecWidth, row.top(), CodecWidth, row.height());
@@ -56,6 +56,11 @@ QRect MyListViewCell::rightButtonRect(const QRect &rowRect)
     const int right = rowRect.right() - Inset - Gap;
     return QRect(right - ButtonSide + 1, rowRect.top() + (RowHeight - ButtonSide) / 2, ButtonSide,
                  ButtonSide);
+}
+
+QRect MyListViewCell::leftButtonRect(const QRect &rowRect)
+{
+    return QRect(rowRect.left() + Inset + Gap, rowRect.top() + (RowHeight - ButtonSide) / 2, ButtonSide, ButtonSide);
 }
 
 QRect MyListViewCell::stateIconRect(const QRect &rowRect)
@@ -112,6 +117,13 @@ void MyListViewCell::paint(QPainter *painter, const QStyleOptionViewItem &option
     state.setProgress(index.data(TQMusicListModel::ProgressRole).toDouble());
     state.paint(painter, stateIconRect(row));
 
+    if (leftImage) {
+        const QString image = leftImage(index.row(), index.row() == hover);
+        if (!image.isEmpty()) {
+            const QRect button = leftButtonRect(row);
+            painter->drawPixmap(button, TQImages::pixmap(image, button.size(), painter->device()->devicePixelRatioF()));
+        }
+    }
     if (index.row() == hover && !hoverImage.isEmpty()) {
         const QRect button = rightButtonRect(row);
         painter->drawPixmap(
@@ -135,7 +147,9 @@ bool MyListViewCell::helpEvent(QHelpEvent *event, QAbstractItemView *view, const
         tip = index.data(Qt::ToolTipRole).toString();
     else if (index.row() == hover && !hoverImage.isEmpty() &&
              rightButtonRect(option.rect).contains(event->pos()))
-        tip = hoverImage == QLatin1String("cancel") ? tr("Cancel the conversion of this file") : QString();
+        tip = hoverImage == QLatin1String("cancel") ? tr("Cancel the conversion of this file") : tr("Edit the tags");
+    else if (leftImage && leftButtonRect(option.rect).contains(event->pos()) && !leftImage(index.row(), true).isEmpty())
+        tip = leftImage(index.row(), true) == QLatin1String("stop.png") ? tr("Stop") : tr("Play");
     else
         tip = index.data(Qt::DisplayRole).toString();
     if (tip.isEmpty()) {

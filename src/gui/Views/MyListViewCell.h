@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStyledItemDelegate>
+#include <functional>
 
 /// Paints the rows of the file list: 30 points high, the background inset by 30
 /// on both sides (selected blue, odd grey, even white), name, artist, duration,
@@ -19,10 +20,13 @@ public:
 
     /// The hover button of the row under the pointer: its image, or empty for none.
     void setHover(int row, const QString &rightImage);
+    /// Asked for each painted row: its preview button image, or empty.
+    void setLeftImageSource(std::function<QString(int row, bool hovered)> source) { leftImage = std::move(source); }
     int hoverRow() const { return hover; }
 
     static QRectF backgroundRect(const QRect &rowRect);
     static QRect rightButtonRect(const QRect &rowRect);
+    static QRect leftButtonRect(const QRect &rowRect);
     static QRect stateIconRect(const QRect &rowRect);
     static QColor backgroundColor(int row, bool selected);
     static QColor textColor(bool selected);
@@ -36,4 +40,5 @@ public:
 private:
     int hover = -1;
     QString hoverImage;
+    std::function<QString(int, bool)> leftImage;
 };

@@ -9,6 +9,7 @@
 #include <QDrag>
 #include <QMenu>
 #include <QMimeData>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -30,6 +31,21 @@ TQFileListView::TQFileListView(QWidget *parent) : QListView(parent), cell(new My
     setAccessibleName(tr("Files"));
     hint = new JKDropInTipsView(viewport());
     hint->hide();
+}
+
+void TQFileListView::keyPressEvent(QKeyEvent *event)
+{
+    if (owner && owner->listKeyPressed(event))
+        return;
+    QListView::keyPressEvent(event);
+}
+
+void TQFileListView::setOwner(ITQFileListOwner *listOwner)
+{
+    owner = listOwner;
+    cell->setLeftImageSource([this](int row, bool hovered) {
+        return owner ? owner->leftButtonImage(row, hovered) : QString();
+    });
 }
 
 void TQFileListView::setMusicModel(TQMusicListModel *model)
@@ -261,6 +277,12 @@ void TQFileListView::mousePressEvent(QMouseEvent *event)
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid() && event->button() == Qt::LeftButton && owner) {
         setHoverRow(index.row());
+        if (!owner->leftButtonImage(index.row(), true).isEmpty()
+            && MyListViewCell::leftButtonRect(visualRect(index)).contains(event->position().toPoint())) {
+            owner->leftButtonClicked(index.row());
+            event->accept();
+            return;
+        }
         if (!owner->hoverButtonImage(index.row()).isEmpty() &&
             MyListViewCell::rightButtonRect(visualRect(index)).contains(event->position().toPoint())) {
             owner->rightButtonClicked(index.row());

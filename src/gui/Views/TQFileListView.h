@@ -17,7 +17,7 @@ class TQFileListView : public QListView
 public:
     explicit TQFileListView(QWidget *parent = nullptr);
 
-    void setOwner(ITQFileListOwner *owner) { this->owner = owner; }
+    void setOwner(ITQFileListOwner *owner);
     void setMusicModel(TQMusicListModel *model);
     TQMusicListModel *musicModel() const { return listModel; }
 
@@ -49,6 +49,7 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;

@@ -1,0 +1,117 @@
+#include "Engine/TQAudioPlayer.h"
+
+#include "Engine/KSPlayer.h"
+#include "Model/LSMedia.h"
+#include "Shared/TQLog.h"
+#include "Shared/TQNotificationCenter.h"
+
+#include <QTimer>
+
+namespace {
+constexpr int kProgressIntervalMs = 1000;
+
+QVariantMap infoFor(const TQMusicInfoPtr &entry)
+{
+    QVariantMap info;
+    info.insert(QString(TQNotificationCenter::MusicInfoKey), QVariant::fromValue(entry));
+    return info;
+}
+} // namespace
+
+TQAudioPlayer &TQAudioPlayer::shareAudioPlayer()
+{
+    static std::once_flag once;
+    static TQAudioPlayer *instance = nullptr;
+    std::call_once(once, [] { instance = new TQAudioPlayer; });
+    return *instance;
+}
+
+TQAudioPlayer::TQAudioPlayer(QObject *parent) : QObject(parent), timer(new QTimer(this))
+{
+    timer->setInterval(kProgressIntervalMs);
+    connect(timer, &QTimer::timeout, this, &TQAudioPlayer::prgTimerFired);
+}
+
+bool TQAudioPlayer::isPlayingMusic(const TQMusicInfoPtr &entry) const
+{
+    return entry && current && current->isEqualToMusic(*entry);
+}
+
+void TQAudioPlayer::setPlayingMusic(const TQMusicInfoPtr &entry)
+{
+    if (player) {
+        player->stopRefreshTimer();
+        player->disconnect(this);
+        player.reset();
+    }
+    player = std::make_unique<KSPlayer>();
+    connect(player.get(), &KSPlayer::stopped, this, &TQAudioPlayer::engineStopped);
+    current = entry;
+}
+
+void TQAudioPlayer::play()
+{
+    std::lock_guard guard(lock);
+    if (!current || !current->mediaInfo || !player)
+        return;
+    player->flushWithItemError(*current->mediaInfo);
+    player->showAudio();
+    player->setVolume(128.0);
+    _isPlaying = true;
+    TQNotificationCenter::defaultCenter().postNotification(QString(TQNotificationCenter::PlayStartNotify), this,
+                                                          infoFor(current));
+    timer->start();
+}
+
+void TQAudioPlayer::stop()
+{
+    std::lock_guard guard(lock);
+    timer->stop();
+    if (player)
+        player->stop();
+    _isPlaying = false;
+    setPlayingMusic(nullptr);
+}
+
+void TQAudioPlayer::seek(double seconds)
+{
+    if (player)
+        player->seekto(seconds);
+}
+
+double TQAudioPlayer::currentPlaybackTime() const
+{
+    return player && current ? player->currentPlaybackTime() : 0.0;
+}
+
+void TQAudioPlayer::prgTimerFired()
+{
+    if (!player || !current)
+        return;
+    const double t = player->currentPlaybackTime();
+    const double d = player->duration();
+    if (d > 0 && d - t < 1.0) {
+        const QVariantMap info = infoFor(current);
+        stop();
+        TQNotificationCenter::defaultCenter().postNotification(QString(TQNotificationCenter::PlayEndNotify), this, info);
+        return;
+    }
+    QVariantMap info = infoFor(current);
+    info.insert(QString(TQNotificationCenter::ProgressInfoKey), t);
+    TQNotificationCenter::defaultCenter().postNotification(QString(TQNotificationCenter::PlayProgressNotify), this, info);
+}
+
+void TQAudioPlayer::engineStopped(const QString &reason)
+{
+    if (!_isPlaying)
+        return;
+    QVariantMap info = infoFor(current);
+    // A file played out before the timer saw its last second ends as the timer would;
+    // a failure does not move on to the next entry, which would most likely fail too.
+    if (!reason.isEmpty()) {
+        TQLog("preview stopped: %s", qUtf8Printable(reason));
+        info.insert(QString(TQNotificationCenter::ActionByUserKey), true);
+    }
+    stop();
+    TQNotificationCenter::defaultCenter().postNotification(QString(TQNotificationCenter::PlayEndNotify), this, info);
+}

@@ -1,0 +1,166 @@
+// The preview player's side of the window: rows, the strip, moving on.
+#include "Controllers/TQMainAppController.h"
+
+#include "Engine/TQAudioPlayer.h"
+#include "Models/TQMusicListModel.h"
+#include "Shared/TQNotificationCenter.h"
+#include "Views/TQFileListView.h"
+#include "Views/TQItemStateView.h"
+
+#include <QKeyEvent>
+
+namespace {
+TQAudioPlayer &player()
+{
+    return TQAudioPlayer::shareAudioPlayer();
+}
+constexpr double kKeySeekSeconds = 5.0;
+} // namespace
+
+void TQMainAppController::playMusic(const TQMusicInfoPtr &entry)
+{
+    if (!entry)
+        return;
+    player().setPlayingMusic(entry);
+    player().play();
+    setAppState(TQAppStatePlaying);
+    _viewStateItem->updateForAppState(TQAppStatePlaying, entry);
+    updateVisibleCells();
+}
+
+void TQMainAppController::stopPlayerWithRefreshUI()
+{
+    if (!player().playingMusic())
+        return;
+    player().stop();
+    setAppState(TQAppStateIdle);
+    _viewStateItem->updateForAppState(TQAppStateIdle, nullptr);
+    updateVisibleCells();
+}
+
+void TQMainAppController::checkAndChangePlayingMusicTypeInfo(const TQMusicInfoPtr &entry)
+{
+    const TQMusicInfoPtr playing = player().playingMusic();
+    if (entry && playing && !entry->strMusicType.isEmpty() && entry->strFilePath == playing->strFilePath)
+        playing->strMusicType = entry->strMusicType;
+}
+
+void TQMainAppController::entryWillBeRemoved(const TQMusicInfoPtr &entry)
+{
+    if (player().isPlayingMusic(entry))
+        stopPlayerWithRefreshUI();
+}
+
+void TQMainAppController::playerNotification(const QString &name, QObject *, const QVariantMap &userInfo)
+{
+    const TQMusicInfoPtr entry = TQNotificationCenter::musicInfoOf(userInfo);
+    if (name == TQNotificationCenter::PlayStartNotify) {
+        _viewStateItem->musicPlayerStartPlay(entry);
+        updateVisibleCells();
+    } else if (name == TQNotificationCenter::PlayProgressNotify) {
+        _viewStateItem->musicPlayingProgress(entry, userInfo.value(QString(TQNotificationCenter::ProgressInfoKey)).toDouble());
+    } else if (name == TQNotificationCenter::PlayEndNotify) {
+        updateVisibleCells();
+        autoPlayNext(userInfo);
+    }
+}
+
+void TQMainAppController::autoPlayNext(const QVariantMap &userInfo)
+{
+    if (userInfo.value(QString(TQNotificationCenter::ActionByUserKey)).toBool()) {
+        // The player gave up by itself (a failed file, the device gone): the window goes idle.
+        if (!player().isPlaying() && enumAppState() == TQAppStatePlaying) {
+            setAppState(TQAppStateIdle);
+            _viewStateItem->updateForAppState(TQAppStateIdle, nullptr);
+        }
+        return;
+    }
+    const TQMusicInfoPtr ended = TQNotificationCenter::musicInfoOf(userInfo);
+    const TQMusicList *list = ended ? space.getDataForFormat(ended->getStrMusicType()) : nullptr;
+    if (!ended || !list)
+        return;
+    qsizetype index = -1;
+    for (qsizetype i = 0; i < list->size(); ++i) {
+        if (list->at(i)->isEqualToMusic(*ended)) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0 || index == list->size() - 1) {
+        setAppState(TQAppStateIdle);
+        _viewStateItem->updateForAppState(TQAppStateIdle, nullptr);
+        return;
+    }
+    playMusic(list->at(index + 1));
+    if (ended->getStrMusicType() == space.getSelectedMusicFormat())
+        _listView->scrollRowToVisible(int(index + 1));
+}
+
+QString TQMainAppController::leftButtonImage(int row, bool hovered)
+{
+    const TQMusicInfoPtr entry = listModel->entryAt(row);
+    if (!entry)
+        return {};
+    if (player().isPlayingMusic(entry))
+        return QStringLiteral("stop.png");
+    if (hovered && !_listView->isDragging() && enumAppState() != TQAppStateConverting
+        && enumAppState() != TQAppStateLoading && isKeyWindow())
+        return QStringLiteral("play.png");
+    return {};
+}
+
+void TQMainAppController::leftButtonClicked(int row)
+{
+    if (enumAppState() == TQAppStateConverting || enumAppState() == TQAppStateLoading)
+        return;
+    const TQMusicInfoPtr entry = listModel->entryAt(row);
+    if (!entry)
+        return;
+    if (player().isPlayingMusic(entry) && player().isPlaying()) {
+        player().stop();
+        // No entry in the notification: stopping by hand does not move on.
+        TQNotificationCenter::defaultCenter().postNotification(QString(TQNotificationCenter::PlayEndNotify), _listView);
+        setAppState(TQAppStateIdle);
+        _viewStateItem->updateForAppState(TQAppStateIdle, entry);
+        updateVisibleCells();
+        return;
+    }
+    player().setPlayingMusic(entry);
+    player().play();
+    setAppState(TQAppStatePlaying);
+    _viewStateItem->updateForAppState(TQAppStatePlaying, entry);
+    updateVisibleCells();
+}
+
+void TQMainAppController::rowDoubleClicked(int row)
+{
+    if (row >= getCurentTabMusicCount() || enumAppState() == TQAppStateConverting
+        || enumAppState() == TQAppStateLoading)
+        return;
+    playMusic(listModel->entryAt(row));
+}
+
+bool TQMainAppController::listKeyPressed(QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Space: {
+        const int row = _listView->selectedRow();
+        if (row < 0)
+            return false;
+        leftButtonClicked(row);
+        return true;
+    }
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        if (!player().isPlaying())
+            return false;
+        const double step = event->key() == Qt::Key_Left ? -kKeySeekSeconds : kKeySeekSeconds;
+        player().seek(qMax(0.0, player().currentPlaybackTime() + step));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
