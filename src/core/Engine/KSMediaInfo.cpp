@@ -3,8 +3,6 @@
 #include "KSMediaInfoItem.h"
 #include "KSProbeInput.h"
 
-#include <QFile>
-
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -19,20 +17,8 @@ extern "C" {
 namespace
 {
 
-// Bounds of one probe. A sound header needs far less; a hostile one stops here.
-constexpr qint64 kReadBudget = 64LL * 1024 * 1024;
-constexpr int kDeadlineMs = 10000;
-constexpr int kFormatProbeSize = 1 << 20;
-constexpr int64_t kProbeSize = 5'000'000;
-constexpr int64_t kAnalyzeDuration = 5LL * AV_TIME_BASE;
-
 constexpr qint32 kMediaTypeAudio = 1;
 constexpr qint32 kMediaTypeVideo = 2;
-
-struct FormatContext {
-    AVFormatContext *ctx = nullptr;
-    ~FormatContext() { avformat_close_input(&ctx); }
-};
 
 bool isPicture(const AVStream *st)
 {
@@ -122,25 +108,6 @@ double measuredBitrate(AVFormatContext *ctx, int index)
     return double(audioBytes) * 8.0 / (double(end - first) * av_q2d(st->time_base));
 }
 
-QString failure(const KSProbeInput &input, int ret)
-{
-    switch (input.limitHit()) {
-    case KSProbeInput::Limit::Time:
-        return QStringLiteral("Reading the file took too long; it is damaged or not a media file.");
-    case KSProbeInput::Limit::Bytes:
-        return QStringLiteral("The file's header is too large to read; it is damaged or not a media file.");
-    case KSProbeInput::Limit::None:
-        break;
-    }
-    if (ret == AVERROR_INVALIDDATA)
-        return QStringLiteral("The file is not a media file, or it is damaged.");
-    if (ret == AVERROR_EOF)
-        return QStringLiteral("The file ends too early; it is truncated or damaged.");
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(ret, text, sizeof text);
-    return QStringLiteral("The file cannot be read: %1.").arg(QString::fromUtf8(text));
-}
-
 } // namespace
 
 bool FFMpegInit()
@@ -164,34 +131,17 @@ bool KSMediaInfo::dumpMediaInfoError(KSMediaInfoItem &item, QString *error)
     FFMpegInit();
 
     const QString path = item.filePath();
-    KSProbeInput input(kReadBudget, kDeadlineMs);
+    KSProbeInput input(KSProbeInput::kHeaderBytes, KSProbeInput::kHeaderDeadlineMs);
     if (!input.open(path, &err))
         return false;
 
-    FormatContext format;
-    format.ctx = avformat_alloc_context();
-    if (!format.ctx) {
-        err = QStringLiteral("Out of memory.");
+    KSFormatContext format;
+    int ret = input.openFormat(format, path);
+    if (ret < 0) {
+        err = input.failureText(ret);
         return false;
     }
     AVFormatContext *ctx = format.ctx;
-    ctx->pb = input.context();
-    ctx->interrupt_callback.callback = &KSProbeInput::interrupted;
-    ctx->interrupt_callback.opaque = &input;
-    ctx->format_probesize = kFormatProbeSize;
-    ctx->probesize = kProbeSize;
-    ctx->max_analyze_duration = kAnalyzeDuration;
-
-    // Playlists and concat scripts may name other files or URLs; open none of them.
-    AVDictionary *options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "none", 0);
-    int ret = avformat_open_input(&format.ctx, QFile::encodeName(path).constData(), nullptr, &options);
-    av_dict_free(&options);
-    if (ret < 0) {
-        err = failure(input, ret);
-        return false;
-    }
-    ctx = format.ctx;
 
     int index = av_find_best_stream(ctx, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     bool streamInfo = false;
@@ -203,7 +153,7 @@ bool KSMediaInfo::dumpMediaInfoError(KSMediaInfoItem &item, QString *error)
     if (!headerSuffices(ctx, index))
         findStreamInfo();
     if (input.limitHit() != KSProbeInput::Limit::None) {
-        err = failure(input, ret);
+        err = input.failureText(ret);
         return false;
     }
     if (index < 0) {
@@ -223,7 +173,7 @@ bool KSMediaInfo::dumpMediaInfoError(KSMediaInfoItem &item, QString *error)
         // Decoders state some rates that headers leave out (Vorbis in Matroska).
         findStreamInfo();
         if (index < 0 || input.limitHit() != KSProbeInput::Limit::None) {
-            err = failure(input, ret);
+            err = input.failureText(ret);
             return false;
         }
         duration = durationOf(ctx, ctx->streams[index]);

@@ -3,6 +3,7 @@
 #include <QFile>
 
 extern "C" {
+#include <libavformat/avformat.h>
 #include <libavformat/avio.h>
 #include <libavutil/error.h>
 #include <libavutil/mem.h>
@@ -18,6 +19,11 @@ namespace
 {
 
 constexpr int kBufferSize = 64 * 1024;
+
+// Probing bounds: a sound header needs far less; a hostile one stops here.
+constexpr int kFormatProbeSize = 1 << 20;
+constexpr int64_t kProbeSize = 5'000'000;
+constexpr int64_t kAnalyzeDuration = 5LL * AV_TIME_BASE;
 
 QString statError(const QString &prefix, int err)
 {
@@ -43,6 +49,11 @@ bool checkKind(const struct stat &st, QString *error)
 }
 
 } // namespace
+
+KSFormatContext::~KSFormatContext()
+{
+    avformat_close_input(&ctx);
+}
 
 KSProbeInput::KSProbeInput(qint64 byteBudget, int deadlineMs) : m_budget(byteBudget), m_deadlineMs(deadlineMs)
 {
@@ -100,8 +111,54 @@ bool KSProbeInput::open(const QString &path, QString *error)
     return true;
 }
 
+int KSProbeInput::openFormat(KSFormatContext &format, const QString &path)
+{
+    format.ctx = avformat_alloc_context();
+    if (!format.ctx)
+        return AVERROR(ENOMEM);
+    AVFormatContext *ctx = format.ctx;
+    ctx->pb = m_context;
+    ctx->interrupt_callback.callback = &KSProbeInput::interrupted;
+    ctx->interrupt_callback.opaque = this;
+    ctx->format_probesize = kFormatProbeSize;
+    ctx->probesize = kProbeSize;
+    ctx->max_analyze_duration = kAnalyzeDuration;
+
+    AVDictionary *options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "none", 0);
+    const int ret = avformat_open_input(&format.ctx, QFile::encodeName(path).constData(), nullptr, &options);
+    av_dict_free(&options);
+    return ret;
+}
+
+QString KSProbeInput::failureText(int ret) const
+{
+    switch (m_limit) {
+    case Limit::Time:
+        return QStringLiteral("Reading the file took too long; it is damaged or not a media file.");
+    case Limit::Bytes:
+        return QStringLiteral("The file's header is too large to read; it is damaged or not a media file.");
+    case Limit::None:
+        break;
+    }
+    // Demuxers also give EINVAL for nonsense sizes and offsets in a header.
+    if (ret == AVERROR_INVALIDDATA || ret == AVERROR(EINVAL))
+        return QStringLiteral("The file is not a media file, or it is damaged.");
+    if (ret == AVERROR_EOF)
+        return QStringLiteral("The file ends too early; it is truncated or damaged.");
+    if (ret == AVERROR(ENOMEM))
+        return QStringLiteral("Out of memory.");
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(ret, text, sizeof text);
+    return QStringLiteral("The file cannot be read: %1.").arg(QString::fromUtf8(text));
+}
+
 bool KSProbeInput::expired()
 {
+    if (m_abort && m_abort->load(std::memory_order_relaxed))
+        return true;
+    if (m_unbounded)
+        return false;
     if (m_limit == Limit::None && m_clock.hasExpired(m_deadlineMs))
         m_limit = Limit::Time;
     return m_limit != Limit::None;
@@ -117,7 +174,7 @@ int KSProbeInput::readPacket(void *opaque, uint8_t *buf, int size)
     auto *self = static_cast<KSProbeInput *>(opaque);
     if (self->expired())
         return AVERROR_EXIT;
-    const qint64 left = self->m_budget - self->m_bytesRead;
+    const qint64 left = self->m_unbounded ? qint64(size) : self->m_budget - self->m_bytesRead;
     if (left <= 0) {
         self->m_limit = Limit::Bytes;
         return AVERROR_EXIT;

@@ -2,18 +2,31 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 
+struct AVFormatContext;
 struct AVIOContext;
-struct AVIOInterruptCB;
 
-/// The byte source of one probe: a regular file read through a custom AVIOContext
-/// that stops after a read budget or a deadline, so a hostile header cannot keep
-/// the demuxer reading or looping. Nothing but this one file is ever opened.
+/// Owns an opened demuxer; closes it when it goes.
+struct KSFormatContext {
+    AVFormatContext *ctx = nullptr;
+    KSFormatContext() = default;
+    KSFormatContext(const KSFormatContext &) = delete;
+    KSFormatContext &operator=(const KSFormatContext &) = delete;
+    ~KSFormatContext();
+};
+
+/// The byte source of one probe or playback: a regular file read through a custom
+/// AVIOContext that stops after a read budget or a deadline, so a hostile header
+/// cannot keep the demuxer reading or looping. Nothing but this one file is ever opened.
 class KSProbeInput
 {
 public:
     enum class Limit { None, Time, Bytes };
+    /// Bounds for reading one header: a sound file needs far less; a hostile one stops here.
+    static constexpr qint64 kHeaderBytes = 64LL * 1024 * 1024;
+    static constexpr int kHeaderDeadlineMs = 10000;
 
     KSProbeInput(qint64 byteBudget, int deadlineMs);
     ~KSProbeInput();
@@ -22,6 +35,19 @@ public:
 
     /// Refuses folders, FIFOs, devices and empty files before anything can block.
     bool open(const QString &path, QString *error);
+
+    /// Opens the demuxer over this input with the probe's bounds: limited format and
+    /// stream probing, the interrupt callback, and no protocols, so playlists and
+    /// concat scripts cannot name other files or URLs. An FFmpeg error code on failure.
+    int openFormat(KSFormatContext &format, const QString &path);
+    /// A clear reason for a failed open or read, naming the bound that ended it.
+    QString failureText(int ret) const;
+
+    /// Reading also stops once *flag is set, from any thread; for a player being torn down.
+    void setAbortFlag(const std::atomic<bool> *flag) { m_abort = flag; }
+    /// Lifts the byte budget and the deadline once the header is read: playback reads
+    /// the whole file, for as long as it plays.
+    void liftBounds() { m_unbounded = true; }
 
     AVIOContext *context() const { return m_context; }
     /// For AVFormatContext::interrupt_callback; opaque is this object.
@@ -43,5 +69,7 @@ private:
     qint64 m_pos = 0;
     qint64 m_bytesRead = 0;
     Limit m_limit = Limit::None;
+    const std::atomic<bool> *m_abort = nullptr;
+    bool m_unbounded = false;
     AVIOContext *m_context = nullptr;
 };
