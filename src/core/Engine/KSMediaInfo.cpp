@@ -115,24 +115,6 @@ double measuredBitrate(AVFormatContext *ctx, int index)
     return double(audioBytes) * 8.0 / (double(end - first) * av_q2d(st->time_base));
 }
 
-QString failure(const KSProbeInput &input, int ret)
-{
-    switch (input.limitHit()) {
-    case KSProbeInput::Limit::Time:
-        return QStringLiteral("Reading the file took too long; it is damaged or not a media file.");
-    case KSProbeInput::Limit::Bytes:
-        return QStringLiteral("The file's header is too large to read; it is damaged or not a media file.");
-    case KSProbeInput::Limit::None:
-        break;
-    }
-    if (ret == AVERROR_INVALIDDATA)
-        return QStringLiteral("The file is not a media file, or it is damaged.");
-    if (ret == AVERROR_EOF)
-        return QStringLiteral("The file ends too early; it is truncated or damaged.");
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(ret, text, sizeof text);
-    return QStringLiteral("The file cannot be read: %1.").arg(QString::fromUtf8(text));
-}
 
 } // namespace
 
@@ -164,7 +146,7 @@ bool KSMediaInfo::dumpMediaInfoError(KSMediaInfoItem &item, QString *error)
     int ret = 0;
     AVFormatContext *ctx = input.openFormat(path, kFormatProbeSize, kProbeSize, kAnalyzeDuration, &ret);
     if (!ctx) {
-        err = failure(input, ret);
+        err = input.failureText(ret);
         return false;
     }
 
@@ -178,7 +160,7 @@ bool KSMediaInfo::dumpMediaInfoError(KSMediaInfoItem &item, QString *error)
     if (!headerSuffices(ctx, index))
         findStreamInfo();
     if (input.limitHit() != KSProbeInput::Limit::None) {
-        err = failure(input, ret);
+        err = input.failureText(ret);
         return false;
     }
     if (index < 0) {
@@ -198,7 +180,7 @@ bool KSMediaInfo::dumpMediaInfoError(KSMediaInfoItem &item, QString *error)
         // Decoders state some rates that headers leave out (Vorbis in Matroska).
         findStreamInfo();
         if (index < 0 || input.limitHit() != KSProbeInput::Limit::None) {
-            err = failure(input, ret);
+            err = input.failureText(ret);
             return false;
         }
         duration = durationOf(ctx, ctx->streams[index]);

@@ -104,6 +104,10 @@ bool KSProbeInput::open(const QString &path, QString *error)
 
 bool KSProbeInput::expired()
 {
+    if (m_abort && m_abort->load(std::memory_order_relaxed))
+        return true;
+    if (m_unbounded)
+        return false;
     if (m_limit == Limit::None && m_clock.hasExpired(m_deadlineMs))
         m_limit = Limit::Time;
     return m_limit != Limit::None;
@@ -119,7 +123,7 @@ int KSProbeInput::readPacket(void *opaque, uint8_t *buf, int size)
     auto *self = static_cast<KSProbeInput *>(opaque);
     if (self->expired())
         return AVERROR_EXIT;
-    const qint64 left = self->m_budget - self->m_bytesRead;
+    const qint64 left = self->m_unbounded ? qint64(size) : self->m_budget - self->m_bytesRead;
     if (left <= 0) {
         self->m_limit = Limit::Bytes;
         return AVERROR_EXIT;
@@ -181,4 +185,26 @@ AVFormatContext *KSProbeInput::openFormat(const QString &path, int formatProbeSi
     av_dict_free(&options);
     m_format = *result < 0 ? nullptr : ctx; // a failed open has freed the context
     return m_format;
+}
+
+QString KSProbeInput::failureText(int ret) const
+{
+    switch (m_limit) {
+    case Limit::Time:
+        return QStringLiteral("Reading the file took too long; it is damaged or not a media file.");
+    case Limit::Bytes:
+        return QStringLiteral("The file's header is too large to read; it is damaged or not a media file.");
+    case Limit::None:
+        break;
+    }
+    // Demuxers also give EINVAL for nonsense sizes and offsets in a header.
+    if (ret == AVERROR_INVALIDDATA || ret == AVERROR(EINVAL))
+        return QStringLiteral("The file is not a media file, or it is damaged.");
+    if (ret == AVERROR_EOF)
+        return QStringLiteral("The file ends too early; it is truncated or damaged.");
+    if (ret == AVERROR(ENOMEM))
+        return QStringLiteral("Out of memory.");
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(ret, text, sizeof text);
+    return QStringLiteral("The file cannot be read: %1.").arg(QString::fromUtf8(text));
 }

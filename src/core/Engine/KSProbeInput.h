@@ -2,19 +2,27 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 
 struct AVFormatContext;
 struct AVIOContext;
 struct AVIOInterruptCB;
 
-/// The byte source of one probe: a regular file read through a custom AVIOContext
-/// that stops after a read budget or a deadline, so a hostile header cannot keep
-/// the demuxer reading or looping. Nothing but this one file is ever opened.
+/// The byte source of one probe or playback: a regular file read through a custom
+/// AVIOContext that stops after a read budget or a deadline, so a hostile header
+/// cannot keep the demuxer reading or looping. Nothing but this one file is ever opened.
 class KSProbeInput
 {
 public:
     enum class Limit { None, Time, Bytes };
+    /// Bounds for reading one header: a sound file needs far less; a hostile one stops here.
+    static constexpr qint64 kHeaderBytes = 64LL * 1024 * 1024;
+    static constexpr int kHeaderDeadlineMs = 10000;
+    /// Probing bounds of the demuxer.
+    static constexpr int kFormatProbeSize = 1 << 20;
+    static constexpr int64_t kProbeSize = 5'000'000;
+    static constexpr int64_t kAnalyzeDuration = 5LL * 1000000;
 
     KSProbeInput(qint64 byteBudget, int deadlineMs);
     ~KSProbeInput();
@@ -30,6 +38,14 @@ public:
     /// failure, with avformat_open_input's result in *result.
     AVFormatContext *openFormat(const QString &path, int formatProbeSize, int64_t probeSize,
                                 int64_t analyzeDuration, int *result);
+    /// A clear reason for a failed open or read, naming the bound that ended it.
+    QString failureText(int ret) const;
+    /// Reading also stops once *flag is set, from any thread; for a player being torn down.
+    void setAbortFlag(const std::atomic<bool> *flag) { m_abort = flag; }
+    /// Lifts the byte budget and the deadline once the header is read: playback reads
+    /// the whole file, for as long as it plays.
+    void liftBounds() { m_unbounded = true; }
+
     /// For AVFormatContext::interrupt_callback; opaque is this object.
     static int interrupted(void *opaque);
     qint64 fileSize() const { return m_size; }
@@ -49,6 +65,8 @@ private:
     qint64 m_pos = 0;
     qint64 m_bytesRead = 0;
     Limit m_limit = Limit::None;
+    const std::atomic<bool> *m_abort = nullptr;
+    bool m_unbounded = false;
     AVIOContext *m_context = nullptr;
     AVFormatContext *m_format = nullptr;
 };
