@@ -334,12 +334,12 @@ private slots:
 
     void tagNumbersWinWhenPositive_data()
     {
-        QTest::addColumn<int>("tagValue");
+        QTest::addColumn<int>("tagValue"); ///< kbit/s for the bit rate, Hz for the sample rate
         QTest::addColumn<double>("mediaValue");
         QTest::addColumn<QString>("bitRate");
         QTest::addColumn<QString>("sampleRate");
-        QTest::newRow("tag 320 kbps / 44100 Hz") << 320 << 999999.0 << "320kbps"
-                                                 << "44.1kHz";
+        QTest::newRow("tag wins") << 44100 << 999999.0 << "44100kbps"
+                                  << "44.1kHz";
         QTest::newRow("tag 0 falls back") << 0 << 64000.0 << "64kbps"
                                           << "64.0kHz";
         QTest::newRow("negative tag falls back") << -1 << 22050.0 << "22kbps"
@@ -352,8 +352,7 @@ private slots:
         QFETCH(QString, bitRate);
         QFETCH(QString, sampleRate);
         QCOMPARE(TQFileInfoFields::bitRateText(tagValue, mediaValue), bitRate);
-        QCOMPARE(TQFileInfoFields::sampleRateText(tagValue == 320 ? 44100 : tagValue, mediaValue),
-                 sampleRate);
+        QCOMPARE(TQFileInfoFields::sampleRateText(tagValue, mediaValue), sampleRate);
     }
 
     void entryAbsentOrBare()
@@ -361,12 +360,10 @@ private slots:
         TQFileInfoViewController panel;
         QPushButton *reveal = panel.findChild<QPushButton *>(QStringLiteral("_btnInfoReveal"));
         QVERIFY(reveal);
-        for (const QString &name :
-             panel.findChild<TQElidedLabel *>()
-                 ? QStringList{QStringLiteral("_tfInfoTitle"), QStringLiteral("_tfInfoKind"),
-                               QStringLiteral("_tfInfoLength"), QStringLiteral("_tfInfoWhere"),
-                               QStringLiteral("_tfInfoDateMdf")}
-                 : QStringList{})
+        const QStringList names{QStringLiteral("_tfInfoTitle"), QStringLiteral("_tfInfoKind"),
+                                QStringLiteral("_tfInfoLength"), QStringLiteral("_tfInfoWhere"),
+                                QStringLiteral("_tfInfoDateMdf")};
+        for (const QString &name : names)
             QCOMPARE(panel.fieldText(name), TQFileInfoFields::unknownText());
         QCOMPARE(panel.fieldText(QStringLiteral("_tfInfoBitRateMode")), QStringLiteral("mod"));
         QVERIFY(panel.fieldText(QStringLiteral("_tfNoSuchField")).isNull());
