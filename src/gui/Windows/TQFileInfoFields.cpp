@@ -38,7 +38,8 @@ QString kindText(const QString &path, const LSMedia *media)
 {
     if (!media)
         return TQFileInfoFields::unknownText();
-    const QString kind = media->eumMediaType() == 1 ? QStringLiteral("audio file") : QStringLiteral("video file");
+    const QString kind =
+        media->eumMediaType() == 1 ? QStringLiteral("audio file") : QStringLiteral("video file");
     const QString extension = QFileInfo(path).suffix().toUpper();
     return extension.isEmpty() ? kind : extension + QLatin1Char(' ') + kind;
 }
@@ -102,9 +103,9 @@ QHash<QString, QString> TQFileInfoFields::textsForEntry(const TQMusicInfo *entry
     texts.insert(QStringLiteral("_tfInfoBitRateMode"), QStringLiteral("mod"));
     texts.insert(QStringLiteral("_tfInfoSampleRate"),
                  sampleRateText(tag ? tag->sampleRate() : 0, media ? media->audioSamplerate() : 0));
-    texts.insert(QStringLiteral("_tfInfoLength"),
-                 media && isKnown(media->duration()) ? GlobalFun::getTimeStringBySecond(media->duration())
-                                                     : unknown);
+    texts.insert(QStringLiteral("_tfInfoLength"), media && isKnown(media->duration())
+                                                      ? GlobalFun::getTimeStringBySecond(media->duration())
+                                                      : unknown);
     texts.insert(QStringLiteral("_tfInfoFileSize"), fileSizeText(media ? media->dFileSize() : 0));
 
     const QStringList version =

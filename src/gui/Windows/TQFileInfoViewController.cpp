@@ -33,8 +33,8 @@ TQFileInfoViewController::TQFileInfoViewController(QWidget *parent) : QWidget(pa
 void TQFileInfoViewController::buildLayout()
 {
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->setSpacing(8);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(6);
 
     _ivInfoArtwork = new QLabel(this);
     _ivInfoArtwork->setObjectName(QStringLiteral("_ivInfoArtwork"));
@@ -69,9 +69,9 @@ void TQFileInfoViewController::buildLayout()
     addField(form, tr("Where"), "_tfInfoWhere", Qt::ElideMiddle);
     addField(form, tr("Modified"), "_tfInfoDateMdf");
 
-    m_btnReveal = new QPushButton(QIcon::fromTheme(QStringLiteral("system-file-manager"),
-                                                   TQImages::icon(QStringLiteral("reveal"))),
-                                  tr("Show in File Manager"), location);
+    m_btnReveal = new QPushButton(
+        QIcon::fromTheme(QStringLiteral("system-file-manager"), TQImages::icon(QStringLiteral("reveal"))),
+        tr("Show in File Manager"), location);
     m_btnReveal->setObjectName(QStringLiteral("_btnInfoReveal"));
     m_btnReveal->setAccessibleName(m_btnReveal->text());
     m_btnReveal->setToolTip(tr("Show the source file selected in the file manager"));
@@ -98,8 +98,8 @@ QGroupBox *TQFileInfoViewController::addGroup(const QString &title, QFormLayout 
     (*form)->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     (*form)->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     (*form)->setRowWrapPolicy(QFormLayout::DontWrapRows);
-    (*form)->setVerticalSpacing(3);
-    (*form)->setContentsMargins(8, 4, 8, 6);
+    (*form)->setVerticalSpacing(2);
+    (*form)->setContentsMargins(8, 2, 8, 4);
     return group;
 }
 
@@ -111,6 +111,7 @@ void TQFileInfoViewController::addField(QFormLayout *form, const QString &captio
     value->setAccessibleDescription(caption);
     auto *label = new QLabel(caption, form->parentWidget());
     label->setForegroundRole(QPalette::PlaceholderText);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setBuddy(value);
     form->addRow(label, value);
     m_fields.insert(value->objectName(), value);

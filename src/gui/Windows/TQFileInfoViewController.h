@@ -21,7 +21,7 @@ public:
     explicit TQFileInfoViewController(QWidget *parent = nullptr);
 
     /// Side of the square the artwork is fitted into.
-    static constexpr int kArtworkSide = 128;
+    static constexpr int kArtworkSide = 112;
 
     /// Only keeps the entry; updateInfo() fills the fields.
     void setMusicInfo(const TQMusicInfoPtr &entry);
