@@ -27,6 +27,13 @@ inline void isolateSettings(const QTemporaryDir &dir)
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
 }
 
+/// The offscreen platform when no display can be reached.
+inline void offscreenWithoutDisplay()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 /// Counts the paint events a widget receives.
 class PaintCounter : public QObject
 {

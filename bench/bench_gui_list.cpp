@@ -76,6 +76,7 @@ int main(int argc, char **argv)
 {
     QTemporaryDir dir;
     BenchGui::isolateSettings(dir);
+    BenchGui::offscreenWithoutDisplay();
     QApplication app(argc, argv);
     const int rows = argc > 1 ? std::atoi(argv[1]) : 10000;
     const int iterations = argc > 2 ? std::atoi(argv[2]) : 200;
