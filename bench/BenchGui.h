@@ -8,12 +8,15 @@
 #include "Views/TQFileListView.h"
 #include "Views/TQMainWindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTemporaryDir>
 #include <QWidget>
+
+#include <memory>
 
 namespace BenchGui {
 
@@ -68,6 +71,34 @@ inline void drainEvents()
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 }
+
+/// A private settings folder, the application, and the program's window as start-up
+/// builds it, shown and painted once.
+class Window
+{
+public:
+    Window(int &argc, char **argv)
+    {
+        isolateSettings(dir);
+        offscreenWithoutDisplay();
+        app = std::make_unique<QApplication>(argc, argv);
+        delegate = std::make_unique<TQAppDelegate>();
+        delegate->awakeFromNib();
+        paints = new PaintCounter(core().listView()->viewport());
+        waitForPaint(*paints);
+        drainEvents();
+    }
+    TQMainAppController &core() { return *delegate->coreMainWndCtlr(); }
+    /// The paints of the file list's viewport.
+    PaintCounter &listPaints() { return *paints; }
+    QString filePath(const QString &name) const { return dir.filePath(name); }
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<QApplication> app;
+    std::unique_ptr<TQAppDelegate> delegate;
+    PaintCounter *paints = nullptr; // owned by the viewport
+};
 
 /// An entry as the loader leaves it (probed values, no tag handle), without a file.
 inline TQMusicInfoPtr entry(int index, const QString &format)

@@ -5,8 +5,6 @@
 #include "BenchGui.h"
 #include "BenchUtil.h"
 
-#include <QApplication>
-
 #include <cstdio>
 #include <ctime>
 
@@ -74,18 +72,11 @@ Costs measure(TQMainAppController &core, BenchGui::PaintCounter &paints, int row
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir dir;
-    BenchGui::isolateSettings(dir);
-    BenchGui::offscreenWithoutDisplay();
-    QApplication app(argc, argv);
+    BenchGui::Window window(argc, argv);
     const int rows = argc > 1 ? std::atoi(argv[1]) : 10000;
     const int iterations = argc > 2 ? std::atoi(argv[2]) : 200;
-
-    TQAppDelegate delegate;
-    delegate.awakeFromNib();
-    TQMainAppController &core = *delegate.coreMainWndCtlr();
-    BenchGui::PaintCounter paints(core.listView()->viewport());
-    BenchGui::waitForPaint(paints);
+    TQMainAppController &core = window.core();
+    BenchGui::PaintCounter &paints = window.listPaints();
 
     // Showing the entries: fill the container, reload the list, first paint.
     std::vector<double> show;

@@ -8,8 +8,6 @@
 #include "Engine/KSMediaInfo.h"
 #include "Import/TQFileIntake.h"
 
-#include <QApplication>
-
 #include <cstdio>
 #include <unistd.h>
 
@@ -50,25 +48,17 @@ void load(TQMainAppController &core, BenchGui::PaintCounter &paints, const QStri
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir dir;
-    BenchGui::isolateSettings(dir);
-    BenchGui::offscreenWithoutDisplay();
-    QApplication app(argc, argv);
+    BenchGui::Window window(argc, argv);
+    FFMpegInit(); // as start-up does
+    const long empty = BenchUtil::rssKiB();
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
-    const QString media = dir.filePath(QStringLiteral("media"));
+    const QString media = window.filePath(QStringLiteral("media"));
     if (!makeLinks(media, count)) {
         std::fprintf(stderr, "could not make the files\n");
         return 1;
     }
-
-    TQAppDelegate delegate;
-    delegate.awakeFromNib();
-    FFMpegInit();
-    TQMainAppController &core = *delegate.coreMainWndCtlr();
-    BenchGui::PaintCounter paints(core.listView()->viewport());
-    BenchGui::waitForPaint(paints);
-    BenchGui::drainEvents();
-    const long empty = BenchUtil::rssKiB();
+    TQMainAppController &core = window.core();
+    BenchGui::PaintCounter &paints = window.listPaints();
 
     // A first file warms the libraries, so that their own start-up is not counted per entry.
     load(core, paints, {media + QStringLiteral("/file00000.mp3")});

@@ -14,7 +14,6 @@
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -123,10 +122,7 @@ Sample runCli(const QString &cli, const QStringList &sources, const QString &out
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir dir;
-    BenchGui::isolateSettings(dir);
-    BenchGui::offscreenWithoutDisplay();
-    QApplication app(argc, argv);
+    BenchGui::Window program(argc, argv);
     const int jobs = argc > 1 ? std::atoi(argv[1]) : 5;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
     const QString cli = QCoreApplication::applicationDirPath() + QStringLiteral("/tonquil-cli");
@@ -138,15 +134,13 @@ int main(int argc, char **argv)
 
     std::printf("Generating 40 sources of 60 s (FLAC, WAV, OGG, MP3)...\n");
     std::fflush(stdout);
-    const QStringList sources = makeSources(dir.filePath(QStringLiteral("src")));
+    const QStringList sources = makeSources(program.filePath(QStringLiteral("src")));
     if (sources.isEmpty()) {
         std::fprintf(stderr, "ffmpeg could not make the sources\n");
         return 1;
     }
 
-    TQAppDelegate delegate;
-    delegate.awakeFromNib();
-    TQMainAppController &core = *delegate.coreMainWndCtlr();
+    TQMainAppController &core = program.core();
     QEventLoop loaded;
     QObject::connect(&core.intake(), &TQFileIntake::intakeFinished, &loaded, &QEventLoop::quit);
     const double load = BenchUtil::seconds([&] {
@@ -160,8 +154,8 @@ int main(int argc, char **argv)
     std::printf("window intake of 40 files: %.3f s (not in the run figures)\n", load);
 
     std::vector<double> window, command, windowShare, cliShare;
-    const QString windowOut = dir.filePath(QStringLiteral("window"));
-    const QString cliOut = dir.filePath(QStringLiteral("cli"));
+    const QString windowOut = program.filePath(QStringLiteral("window"));
+    const QString cliOut = program.filePath(QStringLiteral("cli"));
     for (int round = 0; round < rounds; ++round) {
         // Alternate which goes first, so that a drift of the machine weighs on both.
         for (int turn = 0; turn < 2; ++turn) {
@@ -170,7 +164,7 @@ int main(int argc, char **argv)
                 window.push_back(s.wall);
                 windowShare.push_back(s.ownShare());
             } else {
-                const Sample s = runCli(cli, sources, freshFolder(cliOut), dir.filePath(QStringLiteral("rusage")));
+                const Sample s = runCli(cli, sources, freshFolder(cliOut), program.filePath(QStringLiteral("rusage")));
                 command.push_back(s.wall);
                 cliShare.push_back(s.ownShare());
             }
@@ -185,6 +179,11 @@ int main(int argc, char **argv)
     const double c = BenchUtil::median(command);
     std::printf("jobs %d, median of %d: window run %.3f s, tonquil-cli convert %.3f s, ratio window/cli %.3f\n", jobs,
                 rounds, w, c, w / c);
+    std::vector<double> paired;
+    for (size_t i = 0; i < window.size() && i < command.size(); ++i)
+        paired.push_back(window[i] / command[i]);
+    // Each round's two runs are close in time, so a slow spell of the machine weighs on both.
+    std::printf("median of the rounds' own ratios: %.3f\n", BenchUtil::median(paired));
     std::printf("own CPU time as a share of all CPU time of the run (median): window %.2f %%, tonquil-cli %.2f %%\n",
                 BenchUtil::median(windowShare), BenchUtil::median(cliShare));
     // The CLI's figure holds its own start-up and intake; the window's run does not.
