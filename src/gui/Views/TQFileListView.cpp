@@ -90,6 +90,14 @@ void TQFileListView::updateVisibleCells()
         listModel->rowsChanged(first, last);
 }
 
+void TQFileListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    if (viewMode() == QListView::ListMode && uniformItemSizes())
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    else
+        QListView::dataChanged(topLeft, bottomRight, roles);
+}
+
 int TQFileListView::selectedRow() const
 {
     const QList<int> rows = selectedRows();

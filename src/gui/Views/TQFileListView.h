@@ -43,6 +43,10 @@ signals:
     void selectionDidChange();
 
 protected:
+    /// Rows have one fixed height, so changed values never move a row: the rows are
+    /// repainted without the full relayout QListView does on every change.
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = QList<int>()) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;

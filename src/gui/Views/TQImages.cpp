@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 // Outside any namespace, as the resource initialiser must be. The set lives in a static
@@ -34,14 +35,26 @@ QIcon icon(const QString &name)
 
 QPixmap pixmap(const QString &name, const QSize &size, qreal devicePixelRatio)
 {
+    // Rows paint their state image at every refresh: parse and render each size once.
+    const QString key = QStringLiteral("TQImages:%1:%2x%3@%4")
+                            .arg(path(name))
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(devicePixelRatio);
+    QPixmap image;
+    if (QPixmapCache::find(key, &image))
+        return image;
     QSvgRenderer renderer(path(name));
     if (!renderer.isValid() || size.isEmpty())
         return {};
-    QPixmap image(size * devicePixelRatio);
+    image = QPixmap(size * devicePixelRatio);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    {
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    QPixmapCache::insert(key, image);
     return image;
 }
 
