@@ -22,7 +22,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBoundaryFinder>
 
 using EditorFixture::child;
 
@@ -45,19 +44,6 @@ public:
         return false;
     }
 };
-
-/// Types text one user-perceived character at a time, as a keyboard or input method delivers it.
-void typeText(QWidget *widget, const QString &text)
-{
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    int start = 0;
-    while (graphemes.toNextBoundary() > 0) {
-        const int end = graphemes.position();
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(start, end - start),
-                            Qt::NoModifier);
-        start = end;
-    }
-}
 
 } // namespace
 
@@ -337,7 +323,7 @@ private slots:
         editor.setMusicInfo(info);
         auto *title = child<QLineEdit>(editor, "_tfTitle");
         title->clear();
-        typeText(title, text);
+        EditorFixture::typeText(title, text);
         QCOMPARE(title->text(), text);
         QCOMPARE(info->metHandler->title(), text);
         editor.setMusicInfo(tagged(tone2));

@@ -4,6 +4,8 @@
 #include "Model/TQEditorNeighbours.h"
 
 #include <QPainter>
+#include <QTest>
+#include <QTextBoundaryFinder>
 
 namespace EditorFixture
 {
@@ -33,6 +35,18 @@ QImage picture(const QSize &size, const QColor &colour, bool transparentCorner)
 QString writePicture(const QString &path, const QImage &image, const char *format)
 {
     return image.save(path, format) ? path : QString();
+}
+
+void typeText(QWidget *widget, const QString &text)
+{
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (graphemes.toNextBoundary() > 0) {
+        const qsizetype end = graphemes.position();
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(start, end - start),
+                            Qt::NoModifier);
+        start = end;
+    }
 }
 
 bool ListDelegate::isMetadataEditWndCltrCanPerformFunction(TQMetadataEditWndCtlr *editor, int function)

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QString>
 
-class QMimeData;
+class QWidget;
 class TQMetadataEditWndCtlr;
 
 /// Entries with real tag handles, and the main window's side of the editor, for
@@ -21,6 +21,10 @@ TQMusicInfoPtr entry(const QString &path, const QString &format = QStringLiteral
 QImage picture(const QSize &size, const QColor &colour = Qt::darkCyan, bool transparentCorner = false);
 /// The picture written to path in format ("PNG", "JPEG", "TIFF"); path, or empty.
 QString writePicture(const QString &path, const QImage &image, const char *format = "PNG");
+
+/// Types text one user-perceived character at a time, as a keyboard or an input
+/// method delivers it (QTest::keyClicks takes Latin-1 only).
+void typeText(QWidget *widget, const QString &text);
 
 /// The editor's child of that name.
 template <typename T> T *child(TQMetadataEditWndCtlr &editor, const char *name);
