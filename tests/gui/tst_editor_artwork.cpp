@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QImageWriter>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -359,6 +360,29 @@ private slots:
         // What the user gave stays whole in the editor.
         QCOMPARE(editor->imgChangeBase().size(), size);
         QCOMPARE(well()->image().size(), size);
+    }
+
+    void headerSizeMatchesTheDecodedPicture_data()
+    {
+        QTest::addColumn<int>("transformation");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("upright") << int(QImageIOHandler::TransformationNone) << QSize(60, 20);
+        QTest::newRow("camera turned") << int(QImageIOHandler::TransformationRotate90) << QSize(20, 60);
+    }
+
+    void headerSizeMatchesTheDecodedPicture()
+    {
+        QFETCH(int, transformation);
+        QFETCH(QSize, size);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "JPEG");
+        writer.setTransformation(QImageIOHandler::Transformations(transformation));
+        QVERIFY(writer.write(EditorFixture::picture(QSize(60, 20))));
+        // The editor sets the slider from the header before it decodes the cover.
+        QCOMPARE(TQArtworkEncoding::imageSize(bytes), size);
+        QCOMPARE(TQArtworkEncoding::imageFromData(bytes).size(), size);
     }
 
     void scaledOpaqueCoverStaysJpeg()

@@ -57,6 +57,22 @@ QImage imageFromData(const QByteArray &data)
     return imageFromDevice(&buffer);
 }
 
+QSize imageSize(const QByteArray &data)
+{
+    if (data.isEmpty() || data.size() > kMaxInputBytes)
+        return {};
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    QSize size = reader.size();
+    if (!size.isValid() || !withinSideLimit(size))
+        return {};
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+        size.transpose();
+    return size;
+}
+
 QImage imageFromPicture(const VLMPicture &picture)
 {
     return imageFromData(picture.data);
@@ -79,12 +95,16 @@ bool hasTransparency(const QImage &image)
 
 VLMPicture pictureForImage(const QImage &image)
 {
+    return pictureForImage(image, hasTransparency(image));
+}
+
+VLMPicture pictureForImage(const QImage &image, bool transparent)
+{
     if (image.isNull())
         return {};
     QImage stored = image;
     if (qMax(image.width(), image.height()) > kMaxStoredSide)
         stored = image.scaled(kMaxStoredSide, kMaxStoredSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const bool transparent = hasTransparency(stored);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (transparent) {
