@@ -34,6 +34,17 @@ QImage imageFromDevice(QIODevice *device)
     return image;
 }
 
+/// read over data in a buffer; an empty result for empty or too large data.
+template <typename Read> auto readData(const QByteArray &data, Read read) -> decltype(read(nullptr))
+{
+    if (data.isEmpty() || data.size() > kMaxInputBytes)
+        return {};
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return read(&buffer);
+}
+
 } // namespace
 
 QImage imageFromFile(const QString &path)
@@ -49,12 +60,20 @@ QImage imageFromFile(const QString &path)
 
 QImage imageFromData(const QByteArray &data)
 {
-    if (data.isEmpty() || data.size() > kMaxInputBytes)
-        return {};
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    return imageFromDevice(&buffer);
+    return readData(data, [](QIODevice *device) { return imageFromDevice(device); });
+}
+
+QSize imageSize(const QByteArray &data)
+{
+    return readData(data, [](QIODevice *device) {
+        QImageReader reader(device);
+        QSize size = reader.size();
+        if (!size.isValid() || !withinSideLimit(size))
+            return QSize();
+        if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+            size.transpose();
+        return size;
+    });
 }
 
 QImage imageFromPicture(const VLMPicture &picture)
@@ -79,12 +98,16 @@ bool hasTransparency(const QImage &image)
 
 VLMPicture pictureForImage(const QImage &image)
 {
+    return pictureForImage(image, hasTransparency(image));
+}
+
+VLMPicture pictureForImage(const QImage &image, bool transparent)
+{
     if (image.isNull())
         return {};
     QImage stored = image;
     if (qMax(image.width(), image.height()) > kMaxStoredSide)
         stored = image.scaled(kMaxStoredSide, kMaxStoredSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const bool transparent = hasTransparency(stored);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (transparent) {

@@ -25,6 +25,9 @@ QImage imageFromFile(const QString &path);
 /// The same for encoded bytes (a drop's image/png data, a tag's picture).
 QImage imageFromData(const QByteArray &data);
 QImage imageFromPicture(const VLMPicture &picture);
+/// The size imageFromData would give, read from the header without decoding;
+/// invalid when the format does not tell it or a limit refuses the picture.
+QSize imageSize(const QByteArray &data);
 
 /// Whether any pixel is less than opaque.
 bool hasTransparency(const QImage &image);
@@ -33,5 +36,8 @@ bool hasTransparency(const QImage &image);
 /// when larger, PNG when it has transparency, else JPEG. Always re-encoded, which
 /// also drops the file's own metadata (camera, location). Empty for a null image.
 VLMPicture pictureForImage(const QImage &image);
+/// The same with the transparency already known (a scaled copy of an opaque picture
+/// may have part-covered edges, which must not make it a PNG).
+VLMPicture pictureForImage(const QImage &image, bool transparent);
 
 } // namespace TQArtworkEncoding

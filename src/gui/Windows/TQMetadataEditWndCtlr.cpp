@@ -2,6 +2,7 @@
 
 #include "Engine/VLMAudioFile.h"
 #include "Views/TQDraggingImageView.h"
+#include "Views/TQTipsView.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -107,6 +108,8 @@ TQMetadataEditWndCtlr::TQMetadataEditWndCtlr(QWidget *parent) : QDialog(parent)
     updateButtonState();
     applyEditState();
     updateTabView();
+    // Wide enough for the cannot-edit message to show whole.
+    setMinimumWidth(tipsView()->sizeHint().width());
 }
 
 TQMetadataEditWndCtlr::~TQMetadataEditWndCtlr() = default;
@@ -184,6 +187,7 @@ QWidget *TQMetadataEditWndCtlr::buildArtworkTab()
     auto *top = new QHBoxLayout;
     top->addWidget(_ivArtworkImg);
     top->addLayout(side);
+    top->addStretch(1);
     auto *scaleRow = new QHBoxLayout;
     scaleRow->addWidget(scaleLabel);
     scaleRow->addWidget(_sldScale, 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/VLMAudioFile.h"
 #include "Model/TQMusicInfo.h"
 #include "Views/ITQDraggingImageViewDelegate.h"
 
@@ -19,7 +20,6 @@ class QTabWidget;
 class QTimer;
 class TQDraggingImageView;
 class TQTipsView;
-class VLMAudioFile;
 
 /// The modal tag editor for one entry: text tags, artwork and lyrics. Every edit goes
 /// at once into the entry's tag handle and never into a file; the owner steps it
@@ -38,7 +38,9 @@ public:
     ITQMetadataEditWndCtlrDelegate *customDelegate() const { return m_customDelegate; }
     void setCustomDelegate(ITQMetadataEditWndCtlrDelegate *delegate);
     /// The unscaled artwork the scale slider works from; null without artwork.
-    QImage imgChangeBase() const { return m_imgChangeBase; }
+    /// The entry's own cover is decoded on first use, so opening the editor on
+    /// another tab costs no decoding of a large picture.
+    QImage imgChangeBase() const;
     void setImgChangeBase(const QImage &image);
 
     void clickPre();
@@ -104,16 +106,27 @@ private:
     void adjustWndPosition();
 
     void loadArtworkFile(const QString &path);
-    void storeArtwork(const QImage &image);
-    /// The entry's cover decoded; decodes only when the stored bytes changed.
+    /// Stores picture (image encoded) as the entry's one cover.
+    void storeArtwork(const QImage &image, const VLMPicture &picture);
+    /// The base encoded for the tag; any slider position whose image is at least the
+    /// stored size gives this same picture, so it is encoded once per base.
+    const VLMPicture &baseCoverPicture();
+    /// The base becomes the entry's cover, still undecoded when its size can be read.
+    void setImgChangeBaseFromEntry();
+    /// picture decoded; decodes only when the bytes differ from the last call's.
+    QImage decodeCover(const VLMPicture &picture) const;
+    /// The entry's cover decoded.
     QImage storedCover();
 
     TQMusicInfoPtr m_musicInfo;
     ITQMetadataEditWndCtlrDelegate *m_customDelegate = nullptr;
-    QImage m_imgChangeBase;
-    bool m_baseHasTransparency = false;
-    QByteArray m_coverBytes;
-    QImage m_coverImage;
+    mutable QImage m_imgChangeBase;
+    mutable std::optional<VLMPicture> m_basePending;
+    mutable QSize m_baseSize;
+    mutable bool m_baseHasTransparency = false;
+    std::optional<VLMPicture> m_baseCoverPicture;
+    mutable QByteArray m_coverBytes;
+    mutable QImage m_coverImage;
     bool m_shownBusy = false;
     bool m_positionApplied = false;
 

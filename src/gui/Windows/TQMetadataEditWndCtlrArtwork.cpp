@@ -59,31 +59,70 @@ QSize scaledArtworkSize(const QSize &image, const QSize &view, int value)
 
 } // namespace
 
+QImage TQMetadataEditWndCtlr::imgChangeBase() const
+{
+    if (m_basePending) {
+        m_imgChangeBase = decodeCover(*m_basePending);
+        m_baseHasTransparency = TQArtworkEncoding::hasTransparency(m_imgChangeBase);
+        m_baseSize = m_imgChangeBase.size();
+        m_basePending.reset();
+    }
+    return m_imgChangeBase;
+}
+
 void TQMetadataEditWndCtlr::setImgChangeBase(const QImage &image)
 {
+    m_basePending.reset();
     m_imgChangeBase = image;
+    m_baseSize = image.size();
     m_baseHasTransparency = TQArtworkEncoding::hasTransparency(image);
+    m_baseCoverPicture.reset();
+}
+
+void TQMetadataEditWndCtlr::setImgChangeBaseFromEntry()
+{
+    VLMAudioFile *tags = handle();
+    const VLMPictureList pictures = tags ? tags->albumImg() : VLMPictureList();
+    const QSize size = pictures.isEmpty() ? QSize() : TQArtworkEncoding::imageSize(pictures.last().data);
+    if (!size.isValid()) {
+        setImgChangeBase(pictures.isEmpty() ? QImage() : decodeCover(pictures.last()));
+        return;
+    }
+    setImgChangeBase(QImage());
+    m_basePending = pictures.last();
+    m_baseSize = size;
+}
+
+const VLMPicture &TQMetadataEditWndCtlr::baseCoverPicture()
+{
+    if (!m_baseCoverPicture) {
+        const QImage base = imgChangeBase(); // decoding sets the transparency
+        m_baseCoverPicture = TQArtworkEncoding::pictureForImage(base, m_baseHasTransparency);
+    }
+    return *m_baseCoverPicture;
+}
+
+QImage TQMetadataEditWndCtlr::decodeCover(const VLMPicture &picture) const
+{
+    if (picture.data != m_coverBytes) {
+        m_coverBytes = picture.data;
+        m_coverImage = TQArtworkEncoding::imageFromPicture(picture);
+    }
+    return m_coverImage;
 }
 
 QImage TQMetadataEditWndCtlr::storedCover()
 {
     VLMAudioFile *tags = handle();
     const VLMPictureList pictures = tags ? tags->albumImg() : VLMPictureList();
-    if (pictures.isEmpty())
-        return {};
-    if (pictures.last().data != m_coverBytes) {
-        m_coverBytes = pictures.last().data;
-        m_coverImage = TQArtworkEncoding::imageFromPicture(pictures.last());
-    }
-    return m_coverImage;
+    return pictures.isEmpty() ? QImage() : decodeCover(pictures.last());
 }
 
-void TQMetadataEditWndCtlr::storeArtwork(const QImage &image)
+void TQMetadataEditWndCtlr::storeArtwork(const QImage &image, const VLMPicture &picture)
 {
     VLMAudioFile *tags = handle();
     if (!tags)
         return;
-    const VLMPicture picture = TQArtworkEncoding::pictureForImage(image);
     tags->setAlbumImg({picture});
     // The well already shows this image: the artwork tab need not decode it again.
     m_coverBytes = picture.data;
@@ -118,7 +157,7 @@ void TQMetadataEditWndCtlr::loadArtworkFile(const QString &path)
     _lblArtworkNote->clear();
     setImgChangeBase(image);
     _ivArtworkImg->setImage(image);
-    storeArtwork(image);
+    storeArtwork(image, baseCoverPicture());
     resetImageSlider();
 }
 
@@ -138,35 +177,36 @@ void TQMetadataEditWndCtlr::didTQDraggingImageViewAcceptDrag(TQDraggingImageView
     setImgChangeBase(image);
     TQLog("the changed img = %s",
           qPrintable(QStringLiteral("<QImage %1, depth %2>").arg(sizeText(image.size())).arg(image.depth())));
-    storeArtwork(image);
+    storeArtwork(image, baseCoverPicture());
     resetImageSlider();
 }
 
 void TQMetadataEditWndCtlr::resetImageSlider()
 {
-    if (m_imgChangeBase.isNull())
+    if (!m_baseSize.isValid())
         return;
     // Both sides are measured against the well's height.
     const int wellHeight = _ivArtworkImg->height();
-    const bool larger = m_imgChangeBase.width() > wellHeight || m_imgChangeBase.height() > wellHeight;
+    const bool larger = m_baseSize.width() > wellHeight || m_baseSize.height() > wellHeight;
     const QSignalBlocker quiet(_sldScale);
     _sldScale->setValue(larger ? 100 : 0);
 }
 
 void TQMetadataEditWndCtlr::scaleImage(int value)
 {
-    if (m_imgChangeBase.isNull())
+    const QImage base = imgChangeBase();
+    if (base.isNull())
         return;
-    const QSize size = scaledArtworkSize(m_imgChangeBase.size(), _ivArtworkImg->size(), value);
-    QImage scaled =
-        size == m_imgChangeBase.size() ? m_imgChangeBase : scaledImageToFitSize(m_imgChangeBase, size);
+    const QSize size = scaledArtworkSize(base.size(), _ivArtworkImg->size(), value);
+    const QImage scaled = size == base.size() ? base : scaledImageToFitSize(base, size);
     if (scaled.isNull())
         return;
-    // An opaque cover stays opaque: the rounded size may leave a part-covered edge.
-    if (!m_baseHasTransparency && scaled.hasAlphaChannel())
-        scaled = scaled.convertToFormat(QImage::Format_RGB32);
-    TQLog("The orisize = %s, destsize = %s", qPrintable(sizeText(m_imgChangeBase.size())),
-          qPrintable(sizeText(size)));
+    TQLog("The orisize = %s, destsize = %s", qPrintable(sizeText(base.size())), qPrintable(sizeText(size)));
     _ivArtworkImg->setImage(scaled);
-    storeArtwork(scaled);
+    const int stored = TQArtworkEncoding::kMaxStoredSide;
+    const bool storedAsBase =
+        qMax(size.width(), size.height()) >= stored && qMax(base.width(), base.height()) >= stored;
+    // The transparency is the base's: a scaled opaque cover may have part-covered edges.
+    storeArtwork(scaled, storedAsBase ? baseCoverPicture()
+                                      : TQArtworkEncoding::pictureForImage(scaled, m_baseHasTransparency));
 }

@@ -27,7 +27,7 @@ void TQMetadataEditWndCtlr::setMusicInfo(const TQMusicInfoPtr &info)
 {
     m_musicInfo = info;
     applyEditState();
-    setImgChangeBase(storedCover());
+    setImgChangeBaseFromEntry();
     updateTabView();
     updateButtonState();
     resetImageSlider();
