@@ -30,7 +30,9 @@ const QList<QPair<QString, TQCommand>> kCommands{{u"Delete"_s, TQCommand::Delete
                                                  {u"Open"_s, TQCommand::Open},
                                                  {u"NewFormat"_s, TQCommand::AddNewFormat},
                                                  {u"NextTab"_s, TQCommand::NextTab},
-                                                 {u"Preference"_s, TQCommand::Preference}};
+                                                 {u"Preference"_s, TQCommand::Preference},
+                                                 {u"Metadata"_s, TQCommand::MetadataEdit},
+                                                 {u"FileInfo"_s, TQCommand::FileInfo}};
 }
 
 class TestMenus : public QObject
@@ -54,6 +56,9 @@ private slots:
         QTest::newRow("idle, entries, closable tab")
             << 0 << 1 << true << always + QStringList{u"Delete"_s,  u"Clear"_s, u"MoveNext"_s,
                                                       u"MovePre"_s, u"Start"_s, u"CloseTab"_s};
+        QTest::newRow("idle, entries, one selected")
+            << 0 << -1 << false
+            << always + QStringList{u"Delete"_s, u"Clear"_s, u"MoveNext"_s, u"MovePre"_s, u"Start"_s, u"Metadata"_s, u"FileInfo"_s};
         QTest::newRow("converting: only Stop") << 3 << 2 << true << QStringList{u"Stop"_s};
         QTest::newRow("playing, entries")
             << 2 << 1 << false
@@ -72,10 +77,13 @@ private slots:
             core.workspace().addFormatContainer(u"FLAC"_s);
             core.addNewTab(u"FLAC"_s);
         }
+        // A negative count: that many entries, and the first selected.
         QStringList paths;
-        for (int i = 0; i < entries; ++i)
+        for (int i = 0; i < qAbs(entries); ++i)
             paths << u"/m/%1.mp3"_s.arg(i);
         gui.addEntries(core.getSelectedMusicFormat(), paths);
+        if (entries < 0)
+            core.listView()->setSelectedRow(0);
         core.workspace().setEnumAppState(state);
         TQMenuHandleCltr *menus = gui.app().menuHandler();
         menus->updateActions();

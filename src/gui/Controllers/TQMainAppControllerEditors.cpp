@@ -1,7 +1,7 @@
 // The file-info drawer and the tag editor.
 #include "Controllers/TQMainAppController.h"
 
-#include "Import/TQFileIntake.h"
+#include "Model/TQEditorNeighbours.h"
 #include "Models/TQMusicListModel.h"
 #include "Views/TQFileListView.h"
 #include "Views/TQInfoDrawer.h"
@@ -60,19 +60,17 @@ void TQMainAppController::clickMetadata()
 bool TQMainAppController::isMetadataEditWndCltrCanPerformFunction(TQMetadataEditWndCtlr *editor, int function)
 {
     const TQMusicList *list = space.getCurTableDatasource();
-    if (!list || !editor)
-        return false;
-    const int index = TQFileIntake::indexMusicItemInArray(editor->musicInfo(), *list);
-    return function == 0 ? index > 0 : index >= 0 && index < list->size() - 1;
+    return list && editor && TQEditorNeighbours::canPerformFunction(*list, editor->musicInfo(), function);
 }
 
 TQMusicInfoPtr TQMainAppController::metadataEditWndCltrAskMusicInfo(TQMetadataEditWndCtlr *editor, int function)
 {
-    if (!isMetadataEditWndCltrCanPerformFunction(editor, function))
-        return nullptr;
     const TQMusicList *list = space.getCurTableDatasource();
-    const int index = TQFileIntake::indexMusicItemInArray(editor->musicInfo(), *list);
-    const int row = function == 0 ? index - 1 : index + 1;
+    if (!list || !editor)
+        return nullptr;
+    const int row = TQEditorNeighbours::neighbourRow(*list, editor->musicInfo(), function);
+    if (row < 0)
+        return nullptr;
     _listView->setSelectedRow(row);
     return list->at(row);
 }
