@@ -3,6 +3,7 @@
 #include "Shared/TQSettings.h"
 
 #include "Fixtures.h"
+#include "PulseServer.h"
 #include "X11Session.h"
 
 #include <QImage>
@@ -16,6 +17,7 @@ class TestWindowXvfb : public QObject
     QTemporaryDir dir;
     X11Session x11;
     QProcess program;
+    std::unique_ptr<PulseServer> pulse;
     QString outFolder;
     QStringList sources;
 
@@ -30,6 +32,12 @@ private slots:
         }
         Fixtures::isolateSettings();
         QVERIFY(x11.start());
+        // A private sound server, so the preview plays for real.
+        if (PulseServer::available()) {
+            PulseServer::useSocket(dir.filePath(QStringLiteral("pulse/pulse.sock")), dir.path());
+            pulse = std::make_unique<PulseServer>(dir.filePath(QStringLiteral("pulse")));
+            QVERIFY(pulse->start());
+        }
         outFolder = dir.filePath(QStringLiteral("out"));
         QVERIFY(QDir().mkpath(outFolder));
         auto settings = TQSettings::open();
@@ -83,6 +91,44 @@ private slots:
         // The odd rows' fixed grey shows that rows were painted.
         QVERIFY2(colours.contains(qRgb(243, 243, 243)), "no list rows in the window");
 
+        // Double-click the first (selected) row: the preview plays and the strip shows it.
+        int rowY = -1;
+        for (int y = 0; y < image.height() && rowY < 0; ++y) {
+            if (image.pixel(image.width() / 2, y) == qRgb(61, 149, 226))
+                rowY = y + 15;
+        }
+        QVERIFY2(rowY > 0, "no selected row in the window");
+        const QString x = QString::number(image.width() / 3);
+        bool ok = false;
+        x11.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, x, QString::number(rowY),
+                     QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+                     QStringLiteral("80"), QStringLiteral("1")},
+                    &ok);
+        QVERIFY(ok);
+        if (pulse) {
+            QTest::qWait(1200);
+            const QString playing = buildDir() + QStringLiteral("/tonquil-playing.png");
+            QVERIFY(x11.screenshot(window, playing));
+            // The strip (toolbar, centre) changed from the slogan to the playing look.
+            const QImage now(playing);
+            const QRect strip(image.width() / 2 - 120, 30, 240, 40);
+            int changed = 0;
+            for (int py = strip.top(); py < strip.bottom(); ++py) {
+                for (int px = strip.left(); px < strip.right(); ++px)
+                    changed += now.pixel(px, py) != image.pixel(px, py);
+            }
+            QVERIFY2(changed > 200, "the strip does not show the playing look");
+        }
+
+        // The tag editor from the keyboard: a new title for the first file.
+        QVERIFY(x11.sendKeys(window, {QStringLiteral("ctrl+e")}));
+        const QString editor = x11.waitForWindow(QStringLiteral("^one\\.wav$"));
+        QVERIFY2(!editor.isEmpty(), "Ctrl+E did not open the tag editor");
+        QTest::qWait(300);
+        x11.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("Edited Title")});
+        QVERIFY(x11.sendKeys(editor, {QStringLiteral("Return")}));
+        QVERIFY(x11.waitForWindowGone(QStringLiteral("^one\\.wav$")));
+
         QVERIFY(x11.sendKeys(window, {QStringLiteral("ctrl+Return")}));
         const QString chooser = x11.waitForWindow(QStringLiteral("^Choose Output Folder$"));
         QVERIFY2(!chooser.isEmpty(), "Start did not open the folder chooser");
@@ -99,6 +145,8 @@ private slots:
             const QJsonObject tags = Fixtures::ffprobeTags(outFolder + QLatin1Char('/') + name);
             QCOMPARE(tags.value(QStringLiteral("artist")).toString(), QStringLiteral("Tester"));
         }
+        QCOMPARE(Fixtures::ffprobeTags(outFolder + QStringLiteral("/one.mp3")).value(QStringLiteral("title")).toString(),
+                 QStringLiteral("Edited Title"));
         QVERIFY(x11.sendKeys(summary, {QStringLiteral("Return")}));
         QVERIFY(x11.waitForWindowGone(QStringLiteral("^Conversion Finished$")));
         x11.screenshot(window, buildDir() + QStringLiteral("/tonquil-window-done.png"));

@@ -238,9 +238,11 @@ void TQItemStateView::layoutElements()
     const int w = width();
     const int top = (height() - kStripHeight) / 2;
     _tfName->setGeometry(8, top + 4, w - 16, 18);
-    _tfPlayTime->setGeometry(8, top + 24, 44, 16);
-    _tfMusicTime->setGeometry(w - 52, top + 24, 44, 16);
-    _slider->setGeometry(kIdleProgressInset, top + 23, w - 2 * kIdleProgressInset, 18);
+    // Wide enough for "-00:00:00" in the strip's font.
+    const int timeWidth = QFontMetrics(_tfMusicTime->font()).horizontalAdvance(QStringLiteral("-00:00:00")) + 4;
+    _tfPlayTime->setGeometry(8, top + 24, timeWidth, 16);
+    _tfMusicTime->setGeometry(w - 8 - timeWidth, top + 24, timeWidth, 16);
+    _slider->setGeometry(12 + timeWidth, top + 23, w - 2 * (12 + timeWidth), 18);
     _priProgress->setGeometry(m_progressInset, top + 26, w - 2 * m_progressInset, 12);
 }
 

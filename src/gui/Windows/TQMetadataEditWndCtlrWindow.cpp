@@ -6,6 +6,8 @@
 #include "Views/TQTipsView.h"
 #include "Windows/TQPreferenceCtlr.h"
 
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
@@ -83,6 +85,9 @@ void TQMetadataEditWndCtlr::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     refreshBusyState();
     _timerBusy->start();
+    // Typing starts in the title of an editable entry.
+    if (_tabView->currentIndex() == 0 && _tfTitle->isEnabled() && !_tfTitle->isReadOnly())
+        _tfTitle->setFocus(Qt::OtherFocusReason);
 }
 
 void TQMetadataEditWndCtlr::hideEvent(QHideEvent *event)
