@@ -38,6 +38,7 @@ private slots:
     void initTestCase();
     void positionFollowsWhatTheDevicePlays();
     void seekLandsOnTargetAndTheEndArrives();
+    void everySeekResumesPlayback();
     void pauseHoldsThePosition();
     void unplayableFileReportsStoppedOnce_data();
     void unplayableFileReportsStoppedOnce();
@@ -128,6 +129,18 @@ void PlayerTest::seekLandsOnTargetAndTheEndArrives()
     QCOMPARE(stopped.first().first().toString(), QString());
     QVERIFY(!player->isPlaying());
     QVERIFY(player->currentPlaybackTime() > 2.9);
+}
+
+void PlayerTest::everySeekResumesPlayback()
+{
+    // Forward and back, each before the previous one has played much.
+    auto player = play(m_tone);
+    QVERIFY(waitForSound(*player, 0.1));
+    for (const double target : {2.5, 0.5, 2.2, 1.0, 0.0, 1.5}) {
+        player->seekto(target);
+        QVERIFY2(waitForSound(*player, target + 0.15, 1500), qPrintable(QString::number(target)));
+        QVERIFY(player->currentPlaybackTime() < target + 0.5);
+    }
 }
 
 void PlayerTest::pauseHoldsThePosition()

@@ -13,7 +13,7 @@ namespace
 
 constexpr double kFullVolume = 128.0;
 // The longest the wall clock carries the position past the last poll (two polls).
-constexpr auto kMaxCarry = std::chrono::milliseconds(50);
+constexpr auto kMaxCarry = std::chrono::milliseconds(200);
 
 } // namespace
 
@@ -112,12 +112,12 @@ double KSPlayer::duration() const
     return m_decoder ? m_decoder->streamDuration() : 0;
 }
 
-qint64 KSPlayer::deliveredUSecs() const
+std::chrono::steady_clock::time_point KSPlayer::firstAudioTime() const
 {
     if (!m_clock)
-        return 0;
+        return {};
     std::lock_guard lock(m_clock->mutex);
-    return m_clock->gen == m_gen ? m_clock->deliveredUs : 0;
+    return m_clock->gen == m_gen ? m_clock->firstDelivery : std::chrono::steady_clock::time_point();
 }
 
 void KSPlayer::togglePlayPause()
