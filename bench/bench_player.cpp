@@ -23,8 +23,7 @@ namespace
 using Clock = std::chrono::steady_clock;
 
 /// Runs the event loop until done() or timeoutMs; false on timeout.
-template <class F>
-bool waitFor(F &&done, int timeoutMs = 5000)
+template <class F> bool waitFor(F &&done, int timeoutMs = 5000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -113,7 +112,9 @@ int main(int argc, char *argv[])
         const Clock::time_point start = Clock::now();
         player->seekto(target);
         if (!waitFor([&] { return player->firstAudioTime() != Clock::time_point(); }))
-            return std::fprintf(stderr, "no audio after seek %d (position %.3f, playing %d)\n", i, player->currentPlaybackTime(), int(player->isPlaying())), 1;
+            return std::fprintf(stderr, "no audio after seek %d (position %.3f, playing %d)\n", i,
+                                player->currentPlaybackTime(), int(player->isPlaying())),
+                   1;
         seek.push_back(msSince(start, player->firstAudioTime()));
     }
     player.reset();
@@ -122,6 +123,7 @@ int main(int argc, char *argv[])
                 BenchUtil::median(firstAudio), rounds);
     std::printf("CPU while playing a 192 kb/s MP3: %.2f%% of one core%s (goal <= 1%%)\n", cpu * 100,
                 advanced ? "" : " (playback did not advance!)");
-    std::printf("seek to first audio from the target: median %.1f ms over %d\n", BenchUtil::median(seek), rounds);
+    std::printf("seek to first audio from the target: median %.1f ms over %d\n", BenchUtil::median(seek),
+                rounds);
     return 0;
 }

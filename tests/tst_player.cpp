@@ -104,7 +104,8 @@ void PlayerTest::positionFollowsWhatTheDevicePlays()
     QTest::qWait(1500);
     const double wall = clock.elapsed() / 1000.0;
     const double played = player->currentPlaybackTime() - from;
-    QVERIFY2(qAbs(played - wall) <= 0.1 * wall, qPrintable(QStringLiteral("played %1 s in %2 s").arg(played).arg(wall)));
+    QVERIFY2(qAbs(played - wall) <= 0.1 * wall,
+             qPrintable(QStringLiteral("played %1 s in %2 s").arg(played).arg(wall)));
 }
 
 void PlayerTest::seekLandsOnTargetAndTheEndArrives()
@@ -238,8 +239,9 @@ void PlayerTest::deviceGoingAwayStopsAndTheNextPlayWorks()
             waited.start();
         auto again = play(m_tone);
         QSignalSpy failed(again.get(), &KSPlayer::stopped);
-        played = QTest::qWaitFor([&] { return again->currentPlaybackTime() > 0.3 || !failed.isEmpty(); }, 3000) &&
-                 failed.isEmpty();
+        played =
+            QTest::qWaitFor([&] { return again->currentPlaybackTime() > 0.3 || !failed.isEmpty(); }, 3000) &&
+            failed.isEmpty();
         if (!played)
             QTest::qWait(500);
     }

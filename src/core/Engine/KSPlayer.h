@@ -68,8 +68,7 @@ private:
     void finish(const QString &reason);
     void onDecoderFailed(const QString &reason);
     void onPlayedToEnd(quint64 gen);
-    template <class F>
-    void onOutput(F &&work);
+    template <class F> void onOutput(F &&work);
 
     std::shared_ptr<KSAudioRing> m_ring;
     std::shared_ptr<KSPlayerClock> m_clock;

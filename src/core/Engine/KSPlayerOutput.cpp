@@ -61,7 +61,8 @@ KSPlayerOutput::KSPlayerOutput(std::shared_ptr<KSAudioRing> ring, std::shared_pt
     connect(&m_poll, &QTimer::timeout, this, &KSPlayerOutput::tick);
     // Called from the decoder thread under the ring's lock; the destructor clears it under
     // the same lock, so this object is alive whenever the call is posted.
-    m_ring->setWakeReader([this] { QMetaObject::invokeMethod(this, &KSPlayerOutput::feed, Qt::QueuedConnection); });
+    m_ring->setWakeReader(
+        [this] { QMetaObject::invokeMethod(this, &KSPlayerOutput::feed, Qt::QueuedConnection); });
 }
 
 KSPlayerOutput::~KSPlayerOutput()
