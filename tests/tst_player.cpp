@@ -3,6 +3,7 @@
 #include "Engine/KSMediaInfo.h"
 #include "Engine/KSPlayer.h"
 #include "Fixtures.h"
+#include "LogCounter.h"
 #include "Model/LSMedia.h"
 #include "PulseServer.h"
 
@@ -14,21 +15,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace
-{
-
-int s_logLines = 0;
-QtMessageHandler s_previous = nullptr;
-
-void countLog(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (context.category && qstrcmp(context.category, "tonquil") == 0)
-        ++s_logLines;
-    s_previous(type, context, text);
-}
-
-} // namespace
 
 class PlayerTest : public QObject
 {
@@ -51,6 +37,7 @@ private:
     static bool waitForSound(KSPlayer &player, double seconds = 0.1, int timeoutMs = 3000);
 
     QTemporaryDir m_dir;
+    std::unique_ptr<LogCounter> m_log;
     std::unique_ptr<PulseServer> m_server;
     QString m_tone;
 };
@@ -58,6 +45,7 @@ private:
 void PlayerTest::initTestCase()
 {
     Fixtures::isolateSettings();
+    m_log = std::make_unique<LogCounter>();
     if (!PulseServer::available())
         QSKIP("pulseaudio is not installed");
     PulseServer::useSocket(m_dir.filePath(QStringLiteral("pulse/pulse.sock")), m_dir.path());
@@ -65,7 +53,6 @@ void PlayerTest::initTestCase()
     QVERIFY(m_server->start());
     m_tone = Fixtures::makeAudio(m_dir.filePath(QStringLiteral("tone.mp3")), 3.0);
     QVERIFY(!m_tone.isEmpty());
-    s_previous = qInstallMessageHandler(countLog);
 }
 
 std::unique_ptr<KSPlayer> PlayerTest::play(const QString &path)
@@ -182,7 +169,7 @@ void PlayerTest::unplayableFileReportsStoppedOnce_data()
 void PlayerTest::unplayableFileReportsStoppedOnce()
 {
     QFETCH(QString, path);
-    s_logLines = 0;
+    m_log->reset();
     auto player = play(path);
     QSignalSpy stopped(player.get(), &KSPlayer::stopped);
     QSignalSpy ended(player.get(), &KSPlayer::didPlayToEnd);
@@ -192,7 +179,7 @@ void PlayerTest::unplayableFileReportsStoppedOnce()
     QVERIFY(!stopped.first().first().toString().isEmpty());
     QVERIFY(ended.isEmpty());
     QVERIFY(!player->isPlaying());
-    QCOMPARE(s_logLines, 1);
+    QCOMPARE(m_log->count(), 1);
     QCOMPARE(player->currentPlaybackTime(), 0.0);
 }
 
@@ -223,13 +210,13 @@ void PlayerTest::deviceGoingAwayStopsAndTheNextPlayWorks()
     auto player = play(m_tone);
     QSignalSpy stopped(player.get(), &KSPlayer::stopped);
     QVERIFY(waitForSound(*player, 0.2));
-    s_logLines = 0;
+    m_log->reset();
     m_server->kill();
     QVERIFY(stopped.wait(3000));
     QCOMPARE(stopped.size(), 1);
     QVERIFY(!stopped.first().first().toString().isEmpty());
     QVERIFY(!player->isPlaying());
-    QCOMPARE(s_logLines, 1);
+    QCOMPARE(m_log->count(), 1);
 
     // The server comes back on the same socket; the audio client reconnects on its own.
     QVERIFY(m_server->start());

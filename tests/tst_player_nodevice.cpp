@@ -2,6 +2,7 @@
 // A process of its own, since the audio client keeps its first connection for the process.
 #include "Engine/KSPlayer.h"
 #include "Fixtures.h"
+#include "LogCounter.h"
 #include "Model/LSMedia.h"
 #include "PulseServer.h"
 
@@ -10,20 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace
-{
-
-int s_logLines = 0;
-QtMessageHandler s_previous = nullptr;
-
-void countLog(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (context.category && qstrcmp(context.category, "tonquil") == 0)
-        ++s_logLines;
-    s_previous(type, context, text);
-}
-
-} // namespace
+#include <memory>
 
 class PlayerNoDeviceTest : public QObject
 {
@@ -33,10 +21,10 @@ private slots:
     void initTestCase()
     {
         Fixtures::isolateSettings();
+        m_log = std::make_unique<LogCounter>();
         PulseServer::useSocket(m_dir.filePath(QStringLiteral("no-server/pulse.sock")), m_dir.path());
         m_tone = Fixtures::makeAudio(m_dir.filePath(QStringLiteral("tone.mp3")), 3.0);
         QVERIFY(!m_tone.isEmpty());
-        s_previous = qInstallMessageHandler(countLog);
     }
 
     void playReportsStoppedWithoutBlocking()
@@ -48,7 +36,7 @@ private slots:
             KSPlayer player;
             QSignalSpy stopped(&player, &KSPlayer::stopped);
             QSignalSpy ended(&player, &KSPlayer::didPlayToEnd);
-            s_logLines = 0;
+            m_log->reset();
             QElapsedTimer call;
             call.start();
             player.flushWithItemError(media);
@@ -62,7 +50,7 @@ private slots:
             QVERIFY(ended.isEmpty());
             QVERIFY(!player.isPlaying());
             QCOMPARE(player.currentPlaybackTime(), 0.0);
-            QCOMPARE(s_logLines, 1);
+            QCOMPARE(m_log->count(), 1);
             // Calls after the report are harmless.
             player.seekto(1.0);
             player.togglePlayPause();
@@ -72,6 +60,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<LogCounter> m_log;
     QString m_tone;
 };
 
