@@ -3,6 +3,7 @@
 #include "Engine/KSMediaInfo.h"
 #include "Engine/KSPlayer.h"
 #include "Fixtures.h"
+#include "LogCounter.h"
 #include "Model/LSMedia.h"
 #include "PulseServer.h"
 
@@ -15,21 +16,6 @@
 
 #include <memory>
 
-namespace
-{
-
-int s_logLines = 0;
-QtMessageHandler s_previous = nullptr;
-
-void countLog(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (context.category && qstrcmp(context.category, "tonquil") == 0)
-        ++s_logLines;
-    s_previous(type, context, text);
-}
-
-} // namespace
-
 class PlayerTest : public QObject
 {
     Q_OBJECT
@@ -38,6 +24,7 @@ private slots:
     void initTestCase();
     void positionFollowsWhatTheDevicePlays();
     void seekLandsOnTargetAndTheEndArrives();
+    void everySeekResumesPlayback();
     void pauseHoldsThePosition();
     void unplayableFileReportsStoppedOnce_data();
     void unplayableFileReportsStoppedOnce();
@@ -50,6 +37,7 @@ private:
     static bool waitForSound(KSPlayer &player, double seconds = 0.1, int timeoutMs = 3000);
 
     QTemporaryDir m_dir;
+    std::unique_ptr<LogCounter> m_log;
     std::unique_ptr<PulseServer> m_server;
     QString m_tone;
 };
@@ -57,6 +45,7 @@ private:
 void PlayerTest::initTestCase()
 {
     Fixtures::isolateSettings();
+    m_log = std::make_unique<LogCounter>();
     if (!PulseServer::available())
         QSKIP("pulseaudio is not installed");
     PulseServer::useSocket(m_dir.filePath(QStringLiteral("pulse/pulse.sock")), m_dir.path());
@@ -64,7 +53,6 @@ void PlayerTest::initTestCase()
     QVERIFY(m_server->start());
     m_tone = Fixtures::makeAudio(m_dir.filePath(QStringLiteral("tone.mp3")), 3.0);
     QVERIFY(!m_tone.isEmpty());
-    s_previous = qInstallMessageHandler(countLog);
 }
 
 std::unique_ptr<KSPlayer> PlayerTest::play(const QString &path)
@@ -103,7 +91,8 @@ void PlayerTest::positionFollowsWhatTheDevicePlays()
     QTest::qWait(1500);
     const double wall = clock.elapsed() / 1000.0;
     const double played = player->currentPlaybackTime() - from;
-    QVERIFY2(qAbs(played - wall) <= 0.1 * wall, qPrintable(QStringLiteral("played %1 s in %2 s").arg(played).arg(wall)));
+    QVERIFY2(qAbs(played - wall) <= 0.1 * wall,
+             qPrintable(QStringLiteral("played %1 s in %2 s").arg(played).arg(wall)));
 }
 
 void PlayerTest::seekLandsOnTargetAndTheEndArrives()
@@ -128,6 +117,18 @@ void PlayerTest::seekLandsOnTargetAndTheEndArrives()
     QCOMPARE(stopped.first().first().toString(), QString());
     QVERIFY(!player->isPlaying());
     QVERIFY(player->currentPlaybackTime() > 2.9);
+}
+
+void PlayerTest::everySeekResumesPlayback()
+{
+    // Forward and back, each before the previous one has played much.
+    auto player = play(m_tone);
+    QVERIFY(waitForSound(*player, 0.1));
+    for (const double target : {2.5, 0.5, 2.2, 1.0, 0.0, 1.5}) {
+        player->seekto(target);
+        QVERIFY2(waitForSound(*player, target + 0.15, 1500), qPrintable(QString::number(target)));
+        QVERIFY(player->currentPlaybackTime() < target + 0.5);
+    }
 }
 
 void PlayerTest::pauseHoldsThePosition()
@@ -168,7 +169,7 @@ void PlayerTest::unplayableFileReportsStoppedOnce_data()
 void PlayerTest::unplayableFileReportsStoppedOnce()
 {
     QFETCH(QString, path);
-    s_logLines = 0;
+    m_log->reset();
     auto player = play(path);
     QSignalSpy stopped(player.get(), &KSPlayer::stopped);
     QSignalSpy ended(player.get(), &KSPlayer::didPlayToEnd);
@@ -178,7 +179,7 @@ void PlayerTest::unplayableFileReportsStoppedOnce()
     QVERIFY(!stopped.first().first().toString().isEmpty());
     QVERIFY(ended.isEmpty());
     QVERIFY(!player->isPlaying());
-    QCOMPARE(s_logLines, 1);
+    QCOMPARE(m_log->count(), 1);
     QCOMPARE(player->currentPlaybackTime(), 0.0);
 }
 
@@ -209,13 +210,13 @@ void PlayerTest::deviceGoingAwayStopsAndTheNextPlayWorks()
     auto player = play(m_tone);
     QSignalSpy stopped(player.get(), &KSPlayer::stopped);
     QVERIFY(waitForSound(*player, 0.2));
-    s_logLines = 0;
+    m_log->reset();
     m_server->kill();
     QVERIFY(stopped.wait(3000));
     QCOMPARE(stopped.size(), 1);
     QVERIFY(!stopped.first().first().toString().isEmpty());
     QVERIFY(!player->isPlaying());
-    QCOMPARE(s_logLines, 1);
+    QCOMPARE(m_log->count(), 1);
 
     // The server comes back on the same socket; the audio client reconnects on its own.
     QVERIFY(m_server->start());
@@ -225,8 +226,9 @@ void PlayerTest::deviceGoingAwayStopsAndTheNextPlayWorks()
             waited.start();
         auto again = play(m_tone);
         QSignalSpy failed(again.get(), &KSPlayer::stopped);
-        played = QTest::qWaitFor([&] { return again->currentPlaybackTime() > 0.3 || !failed.isEmpty(); }, 3000) &&
-                 failed.isEmpty();
+        played =
+            QTest::qWaitFor([&] { return again->currentPlaybackTime() > 0.3 || !failed.isEmpty(); }, 3000) &&
+            failed.isEmpty();
         if (!played)
             QTest::qWait(500);
     }

@@ -13,7 +13,7 @@ namespace
 
 constexpr double kFullVolume = 128.0;
 // The longest the wall clock carries the position past the last poll (two polls).
-constexpr auto kMaxCarry = std::chrono::milliseconds(50);
+constexpr auto kMaxCarry = std::chrono::milliseconds(200);
 
 } // namespace
 
@@ -25,12 +25,12 @@ KSPlayer::~KSPlayer()
     stop();
 }
 
-template <class F>
-void KSPlayer::onOutput(F &&work)
+template <class F> void KSPlayer::onOutput(F &&work)
 {
     if (m_output)
         QMetaObject::invokeMethod(
-            m_output, [output = m_output, work = std::forward<F>(work)] { work(output); }, Qt::QueuedConnection);
+            m_output, [output = m_output, work = std::forward<F>(work)] { work(output); },
+            Qt::QueuedConnection);
 }
 
 bool KSPlayer::flushWithItemError(const KSMediaInfoItem &item, QString *error)
@@ -96,8 +96,9 @@ double KSPlayer::currentPlaybackTime() const
         if (m_clock->running && !m_bIsPaused) {
             const auto carry = std::min(std::chrono::steady_clock::now() - m_clock->at,
                                         std::chrono::steady_clock::duration(kMaxCarry));
-            playedUs = std::min(m_clock->deliveredUs,
-                                playedUs + std::chrono::duration_cast<std::chrono::microseconds>(carry).count());
+            playedUs =
+                std::min(m_clock->deliveredUs,
+                         playedUs + std::chrono::duration_cast<std::chrono::microseconds>(carry).count());
         }
     }
     const double position = m_dBase + double(playedUs) / 1e6;
@@ -112,12 +113,12 @@ double KSPlayer::duration() const
     return m_decoder ? m_decoder->streamDuration() : 0;
 }
 
-qint64 KSPlayer::deliveredUSecs() const
+std::chrono::steady_clock::time_point KSPlayer::firstAudioTime() const
 {
     if (!m_clock)
-        return 0;
+        return {};
     std::lock_guard lock(m_clock->mutex);
-    return m_clock->gen == m_gen ? m_clock->deliveredUs : 0;
+    return m_clock->gen == m_gen ? m_clock->firstDelivery : std::chrono::steady_clock::time_point();
 }
 
 void KSPlayer::togglePlayPause()
@@ -151,8 +152,9 @@ void KSPlayer::seekto(double seconds)
     seconds = std::max(0.0, length > 0 ? std::min(seconds, length) : seconds);
     const quint64 gen = ++m_gen;
     m_dBase = m_dFrozen = seconds;
-    m_decoder->seek(seconds, gen);
+    // The ring first: everything written under the new generation is then the target's.
     m_ring->clear(gen);
+    m_decoder->seek(seconds, gen);
     onOutput([gen](KSPlayerOutput *output) { output->restart(gen); });
 }
 

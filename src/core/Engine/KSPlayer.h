@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 class KSAudioRing;
@@ -34,7 +35,7 @@ public:
     /// Seconds the device has played, counted from the start of the file:
     /// seek base + played, where played is QAudioSink::processedUSecs() since the sink
     /// last (re)started, bounded by what was handed to the device, and carried forward
-    /// by the wall clock between the audio thread's 25 ms polls while the device plays.
+    /// by the wall clock between the audio thread's 50 ms polls while the device plays.
     /// The seek target at once after seekto(). Frozen when stopped.
     double currentPlaybackTime() const;
     /// Seconds: the item's probed length, else the decoder's once the file is open.
@@ -52,8 +53,9 @@ public:
     /// From showAudio() until stop(), the end or a failure.
     bool isPlaying() const { return m_bIsPlaying; }
     bool isPaused() const { return m_bIsPaused; }
-    /// Microseconds of audio handed to the device since the last start or seek.
-    qint64 deliveredUSecs() const;
+    /// When the device first took audio since the last start or seek; zero until then
+    /// (published every 50 ms, the time itself is exact).
+    std::chrono::steady_clock::time_point firstAudioTime() const;
 
 signals:
     /// The file has been played out to its end; stopped("") follows.
@@ -66,8 +68,7 @@ private:
     void finish(const QString &reason);
     void onDecoderFailed(const QString &reason);
     void onPlayedToEnd(quint64 gen);
-    template <class F>
-    void onOutput(F &&work);
+    template <class F> void onOutput(F &&work);
 
     std::shared_ptr<KSAudioRing> m_ring;
     std::shared_ptr<KSPlayerClock> m_clock;

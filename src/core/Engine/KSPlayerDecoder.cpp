@@ -112,7 +112,8 @@ QString KSPlayerDecoder::Session::open(const QString &path)
     int index = av_find_best_stream(ctx, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     const auto incomplete = [&] {
         const AVCodecParameters *par = index >= 0 ? ctx->streams[index]->codecpar : nullptr;
-        return !par || par->codec_id == AV_CODEC_ID_NONE || par->sample_rate <= 0 || par->ch_layout.nb_channels <= 0;
+        return !par || par->codec_id == AV_CODEC_ID_NONE || par->sample_rate <= 0 ||
+               par->ch_layout.nb_channels <= 0;
     };
     if ((ctx->ctx_flags & AVFMTCTX_NOHEADER) || incomplete()) {
         ret = avformat_find_stream_info(ctx, nullptr);
@@ -228,7 +229,8 @@ void KSPlayerDecoder::Session::receive()
 
 bool KSPlayerDecoder::Session::configure(const AVFrame *in)
 {
-    if (swr && in->format == inFormat && in->sample_rate == inRate && !av_channel_layout_compare(&in->ch_layout, &inLayout))
+    if (swr && in->format == inFormat && in->sample_rate == inRate &&
+        !av_channel_layout_compare(&in->ch_layout, &inLayout))
         return true;
     swr_free(&swr);
     av_channel_layout_uninit(&inLayout);
@@ -238,8 +240,8 @@ bool KSPlayerDecoder::Session::configure(const AVFrame *in)
         return false;
     inFormat = in->format;
     inRate = in->sample_rate;
-    return swr_alloc_set_opts2(&swr, &outLayout, outFormat, outRate, &inLayout, AVSampleFormat(inFormat), inRate,
-                               0, nullptr) >= 0 &&
+    return swr_alloc_set_opts2(&swr, &outLayout, outFormat, outRate, &inLayout, AVSampleFormat(inFormat),
+                               inRate, 0, nullptr) >= 0 &&
            swr_init(swr) >= 0;
 }
 

@@ -1,7 +1,6 @@
 #include "KSPlayerOutput.h"
 
 #include "KSAudioRing.h"
-#include "KSPlayerStream.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>
@@ -15,11 +14,11 @@ namespace
 {
 
 // The device holds about this much; a seek drops it, and it is the end's lag.
-constexpr qint64 kDeviceBufferUs = 100'000;
+constexpr qint64 kDeviceBufferUs = 400'000;
 constexpr double kRingSeconds = 0.5;
-constexpr int kPollMs = 25;
+constexpr int kPollMs = 100;
 // Polls without progress after the last audio before the device counts as played out.
-constexpr int kSettlePolls = 8;
+constexpr int kSettlePolls = 4;
 
 QThread *s_thread = nullptr;
 
@@ -58,14 +57,19 @@ KSPlayerOutput::KSPlayerOutput(std::shared_ptr<KSAudioRing> ring, std::shared_pt
     : m_ring(std::move(ring)), m_clock(std::move(clock)), m_poll(this)
 {
     m_poll.setInterval(kPollMs);
-    connect(&m_poll, &QTimer::timeout, this, &KSPlayerOutput::poll);
+    m_poll.setTimerType(Qt::PreciseTimer);
+    connect(&m_poll, &QTimer::timeout, this, &KSPlayerOutput::tick);
+    // Called from the decoder thread under the ring's lock; the destructor clears it under
+    // the same lock, so this object is alive whenever the call is posted.
+    m_ring->setWakeReader(
+        [this] { QMetaObject::invokeMethod(this, &KSPlayerOutput::feed, Qt::QueuedConnection); });
 }
 
 KSPlayerOutput::~KSPlayerOutput()
 {
+    m_ring->setWakeReader(nullptr);
     m_stopping = true;
-    delete m_sink; // before its source
-    delete m_stream;
+    delete m_sink;
 }
 
 QThread *KSPlayerOutput::audioThread()
@@ -97,8 +101,7 @@ void KSPlayerOutput::play(double volume)
         return;
     }
     m_ring->setFormat(format, kRingSeconds);
-    m_stream = new KSPlayerStream(m_ring);
-    m_stream->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    m_chunk.resize(format.bytesForDuration(kDeviceBufferUs));
     m_sink = new QAudioSink(device, format);
     m_sink->setBufferSize(format.bytesForDuration(kDeviceBufferUs));
     m_sink->setVolume(m_volume);
@@ -111,14 +114,19 @@ void KSPlayerOutput::play(double volume)
 void KSPlayerOutput::startSink()
 {
     m_stopping = false;
-    m_stream->restart(m_gen);
+    m_delivered = 0;
+    m_firstDelivery = {};
     m_lastPlayedUs = -1;
     m_idlePolls = 0;
-    m_sink->start(m_stream);
-    if (m_sink->error() != QAudio::NoError && m_sink->state() == QAudio::StoppedState)
+    m_device = m_sink->start();
+    if (!m_device || (m_sink->error() != QAudio::NoError && m_sink->state() == QAudio::StoppedState)) {
+        m_device = nullptr;
         fail(deviceError(m_sink->error()));
-    else if (m_paused)
+        return;
+    }
+    if (m_paused)
         m_sink->suspend();
+    feed();
 }
 
 void KSPlayerOutput::restart(quint64 gen)
@@ -129,10 +137,12 @@ void KSPlayerOutput::restart(quint64 gen)
         m_clock->gen = gen;
         m_clock->playedUs = m_clock->deliveredUs = 0;
         m_clock->running = false;
+        m_clock->firstDelivery = {};
     }
     if (!m_sink || m_done)
         return;
     m_stopping = true;
+    m_device = nullptr;
     m_sink->stop(); // drops what the device still holds
     startSink();
 }
@@ -142,10 +152,12 @@ void KSPlayerOutput::setPaused(bool paused)
     m_paused = paused;
     if (!m_sink || m_done)
         return;
-    if (paused)
+    if (paused) {
         m_sink->suspend();
-    else
+    } else {
         m_sink->resume();
+        feed();
+    }
 }
 
 void KSPlayerOutput::setVolume(double volume)
@@ -161,33 +173,61 @@ void KSPlayerOutput::stop()
     m_poll.stop();
     if (m_sink) {
         m_stopping = true;
+        m_device = nullptr;
         m_sink->stop();
     }
 }
 
 void KSPlayerOutput::stopPolling()
 {
-    m_poll.stop();
+    m_quiet = true;
 }
 
-void KSPlayerOutput::poll()
+void KSPlayerOutput::feed()
 {
-    if (!m_sink || m_done)
+    if (!m_device || m_done || m_paused)
         return;
+    const int frameBytes = std::max(1, m_sink->format().bytesPerFrame());
+    qint64 room = m_sink->bytesFree();
+    while (room >= frameBytes && m_device) {
+        const qint64 got = m_ring->read(m_chunk.data(), std::min<qint64>(room, m_chunk.size()), m_gen);
+        if (got <= 0)
+            break; // the ring calls feed() again when audio arrives
+        const qint64 written = m_device->write(m_chunk.constData(), got);
+        if (written <= 0)
+            break;
+        if (m_delivered == 0)
+            m_firstDelivery = std::chrono::steady_clock::now();
+        m_delivered += written;
+        room -= written;
+    }
+}
+
+void KSPlayerOutput::tick()
+{
+    feed();
+    if (!m_sink || m_done || m_quiet)
+        return;
+    publish();
+}
+
+void KSPlayerOutput::publish()
+{
     const QAudioFormat format = m_sink->format();
-    const qint64 delivered = format.durationForBytes(qint32(std::min<qint64>(m_stream->delivered(), INT32_MAX)));
+    const qint64 delivered = qint64(double(m_delivered) / format.bytesForDuration(1'000'000) * 1e6);
     const qint64 played = std::min(m_sink->processedUSecs(), delivered);
-    const bool running = m_sink->state() == QAudio::ActiveState;
     {
         std::lock_guard lock(m_clock->mutex);
         m_clock->gen = m_gen;
         m_clock->playedUs = played;
         m_clock->deliveredUs = delivered;
-        m_clock->running = running;
+        m_clock->running = m_sink->state() == QAudio::ActiveState;
         m_clock->at = std::chrono::steady_clock::now();
+        m_clock->firstDelivery = m_firstDelivery;
     }
     if (m_paused || !m_ring->atEnd(m_gen))
         return;
+    // The decoder is done and everything is written: the end once the device played it.
     m_idlePolls = played == m_lastPlayedUs ? m_idlePolls + 1 : 0;
     m_lastPlayedUs = played;
     if (played < delivered && m_idlePolls < kSettlePolls)
@@ -195,6 +235,7 @@ void KSPlayerOutput::poll()
     m_done = true;
     m_poll.stop();
     m_stopping = true;
+    m_device = nullptr;
     m_sink->stop();
     emit playedToEnd(m_gen);
 }
@@ -213,6 +254,7 @@ void KSPlayerOutput::fail(const QString &reason)
         return;
     m_done = true;
     m_poll.stop();
+    m_device = nullptr;
     if (m_sink) {
         m_stopping = true;
         m_sink->stop();

@@ -9,8 +9,8 @@
 #include <mutex>
 
 class KSAudioRing;
-class KSPlayerStream;
 class QAudioSink;
+class QIODevice;
 class QThread;
 
 /// What the device has played, published by the audio thread for the player's thread.
@@ -21,11 +21,15 @@ struct KSPlayerClock {
     qint64 deliveredUs = 0; ///< handed to the device since then
     bool running = false;   ///< the device is playing, so playedUs grows with the wall clock
     std::chrono::steady_clock::time_point at;
+    std::chrono::steady_clock::time_point firstDelivery; ///< zero until the device took audio
 };
 
 /// The QAudioSink of one player, living on the process's one audio thread: a device
-/// that blocks or goes away never holds up the caller. It pulls from the ring, polls
-/// the device's position into the clock and reports the end and device failures.
+/// that blocks or goes away never holds up the caller. Push mode: every 50 ms, and at
+/// once when audio arrives in an empty ring, it writes exactly what the device asks
+/// for. (Qt 6.4's pull mode only pulls whole 20 ms periods, and stalls for good when the
+/// server asks for less at a stream's start, as it does after some seeks.) It also
+/// publishes the device's position into the clock and reports the end and device failures.
 class KSPlayerOutput : public QObject
 {
     Q_OBJECT
@@ -48,7 +52,7 @@ public:
     void setPaused(bool paused);
     void setVolume(double volume);
     void stop();
-    /// Stops the polling: no more position updates or reports.
+    /// No more position updates or reports; the device goes on being fed.
     void stopPolling();
 
 signals:
@@ -59,20 +63,26 @@ signals:
 
 private:
     void startSink();
-    void poll();
+    void tick();
+    void feed();
+    void publish();
     void onStateChanged();
     void fail(const QString &reason);
 
     std::shared_ptr<KSAudioRing> m_ring;
     std::shared_ptr<KSPlayerClock> m_clock;
-    KSPlayerStream *m_stream = nullptr;
     QAudioSink *m_sink = nullptr;
+    QIODevice *m_device = nullptr; ///< the sink's, valid while it plays
+    QByteArray m_chunk;
     QTimer m_poll;
+    qint64 m_delivered = 0; ///< bytes written since the sink (re)started
+    std::chrono::steady_clock::time_point m_firstDelivery;
     quint64 m_gen = 0;
     double m_volume = 1.0;
     bool m_paused = false;
     bool m_stopping = false;
     bool m_done = false;
+    bool m_quiet = false;
     qint64 m_lastPlayedUs = -1;
     int m_idlePolls = 0;
 };
