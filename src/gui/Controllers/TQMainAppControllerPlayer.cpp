@@ -125,11 +125,7 @@ void TQMainAppController::leftButtonClicked(int row)
         updateVisibleCells();
         return;
     }
-    player().setPlayingMusic(entry);
-    player().play();
-    setAppState(TQAppStatePlaying);
-    _viewStateItem->updateForAppState(TQAppStatePlaying, entry);
-    updateVisibleCells();
+    playMusic(entry);
 }
 
 void TQMainAppController::rowDoubleClicked(int row)
