@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -115,19 +116,26 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("signal");
-        QTest::newRow("segmentation fault") << QStringLiteral("segv") << SIGSEGV;
-        QTest::newRow("abort") << QStringLiteral("abort") << SIGABRT;
-        QTest::newRow("uncaught exception") << QStringLiteral("throw") << SIGABRT;
-        QTest::newRow("inside malloc") << QStringLiteral("malloc") << SIGABRT;
-        QTest::newRow("stack overflow") << QStringLiteral("overflow") << SIGSEGV;
+        QTest::addColumn<bool>("older"); // a crash file is there already; else no documents folder
+        QTest::newRow("segmentation fault") << QStringLiteral("segv") << SIGSEGV << false;
+        QTest::newRow("segmentation fault over an older record") << QStringLiteral("segv") << SIGSEGV << true;
+        QTest::newRow("abort") << QStringLiteral("abort") << SIGABRT << true;
+        QTest::newRow("uncaught exception") << QStringLiteral("throw") << SIGABRT << false;
+        QTest::newRow("uncaught exception over an older record") << QStringLiteral("throw") << SIGABRT << true;
+        QTest::newRow("inside malloc") << QStringLiteral("malloc") << SIGABRT << true;
+        QTest::newRow("stack overflow") << QStringLiteral("overflow") << SIGSEGV << true;
     }
 
     void crash()
     {
         QFETCH(QString, kind);
         QFETCH(int, signal);
+        QFETCH(bool, older);
         const bool exception = kind == QLatin1String("throw");
-        if (QFile::exists(home.path() + QStringLiteral("/Documents"))) {
+        QDir documents(QFileInfo(crashFile).absolutePath());
+        QVERIFY(documents.removeRecursively());
+        if (older) {
+            QVERIFY(documents.mkpath(QStringLiteral(".")));
             const CrashReportObject older = CrashReportObject::initWithCrashDateAndStack(
                 QDateTime(QDate(2000, 1, 1), QTime(0, 0)), {QStringLiteral("older frame")});
             QVERIFY(older.writeToFileAtomically(crashFile));
@@ -156,6 +164,7 @@ private slots:
             QVERIFY(!QFile::exists(crashFile)); // the older record is gone
         }
         QVERIFY(!QFile::exists(tempFile));
+        QCOMPARE(QFileInfo(crashFile).absoluteDir().entryList(QDir::Files | QDir::Hidden).size(), 1);
 
         CrashReportSender &sender = CrashReportSender::sharedCrashReportSender();
         QVERIFY(sender.hasPendingCrashReport());
@@ -200,7 +209,7 @@ private slots:
     {
         QTest::addColumn<int>("which"); // 0 archive, 1 raw, 2 the raw's temporary file
         QTest::addColumn<QByteArray>("data");
-        QTest::addColumn<qint64>("sparseSize");
+        QTest::addColumn<qint64>("sparseSize"); // -1: a fifo in place of the file
         QCborMap coder;
         CrashReportObject::initWithCrashDateAndStack(QDateTime::currentDateTime(), {QStringLiteral("frame")})
             .encodeWithCoder(coder);
@@ -218,6 +227,7 @@ private slots:
         QTest::newRow("raw without time") << 1 << QByteArray(header + CrashReportRawFile::StackLine) << qint64(0);
         QTest::newRow("raw with a bad header") << 1 << QByteArray("TQCRASH1\nfixed\t!!!\ntime\t1.0\n") << qint64(0);
         QTest::newRow("1 GB raw") << 1 << header << gigabyte;
+        QTest::newRow("fifo archive") << 0 << QByteArray() << qint64(-1);
         QTest::newRow("cut temporary file") << 2 << header.left(header.size() - 5) << qint64(0);
     }
 
@@ -227,7 +237,11 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(qint64, sparseSize);
         QVERIFY(QDir().mkpath(QFileInfo(crashFile).absolutePath()));
-        writeFile(QStringList{crashFile, rawFile, tempFile}.at(which), data, sparseSize);
+        const QString path = QStringList{crashFile, rawFile, tempFile}.at(which);
+        if (sparseSize < 0)
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            writeFile(path, data, sparseSize);
         const qint64 residentBefore = maxResidentKiB();
 
         CrashReportSender &sender = CrashReportSender::sharedCrashReportSender();

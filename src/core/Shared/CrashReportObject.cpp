@@ -1,6 +1,7 @@
 #include "Shared/CrashReportObject.h"
 
 #include "BuildInfo.h"
+#include "Shared/CrashReportUtil.h"
 #include "Shared/GlobalFun.h"
 #include "Shared/TQLog.h"
 
@@ -8,7 +9,6 @@
 #include <QCborMap>
 #include <QCborStreamReader>
 #include <QCborValue>
-#include <QFile>
 #include <QSaveFile>
 
 namespace
@@ -107,18 +107,13 @@ std::optional<CrashReportObject> CrashReportObject::initWithCoder(const QCborMap
 std::optional<CrashReportObject> CrashReportObject::initWithContentsOfFile(const QString &path, QString *error)
 {
     const auto fail = [error](const QString &why) {
-        if (error)
-            *error = why;
+        *error = why;
         return std::nullopt;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
-    // Checked before reading: a huge file is never loaded into memory.
-    if (file.size() > MaxFileSize)
-        return fail(QStringLiteral("file of %1 bytes is too large").arg(file.size()));
-    const QByteArray data = file.readAll();
-    QCborStreamReader reader(data);
+    const std::optional<QByteArray> data = CrashReportUtil::readCrashFile(path, error);
+    if (!data)
+        return std::nullopt;
+    QCborStreamReader reader(*data);
     const QCborValue root = QCborValue::fromCbor(reader);
     if (reader.lastError() != QCborError::NoError)
         return fail(reader.lastError().toString());

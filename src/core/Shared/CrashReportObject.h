@@ -12,19 +12,14 @@ class QCborMap;
 class CrashReportObject
 {
 public:
-    /// Files larger than this are not records of ours and are never read into memory.
-    static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
-
     /// The machine and program fields as they are now; no date, no stack.
     static CrashReportObject currentFixedFields();
     /// A record with the fields of fixed, the date and the stack; logs the installation
     /// identifier.
     static CrashReportObject initWithCrashDateAndStack(const QDateTime &date, const QStringList &stack,
                                                        const CrashReportObject &fixed = currentFixedFields());
-    /// nullopt when the file is missing, too large or not a record; *error (when given)
-    /// then says why.
-    static std::optional<CrashReportObject> initWithContentsOfFile(const QString &path,
-                                                                   QString *error = nullptr);
+    /// nullopt when the file is missing, too large or not a record; *error then says why.
+    static std::optional<CrashReportObject> initWithContentsOfFile(const QString &path, QString *error);
     /// Always written atomically: a temporary file beside path, then renamed over it.
     bool writeToFileAtomically(const QString &path, bool atomically = true) const;
 

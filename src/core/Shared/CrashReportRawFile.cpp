@@ -6,6 +6,7 @@
 #include <QCborMap>
 #include <QCborValue>
 #include <QFile>
+#include <QFileInfo>
 
 namespace
 {
@@ -82,22 +83,18 @@ void CrashReportRawFile::convertPending()
     else
         QFile::remove(tempPath);
 
-    QFile raw(rawPath);
-    if (!raw.open(QIODevice::ReadOnly))
+    if (!QFileInfo::exists(rawPath))
         return;
     QString error;
     std::optional<CrashReportObject> record;
-    if (raw.size() > CrashReportObject::MaxFileSize)
-        error = QStringLiteral("file of %1 bytes is too large").arg(raw.size());
-    else
-        record = parse(raw.readAll(), &error);
-    raw.close();
+    if (const std::optional<QByteArray> data = CrashReportUtil::readCrashFile(rawPath, &error))
+        record = parse(*data, &error);
     if (!record) {
         CrashReportUtil::discardUnreadable(rawPath, error);
         return;
     }
     if (record->writeToFileAtomically(CrashReportUtil::getCrashReportObjectPath()))
-        raw.remove();
+        QFile::remove(rawPath);
     else
         TQLog("CRASH REPORT cannot be written to %s",
               qUtf8Printable(CrashReportUtil::getCrashReportObjectPath()));

@@ -6,6 +6,7 @@
 #include "Shared/TQLog.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 
 #include <atomic>
@@ -203,6 +204,7 @@ void currentExceptionNameAndReason(QString *name, QString *reason)
         CrashReportObject::initWithCrashDateAndStack(QDateTime::currentDateTime(), stack, state->fixed);
     QFile::remove(QFile::decodeName(state->rawPath));
     QFile::remove(QFile::decodeName(state->tempPath));
+    QDir().mkpath(QFile::decodeName(state->folder));
     record.writeToFileAtomically(QFile::decodeName(state->archivePath));
     exceptionRecorded.store(true);
 
