@@ -5,10 +5,13 @@
 #include <QProcess>
 #include <QThread>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <pthread.h>
+#include <unistd.h>
 #include <stdexcept>
 
 namespace
@@ -58,13 +61,28 @@ int writeToClosedProcess()
     return 0;
 }
 
+/// SIGPIPE ignored before the reporter is installed (as Qt does at its first pipe write):
+/// a write to a closed pipe must give EPIPE, not a crash.
+int writeToClosedPipe()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    CrashReportSender::sharedCrashReportSender();
+    int fds[2];
+    if (pipe(fds) != 0)
+        return 2;
+    close(fds[0]);
+    return write(fds[1], "x", 1) < 0 && errno == EPIPE ? 0 : 3;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    CrashReportSender::sharedCrashReportSender();
     const char *kind = argc > 1 ? argv[1] : "";
+    if (!std::strcmp(kind, "ignored-pipe"))
+        return writeToClosedPipe();
+    CrashReportSender::sharedCrashReportSender();
     if (!std::strcmp(kind, "segv"))
         *nowhere = 1;
     else if (!std::strcmp(kind, "abort"))

@@ -193,11 +193,20 @@ private slots:
         QVERIFY(!sender.hasPendingCrashReport());
     }
 
+    void survivesClosedPipe_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("process write") << QStringLiteral("pipe");
+        QTest::newRow("pipe already ignored") << QStringLiteral("ignored-pipe");
+    }
+
     void survivesClosedPipe()
     {
-        // Qt's process and socket writes keep SIGPIPE from reaching the handler.
+        // A closed reader gives EPIPE: Qt ignores SIGPIPE for its own writes, and the
+        // reporter leaves an ignored SIGPIPE ignored.
+        QFETCH(QString, kind);
         QProcess child;
-        runChild(child, QStringLiteral("pipe"));
+        runChild(child, kind);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);

@@ -263,6 +263,11 @@ void install()
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     for (int signal : kSignals) {
+        // Qt ignores SIGPIPE before its first pipe or socket write and then relies on
+        // EPIPE; trapping it after that would turn a closed peer into a crash.
+        struct sigaction current = {};
+        if (signal == SIGPIPE && sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN)
+            continue;
         if (sigaction(signal, &action, nullptr) != 0) {
             TQLog("Signal registration for %s failed: %s", strsignal(signal), strerror(errno));
             TQLog("set unCaught signals failed...");
