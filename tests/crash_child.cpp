@@ -13,6 +13,7 @@
 #include <pthread.h>
 #include <unistd.h>
 #include <stdexcept>
+#include <thread>
 
 namespace
 {
@@ -85,6 +86,8 @@ int main(int argc, char **argv)
     CrashReportSender::sharedCrashReportSender();
     if (!std::strcmp(kind, "segv"))
         *nowhere = 1;
+    else if (!std::strcmp(kind, "thread-segv"))
+        std::thread([] { *nowhere = 1; }).join();
     else if (!std::strcmp(kind, "abort"))
         std::abort();
     else if (!std::strcmp(kind, "throw"))

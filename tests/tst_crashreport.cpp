@@ -119,6 +119,7 @@ private slots:
         QTest::addColumn<bool>("older"); // a crash file is there already; else no documents folder
         QTest::newRow("segmentation fault") << QStringLiteral("segv") << SIGSEGV << false;
         QTest::newRow("segmentation fault over an older record") << QStringLiteral("segv") << SIGSEGV << true;
+        QTest::newRow("segmentation fault on a worker thread") << QStringLiteral("thread-segv") << SIGSEGV << true;
         QTest::newRow("abort") << QStringLiteral("abort") << SIGABRT << true;
         QTest::newRow("uncaught exception") << QStringLiteral("throw") << SIGABRT << false;
         QTest::newRow("uncaught exception over an older record") << QStringLiteral("throw") << SIGABRT << true;
