@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <pthread.h>
-#include <unistd.h>
 #include <stdexcept>
 #include <thread>
+#include <unistd.h>
 
 namespace
 {

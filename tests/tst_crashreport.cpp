@@ -119,10 +119,12 @@ private slots:
         QTest::addColumn<bool>("older"); // a crash file is there already; else no documents folder
         QTest::newRow("segmentation fault") << QStringLiteral("segv") << SIGSEGV << false;
         QTest::newRow("segmentation fault over an older record") << QStringLiteral("segv") << SIGSEGV << true;
-        QTest::newRow("segmentation fault on a worker thread") << QStringLiteral("thread-segv") << SIGSEGV << true;
+        QTest::newRow("segmentation fault on a worker thread")
+            << QStringLiteral("thread-segv") << SIGSEGV << true;
         QTest::newRow("abort") << QStringLiteral("abort") << SIGABRT << true;
         QTest::newRow("uncaught exception") << QStringLiteral("throw") << SIGABRT << false;
-        QTest::newRow("uncaught exception over an older record") << QStringLiteral("throw") << SIGABRT << true;
+        QTest::newRow("uncaught exception over an older record")
+            << QStringLiteral("throw") << SIGABRT << true;
         QTest::newRow("inside malloc") << QStringLiteral("malloc") << SIGABRT << true;
         QTest::newRow("stack overflow") << QStringLiteral("overflow") << SIGSEGV << true;
     }
@@ -155,7 +157,8 @@ private slots:
         const CrashReportObject fixed = CrashReportObject::currentFixedFields();
         if (exception) {
             // The log names the exception; the abort that follows keeps the record.
-            QVERIFY(err.contains(QStringLiteral("\r\rNAME:std::runtime_error\rREASON:deliberate test failure")));
+            QVERIFY(
+                err.contains(QStringLiteral("\r\rNAME:std::runtime_error\rREASON:deliberate test failure")));
             QVERIFY(err.contains(QStringLiteral("already recorded")));
             QVERIFY(err.contains(QStringLiteral("---------|||||||| : ") + fixed.deviceUniqueIdentifier));
             QVERIFY(QFile::exists(crashFile));
@@ -180,7 +183,8 @@ private slots:
         QCOMPARE(record.deviceModel, QStringLiteral("Mac|___"));
         QCOMPARE(record.identifier, fixed.identifier);
         QCOMPARE(record.version, fixed.version);
-        QVERIFY2(record.date >= before && record.date <= after, qPrintable(record.date.toString(Qt::ISODateWithMs)));
+        QVERIFY2(record.date >= before && record.date <= after,
+                 qPrintable(record.date.toString(Qt::ISODateWithMs)));
         QVERIFY(!record.stackArray.isEmpty());
         QVERIFY(record.stackArray.size() <= 128);
         const QString stack = record.stackArray.join(QLatin1Char('\n'));
@@ -234,8 +238,10 @@ private slots:
         QTest::newRow("archive that is a list") << 0 << QCborValue(QCborArray{1, 2}).toCbor() << qint64(0);
         QTest::newRow("1 GB archive") << 0 << archive << gigabyte;
         QTest::newRow("garbage raw") << 1 << QByteArray("not a crash\n") << qint64(0);
-        QTest::newRow("raw without time") << 1 << QByteArray(header + CrashReportRawFile::StackLine) << qint64(0);
-        QTest::newRow("raw with a bad header") << 1 << QByteArray("TQCRASH1\nfixed\t!!!\ntime\t1.0\n") << qint64(0);
+        QTest::newRow("raw without time")
+            << 1 << QByteArray(header + CrashReportRawFile::StackLine) << qint64(0);
+        QTest::newRow("raw with a bad header")
+            << 1 << QByteArray("TQCRASH1\nfixed\t!!!\ntime\t1.0\n") << qint64(0);
         QTest::newRow("1 GB raw") << 1 << header << gigabyte;
         QTest::newRow("fifo archive") << 0 << QByteArray() << qint64(-1);
         QTest::newRow("cut temporary file") << 2 << header.left(header.size() - 5) << qint64(0);
@@ -272,7 +278,8 @@ private slots:
         // The handler was stopped before its rename: the time and the frames so far count.
         QVERIFY(QDir().mkpath(QFileInfo(crashFile).absolutePath()));
         const QByteArray header = CrashReportRawFile::header(CrashReportObject::currentFixedFields());
-        writeFile(tempFile, header + "time\t1700000000.250000000\n" + CrashReportRawFile::StackLine + "frame one\n");
+        writeFile(tempFile,
+                  header + "time\t1700000000.250000000\n" + CrashReportRawFile::StackLine + "frame one\n");
         CrashReportSender &sender = CrashReportSender::sharedCrashReportSender();
         QVERIFY(sender.hasPendingCrashReport());
         AcknowledgingDelegate delegate;
@@ -301,8 +308,9 @@ private slots:
                     .writeToFileAtomically(crashFile));
         logLines.clear();
         CrashReportSender::sharedCrashReportSender().handleCrashReport(nullptr);
-        QCOMPARE(logLines, QStringList{QStringLiteral(
-                               "CRASH REPORT SENDER DELEGATE 需实现handleCrashReport方法，自定义的CRASH报告处理失败")});
+        QCOMPARE(logLines,
+                 QStringList{QStringLiteral(
+                     "CRASH REPORT SENDER DELEGATE 需实现handleCrashReport方法，自定义的CRASH报告处理失败")});
         QVERIFY(QFile::exists(crashFile));
     }
 };

@@ -24,8 +24,7 @@ const QString kDate = QStringLiteral("date");
 const QString kStackArray = QStringLiteral("stackArray");
 
 /// The text fields with their keys, so that encoding and decoding share one table.
-struct TextField
-{
+struct TextField {
     const QString &key;
     QString CrashReportObject::*field;
 };
@@ -52,7 +51,8 @@ CrashReportObject CrashReportObject::currentFixedFields()
     return record;
 }
 
-CrashReportObject CrashReportObject::initWithCrashDateAndStack(const QDateTime &date, const QStringList &stack,
+CrashReportObject CrashReportObject::initWithCrashDateAndStack(const QDateTime &date,
+                                                               const QStringList &stack,
                                                                const CrashReportObject &fixed)
 {
     CrashReportObject record = fixed;
@@ -104,7 +104,8 @@ std::optional<CrashReportObject> CrashReportObject::initWithCoder(const QCborMap
     return record;
 }
 
-std::optional<CrashReportObject> CrashReportObject::initWithContentsOfFile(const QString &path, QString *error)
+std::optional<CrashReportObject> CrashReportObject::initWithContentsOfFile(const QString &path,
+                                                                           QString *error)
 {
     const auto fail = [error](const QString &why) {
         *error = why;

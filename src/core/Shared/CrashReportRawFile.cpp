@@ -54,9 +54,8 @@ std::optional<CrashReportObject> CrashReportRawFile::parse(const QByteArray &dat
         return fail(QStringLiteral("the machine and program fields cannot be read"));
 
     const QByteArray timeKey(TimeKey);
-    const std::optional<qint64> msecs = lines.at(2).startsWith(timeKey)
-                                            ? parseTime(lines.at(2).mid(timeKey.size()))
-                                            : std::nullopt;
+    const std::optional<qint64> msecs =
+        lines.at(2).startsWith(timeKey) ? parseTime(lines.at(2).mid(timeKey.size())) : std::nullopt;
     if (!msecs)
         return fail(QStringLiteral("no crash time"));
 

@@ -26,16 +26,15 @@
 namespace
 {
 
-const int kSignals[] = {SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGFPE,  SIGBUS,
-                        SIGSEGV, SIGSYS,  SIGPIPE, SIGALRM, SIGXCPU, SIGXFSZ};
+const int kSignals[] = {SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGFPE,  SIGBUS,
+                        SIGSEGV, SIGSYS, SIGPIPE, SIGALRM, SIGXCPU, SIGXFSZ};
 
 const char kDashes[] = "----------------------------------------------------";
 const char kSignalDashes[] = "------------------------\\\\----------------------------";
 const char kBanner[] = "-------------注意：注意：发现未处理得异常！！！------------";
 
 /// Everything the handlers read, made at installation and never freed.
-struct HandlerState
-{
+struct HandlerState {
     QByteArray header;
     QByteArray folder;
     QByteArray tempPath;
