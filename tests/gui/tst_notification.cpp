@@ -4,6 +4,7 @@
 #include "GuiFixture.h"
 #include "Platform/TQDesktopNotification.h"
 #include "PrivateSessionBus.h"
+#include "UrlRecorder.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"
 #include "Views/TQMainWindow.h"
@@ -15,7 +16,6 @@
 #include <QUrl>
 #include <QtTest>
 
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -47,16 +47,6 @@ public slots:
 signals:
     void ActionInvoked(uint id, const QString &action);
     void NotificationClosed(uint id, uint reason);
-};
-
-/// Records what would have gone to the desktop's file manager.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
 };
 
 class TestNotification : public QObject
@@ -199,17 +189,7 @@ private:
 
 int main(int argc, char **argv)
 {
-    // The bus address must be in place before Qt first reaches for the session bus.
-    PrivateSessionBus bus;
-    const QByteArray address = bus.start();
-    if (address.isEmpty()) {
-        std::fprintf(stderr, "could not start a private dbus-daemon\n");
-        return 1;
-    }
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-    QApplication app(argc, argv);
-    TestNotification test;
-    return QTest::qExec(&test, argc, argv);
+    return PrivateSessionBus::exec<TestNotification>(argc, argv);
 }
 
 #include "tst_notification.moc"

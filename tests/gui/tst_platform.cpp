@@ -2,6 +2,7 @@
 #include "Platform/TQDesktopServices.h"
 #include "Platform/TQLauncherEntry.h"
 #include "PrivateSessionBus.h"
+#include "UrlRecorder.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -18,7 +19,6 @@
 #include <functional>
 #include <limits>
 
-#include <cstdio>
 
 /// Hears the launcher entry signal on a connection of its own.
 class LauncherListener : public QObject, protected QDBusContext
@@ -50,16 +50,6 @@ public slots:
         if (fail)
             sendErrorReply(QDBusError::Failed, QStringLiteral("no window"));
     }
-};
-
-/// Records what would have gone to the desktop's URL opener.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
 };
 
 using Call = std::function<void()>;
@@ -202,17 +192,7 @@ private:
 
 int main(int argc, char **argv)
 {
-    // The bus address must be in place before Qt first reaches for the session bus.
-    PrivateSessionBus bus;
-    const QByteArray address = bus.start();
-    if (address.isEmpty()) {
-        std::fprintf(stderr, "could not start a private dbus-daemon\n");
-        return 1;
-    }
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-    QApplication app(argc, argv);
-    TestPlatform test;
-    return QTest::qExec(&test, argc, argv);
+    return PrivateSessionBus::exec<TestPlatform>(argc, argv);
 }
 
 #include "tst_platform.moc"

@@ -1,6 +1,10 @@
 // One running window: the hand-over protocol in process, and real tonquil processes.
+#include "App/TQInstanceIntake.h"
+#include "Controllers/TQMainAppController.h"
 #include "Fixtures.h"
+#include "GuiFixture.h"
 #include "Platform/TQSingleInstance.h"
+#include "Views/TQMainWindow.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -97,7 +101,9 @@ public:
     /// Exits with status within a few seconds.
     bool exitsWith(int status)
     {
-        return process.waitForFinished(15000) && process.exitStatus() == QProcess::NormalExit
+        if (process.state() != QProcess::NotRunning && !process.waitForFinished(15000))
+            return false;
+        return process.exitStatus() == QProcess::NormalExit
                && process.exitCode() == status;
     }
     void killHard() { ::kill(pid_t(process.processId()), SIGKILL), process.waitForFinished(); }
@@ -240,6 +246,44 @@ private slots:
         QCOMPARE(startElsewhere(path, {u"/a.wav"_s}), TQSingleInstance::Outcome::NotAnswered);
     }
 
+    void handedPathsWaitWhileTheWindowLoads()
+    {
+        QTemporaryDir media;
+        QStringList files;
+        for (const char *name : {"a.wav", "b.wav", "c.wav"})
+            files.append(Fixtures::makeAudio(media.filePath(QString::fromLatin1(name)), 0.2));
+        GuiFixture fixture;
+        TQSingleInstance instance(media.filePath(u"unused.socket"_s));
+        TQInstanceIntake intake(fixture.core(), instance);
+        TQMainWindow *window = fixture.core().window();
+        window->showMinimized();
+
+        fixture.core().loadAndParseFiles({files.at(0)});
+        QCOMPARE(fixture.core().enumAppState(), TQAppStateLoading);
+        emit instance.pathsReceived({files.at(1), files.at(2), files.at(1)});
+        QVERIFY(!window->isMinimized());
+        QVERIFY(window->isVisible());
+        QCOMPARE(intake.pendingPaths(), files.mid(1));
+        QTRY_COMPARE(fixture.paths(fixture.core().getSelectedMusicFormat()), files);
+        QVERIFY(intake.pendingPaths().isEmpty());
+        QTRY_COMPARE(fixture.core().enumAppState(), TQAppStateIdle);
+    }
+
+    void twoStartingTogetherMakeOneWindow()
+    {
+        QTemporaryDir runtime, config;
+        Tonquil one(runtime.path(), config.path());
+        Tonquil two(runtime.path(), config.path());
+        // Whichever came second hands over and ends; the other keeps its window.
+        QDeadlineTimer limit(15000);
+        while (!one.process.waitForFinished(50) && !two.process.waitForFinished(50) && !limit.hasExpired()) {
+        }
+        Tonquil &ended = one.process.state() == QProcess::Running ? two : one;
+        Tonquil &running = one.process.state() == QProcess::Running ? one : two;
+        QVERIFY2(ended.exitsWith(0), qPrintable(ended.log()));
+        QTRY_VERIFY2(running.log().contains(u"handed over 0 path(s)"_s), qPrintable(running.log()));
+    }
+
     void realProcessesShareOneWindow()
     {
         QTemporaryDir runtime, config, media;
@@ -276,5 +320,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSingleInstance)
+QTEST_MAIN(TestSingleInstance)
 #include "tst_singleinstance.moc"

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,4 +46,15 @@ PrivateSessionBus::~PrivateSessionBus()
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
     }
+}
+
+bool PrivateSessionBus::install()
+{
+    const QByteArray address = start();
+    if (address.isEmpty()) {
+        std::fprintf(stderr, "could not start a private dbus-daemon\n");
+        return false;
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QApplication>
 #include <QByteArray>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <sys/types.h>
 
@@ -18,6 +20,21 @@ public:
 
     /// The bus address; empty when the daemon could not start.
     QByteArray start();
+    /// Starts the daemon and makes it the process's session bus; false (and a line on
+    /// stderr) when it could not start.
+    bool install();
+
+    /// The main of a test whose session bus is a private one.
+    template <typename Test>
+    static int exec(int argc, char **argv)
+    {
+        PrivateSessionBus bus;
+        if (!bus.install())
+            return 1;
+        QApplication app(argc, argv);
+        Test test;
+        return QTest::qExec(&test, argc, argv);
+    }
 
 private:
     QTemporaryDir dir;
