@@ -4,9 +4,9 @@
 #include "GuiFixture.h"
 #include "Platform/TQDesktopNotification.h"
 #include "PrivateSessionBus.h"
-#include "UrlRecorder.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"
+#include "UrlRecorder.h"
 #include "Views/TQMainWindow.h"
 
 #include <QApplication>
@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
-
 
 using namespace Qt::StringLiterals;
 
@@ -58,8 +57,8 @@ class TestNotification : public QObject
     {
         QDBusConnection bus = serviceBus();
         return bus.registerObject(u"/org/freedesktop/Notifications"_s, &service,
-                                  QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)
-               && bus.registerService(u"org.freedesktop.Notifications"_s);
+                                  QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals) &&
+               bus.registerService(u"org.freedesktop.Notifications"_s);
     }
     void stopService()
     {
@@ -93,7 +92,8 @@ private slots:
         QTest::addColumn<QString>("body");
         const QString summary = u"2 converted, 1 failed: <b>Tom & Jerry</b>.mp3"_s;
         QTest::newRow("plain-text server") << false << summary;
-        QTest::newRow("markup server") << true << u"2 converted, 1 failed: &lt;b&gt;Tom &amp; Jerry&lt;/b&gt;.mp3"_s;
+        QTest::newRow("markup server")
+            << true << u"2 converted, 1 failed: &lt;b&gt;Tom &amp; Jerry&lt;/b&gt;.mp3"_s;
     }
     void noticeCarriesTheSummary()
     {

@@ -40,7 +40,8 @@ QByteArray frame(const QByteArray &payload)
 
 int socketMode(const QString &path)
 {
-    struct stat info {};
+    struct stat info {
+    };
     return stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
 }
 
@@ -103,8 +104,7 @@ public:
     {
         if (process.state() != QProcess::NotRunning && !process.waitForFinished(15000))
             return false;
-        return process.exitStatus() == QProcess::NormalExit
-               && process.exitCode() == status;
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == status;
     }
     void killHard() { ::kill(pid_t(process.processId()), SIGKILL), process.waitForFinished(); }
 
@@ -131,7 +131,8 @@ private slots:
         QTest::newRow("none: only the window") << QByteArray() << true << QStringList();
         QTest::newRow("two") << QByteArray("/a/b.wav\0/c d/é.mp3\0", 21) << true
                              << QStringList{u"/a/b.wav"_s, u"/c d/é.mp3"_s};
-        QTest::newRow("newline in a name") << QByteArray("/a\nb.wav\0", 9) << true << QStringList{u"/a\nb.wav"_s};
+        QTest::newRow("newline in a name")
+            << QByteArray("/a\nb.wav\0", 9) << true << QStringList{u"/a\nb.wav"_s};
         QTest::newRow("relative") << QByteArray("/a.wav\0b.wav\0", 13) << false << QStringList();
         QTest::newRow("empty path") << QByteArray("\0", 1) << false << QStringList();
         QTest::newRow("not terminated") << QByteArray("/a.wav") << false << QStringList();
@@ -298,8 +299,10 @@ private slots:
 
         Tonquil second(runtime.path(), config.path(), {a, b});
         QVERIFY2(second.exitsWith(0), qPrintable(second.log()));
-        QTRY_VERIFY2_WITH_TIMEOUT(first.log().contains(u"handed over 2 path(s)"_s), qPrintable(first.log()), 10000);
-        QTRY_VERIFY2_WITH_TIMEOUT(first.log().contains(u"failed array : \n"_s), qPrintable(first.log()), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(first.log().contains(u"handed over 2 path(s)"_s), qPrintable(first.log()),
+                                  10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(first.log().contains(u"failed array : \n"_s), qPrintable(first.log()),
+                                  10000);
         QVERIFY(first.log().contains(u"finish complete load media"_s));
 
         Tonquil front(runtime.path(), config.path());
@@ -310,8 +313,8 @@ private slots:
         first.killHard();
         QVERIFY(QFileInfo::exists(socket));
         Tonquil third(runtime.path(), config.path());
-        QTRY_VERIFY2_WITH_TIMEOUT(third.log().contains(u"replacing the stale socket"_s), qPrintable(third.log()),
-                                  15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(third.log().contains(u"replacing the stale socket"_s),
+                                  qPrintable(third.log()), 15000);
         QTRY_COMPARE(socketMode(socket), 0600);
         Tonquil fourth(runtime.path(), config.path(), {a});
         QVERIFY2(fourth.exitsWith(0), qPrintable(fourth.log()));

@@ -25,8 +25,7 @@ QDBusMessage call(const QString &method)
 }
 
 /// Runs done(watcher) once the reply is in; a missing service is logged once and ends there.
-template <typename Done>
-void whenAnswered(const QDBusMessage &message, QObject *context, Done done)
+template <typename Done> void whenAnswered(const QDBusMessage &message, QObject *context, Done done)
 {
     auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(message), context);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
@@ -107,9 +106,9 @@ void TQDesktopNotification::listen()
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     listening = bus.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
-                            SLOT(actionInvoked(uint, QString)))
-                && bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
-                               SLOT(notificationClosed(uint, uint)));
+                            SLOT(actionInvoked(uint, QString))) &&
+                bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+                            SLOT(notificationClosed(uint, uint)));
 }
 
 void TQDesktopNotification::actionInvoked(uint id, const QString &action)

@@ -101,8 +101,8 @@ TQSingleInstance::Delivery TQSingleInstance::handOver(const QStringList &paths) 
         socket.connectToServer(path);
         if (!socket.waitForConnected(kConnectTimeoutMs)) {
             const auto error = socket.error();
-            const bool nobody = error == QLocalSocket::ServerNotFoundError
-                                || error == QLocalSocket::ConnectionRefusedError;
+            const bool nobody =
+                error == QLocalSocket::ServerNotFoundError || error == QLocalSocket::ConnectionRefusedError;
             return first && nobody ? Delivery::NoServer : Delivery::NoAnswer;
         }
         first = false;

@@ -25,8 +25,7 @@ public:
     bool install();
 
     /// The main of a test whose session bus is a private one.
-    template <typename Test>
-    static int exec(int argc, char **argv)
+    template <typename Test> static int exec(int argc, char **argv)
     {
         PrivateSessionBus bus;
         if (!bus.install())

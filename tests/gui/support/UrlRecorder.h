@@ -4,7 +4,8 @@
 #include <QObject>
 #include <QUrl>
 
-/// Catches what the desktop would open; install it with QDesktopServices::setUrlHandler(scheme, &recorder, "open").
+/// Catches what the desktop would open; install it with QDesktopServices::setUrlHandler(scheme, &recorder,
+/// "open").
 class UrlRecorder : public QObject
 {
     Q_OBJECT
