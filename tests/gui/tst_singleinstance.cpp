@@ -8,6 +8,7 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -247,8 +248,15 @@ private slots:
         QCOMPARE(startElsewhere(path, {u"/a.wav"_s}), TQSingleInstance::Outcome::NotAnswered);
     }
 
-    void handedPathsWaitWhileTheWindowLoads()
+    void handedPathsWaitWhileTheWindowIsBusy_data()
     {
+        QTest::addColumn<bool>("loading");
+        QTest::newRow("loading files") << true;
+        QTest::newRow("showing an alert") << false;
+    }
+    void handedPathsWaitWhileTheWindowIsBusy()
+    {
+        QFETCH(bool, loading);
         QTemporaryDir media;
         QStringList files;
         for (const char *name : {"a.wav", "b.wav", "c.wav"})
@@ -259,12 +267,24 @@ private slots:
         TQMainWindow *window = fixture.core().window();
         window->showMinimized();
 
-        fixture.core().loadAndParseFiles({files.at(0)});
-        QCOMPARE(fixture.core().enumAppState(), TQAppStateLoading);
+        QMessageBox alert(QMessageBox::Information, u"Tonquil"_s, u"Busy"_s, QMessageBox::Ok, window);
+        if (loading) {
+            fixture.core().loadAndParseFiles({files.at(0)});
+            QCOMPARE(fixture.core().enumAppState(), TQAppStateLoading);
+        } else {
+            fixture.addEntries(fixture.core().getSelectedMusicFormat(), {files.at(0)});
+            alert.setWindowModality(Qt::WindowModal);
+            alert.show();
+        }
         emit instance.pathsReceived({files.at(1), files.at(2), files.at(1)});
         QVERIFY(!window->isMinimized());
         QVERIFY(window->isVisible());
         QCOMPARE(intake.pendingPaths(), files.mid(1));
+        if (!loading) {
+            QTest::qWait(400);
+            QCOMPARE(intake.pendingPaths(), files.mid(1));
+            alert.close();
+        }
         QTRY_COMPARE(fixture.paths(fixture.core().getSelectedMusicFormat()), files);
         QVERIFY(intake.pendingPaths().isEmpty());
         QTRY_COMPARE(fixture.core().enumAppState(), TQAppStateIdle);

@@ -8,12 +8,12 @@
 #include "Views/TQMainWindow.h"
 
 #include <QApplication>
-#include <QTimer>
 
 namespace
 {
 /// How long the window manager gets to honour the activation before we ask for attention.
 constexpr int kActivationCheckMs = 500;
+constexpr int kRetryMs = 300;
 } // namespace
 
 TQInstanceIntake::TQInstanceIntake(TQMainAppController &controller, TQSingleInstance &instance,
@@ -26,15 +26,15 @@ TQInstanceIntake::TQInstanceIntake(TQMainAppController &controller, TQSingleInst
             Qt::QueuedConnection);
     connect(&controller.scheduler(), &TQConversionScheduler::runFinished, this,
             &TQInstanceIntake::deliverWhenIdle, Qt::QueuedConnection);
+    retry.setInterval(kRetryMs);
+    connect(&retry, &QTimer::timeout, this, &TQInstanceIntake::deliverWhenIdle);
 }
 
 void TQInstanceIntake::take(const QStringList &paths)
 {
     bringWindowToFront();
-    for (const QString &path : paths) {
-        if (!pending.contains(path))
-            pending.append(path);
-    }
+    pending.append(paths);
+    pending.removeDuplicates();
     deliverWhenIdle();
 }
 
@@ -43,6 +43,12 @@ void TQInstanceIntake::deliverWhenIdle()
     const int state = controller.enumAppState();
     if (pending.isEmpty() || state == TQAppStateConverting || state == TQAppStateLoading)
         return;
+    // The output-folder chooser or an alert is open: a drop could not happen either.
+    if (QApplication::activeModalWidget()) {
+        retry.start();
+        return;
+    }
+    retry.stop();
     controller.loadAndParseFiles(std::exchange(pending, {}));
 }
 

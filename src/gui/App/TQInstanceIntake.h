@@ -2,13 +2,14 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 class TQMainAppController;
 class TQSingleInstance;
 
 /// Takes the paths that a later `tonquil` hands over: the window comes to the front
-/// and the paths go into the selected tab as a drop. While the window loads or
-/// converts they wait, and go in together once it is idle again.
+/// and the paths go into the selected tab as a drop. While the window loads, converts
+/// or shows a dialog they wait, and go in together once it is free again.
 class TQInstanceIntake : public QObject
 {
     Q_OBJECT
@@ -25,4 +26,6 @@ private:
 
     TQMainAppController &controller;
     QStringList pending;
+    /// Looks again while a dialog, which ends without telling us, keeps the window busy.
+    QTimer retry;
 };
