@@ -1,6 +1,8 @@
 #include "Fixtures.h"
 #include "Platform/TQDesktopServices.h"
 #include "Platform/TQLauncherEntry.h"
+#include "PrivateSessionBus.h"
+#include "UrlRecorder.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -17,65 +19,6 @@
 #include <functional>
 #include <limits>
 
-#include <csignal>
-#include <cstdio>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-namespace
-{
-
-/// A dbus-daemon of the test's own, without service activation, so no desktop
-/// program is started and the user's session bus is never touched.
-class PrivateSessionBus
-{
-public:
-    QByteArray start()
-    {
-        const QString config = dir.filePath(QStringLiteral("bus.conf"));
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly))
-            return {};
-        file.write("<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
-                   "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\"/>"
-                   "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>");
-        file.close();
-        int fds[2];
-        if (pipe(fds) != 0)
-            return {};
-        const QByteArray configArg = "--config-file=" + QFile::encodeName(config);
-        const QByteArray printArg = "--print-address=" + QByteArray::number(fds[1]);
-        pid = fork();
-        if (pid == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            close(fds[0]);
-            execlp("dbus-daemon", "dbus-daemon", "--nofork", configArg.constData(), printArg.constData(),
-                   static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        QByteArray address;
-        char c;
-        while (pid > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            address += c;
-        close(fds[0]);
-        return address;
-    }
-    ~PrivateSessionBus()
-    {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-
-private:
-    QTemporaryDir dir;
-    pid_t pid = -1;
-};
-
-} // namespace
 
 /// Hears the launcher entry signal on a connection of its own.
 class LauncherListener : public QObject, protected QDBusContext
@@ -107,16 +50,6 @@ public slots:
         if (fail)
             sendErrorReply(QDBusError::Failed, QStringLiteral("no window"));
     }
-};
-
-/// Records what would have gone to the desktop's URL opener.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
 };
 
 using Call = std::function<void()>;
@@ -259,17 +192,7 @@ private:
 
 int main(int argc, char **argv)
 {
-    // The bus address must be in place before Qt first reaches for the session bus.
-    PrivateSessionBus bus;
-    const QByteArray address = bus.start();
-    if (address.isEmpty()) {
-        std::fprintf(stderr, "could not start a private dbus-daemon\n");
-        return 1;
-    }
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-    QApplication app(argc, argv);
-    TestPlatform test;
-    return QTest::qExec(&test, argc, argv);
+    return PrivateSessionBus::exec<TestPlatform>(argc, argv);
 }
 
 #include "tst_platform.moc"

@@ -1,6 +1,8 @@
 #include "App/TQAppDelegate.h"
 #include "App/TQCommandLine.h"
+#include "App/TQInstanceIntake.h"
 #include "Controllers/TQMainAppController.h"
+#include "Platform/TQSingleInstance.h"
 #include "Shared/GlobalFun.h"
 
 #include <QApplication>
@@ -45,8 +47,20 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(TQAppDelegate::applicationShouldTerminateAfterLastWindowClosed());
 
+    TQSingleInstance instance;
+    switch (instance.start(line.paths)) {
+    case TQSingleInstance::Outcome::HandedOver:
+        return 0;
+    case TQSingleInstance::Outcome::NotAnswered:
+        return print(stderr, QStringLiteral("tonquil: the running Tonquil window did not answer\n"), 1);
+    case TQSingleInstance::Outcome::Serving:
+    case TQSingleInstance::Outcome::Alone:
+        break;
+    }
+
     TQAppDelegate delegate;
     delegate.awakeFromNib();
+    TQInstanceIntake handedOver(*delegate.coreMainWndCtlr(), instance);
     QTimer::singleShot(0, &delegate, [&delegate, paths = line.paths] {
         delegate.applicationDidFinishLaunching();
         if (!paths.isEmpty())

@@ -3,9 +3,12 @@
 
 #include "Conversion/TQConversionScheduler.h"
 #include "Import/TQFileIntake.h"
+#include "Platform/TQDesktopNotification.h"
 #include "Platform/TQDesktopServices.h"
 #include "Platform/TQLauncherEntry.h"
 #include "Shared/GlobalFun.h"
+#include "Shared/SettingsKeys.h"
+#include "Shared/TQSettings.h"
 #include "Views/TQFileListView.h"
 #include "Views/TQItemStateView.h"
 #include "Views/TQMainWindow.h"
@@ -96,6 +99,10 @@ void TQMainAppController::conversionDidEnd()
 
 void TQMainAppController::showConversionSummary(const QString &summary)
 {
+    // Asked before the alert takes the focus.
+    if (!mainWindow->isActiveWindow())
+        TQDesktopNotification::shared().notifyRunEnded(
+            summary, TQSettings::open()->value(SettingsKeys::DefaultOutputPath).toString());
     QMessageBox *alert = plainAlert(mainWindow, tr("Conversion Finished"), summary, QString());
     alert->setObjectName(QStringLiteral("SummaryAlert"));
     alert->open();

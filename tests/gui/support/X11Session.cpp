@@ -44,6 +44,7 @@ QProcessEnvironment X11Session::environment() const
     env.insert(QStringLiteral("DISPLAY"), displayName);
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     return env;
 }
 

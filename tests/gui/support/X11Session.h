@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 /// A private X server (Xvfb) and the xdotool and ImageMagick commands that drive
 /// and photograph real windows on it.
@@ -13,7 +14,8 @@ public:
     /// Starts Xvfb on a free display; false when it cannot.
     bool start();
     QString display() const { return displayName; }
-    /// Environment for programs shown on this display.
+    /// Environment for programs shown on this display. Its runtime folder is the
+    /// session's own, so a Tonquil running elsewhere never takes its programs' files.
     QProcessEnvironment environment() const;
 
     /// Runs xdotool with args; its standard output, trimmed. ok tells whether it exited 0.
@@ -34,4 +36,5 @@ public:
 private:
     QProcess server;
     QString displayName;
+    QTemporaryDir runtime;
 };
