@@ -2,8 +2,11 @@
 
 #include "Conversion/ConvertOperationDelegate.h"
 #include "Conversion/OutputNameReserver.h"
+#include "Conversion/TQAudioCopy.h"
 #include "Conversion/TaskWrapper.h"
+#include "Engine/KSMediaInfo.h"
 #include "Model/LSMedia.h"
+#include "Shared/GlobalFun.h"
 #include "Shared/TQLog.h"
 
 #include <QCoreApplication>
@@ -13,6 +16,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <limits>
 
 namespace
 {
@@ -64,38 +69,54 @@ void ConvertOperation::setTranscoderPath(const QString &path)
     transcoderOverride().set(path);
 }
 
-namespace {
-
-bool isLosslessEncoder(const QString &codec)
+bool ConvertOperation::isLosslessEncoder(const QString &codec)
 {
     return codec == QLatin1String("flac") || codec == QLatin1String("alac")
         || codec.startsWith(QLatin1String("pcm_"));
 }
 
-} // namespace
+int ConvertOperation::outputChannels(const LSMedia &media)
+{
+    // Above 192 kbps a lossy encoder gets stereo; a lossless one ignores the bit rate,
+    // so its channel choice stands (Mono stays mono).
+    return media.dAOBitrate() > 192.0 && !isLosslessEncoder(media.vOACodecName()) ? 2 : media.iAOChanels();
+}
 
 QStringList ConvertOperation::transcoderArguments(const QString &transcoder, const LSMedia &media,
                                                   const QString &outputPath)
 {
-    // Above 192 kbps a lossy encoder gets stereo; a lossless one ignores the bit rate,
-    // so its channel choice stands (Mono stays mono).
-    const int channels = media.dAOBitrate() > 192.0 && !isLosslessEncoder(media.vOACodecName())
-        ? 2
-        : media.iAOChanels();
-    return {transcoder,
-            QStringLiteral("-i"),
-            media.filePath(),
-            QStringLiteral("-vn"),
-            QStringLiteral("-acodec"),
-            media.vOACodecName(),
-            QStringLiteral("-ar"),
-            QString::asprintf("%0.2f", media.dAOSamplerate()),
-            QStringLiteral("-b:a"),
-            QString::asprintf("%0.2fk", media.dAOBitrate()),
-            QStringLiteral("-ac"),
-            QString::asprintf("%d", channels),
-            QStringLiteral("-y"),
-            outputPath};
+    return transcoderArguments(transcoder, media, outputPath, AudioPath{});
+}
+
+QStringList ConvertOperation::transcoderArguments(const QString &transcoder, const LSMedia &media,
+                                                  const QString &outputPath, const AudioPath &path)
+{
+    const QString replayGain = QStringLiteral("replaygain");
+    if (path.copyAudio) {
+        QStringList args{transcoder,          QStringLiteral("-i"), media.filePath(),    QStringLiteral("-vn"),
+                         QStringLiteral("-c:a"), QStringLiteral("copy"), QStringLiteral("-y"), outputPath};
+        // A copied stream is not decoded: a second output of the same run decodes it for the filter.
+        if (path.replayGain)
+            args << QStringLiteral("-vn") << QStringLiteral("-af") << replayGain << QStringLiteral("-f")
+                 << QStringLiteral("null") << QStringLiteral("-");
+        return args;
+    }
+    QStringList args{transcoder,
+                     QStringLiteral("-i"),
+                     media.filePath(),
+                     QStringLiteral("-vn"),
+                     QStringLiteral("-acodec"),
+                     media.vOACodecName(),
+                     QStringLiteral("-ar"),
+                     QString::asprintf("%0.2f", media.dAOSamplerate()),
+                     QStringLiteral("-b:a"),
+                     QString::asprintf("%0.2fk", media.dAOBitrate()),
+                     QStringLiteral("-ac"),
+                     QString::asprintf("%d", outputChannels(media))};
+    if (path.replayGain)
+        args << QStringLiteral("-af") << replayGain;
+    args << QStringLiteral("-y") << outputPath;
+    return args;
 }
 
 void ConvertOperation::main()
@@ -115,43 +136,105 @@ void ConvertOperation::main()
         return;
     }
     QStringList args;
-    if (!prepareOutput(*media, args)) {
+    switch (prepareOutput(*media, args)) {
+    case Prepared::Failed:
         setState(6);
-        finish();
-        return;
+        break;
+    case Prepared::Skipped:
+        TQLog("up to date: %s", qUtf8Printable(strOutFilePath()));
+        setState(7);
+        break;
+    case Prepared::Ready:
+        transcode(*media, args);
+        afterTranscoder(*media);
+        break;
     }
-    runTranscoder(args);
-    waitForTranscoder();
-    releaseRunner();
-    afterTranscoder(*media);
     finish();
 }
 
-bool ConvertOperation::prepareOutput(LSMedia &media, QStringList &args)
+void ConvertOperation::transcode(LSMedia &media, const QStringList &args)
 {
-    const QString transcoder = transcoderPath();
-    if (media.vOACodecName().isEmpty() || media.strOutFileExt().isEmpty()) {
-        TQLog("no encoder or extension for %s", qUtf8Printable(media.filePath()));
-        return false;
+    runTranscoder(args);
+    waitForTranscoder();
+    releaseRunner();
+    if (copying && iExitCode != 0 && !isCancelled() && !isUserCancel) {
+        // Some containers refuse a stream they would take encoded; encode it instead.
+        TQLog("stream copy failed, encoding %s", qUtf8Printable(media.filePath()));
+        copying = false;
+        outputTail.clear();
+        runTranscoder(transcoderArguments(args.value(0), media, strOutFilePath(),
+                                          AudioPath{false, runOptions.replayGain}));
+        waitForTranscoder();
+        releaseRunner();
     }
-    const QString ext = isRingtone() ? QStringLiteral("m4a") : media.strOutFileExt();
-    QString baseName = media.strOutFileName();
-    if (baseName.isEmpty())
-        baseName = QFileInfo(media.filePath()).completeBaseName();
-    const QString outName = baseName + QLatin1Char('.') + ext;
+}
 
+QString ConvertOperation::outputFolder(const LSMedia &media) const
+{
     QString folder = strOutFilePath();
     if (folder.isEmpty())
         folder = QFileInfo(media.filePath()).absolutePath();
     // Absolute, so that the output can never be read as an option of the transcoder.
     folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString root = m_musicToConvert->strSourceRoot;
+    if (!runOptions.keepFolders || root.isEmpty())
+        return folder;
+    const QString below = QDir(root).relativeFilePath(QFileInfo(media.filePath()).absolutePath());
+    // Only a path that stays below the root; an entry from elsewhere goes to the top.
+    if (below.isEmpty() || below == QLatin1String(".") || below.startsWith(QLatin1String(".."))
+        || QDir::isAbsolutePath(below))
+        return folder;
+    return QDir::cleanPath(folder + QLatin1Char('/') + below);
+}
+
+ConvertOperation::Existing ConvertOperation::existingOutput(const LSMedia &media, const QString &planned) const
+{
+    const QFileInfo output(planned);
+    // An empty file may be another conversion's placeholder: the free-name rule applies.
+    if (!output.isFile() || output.size() == 0 || !KSMediaInfo::holdsAudioPacket(planned))
+        return Existing::None;
+    const QFileInfo source(media.filePath());
+    return output.lastModified() > source.lastModified() ? Existing::Skip : Existing::Replace;
+}
+
+ConvertOperation::Prepared ConvertOperation::prepareOutput(LSMedia &media, QStringList &args)
+{
+    const QString transcoder = transcoderPath();
+    if (media.vOACodecName().isEmpty() || media.strOutFileExt().isEmpty()) {
+        TQLog("no encoder or extension for %s", qUtf8Printable(media.filePath()));
+        return Prepared::Failed;
+    }
+    media.setBAudioCopied(false);
+    media.setDTrackGain(std::numeric_limits<double>::quiet_NaN());
+    media.setDTrackPeak(std::numeric_limits<double>::quiet_NaN());
+    const QString ext = isRingtone() ? QStringLiteral("m4a") : media.strOutFileExt();
+    QString baseName = media.strOutFileName();
+    if (baseName.isEmpty())
+        baseName = QFileInfo(media.filePath()).completeBaseName();
+
+    const QString folder = outputFolder(media);
+    if (runOptions.keepFolders)
+        GlobalFun::MakeSureFolderExsist(folder);
     setStrOutFilePath(folder);
 
-    const QString candidate = folder + QStringLiteral("/%1").arg(outName);
+    QString candidate = folder + QStringLiteral("/%1").arg(baseName + QLatin1Char('.') + ext);
+    if (runOptions.skipExisting) {
+        const QString planned = folder + QLatin1Char('/') + baseName + QLatin1Char('.') + media.strOutFileExt();
+        const Existing existing = existingOutput(media, planned);
+        if (existing == Existing::Skip) {
+            setStrOutFilePath(planned);
+            return Prepared::Skipped;
+        }
+        // Written under a hidden name beside it; the old output stays until the new one is whole.
+        if (existing == Existing::Replace && OutputNameReserver::claimReplacement(planned)) {
+            replaceTarget = planned;
+            candidate = folder + QStringLiteral("/.tonquil-%1.part.%2").arg(baseName, ext);
+        }
+    }
     bool reserved = false;
     const QString outPath = OutputNameReserver::reserve(candidate, ext, &reserved);
     if (outPath.isEmpty())
-        return false;
+        return Prepared::Failed;
     {
         std::lock_guard guard(lock);
         setStrOutFilePath(outPath);
@@ -159,10 +242,11 @@ bool ConvertOperation::prepareOutput(LSMedia &media, QStringList &args)
             ownedFiles.append(outPath);
     }
 
-    args = transcoderArguments(transcoder, media, outPath);
+    copying = runOptions.copyAudio && TQAudioCopy::fits(media);
+    args = transcoderArguments(transcoder, media, outPath, AudioPath{copying, runOptions.replayGain});
     TQLog("tOutFile:%s", qUtf8Printable(outPath));
     TQLog("args:%s", qUtf8Printable(QStringLiteral("(%1)").arg(args.join(QStringLiteral(", ")))));
-    return true;
+    return Prepared::Ready;
 }
 
 void ConvertOperation::runTranscoder(const QStringList &args)
@@ -217,6 +301,10 @@ void ConvertOperation::finish()
         }
         ownedFiles.clear(); // from now on the files belong to the user
         phase = Phase::Done;
+    }
+    if (!replaceTarget.isEmpty()) {
+        OutputNameReserver::releaseReplacement(replaceTarget);
+        replaceTarget.clear();
     }
     if (m_delegate)
         m_delegate->didConvertOperationFinish(this);
