@@ -11,7 +11,13 @@ extern "C" {
 
 QString TQAudioCopy::encoderCodecName(const QString &encoder)
 {
-    const AVCodec *codec = avcodec_find_encoder_by_name(encoder.toUtf8().constData());
+    const QByteArray name = encoder.toUtf8();
+    const AVCodec *codec = avcodec_find_encoder_by_name(name.constData());
+    // As the transcoder does, a codec's own name ("mp3") stands for its encoder.
+    if (!codec) {
+        const AVCodecDescriptor *descriptor = avcodec_descriptor_get_by_name(name.constData());
+        codec = descriptor ? avcodec_find_encoder(descriptor->id) : nullptr;
+    }
     return codec ? QString::fromUtf8(avcodec_get_name(codec->id)) : QString();
 }
 

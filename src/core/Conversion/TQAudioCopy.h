@@ -8,7 +8,7 @@ class LSMedia;
 class TQAudioCopy
 {
 public:
-    /// The codec an ffmpeg encoder writes ("libmp3lame" gives "mp3"); empty when unknown.
+    /// The codec an ffmpeg encoder writes ("libmp3lame" and "mp3" give "mp3"); empty when unknown.
     static QString encoderCodecName(const QString &encoder);
     /// The source's codec is the encoder's codec and the output parameters the scheduler
     /// set are the source's own (the bit rate only for lossy codecs).
