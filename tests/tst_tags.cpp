@@ -359,7 +359,8 @@ void TestTags::everyTaggableTypeMapsEveryGenericName()
     const QStringList generics{VLMTag::Title,     VLMTag::Artist,    VLMTag::AlbumArtist, VLMTag::Album,
                                VLMTag::Composer,  VLMTag::Genre,     VLMTag::Date,        VLMTag::Track,
                                VLMTag::Copyright, VLMTag::Publisher, VLMTag::Comment,     VLMTag::Lyric,
-                               VLMTag::Artwork};
+                               VLMTag::Artwork,   VLMTag::ReplayGainTrackGain, VLMTag::ReplayGainTrackPeak,
+                               VLMTag::ReplayGainAlbumGain, VLMTag::ReplayGainAlbumPeak};
     QStringList files = sources.values();
     const QString ape = plainOutput(QStringLiteral("ape"));
     files << ape;

@@ -6,6 +6,7 @@
 
 #include "Common/Util/TQFileLocalManager.h"
 #include "Conversion/TQConversionScheduler.h"
+#include "Conversion/TQRunOptions.h"
 #include "Engine/KSMediaInfo.h"
 #include "Import/TQFileIntake.h"
 #include "Model/TQDataEngine.h"
@@ -114,10 +115,16 @@ int runConvert(const CliRequest &request, CliOutput &output)
     outputFolder = QDir::cleanPath(QFileInfo(outputFolder).absoluteFilePath());
     settings.reset();
 
+    TQRunOptions options;
+    options.keepFolders = request.isSet(QStringLiteral("keep-folders"));
+    options.skipExisting = request.isSet(QStringLiteral("skip-existing"));
+    options.replayGain = request.isSet(QStringLiteral("replaygain"));
+    options.copyAudio = request.isSet(QStringLiteral("copy-audio"));
+
     FFMpegInit();
     TQWorkspace workspace;
     workspace.addFormatContainer(*setting);
-    CliConvertView view(output, formatName);
+    CliConvertView view(output, formatName, options.skipExisting);
     TQFileIntake intake(workspace, &view);
     TQConversionScheduler scheduler(workspace, &view);
     QEventLoop loop;
@@ -144,7 +151,7 @@ int runConvert(const CliRequest &request, CliOutput &output)
     QString summary = TQConversionScheduler::summaryText(0, {});
     if (!interrupted && entries && !entries->isEmpty()) {
         view.setTotal(int(entries->size()));
-        scheduler.doRealConverterTask(outputFolder, request.isSet(QStringLiteral("organize")), false, jobs);
+        scheduler.doRealConverterTask(outputFolder, request.isSet(QStringLiteral("organize")), false, jobs, options);
         loop.exec();
         summary = view.summary();
     }
@@ -164,7 +171,8 @@ CliCommand cliConvertCommand()
     CliCommand command;
     command.name = QStringLiteral("convert");
     command.synopsis = QStringLiteral("--format NAME [--samplerate T] [--bitrate T] [--channels T] [--library]\n"
-                                      "        [--jobs N] [--output DIR] [--organize] [--json] [--] PATH...");
+                                      "        [--jobs N] [--output DIR] [--organize] [--keep-folders] [--skip-existing]\n"
+                                      "        [--replaygain] [--copy-audio] [--json] [--] PATH...");
     command.summary = QStringLiteral("Convert media files to one output format.");
     command.details = QStringLiteral(
         "The paths are loaded like files dropped into the format's tab (folders are searched\n"
@@ -174,12 +182,24 @@ CliCommand cliConvertCommand()
         "--jobs defaults to the preference com.tq.MaxTastKey (5 when unset); --output to the last\n"
         "output folder of the program, else ~/Music/Tonquil. --organize adds a subfolder per format.\n"
         "Existing files are never overwritten: a taken name gets (1), (2), ...\n"
+        "--keep-folders: a file found in a given folder keeps its path below that folder\n"
+        "(OUT/Music/A/x.mp3 for Music/A/x.flac); a file given by itself goes to the top.\n"
+        "--skip-existing: a source whose output exists, holds audio and is newer is skipped; a\n"
+        "source newer than its output is converted again and replaces it once complete (the\n"
+        "old output stays when that fails). This is the one case where a file is replaced.\n"
+        "--replaygain: REPLAYGAIN_TRACK_GAIN/PEAK from the same pass, and REPLAYGAIN_ALBUM_GAIN/PEAK\n"
+        "per source folder when the run ends.\n"
+        "--copy-audio: when the source already has the format's codec and the settings keep its\n"
+        "values (\"Use Source\"), the audio stream is copied instead of encoded.\n"
         "Progress: on a terminal one live line on stderr, otherwise one line per finished file.\n"
         "The run's summary sentence goes to stdout.\n"
         "JSON: one line per entry when it ends, {\"source\",\"output\",\"format\",\"state\"} with state\n"
-        "\"converted\", \"failed\", \"canceled\" or \"notLoaded\" (output null unless converted), then\n"
-        "{\"summary\",\"converted\",\"failed\",\"canceled\",\"notLoaded\"}.\n"
-        "Exit status: 0 when every file converted, 1 when any failed, was cancelled or did not load,\n"
+        "\"converted\", \"failed\", \"canceled\", \"notLoaded\" or \"skipped\" (output null unless\n"
+        "converted or skipped), and \"copied\":true after the state when the audio was copied; then\n"
+        "{\"summary\",\"converted\",\"failed\",\"canceled\",\"notLoaded\"}, with \"skipped\" last\n"
+        "under --skip-existing.\n"
+        "Exit status: 0 when every file converted or was skipped, 1 when any failed, was cancelled\n"
+        "or did not load,\n"
         "2 for a usage error, 130 after SIGINT or SIGTERM (every conversion is cancelled and its\n"
         "partial output removed).");
     command.paths = CliCommand::Paths::OneOrMore;
@@ -192,6 +212,10 @@ CliCommand cliConvertCommand()
         {QStringLiteral("jobs"), QStringLiteral("N"), QStringLiteral("Conversions at once.")},
         {QStringLiteral("output"), QStringLiteral("DIR"), QStringLiteral("Output folder.")},
         {QStringLiteral("organize"), QString(), QStringLiteral("One subfolder per format.")},
+        {QStringLiteral("keep-folders"), QString(), QStringLiteral("Keep the folder tree below each given folder.")},
+        {QStringLiteral("skip-existing"), QString(), QStringLiteral("Skip sources whose output is up to date.")},
+        {QStringLiteral("replaygain"), QString(), QStringLiteral("Write ReplayGain track and album tags.")},
+        {QStringLiteral("copy-audio"), QString(), QStringLiteral("Copy audio that needs no re-encoding.")},
     };
     command.run = runConvert;
     return command;

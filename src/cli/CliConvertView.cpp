@@ -20,12 +20,13 @@ void writeStderr(const QString &text)
 
 } // namespace
 
-CliConvertView::CliConvertView(CliOutput &output, const QString &formatName)
-    : output(output), formatName(formatName), liveLine(::isatty(STDERR_FILENO) == 1)
+CliConvertView::CliConvertView(CliOutput &output, const QString &formatName, bool countSkipped)
+    : output(output), formatName(formatName), liveLine(::isatty(STDERR_FILENO) == 1), countSkipped(countSkipped)
 {
 }
 
-void CliConvertView::writeEntry(const QString &source, const QString &outputPath, const QString &state)
+void CliConvertView::writeEntry(const QString &source, const QString &outputPath, const QString &state,
+                                bool copied)
 {
     if (output.isJson()) {
         CliRecord record;
@@ -33,14 +34,16 @@ void CliConvertView::writeEntry(const QString &source, const QString &outputPath
         record.addJsonOnly(QStringLiteral("output"), CliRecord::textValue(outputPath));
         record.addJsonOnly(QStringLiteral("format"), formatName);
         record.addJsonOnly(QStringLiteral("state"), state);
+        if (copied)
+            record.addJsonOnly(QStringLiteral("copied"), true);
         output.write(record);
         return;
     }
-    // On a terminal the live line tells of converted files; only the others get a line.
-    if (liveLine && state == QLatin1String("converted"))
+    // On a terminal the live line tells of converted and skipped files; only the others get a line.
+    if (liveLine && (state == QLatin1String("converted") || state == QLatin1String("skipped")))
         return;
     clearLiveLine();
-    QString line = state + QLatin1String(": ") + source;
+    QString line = state + (copied ? QLatin1String(" (copied): ") : QLatin1String(": ")) + source;
     if (!outputPath.isEmpty())
         line += QLatin1String(" -> ") + outputPath;
     writeStderr(line + QLatin1Char('\n'));
@@ -79,7 +82,7 @@ void CliConvertView::refreshConversionProgress(double totalProgress, bool)
 {
     if (!liveLine)
         return;
-    const int done = m_converted + m_failed + m_canceled;
+    const int done = m_converted + m_failed + m_canceled + m_skipped;
     QString line = QStringLiteral("\r\x1b[K%1% %2/%3 files").arg(int(totalProgress * 100.0)).arg(done).arg(m_total);
     if (totalProgress > 0.0 && totalProgress < 1.0) {
         const double elapsed = clock.elapsed() / 1000.0;
@@ -97,6 +100,9 @@ void CliConvertView::conversionEntryDidFinish(const TQMusicInfoPtr &entry, const
     if (state == 5) {
         ++m_converted;
         word = QStringLiteral("converted");
+    } else if (state == 7) {
+        ++m_skipped;
+        word = QStringLiteral("skipped");
     } else if (state == 4) {
         ++m_canceled;
         word = QStringLiteral("canceled");
@@ -104,7 +110,8 @@ void CliConvertView::conversionEntryDidFinish(const TQMusicInfoPtr &entry, const
         ++m_failed;
         word = QStringLiteral("failed");
     }
-    writeEntry(entry->strFilePath, state == 5 ? outputPath : QString(), word);
+    const bool copied = state == 5 && entry->mediaInfo->bAudioCopied();
+    writeEntry(entry->strFilePath, state == 5 || state == 7 ? outputPath : QString(), word, copied);
 }
 
 void CliConvertView::showConversionSummary(const QString &summary)
@@ -122,6 +129,8 @@ void CliConvertView::printSummary(const QString &summary)
         record.addJsonOnly(QStringLiteral("failed"), m_failed);
         record.addJsonOnly(QStringLiteral("canceled"), m_canceled);
         record.addJsonOnly(QStringLiteral("notLoaded"), m_notLoaded);
+        if (countSkipped)
+            record.addJsonOnly(QStringLiteral("skipped"), m_skipped);
         output.write(record);
         return;
     }

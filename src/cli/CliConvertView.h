@@ -11,7 +11,8 @@ class CliOutput;
 class CliConvertView : public ITQWorkspaceView
 {
 public:
-    CliConvertView(CliOutput &output, const QString &formatName);
+    /// countSkipped adds the "skipped" count to the closing JSON line.
+    CliConvertView(CliOutput &output, const QString &formatName, bool countSkipped = false);
 
     void intakeDidSkipPath(const QString &path, const QString &reason) override;
     void intakeDidComplete(const TQMusicList &added, const TQMusicList &failed) override;
@@ -26,11 +27,12 @@ public:
     int failed() const { return m_failed; }
     int canceled() const { return m_canceled; }
     int notLoaded() const { return m_notLoaded; }
+    int skipped() const { return m_skipped; }
     QString summary() const { return m_summary; }
     void setTotal(int total) { m_total = total; }
 
 private:
-    void writeEntry(const QString &source, const QString &output, const QString &state);
+    void writeEntry(const QString &source, const QString &output, const QString &state, bool copied = false);
     void clearLiveLine();
 
     CliOutput &output;
@@ -43,5 +45,7 @@ private:
     int m_failed = 0;
     int m_canceled = 0;
     int m_notLoaded = 0;
+    int m_skipped = 0;
+    bool countSkipped;
     QString m_summary;
 };

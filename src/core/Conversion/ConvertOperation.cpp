@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+
 namespace
 {
 
@@ -64,38 +65,54 @@ void ConvertOperation::setTranscoderPath(const QString &path)
     transcoderOverride().set(path);
 }
 
-namespace {
-
-bool isLosslessEncoder(const QString &codec)
+bool ConvertOperation::isLosslessEncoder(const QString &codec)
 {
     return codec == QLatin1String("flac") || codec == QLatin1String("alac")
         || codec.startsWith(QLatin1String("pcm_"));
 }
 
-} // namespace
+int ConvertOperation::outputChannels(const LSMedia &media)
+{
+    // Above 192 kbps a lossy encoder gets stereo; a lossless one ignores the bit rate,
+    // so its channel choice stands (Mono stays mono).
+    return media.dAOBitrate() > 192.0 && !isLosslessEncoder(media.vOACodecName()) ? 2 : media.iAOChanels();
+}
 
 QStringList ConvertOperation::transcoderArguments(const QString &transcoder, const LSMedia &media,
                                                   const QString &outputPath)
 {
-    // Above 192 kbps a lossy encoder gets stereo; a lossless one ignores the bit rate,
-    // so its channel choice stands (Mono stays mono).
-    const int channels = media.dAOBitrate() > 192.0 && !isLosslessEncoder(media.vOACodecName())
-        ? 2
-        : media.iAOChanels();
-    return {transcoder,
-            QStringLiteral("-i"),
-            media.filePath(),
-            QStringLiteral("-vn"),
-            QStringLiteral("-acodec"),
-            media.vOACodecName(),
-            QStringLiteral("-ar"),
-            QString::asprintf("%0.2f", media.dAOSamplerate()),
-            QStringLiteral("-b:a"),
-            QString::asprintf("%0.2fk", media.dAOBitrate()),
-            QStringLiteral("-ac"),
-            QString::asprintf("%d", channels),
-            QStringLiteral("-y"),
-            outputPath};
+    return transcoderArguments(transcoder, media, outputPath, AudioPath{});
+}
+
+QStringList ConvertOperation::transcoderArguments(const QString &transcoder, const LSMedia &media,
+                                                  const QString &outputPath, const AudioPath &path)
+{
+    const QString replayGain = QStringLiteral("replaygain");
+    if (path.copyAudio) {
+        QStringList args{transcoder,          QStringLiteral("-i"), media.filePath(),    QStringLiteral("-vn"),
+                         QStringLiteral("-c:a"), QStringLiteral("copy"), QStringLiteral("-y"), outputPath};
+        // A copied stream is not decoded: a second output of the same run decodes it for the filter.
+        if (path.replayGain)
+            args << QStringLiteral("-vn") << QStringLiteral("-af") << replayGain << QStringLiteral("-f")
+                 << QStringLiteral("null") << QStringLiteral("-");
+        return args;
+    }
+    QStringList args{transcoder,
+                     QStringLiteral("-i"),
+                     media.filePath(),
+                     QStringLiteral("-vn"),
+                     QStringLiteral("-acodec"),
+                     media.vOACodecName(),
+                     QStringLiteral("-ar"),
+                     QString::asprintf("%0.2f", media.dAOSamplerate()),
+                     QStringLiteral("-b:a"),
+                     QString::asprintf("%0.2fk", media.dAOBitrate()),
+                     QStringLiteral("-ac"),
+                     QString::asprintf("%d", outputChannels(media))};
+    if (path.replayGain)
+        args << QStringLiteral("-af") << replayGain;
+    args << QStringLiteral("-y") << outputPath;
+    return args;
 }
 
 void ConvertOperation::main()
@@ -115,54 +132,20 @@ void ConvertOperation::main()
         return;
     }
     QStringList args;
-    if (!prepareOutput(*media, args)) {
+    switch (prepareOutput(*media, args)) {
+    case Prepared::Failed:
         setState(6);
-        finish();
-        return;
+        break;
+    case Prepared::Skipped:
+        TQLog("up to date: %s", qUtf8Printable(strOutFilePath()));
+        setState(7);
+        break;
+    case Prepared::Ready:
+        transcode(*media, args);
+        afterTranscoder(*media);
+        break;
     }
-    runTranscoder(args);
-    waitForTranscoder();
-    releaseRunner();
-    afterTranscoder(*media);
     finish();
-}
-
-bool ConvertOperation::prepareOutput(LSMedia &media, QStringList &args)
-{
-    const QString transcoder = transcoderPath();
-    if (media.vOACodecName().isEmpty() || media.strOutFileExt().isEmpty()) {
-        TQLog("no encoder or extension for %s", qUtf8Printable(media.filePath()));
-        return false;
-    }
-    const QString ext = isRingtone() ? QStringLiteral("m4a") : media.strOutFileExt();
-    QString baseName = media.strOutFileName();
-    if (baseName.isEmpty())
-        baseName = QFileInfo(media.filePath()).completeBaseName();
-    const QString outName = baseName + QLatin1Char('.') + ext;
-
-    QString folder = strOutFilePath();
-    if (folder.isEmpty())
-        folder = QFileInfo(media.filePath()).absolutePath();
-    // Absolute, so that the output can never be read as an option of the transcoder.
-    folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    setStrOutFilePath(folder);
-
-    const QString candidate = folder + QStringLiteral("/%1").arg(outName);
-    bool reserved = false;
-    const QString outPath = OutputNameReserver::reserve(candidate, ext, &reserved);
-    if (outPath.isEmpty())
-        return false;
-    {
-        std::lock_guard guard(lock);
-        setStrOutFilePath(outPath);
-        if (reserved)
-            ownedFiles.append(outPath);
-    }
-
-    args = transcoderArguments(transcoder, media, outPath);
-    TQLog("tOutFile:%s", qUtf8Printable(outPath));
-    TQLog("args:%s", qUtf8Printable(QStringLiteral("(%1)").arg(args.join(QStringLiteral(", ")))));
-    return true;
 }
 
 void ConvertOperation::runTranscoder(const QStringList &args)
@@ -217,6 +200,10 @@ void ConvertOperation::finish()
         }
         ownedFiles.clear(); // from now on the files belong to the user
         phase = Phase::Done;
+    }
+    if (!replaceTarget.isEmpty()) {
+        OutputNameReserver::releaseReplacement(replaceTarget);
+        replaceTarget.clear();
     }
     if (m_delegate)
         m_delegate->didConvertOperationFinish(this);

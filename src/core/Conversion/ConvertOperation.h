@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Conversion/QueueOperation.h"
+#include "Conversion/TQRunOptions.h"
 #include "Conversion/TaskWrapperController.h"
 #include "Model/TQMusicInfo.h"
 #include "Shared/Locked.h"
@@ -46,9 +47,22 @@ public:
     static QString transcoderPathIn(const QString &folder);
     static void setTranscoderPath(const QString &path);
 
+    /// The run's options; set before the operation is queued.
+    void setRunOptions(const TQRunOptions &options) { runOptions = options; }
+
+    /// How the audio reaches the output.
+    struct AudioPath {
+        bool copyAudio = false;  ///< "-c:a copy" in place of the encoder and its settings
+        bool replayGain = false; ///< the replaygain filter measures on the way through
+    };
     /// The transcoder's argument vector for an item; element 0 is the executable.
     static QStringList transcoderArguments(const QString &transcoder, const LSMedia &media,
                                            const QString &outputPath);
+    static QStringList transcoderArguments(const QString &transcoder, const LSMedia &media,
+                                           const QString &outputPath, const AudioPath &path);
+    /// The channel count the transcoder is given: stereo above 192 kbps for lossy encoders.
+    static int outputChannels(const LSMedia &media);
+    static bool isLosslessEncoder(const QString &codec);
     /// Copies the source handle's tags into the output file.
     void handleMetadataSave();
     /// The copy step of handleMetadataSave: source values by generic name into the
@@ -63,9 +77,19 @@ public:
 
 private:
     enum class Phase { Waiting, Running, Done };
+    enum class Prepared { Failed, Ready, Skipped };
+    enum class Existing { None, Skip, Replace };
 
     /// Steps 1 to 7: the output path (reserved on disk) and the argument vector.
-    bool prepareOutput(LSMedia &media, QStringList &args);
+    Prepared prepareOutput(LSMedia &media, QStringList &args);
+    /// The output folder, with the source's folders below its root when they are kept.
+    QString outputFolder(const LSMedia &media) const;
+    /// What to do about a file already at the output path this source maps to.
+    Existing existingOutput(const LSMedia &media, const QString &planned) const;
+    /// Runs the transcoder and waits; a failed stream copy is run again as an encode.
+    void transcode(LSMedia &media, const QStringList &args);
+    /// Moves the finished output over the old one it replaces.
+    void commitReplacement();
     void runTranscoder(const QStringList &args);
     void waitForTranscoder();
     void afterTranscoder(LSMedia &media);
@@ -97,4 +121,9 @@ private:
     QEventLoop *waitLoop = nullptr;
     QStringList ownedFiles; ///< outputs reserved by this operation
     QString pendingOutput;  ///< the unread rest of a progress text cut between chunks
+
+    TQRunOptions runOptions;
+    bool copying = false;  ///< the current run of the transcoder copies the audio stream
+    QString replaceTarget; ///< the old output that the finished one replaces; claimed
+    QString outputTail;    ///< the end of the transcoder's text, for the ReplayGain report
 };

@@ -3,6 +3,7 @@
 #include "Conversion/ConvertOperationDelegate.h"
 #include "Conversion/OutputNameReserver.h"
 #include "Conversion/ScriptBridgeHelper.h"
+#include "Conversion/TQReplayGain.h"
 #include "Engine/KSMediaInfo.h"
 #include "Engine/VLMAudioFile.h"
 #include "Engine/VLMAudioFileMgr.h"
@@ -13,6 +14,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cmath>
 
 void ConvertOperation::afterTranscoder(LSMedia &media)
 {
@@ -31,16 +34,36 @@ void ConvertOperation::afterTranscoder(LSMedia &media)
         removeOwnedFilesLocked();
         return;
     }
-    if (TQSettings::open()->value(SettingsKeys::AppSyncToiTunes, false).toBool()) {
+    media.setBAudioCopied(copying);
+    if (runOptions.replayGain) {
+        if (const std::optional<TQReplayGain::Value> gain = TQReplayGain::parseTrack(outputTail)) {
+            media.setDTrackGain(gain->gain);
+            media.setDTrackPeak(gain->peak);
+        } else {
+            TQLog("no ReplayGain report for %s", qUtf8Printable(media.filePath()));
+        }
+    }
+    const bool syncScript = TQSettings::open()->value(SettingsKeys::AppSyncToiTunes, false).toBool();
+    auto runSyncScript = [this] {
         setState(2);
         ScriptBridgeHelper::runSyncScript(strOutFilePath(), [this] { return isCancelled(); });
-    }
+        setState(5);
+    };
+    // A replacing output is handed over under its final name, once it has it.
+    const bool replacing = !replaceTarget.isEmpty();
+    if (syncScript && !replacing)
+        runSyncScript();
     setState(5);
 
     if (media.eumCvtState() == 5)
         handleMetadataSave();
-    if (isRingtone() && media.eumCvtState() != 4 && media.eumCvtState() != 6)
+    if (replacing && media.eumCvtState() == 5) {
+        commitReplacement(); // a ringtone goes straight to its final name
+        if (syncScript && media.eumCvtState() == 5)
+            runSyncScript();
+    } else if (isRingtone() && media.eumCvtState() != 4 && media.eumCvtState() != 6) {
         moveRingtone(media);
+    }
     if (media.eumCvtState() == 5 && m_musicToConvert->bIsSendingToiTunes)
         sendToLibrary();
 }
@@ -63,6 +86,9 @@ void ConvertOperation::handleMetadataSave()
     if (const std::shared_ptr<VLMAudioFile> source =
             m_musicToConvert ? m_musicToConvert->metHandler : nullptr)
         copyTagsFromTo(*source, *output);
+    const LSMedia *media = m_musicToConvert && m_musicToConvert->mediaInfo ? m_musicToConvert->mediaInfo.get() : nullptr;
+    if (media && std::isfinite(media->dTrackGain()))
+        TQReplayGain::setTrackTags(*output, {media->dTrackGain(), media->dTrackPeak()});
     output->saveNew(outPath);
 }
 
@@ -118,6 +144,22 @@ void ConvertOperation::moveRingtone(LSMedia &media)
     }
     ownedFiles.removeAll(outPath);
     setStrOutFilePath(target);
+}
+
+void ConvertOperation::commitReplacement()
+{
+    const QString finished = strOutFilePath();
+    std::lock_guard guard(lock);
+    if (isCancelled())
+        return; // the finished file is removed with the operation's own files
+    if (!OutputNameReserver::moveOntoReserved(finished, replaceTarget)) {
+        TQLog("could not replace %s", qUtf8Printable(replaceTarget));
+        setState(6);
+        removeOwnedFilesLocked();
+        return;
+    }
+    ownedFiles.removeAll(finished);
+    setStrOutFilePath(replaceTarget);
 }
 
 void ConvertOperation::sendToLibrary()

@@ -17,6 +17,7 @@ const QString kTimeMarker = QStringLiteral("time=");
 /// HH:MM:SS; the hundredths after it are dropped.
 constexpr qsizetype kTimeLength = 8;
 constexpr double kMaxLeftTime = 100000.0;
+constexpr qsizetype kTailLength = 8192;
 
 /// The end of text that may be the start of a progress text cut by the chunking:
 /// a marker with fewer than kTimeLength characters after it, or a marker prefix.
@@ -44,6 +45,12 @@ void ConvertOperation::appendOutput(const QString &output)
     }
     if (output.isEmpty() || !media)
         return;
+    if (runOptions.replayGain) {
+        // The filter reports at the very end; the tail is all that is needed.
+        outputTail += output;
+        if (outputTail.size() > kTailLength)
+            outputTail.remove(0, outputTail.size() - kTailLength);
+    }
 
     const QString text = pendingOutput + output;
     const qsizetype at = text.indexOf(kTimeMarker);

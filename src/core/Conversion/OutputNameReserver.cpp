@@ -4,8 +4,10 @@
 #include "Shared/TQLog.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <cerrno>
+#include <mutex>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,6 +18,18 @@ namespace
 /// Names taken by others between the free-name check and the claim; a guard against
 /// a name the check sees as free but that cannot be created (a dangling link).
 constexpr int kMaxAttempts = 64;
+
+/// Outputs being replaced by a conversion of this process.
+struct Replacements {
+    std::mutex mutex;
+    QSet<QString> paths;
+};
+
+Replacements &replacements()
+{
+    static Replacements claimed;
+    return claimed;
+}
 
 } // namespace
 
@@ -41,4 +55,21 @@ QString OutputNameReserver::reserve(const QString &path, const QString &ext, boo
 bool OutputNameReserver::moveOntoReserved(const QString &from, const QString &reservedTo)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(reservedTo).constData()) == 0;
+}
+
+bool OutputNameReserver::claimReplacement(const QString &path)
+{
+    Replacements &claimed = replacements();
+    std::lock_guard guard(claimed.mutex);
+    if (claimed.paths.contains(path))
+        return false;
+    claimed.paths.insert(path);
+    return true;
+}
+
+void OutputNameReserver::releaseReplacement(const QString &path)
+{
+    Replacements &claimed = replacements();
+    std::lock_guard guard(claimed.mutex);
+    claimed.paths.remove(path);
 }

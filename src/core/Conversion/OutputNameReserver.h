@@ -15,4 +15,8 @@ public:
     static QString reserve(const QString &path, const QString &ext, bool *reserved);
     /// Moves from onto a placeholder made by reserve(), replacing it.
     static bool moveOntoReserved(const QString &from, const QString &reservedTo);
+    /// Claims an existing output for replacement by one conversion of this process;
+    /// false when another conversion holds it.
+    static bool claimReplacement(const QString &path);
+    static void releaseReplacement(const QString &path);
 };

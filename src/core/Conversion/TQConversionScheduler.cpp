@@ -1,6 +1,5 @@
 #include "Conversion/TQConversionScheduler.h"
 
-#include "Common/Util/TQFileLocalManager.h"
 #include "Conversion/ConvertOperation.h"
 #include "Conversion/OperationQueue.h"
 #include "Model/ITQWorkspaceView.h"
@@ -16,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -47,6 +47,18 @@ QString baseNameWithoutExtension(const QString &path)
     return QFileInfo(path).completeBaseName();
 }
 
+/// "except %ld files failed,including:" and the first three names.
+QString failedText(const QStringList &failedNames)
+{
+    QString text;
+    text += QStringLiteral("except %1 files failed,including:").arg(failedNames.size());
+    for (qsizetype i = 0; i < failedNames.size() && i < 3; ++i)
+        text += QStringLiteral(" \n%1").arg(failedNames.at(i));
+    if (failedNames.size() > 3)
+        text += QStringLiteral("...");
+    return text;
+}
+
 } // namespace
 
 TQConversionScheduler::TQConversionScheduler(TQWorkspace &workspace, ITQWorkspaceView *view, QObject *parent)
@@ -63,42 +75,35 @@ TQConversionScheduler::~TQConversionScheduler()
     }
 }
 
-QString TQConversionScheduler::chooserStartFolder()
-{
-    const QString stored = TQSettings::open()->value(SettingsKeys::DefaultOutputPath).toString();
-    return stored.isEmpty() ? TQFileLocalManager::getDefaultUpperOutputDir() : stored;
-}
-
-bool TQConversionScheduler::chooserOrganizedDefault()
-{
-    return TQSettings::open()->value(SettingsKeys::DefaultSetOrganized, true).toBool();
-}
-
-bool TQConversionScheduler::chooserOpenDefault()
-{
-    return TQSettings::open()->value(SettingsKeys::DefaultSetOpen, false).toBool();
-}
-
-void TQConversionScheduler::storeChooserResult(const QString &folder, bool organized, bool openWhenDone)
-{
-    auto settings = TQSettings::open();
-    settings->setValue(SettingsKeys::DefaultOutputPath, folder);
-    settings->setValue(SettingsKeys::DefaultSetOrganized, organized);
-    settings->setValue(SettingsKeys::DefaultSetOpen, openWhenDone);
-    settings->sync();
-}
-
 void TQConversionScheduler::doRealConverterTask(const QString &folder, bool organized, bool openWhenDone)
 {
-    const int width = TQSettings::open()->value(SettingsKeys::MaxTask, kDefaultWidth).toInt();
-    doRealConverterTask(folder, organized, openWhenDone, width > 0 ? width : kDefaultWidth);
+    doRealConverterTask(folder, organized, openWhenDone, TQRunOptions{});
 }
 
 void TQConversionScheduler::doRealConverterTask(const QString &folder, bool organized, bool openWhenDone,
                                                 int width)
 {
+    doRealConverterTask(folder, organized, openWhenDone, width, TQRunOptions{});
+}
+
+void TQConversionScheduler::doRealConverterTask(const QString &folder, bool organized, bool openWhenDone,
+                                                const TQRunOptions &options)
+{
+    const int width = TQSettings::open()->value(SettingsKeys::MaxTask, kDefaultWidth).toInt();
+    doRealConverterTask(folder, organized, openWhenDone, width > 0 ? width : kDefaultWidth, options);
+}
+
+void TQConversionScheduler::doRealConverterTask(const QString &folder, bool organized, bool openWhenDone,
+                                                int width, const TQRunOptions &options)
+{
     if (isRunning())
         return;
+    runOptions = options;
+    albumGainQueued = false;
+    {
+        std::lock_guard guard(lock);
+        finishedOutputs.clear();
+    }
     if (!_queueConvertTask)
         _queueConvertTask = std::make_unique<OperationQueue>();
     _queueConvertTask->setMaxConcurrentOperationCount(width > 0 ? width : kDefaultWidth);
@@ -139,6 +144,7 @@ void TQConversionScheduler::doRealConverterTask(const QString &folder, bool orga
             TQLog("the path = %s", qUtf8Printable(outputFolder));
             GlobalFun::MakeSureFolderExsist(outputFolder);
             operation->setStrOutFilePath(outputFolder);
+            operation->setRunOptions(options);
             operation->setDelegate(this);
             _queueConvertTask->addOperation(operation);
         }
@@ -179,6 +185,11 @@ void TQConversionScheduler::refreshTimeFired()
                               Qt::QueuedConnection);
     if (_queueConvertTask && _queueConvertTask->operationCount() > 0)
         return;
+    if (!albumGainQueued && runOptions.replayGain) {
+        albumGainQueued = true;
+        if (queueAlbumGain())
+            return; // the run ends when the album tags are written
+    }
 
     // Entry reports posted by the last operations come before the summary.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
@@ -205,22 +216,21 @@ void TQConversionScheduler::refreshUIOnMainThreadWhenConvert()
     view->refreshConversionProgress(getTotalConvertProgress(), busy);
 }
 
-QString TQConversionScheduler::summaryText(long succeeded, const QStringList &failedNames)
+QString TQConversionScheduler::summaryText(long succeeded, const QStringList &failedNames, long skipped)
 {
     QString text = QStringLiteral("%1 files has been successfully converted.").arg(succeeded);
-    if (failedNames.isEmpty())
-        return text;
-    text += QStringLiteral("except %1 files failed,including:").arg(failedNames.size());
-    for (qsizetype i = 0; i < failedNames.size() && i < 3; ++i)
-        text += QStringLiteral(" \n%1").arg(failedNames.at(i));
-    if (failedNames.size() > 3)
-        text += QStringLiteral("...");
+    if (!failedNames.isEmpty())
+        text += failedText(failedNames);
+    if (skipped > 0)
+        text += QStringLiteral(" %1 files skipped.").arg(skipped);
     return text;
 }
+
 
 QString TQConversionScheduler::currentSummary() const
 {
     long succeeded = 0;
+    long skipped = 0;
     QStringList failedNames;
     for (const QString &formatName : workspace.formatNames()) {
         const TQMusicList *entries = workspace.getDataForFormat(formatName);
@@ -232,11 +242,13 @@ QString TQConversionScheduler::currentSummary() const
             const int state = entry->mediaInfo->eumCvtState();
             if (state == 5)
                 ++succeeded;
+            else if (state == 7)
+                ++skipped;
             else if (state == 6)
                 failedNames.append(baseNameWithoutExtension(entry->strFilePath));
         }
     }
-    return summaryText(succeeded, failedNames);
+    return summaryText(succeeded, failedNames, skipped);
 }
 
 double TQConversionScheduler::getTotalConvertProgress() const
@@ -247,7 +259,7 @@ double TQConversionScheduler::getTotalConvertProgress() const
         for (const TQMusicInfoPtr &entry : entries) {
             ++count;
             const double value = entry->dConvertProgress;
-            if (value == -4.0 || value == -3.0 || value == 100.0)
+            if (value == -5.0 || value == -4.0 || value == -3.0 || value == 100.0)
                 sum += 100.0;
             else if (value == -2.0)
                 sum += 90.0;
@@ -264,8 +276,10 @@ void TQConversionScheduler::clickCancelAll()
         return;
     for (const auto &queued : _queueConvertTask->operations()) {
         auto operation = std::dynamic_pointer_cast<ConvertOperation>(queued);
-        if (!operation)
+        if (!operation) {
+            queued->cancel();
             continue;
+        }
         const bool waiting = !operation->isExecuting();
         operation->musicToConvert()->dConvertProgress = -3.0;
         operation->cancel();
@@ -318,9 +332,14 @@ void TQConversionScheduler::didConvertOperationFinish(ConvertOperation *operatio
 {
     const TQMusicInfoPtr entry = operation->musicToConvert();
     const int state = entry->mediaInfo ? entry->mediaInfo->eumCvtState() : 0;
-    entry->dConvertProgress = state == 4 ? -3.0 : state == 6 ? -4.0 : 100.0;
+    entry->dConvertProgress = state == 4 ? -3.0 : state == 6 ? -4.0 : state == 7 ? -5.0 : 100.0;
+    const bool hasOutput = state == 5 || state == 7;
+    if (hasOutput && runOptions.replayGain) {
+        std::lock_guard guard(lock);
+        finishedOutputs.append({entry, operation->strOutFilePath()});
+    }
     postUpdateVisibleCells();
-    postEntryDidFinish(entry, state == 5 ? operation->strOutFilePath() : QString());
+    postEntryDidFinish(entry, hasOutput ? operation->strOutFilePath() : QString());
 }
 
 void TQConversionScheduler::postEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath)
@@ -336,4 +355,38 @@ void TQConversionScheduler::postEntryDidFinish(const TQMusicInfoPtr &entry, cons
             view->conversionEntryDidFinish(entry, outputPath);
         },
         Qt::QueuedConnection);
+}
+
+bool TQConversionScheduler::queueAlbumGain()
+{
+    // One album per format and source folder; left alone when none of its tracks was converted.
+    QMap<QPair<QString, QString>, TQAlbumGainOperation::Album> albums;
+    QSet<QPair<QString, QString>> converted;
+    {
+        std::lock_guard guard(lock);
+        for (const auto &[entry, output] : std::as_const(finishedOutputs)) {
+            const std::shared_ptr<LSMedia> media = entry->mediaInfo;
+            if (!media)
+                continue;
+            const QPair<QString, QString> key{entry->strMusicType, QFileInfo(entry->strFilePath).absolutePath()};
+            TQAlbumGainOperation::Member member{output, media->duration(), std::nullopt};
+            if (media->eumCvtState() == 5) {
+                if (!std::isfinite(media->dTrackGain()))
+                    continue;
+                member.value = TQReplayGain::Value{media->dTrackGain(), media->dTrackPeak()};
+                converted.insert(key);
+            }
+            albums[key].append(member);
+        }
+        finishedOutputs.clear();
+    }
+    QList<TQAlbumGainOperation::Album> work;
+    for (auto album = albums.cbegin(); album != albums.cend(); ++album) {
+        if (converted.contains(album.key()))
+            work.append(album.value());
+    }
+    if (work.isEmpty() || !_queueConvertTask)
+        return false;
+    _queueConvertTask->addOperation(std::make_shared<TQAlbumGainOperation>(work));
+    return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Conversion/ConvertOperationDelegate.h"
+#include "Conversion/TQAlbumGainOperation.h"
+#include "Conversion/TQRunOptions.h"
 #include "Model/TQMusicInfo.h"
 
 #include <QObject>
@@ -32,19 +34,30 @@ public:
     static bool chooserOpenDefault();
     /// Stores the chooser's result in the user defaults.
     static void storeChooserResult(const QString &folder, bool organized, bool openWhenDone);
+    /// The chooser's keep-folders and skip-existing boxes, stored beside the other two.
+    static bool chooserKeepFoldersDefault();
+    static bool chooserSkipExistingDefault();
+    static void storeChooserOptions(bool keepFolders, bool skipExisting);
+    /// The run options as the window stores them (chooser boxes and preferences).
+    static TQRunOptions runOptionsFromSettings();
 
     /// Starts a run into folder; organized adds one subfolder per format.
     void doRealConverterTask(const QString &folder, bool organized, bool openWhenDone);
     /// Like doRealConverterTask, with the width given instead of "com.tq.MaxTastKey".
     void doRealConverterTask(const QString &folder, bool organized, bool openWhenDone, int width);
+    void doRealConverterTask(const QString &folder, bool organized, bool openWhenDone,
+                             const TQRunOptions &options);
+    void doRealConverterTask(const QString &folder, bool organized, bool openWhenDone, int width,
+                             const TQRunOptions &options);
     void clickCancelAll();
     std::shared_ptr<ConvertOperation> findOperationForMusicInfo(const TQMusicInfoPtr &entry);
     /// 0 to 1 over every entry of every container.
     double getTotalConvertProgress() const;
     bool isRunning() const;
 
-    /// "%ld files has been successfully converted." and the failed names.
-    static QString summaryText(long succeeded, const QStringList &failedNames);
+    /// "%ld files has been successfully converted." and the failed names; then
+    /// " %ld files skipped." when any were.
+    static QString summaryText(long succeeded, const QStringList &failedNames, long skipped = 0);
     /// The summary of the entries as they stand now.
     QString currentSummary() const;
 
@@ -65,6 +78,8 @@ private:
     void postUpdateVisibleCells();
     /// Tells the view once per entry and run that it ended (main thread).
     void postEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath);
+    /// Queues the album gain of the run's converted outputs; false when there is none to write.
+    bool queueAlbumGain();
 
     TQWorkspace &workspace;
     ITQWorkspaceView *view;
@@ -74,4 +89,8 @@ private:
     bool openWhenDone = false;
     /// Entries already reported ended in this run: a cancel can race with an operation's start.
     QSet<const TQMusicInfo *> reportedEntries;
+    TQRunOptions runOptions;
+    /// Converted or skipped entries with their outputs, for the album gain (under lock).
+    QList<QPair<TQMusicInfoPtr, QString>> finishedOutputs;
+    bool albumGainQueued = false;
 };

@@ -13,9 +13,20 @@ QString s(const char *latin1)
     return QString::fromLatin1(latin1);
 }
 
-QList<TagKey> id3v2Keys()
+/// The four ReplayGain tags, each under prefix + its usual upper-case name.
+QList<TagKey> replayGainKeys(const QString &prefix)
 {
     return {
+        {VLMTag::ReplayGainTrackGain, prefix + s("REPLAYGAIN_TRACK_GAIN"), {}, {}},
+        {VLMTag::ReplayGainTrackPeak, prefix + s("REPLAYGAIN_TRACK_PEAK"), {}, {}},
+        {VLMTag::ReplayGainAlbumGain, prefix + s("REPLAYGAIN_ALBUM_GAIN"), {}, {}},
+        {VLMTag::ReplayGainAlbumPeak, prefix + s("REPLAYGAIN_ALBUM_PEAK"), {}, {}},
+    };
+}
+
+QList<TagKey> id3v2Keys()
+{
+    return replayGainKeys(s("TXXX:")) + QList<TagKey>{
         {VLMTag::Title, s("TIT2"), {}, {}},
         {VLMTag::Artist, s("TPE1"), {}, {}},
         {VLMTag::AlbumArtist, s("TPE2"), {}, {}},
@@ -54,7 +65,7 @@ QList<TagKey> wavKeys()
 
 QList<TagKey> mp4Keys()
 {
-    return {
+    return replayGainKeys(s("----:com.apple.iTunes:")) + QList<TagKey>{
         {VLMTag::Title, s("\251nam"), {}, {}},    {VLMTag::Artist, s("\251ART"), {}, {}},
         {VLMTag::AlbumArtist, s("aART"), {}, {}}, {VLMTag::Album, s("\251alb"), {}, {}},
         {VLMTag::Composer, s("\251wrt"), {}, {}}, {VLMTag::Genre, s("\251gen"), {}, {}},
@@ -67,7 +78,7 @@ QList<TagKey> mp4Keys()
 
 QList<TagKey> xiphKeys(const QString &artworkKey)
 {
-    return {
+    return replayGainKeys(QString()) + QList<TagKey>{
         {VLMTag::Title, s("TITLE"), {}, {}},
         {VLMTag::Artist, s("ARTIST"), {}, {}},
         {VLMTag::AlbumArtist, s("ALBUMARTIST"), {s("ALBUM ARTIST")}, {}},
@@ -86,7 +97,7 @@ QList<TagKey> xiphKeys(const QString &artworkKey)
 
 QList<TagKey> apeKeys()
 {
-    return {
+    return replayGainKeys(QString()) + QList<TagKey>{
         {VLMTag::Title, s("Title"), {}, {}},
         {VLMTag::Artist, s("Artist"), {}, {}},
         {VLMTag::AlbumArtist, s("Album Artist"), {s("ALBUM_ARTIST"), s("ALBUMARTIST")}, {}},
@@ -107,7 +118,7 @@ QList<TagKey> apeKeys()
 /// ffmpeg also writes some of them as lower-case attributes.
 QList<TagKey> asfKeys()
 {
-    return {
+    return replayGainKeys(QString()) + QList<TagKey>{
         {VLMTag::Title, s("Title"), {s("title")}, {}},
         {VLMTag::Artist, s("Author"), {}, {}},
         {VLMTag::AlbumArtist, s("WM/AlbumArtist"), {}, {}},

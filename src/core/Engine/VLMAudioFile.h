@@ -53,6 +53,10 @@ inline const QString Publisher = QStringLiteral("Publisher");
 inline const QString Comment = QStringLiteral("Comment");
 inline const QString Lyric = QStringLiteral("Lyric");
 inline const QString Artwork = QStringLiteral("Artwork");
+inline const QString ReplayGainTrackGain = QStringLiteral("ReplayGainTrackGain");
+inline const QString ReplayGainTrackPeak = QStringLiteral("ReplayGainTrackPeak");
+inline const QString ReplayGainAlbumGain = QStringLiteral("ReplayGainAlbumGain");
+inline const QString ReplayGainAlbumPeak = QStringLiteral("ReplayGainAlbumPeak");
 } // namespace VLMTag
 
 /// A file's tags held in memory; the file is closed between calls. Thread-safe.

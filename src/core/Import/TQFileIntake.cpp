@@ -9,6 +9,7 @@
 #include "Shared/TQLog.h"
 #include "Shared/TQSettings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -40,8 +41,16 @@ bool TQFileIntake::isLoading() const
 
 QStringList TQFileIntake::candidatePaths(const QStringList &paths)
 {
+    QStringList list;
+    for (const Candidate &candidate : candidates(paths))
+        list.append(candidate.path);
+    return list;
+}
+
+QList<TQFileIntake::Candidate> TQFileIntake::candidates(const QStringList &paths)
+{
     const bool vobAllowed = TQSettings::open()->value(SettingsKeys::AppSupportVob, false).toBool();
-    QStringList candidates;
+    QList<Candidate> candidates;
     for (const QString &path : paths) {
         struct stat info {};
         if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
@@ -52,12 +61,14 @@ QStringList TQFileIntake::candidatePaths(const QStringList &paths)
             continue;
         }
         if (S_ISDIR(info.st_mode)) {
-            candidates += GlobalFun::fileListAtDirenctoryFilter(path, GlobalFun::getSupportedFmts());
+            const QString root = QFileInfo(QDir::cleanPath(path)).path();
+            for (const QString &file : GlobalFun::fileListAtDirenctoryFilter(path, GlobalFun::getSupportedFmts()))
+                candidates.append({file, root});
             continue;
         }
         if (QFileInfo(path).suffix().compare(QLatin1String("vob"), Qt::CaseInsensitive) == 0 && !vobAllowed)
             continue;
-        candidates.append(path);
+        candidates.append({path, QString()});
     }
     return candidates;
 }
@@ -77,20 +88,23 @@ void TQFileIntake::loadAndParseFiles(const QStringList &paths)
     mediaLoader = std::make_unique<LSMediaLoader>();
     mediaLoader->setDelegate(this);
 
-    QStringList candidates = candidatePaths(paths);
+    QList<Candidate> found = candidates(paths);
     if (const TQMusicList *existing = workspace.getDataForFormat(intakeFormat); existing && !existing->isEmpty()) {
+        QSet<QString> held;
         for (const TQMusicInfoPtr &entry : *existing)
-            candidates.removeAll(entry->strFilePath);
+            held.insert(entry->strFilePath);
+        found.removeIf([&held](const Candidate &candidate) { return held.contains(candidate.path); });
     }
 
     TQMusicList batch;
-    for (const QString &path : std::as_const(candidates)) {
+    for (const auto &[path, sourceRoot] : std::as_const(found)) {
         auto entry = std::make_shared<TQMusicInfo>();
         entry->strMusicType = intakeFormat;
         entry->mediaInfo = std::make_shared<LSMedia>();
         entry->strFilePath = path;
         entry->mediaInfo->setFilePath(path);
         entry->mediaInfo->setStrOutFileName(QFileInfo(path).completeBaseName());
+        entry->strSourceRoot = sourceRoot;
         batch.append(entry);
     }
     mediaLoader->loadMediasWithMediaArray(batch);

@@ -25,8 +25,15 @@ public:
     void cancelLoading();
     bool isLoading() const;
 
+    /// One file of the expansion step and the parent of the given folder it was found in
+    /// (empty for a file given by itself).
+    struct Candidate {
+        QString path;
+        QString sourceRoot;
+    };
     /// The candidate paths of the intake's expansion step (folders expanded, vob rule).
     QStringList candidatePaths(const QStringList &paths);
+    QList<Candidate> candidates(const QStringList &paths);
     /// "Following file(s) load failed!" alert text: names, eleven at most, then "...".
     static QString failedAlertText(const TQMusicList &failed);
 

@@ -2,6 +2,7 @@
 
 #include "Engine/KSMediaInfoItem.h"
 
+#include <limits>
 #include <memory>
 
 /// The media item of one entry: probe results plus the conversion's output
@@ -16,7 +17,8 @@ public:
     void setBSampeQuality(bool v) { m_bSampeQuality = v; }
     qint32 iAOChanels() const { return m_iAOChanels; }
     void setIAOChanels(qint32 v) { m_iAOChanels = v; }
-    /// 0 not started, 1 converting, 2 sending to library, 3 paused, 4 canceled, 5 converted, 6 failed.
+    /// 0 not started, 1 converting, 2 sending to library, 3 paused, 4 canceled, 5 converted, 6 failed,
+    /// 7 skipped (its output was already there and newer).
     qint32 eumCvtState() const { return m_eumCvtState; }
     void setEumCvtState(qint32 v) { m_eumCvtState = v; }
     QString strLastModified() const { return m_strLastModified.get(); }
@@ -40,6 +42,15 @@ public:
     void setStrOutFileName(const QString &v) { m_strOutFileName.set(v); }
     QString strOutFileExt() const { return m_strOutFileExt.get(); }
     void setStrOutFileExt(const QString &v) { m_strOutFileExt.set(v); }
+
+    /// The last conversion copied the audio stream instead of encoding it.
+    bool bAudioCopied() const { return m_bAudioCopied; }
+    void setBAudioCopied(bool v) { m_bAudioCopied = v; }
+    /// ReplayGain of the last conversion's source, dB and linear peak; NaN when not measured.
+    double dTrackGain() const { return m_dTrackGain; }
+    void setDTrackGain(double v) { m_dTrackGain = v; }
+    double dTrackPeak() const { return m_dTrackPeak; }
+    void setDTrackPeak(double v) { m_dTrackPeak = v; }
 
     std::shared_ptr<LSMedia> copy() const;
     void encodeWithCoder(QCborMap &coder) const override;
@@ -65,4 +76,7 @@ private:
     Locked<QString> m_strDescription;
     Locked<QString> m_strOutFileName;
     Locked<QString> m_strOutFileExt;
+    std::atomic<bool> m_bAudioCopied{false};
+    std::atomic<double> m_dTrackGain{std::numeric_limits<double>::quiet_NaN()};
+    std::atomic<double> m_dTrackPeak{std::numeric_limits<double>::quiet_NaN()};
 };

@@ -18,6 +18,7 @@ const QLatin1String kMusicType("strMusicType");
 const QLatin1String kConvertProgress("dConvertProgress");
 const QLatin1String kSendingToiTunes("bIsSendingToiTunes");
 const QLatin1String kPlaylistName("striTunesPlaylistName");
+const QLatin1String kSourceRoot("strSourceRoot");
 
 QString address(const void *p)
 {
@@ -41,6 +42,7 @@ std::shared_ptr<TQMusicInfo> TQMusicInfo::copy() const
     entry->bIsSendingToiTunes = bIsSendingToiTunes;
     entry->striTunesPlaylistName = striTunesPlaylistName;
     entry->metHandler = metHandler ? metHandler->copy() : nullptr;
+    entry->strSourceRoot = strSourceRoot;
     return entry;
 }
 
@@ -62,6 +64,8 @@ void TQMusicInfo::encodeWithCoder(QCborMap &coder) const
     coder.insert(kConvertProgress, dConvertProgress.load());
     coder.insert(kSendingToiTunes, bIsSendingToiTunes);
     coder.insert(kPlaylistName, striTunesPlaylistName);
+    if (!strSourceRoot.isEmpty())
+        coder.insert(kSourceRoot, strSourceRoot);
 }
 
 std::shared_ptr<TQMusicInfo> TQMusicInfo::initWithCoder(const QCborMap &coder)
@@ -91,7 +95,8 @@ std::shared_ptr<TQMusicInfo> TQMusicInfo::initWithCoder(const QCborMap &coder)
         decodeString(coder, kMusicType, [e](const QString &v) { e->strMusicType = v; }) &&
         decodeDouble(coder, kConvertProgress, [e](double v) { e->dConvertProgress = v; }) &&
         decodeBool(coder, kSendingToiTunes, [e](bool v) { e->bIsSendingToiTunes = v; }) &&
-        decodeString(coder, kPlaylistName, [e](const QString &v) { e->striTunesPlaylistName = v; });
+        decodeString(coder, kPlaylistName, [e](const QString &v) { e->striTunesPlaylistName = v; }) &&
+        decodeString(coder, kSourceRoot, [e](const QString &v) { e->strSourceRoot = v; });
     return ok ? entry : nullptr;
 }
 

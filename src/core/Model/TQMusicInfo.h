@@ -23,12 +23,16 @@ public:
     QString strMusicName;
     std::shared_ptr<LSMedia> mediaInfo;
     QString strMusicType;
-    /// -1 pending, 0..100 percent, 100 finished, -2 sending to library, -3 canceled, -4 error.
+    /// -1 pending, 0..100 percent, 100 finished, -2 sending to library, -3 canceled, -4 error,
+    /// -5 skipped (its output was already there).
     /// Written by conversion workers, read by the main thread.
     std::atomic<double> dConvertProgress{-1.0};
     bool bIsSendingToiTunes = false;
     QString striTunesPlaylistName;
     std::shared_ptr<VLMAudioFile> metHandler;
+    /// The parent of the folder the intake found the file in; empty for a file given by
+    /// itself. The output keeps the path between it and the file when folders are kept.
+    QString strSourceRoot;
 
     QString getStrMusicType() const { return strMusicType; }
     /// Same source path and same format name.

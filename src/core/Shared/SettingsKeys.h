@@ -20,4 +20,9 @@ inline constexpr QLatin1StringView Guid{"guid"};
 inline constexpr QLatin1StringView LibraryPlaylistFolder{"com.tq.LibraryPlaylistFolderKey"};
 /// Web address that Help opens; empty by default, which disables Help.
 inline constexpr QLatin1StringView HelpAddress{"com.tq.HelpAddressKey"};
+/// The run options: the folder chooser's two further boxes and two preferences; all off by default.
+inline constexpr QLatin1StringView KeepFolders{"com.tq.KeepFoldersKey"};
+inline constexpr QLatin1StringView SkipExisting{"com.tq.SkipExistingKey"};
+inline constexpr QLatin1StringView ReplayGain{"com.tq.ReplayGainKey"};
+inline constexpr QLatin1StringView CopyAudio{"com.tq.CopyAudioKey"};
 } // namespace SettingsKeys

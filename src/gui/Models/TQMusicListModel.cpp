@@ -70,8 +70,11 @@ QVariant TQMusicListModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole:
     case Qt::AccessibleDescriptionRole:
         return nameForPath(entry->strFilePath);
-    case Qt::ToolTipRole:
-        return TQStateButton::lookForProgress(entry->dConvertProgress).toolTip;
+    case Qt::ToolTipRole: {
+        const QString tip = TQStateButton::lookForProgress(entry->dConvertProgress).toolTip;
+        const bool copied = entry->mediaInfo && entry->mediaInfo->bAudioCopied();
+        return copied && entry->dConvertProgress == 100.0 ? tip + QStringLiteral(" (copied)") : tip;
+    }
     case ArtistRole:
         return entry->metHandler ? entry->metHandler->artist() : QString();
     case DurationTextRole:

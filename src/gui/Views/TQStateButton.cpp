@@ -18,12 +18,15 @@ TQStateButton::Look TQStateButton::lookForProgress(double progress)
                                      {-2, "sending", "cancel"},
                                      {-3, "canceled", "right_edit"},
                                      {-4, "error", "right_edit"},
+                                     {-5, "finish", "right_edit"},
                                      {100, "finish", "right_edit"}};
     Look look;
     look.p = std::isfinite(progress) ? int(std::trunc(progress)) : -1;
     for (const Row &row : states) {
         if (row.p == look.p) {
             look.imageName = look.toolTip = QLatin1String(row.name);
+            if (row.p == -5)
+                look.toolTip = QStringLiteral("skipped"); // its output was already there
             look.rightImageName = QLatin1String(row.right);
             return look;
         }

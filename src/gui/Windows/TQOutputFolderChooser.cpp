@@ -60,6 +60,14 @@ TQOutputFolderChooser::TQOutputFolderChooser(QWidget *parent) : QDialog(parent)
     _btnOverOpen = new QCheckBox(tr("Open the output folder when done"));
     _btnOverOpen->setObjectName(QStringLiteral("_btnOverOpen"));
     _btnOverOpen->setAccessibleName(tr("Open the output folder when done"));
+    _btnKeepFolders = new QCheckBox(tr("Keep the folder structure"));
+    _btnKeepFolders->setObjectName(QStringLiteral("_btnKeepFolders"));
+    _btnKeepFolders->setAccessibleName(tr("Keep the folder structure"));
+    _btnKeepFolders->setToolTip(tr("Files found in a folder keep their folders below it in the output folder"));
+    _btnSkipExisting = new QCheckBox(tr("Skip files already converted"));
+    _btnSkipExisting->setObjectName(QStringLiteral("_btnSkipExisting"));
+    _btnSkipExisting->setAccessibleName(tr("Skip files already converted"));
+    _btnSkipExisting->setToolTip(tr("Leave out files whose output is newer; convert again those changed since"));
 
     // The sheet's own buttons sit below the options, so the options are read before OK.
     // OK goes through the view's accept(), which refuses a typed folder that does not exist.
@@ -82,6 +90,8 @@ TQOutputFolderChooser::TQOutputFolderChooser(QWidget *parent) : QDialog(parent)
     layout->addWidget(_dlgFolder, 1);
     layout->addWidget(_btnOrgized);
     layout->addWidget(_btnOverOpen);
+    layout->addWidget(_btnKeepFolders);
+    layout->addWidget(_btnSkipExisting);
     layout->addWidget(_boxButtons);
 
     const QString startFolder = TQConversionScheduler::chooserStartFolder();
@@ -89,6 +99,8 @@ TQOutputFolderChooser::TQOutputFolderChooser(QWidget *parent) : QDialog(parent)
     _dlgFolder->setDirectory(existingFolder(startFolder));
     _btnOrgized->setChecked(TQConversionScheduler::chooserOrganizedDefault());
     _btnOverOpen->setChecked(TQConversionScheduler::chooserOpenDefault());
+    _btnKeepFolders->setChecked(TQConversionScheduler::chooserKeepFoldersDefault());
+    _btnSkipExisting->setChecked(TQConversionScheduler::chooserSkipExistingDefault());
 }
 
 QString TQOutputFolderChooser::selectedFolder() const
@@ -106,6 +118,16 @@ bool TQOutputFolderChooser::openWhenDone() const
     return _btnOverOpen->isChecked();
 }
 
+bool TQOutputFolderChooser::keepFolders() const
+{
+    return _btnKeepFolders->isChecked();
+}
+
+bool TQOutputFolderChooser::skipExisting() const
+{
+    return _btnSkipExisting->isChecked();
+}
+
 void TQOutputFolderChooser::chooseFolder(const QString &folder)
 {
     _dlgFolder->setDirectory(folder);
@@ -120,6 +142,7 @@ void TQOutputFolderChooser::accept()
         return;
     }
     TQConversionScheduler::storeChooserResult(folder, organized(), openWhenDone());
+    TQConversionScheduler::storeChooserOptions(keepFolders(), skipExisting());
     QDialog::accept();
     emit folderChosen(folder, organized(), openWhenDone());
 }

@@ -7,9 +7,9 @@ class QDialogButtonBox;
 class QFileDialog;
 class QLabel;
 
-/// The output folder sheet of Start: a folder view with the two run options below it.
+/// The output folder sheet of Start: a folder view with the run options below it.
 /// It opens on the last chosen folder and options; OK with an existing folder stores
-/// all three and emits folderChosen(), Cancel leaves the user defaults untouched.
+/// them all and emits folderChosen(), Cancel leaves the user defaults untouched.
 class TQOutputFolderChooser : public QDialog
 {
     Q_OBJECT
@@ -21,6 +21,8 @@ public:
     QString selectedFolder() const;
     bool organized() const;
     bool openWhenDone() const;
+    bool keepFolders() const;
+    bool skipExisting() const;
     /// Points the view at folder, as if the user had navigated there.
     void chooseFolder(const QString &folder);
 
@@ -39,5 +41,7 @@ private:
     QFileDialog *_dlgFolder = nullptr;
     QCheckBox *_btnOrgized = nullptr;
     QCheckBox *_btnOverOpen = nullptr;
+    QCheckBox *_btnKeepFolders = nullptr;
+    QCheckBox *_btnSkipExisting = nullptr;
     QDialogButtonBox *_boxButtons = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -43,6 +44,7 @@ TQPreferenceCtlr::TQPreferenceCtlr(QWidget *parent) : QDialog(parent, Qt::Window
     _formRows->addRow(tr("&Conversions at once:"), _pbtnMaxTasks);
     _formRows->addRow(tr("Library &format:"), _pbtniTunesFmt);
     _formRows->addRow(tr("Library &playlist name:"), _fdPlaylistName);
+    addRunOptionRows();
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     buttons->button(QDialogButtonBox::Close)->setAccessibleName(tr("Close"));
@@ -88,6 +90,7 @@ void TQPreferenceCtlr::loadValues()
     const bool isAac = settings->value(SettingsKeys::ITunesFmt).toString() == QLatin1String("AAC");
     _pbtniTunesFmt->setCurrentIndex(isAac ? 0 : 1);
     _fdPlaylistName->setText(settings->value(SettingsKeys::ITunesPlaylistName).toString());
+    loadRunOptions();
 }
 
 void TQPreferenceCtlr::clickMaxTasks(int index)
@@ -103,4 +106,33 @@ void TQPreferenceCtlr::clickiTunesFmt(int index)
 void TQPreferenceCtlr::changePlaylistName(const QString &text)
 {
     storePreference(SettingsKeys::ITunesPlaylistName, text);
+}
+
+void TQPreferenceCtlr::addRunOptionRows()
+{
+    auto makeBox = [this](const QString &objectName, const QString &title, const QString &tip,
+                          QLatin1StringView key) {
+        auto *box = new QCheckBox(title);
+        box->setObjectName(objectName);
+        box->setAccessibleName(title);
+        box->setToolTip(tip);
+        // clicked, not toggled: loading the stored value must not store it again.
+        connect(box, &QCheckBox::clicked, this, [key](bool on) { storePreference(key, on); });
+        _formRows->addRow(QString(), box);
+        return box;
+    };
+    _chkReplayGain = makeBox(QStringLiteral("_chkReplayGain"), tr("Write ReplayGain tags"),
+                             tr("Measure loudness while converting and tag each track and album"),
+                             SettingsKeys::ReplayGain);
+    _chkCopyAudio = makeBox(QStringLiteral("_chkCopyAudio"), tr("Copy the audio when it already fits the format"),
+                            tr("Sources already in the format's codec with the source's settings are copied, "
+                               "not encoded again"),
+                            SettingsKeys::CopyAudio);
+}
+
+void TQPreferenceCtlr::loadRunOptions()
+{
+    auto settings = TQSettings::open();
+    _chkReplayGain->setChecked(settings->value(SettingsKeys::ReplayGain, false).toBool());
+    _chkCopyAudio->setChecked(settings->value(SettingsKeys::CopyAudio, false).toBool());
 }

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QVariant>
 
+class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLineEdit;
@@ -31,9 +32,14 @@ private:
     void clickMaxTasks(int index);
     void clickiTunesFmt(int index);
     void changePlaylistName(const QString &text);
+    /// The conversion options' rows: ReplayGain and stream copy.
+    void addRunOptionRows();
+    void loadRunOptions();
 
     QFormLayout *_formRows = nullptr;
     QComboBox *_pbtnMaxTasks = nullptr;
     QComboBox *_pbtniTunesFmt = nullptr;
     QLineEdit *_fdPlaylistName = nullptr;
+    QCheckBox *_chkReplayGain = nullptr;
+    QCheckBox *_chkCopyAudio = nullptr;
 };

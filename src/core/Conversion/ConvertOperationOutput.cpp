@@ -1,0 +1,112 @@
+// The output side of a conversion: its folder and name, an output already there, the
+// transcoder's run.
+#include "Conversion/ConvertOperation.h"
+
+#include "Conversion/OutputNameReserver.h"
+#include "Conversion/TQAudioCopy.h"
+#include "Engine/KSMediaInfo.h"
+#include "Model/LSMedia.h"
+#include "Shared/GlobalFun.h"
+#include "Shared/TQLog.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <limits>
+
+void ConvertOperation::transcode(LSMedia &media, const QStringList &args)
+{
+    runTranscoder(args);
+    waitForTranscoder();
+    releaseRunner();
+    if (copying && iExitCode != 0 && !isCancelled() && !isUserCancel) {
+        // Some containers refuse a stream they would take encoded; encode it instead.
+        TQLog("stream copy failed, encoding %s", qUtf8Printable(media.filePath()));
+        copying = false;
+        outputTail.clear();
+        runTranscoder(transcoderArguments(args.value(0), media, strOutFilePath(),
+                                          AudioPath{false, runOptions.replayGain}));
+        waitForTranscoder();
+        releaseRunner();
+    }
+}
+
+QString ConvertOperation::outputFolder(const LSMedia &media) const
+{
+    QString folder = strOutFilePath();
+    if (folder.isEmpty())
+        folder = QFileInfo(media.filePath()).absolutePath();
+    // Absolute, so that the output can never be read as an option of the transcoder.
+    folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString root = m_musicToConvert->strSourceRoot;
+    if (!runOptions.keepFolders || root.isEmpty())
+        return folder;
+    const QString below = QDir(root).relativeFilePath(QFileInfo(media.filePath()).absolutePath());
+    // Only a path that stays below the root; an entry from elsewhere goes to the top.
+    if (below.isEmpty() || below == QLatin1String(".") || below.startsWith(QLatin1String(".."))
+        || QDir::isAbsolutePath(below))
+        return folder;
+    return QDir::cleanPath(folder + QLatin1Char('/') + below);
+}
+
+ConvertOperation::Existing ConvertOperation::existingOutput(const LSMedia &media, const QString &planned) const
+{
+    const QFileInfo output(planned);
+    // An empty file may be another conversion's placeholder: the free-name rule applies.
+    if (!output.isFile() || output.size() == 0 || !KSMediaInfo::holdsAudioPacket(planned))
+        return Existing::None;
+    const QFileInfo source(media.filePath());
+    return output.lastModified() > source.lastModified() ? Existing::Skip : Existing::Replace;
+}
+
+ConvertOperation::Prepared ConvertOperation::prepareOutput(LSMedia &media, QStringList &args)
+{
+    const QString transcoder = transcoderPath();
+    if (media.vOACodecName().isEmpty() || media.strOutFileExt().isEmpty()) {
+        TQLog("no encoder or extension for %s", qUtf8Printable(media.filePath()));
+        return Prepared::Failed;
+    }
+    media.setBAudioCopied(false);
+    media.setDTrackGain(std::numeric_limits<double>::quiet_NaN());
+    media.setDTrackPeak(std::numeric_limits<double>::quiet_NaN());
+    const QString ext = isRingtone() ? QStringLiteral("m4a") : media.strOutFileExt();
+    QString baseName = media.strOutFileName();
+    if (baseName.isEmpty())
+        baseName = QFileInfo(media.filePath()).completeBaseName();
+
+    const QString folder = outputFolder(media);
+    if (runOptions.keepFolders)
+        GlobalFun::MakeSureFolderExsist(folder);
+    setStrOutFilePath(folder);
+
+    QString candidate = folder + QStringLiteral("/%1").arg(baseName + QLatin1Char('.') + ext);
+    if (runOptions.skipExisting) {
+        const QString planned = folder + QLatin1Char('/') + baseName + QLatin1Char('.') + media.strOutFileExt();
+        const Existing existing = existingOutput(media, planned);
+        if (existing == Existing::Skip) {
+            setStrOutFilePath(planned);
+            return Prepared::Skipped;
+        }
+        // Written under a hidden name beside it; the old output stays until the new one is whole.
+        if (existing == Existing::Replace && OutputNameReserver::claimReplacement(planned)) {
+            replaceTarget = planned;
+            candidate = folder + QStringLiteral("/.tonquil-%1.part.%2").arg(baseName, ext);
+        }
+    }
+    bool reserved = false;
+    const QString outPath = OutputNameReserver::reserve(candidate, ext, &reserved);
+    if (outPath.isEmpty())
+        return Prepared::Failed;
+    {
+        std::lock_guard guard(lock);
+        setStrOutFilePath(outPath);
+        if (reserved)
+            ownedFiles.append(outPath);
+    }
+
+    copying = runOptions.copyAudio && TQAudioCopy::fits(media);
+    args = transcoderArguments(transcoder, media, outPath, AudioPath{copying, runOptions.replayGain});
+    TQLog("tOutFile:%s", qUtf8Printable(outPath));
+    TQLog("args:%s", qUtf8Printable(QStringLiteral("(%1)").arg(args.join(QStringLiteral(", ")))));
+    return Prepared::Ready;
+}

@@ -1,0 +1,60 @@
+// The stored choices of the output folder chooser and the run options.
+#include "Conversion/TQConversionScheduler.h"
+
+#include "Common/Util/TQFileLocalManager.h"
+#include "Shared/SettingsKeys.h"
+#include "Shared/TQSettings.h"
+
+QString TQConversionScheduler::chooserStartFolder()
+{
+    const QString stored = TQSettings::open()->value(SettingsKeys::DefaultOutputPath).toString();
+    return stored.isEmpty() ? TQFileLocalManager::getDefaultUpperOutputDir() : stored;
+}
+
+bool TQConversionScheduler::chooserOrganizedDefault()
+{
+    return TQSettings::open()->value(SettingsKeys::DefaultSetOrganized, true).toBool();
+}
+
+bool TQConversionScheduler::chooserOpenDefault()
+{
+    return TQSettings::open()->value(SettingsKeys::DefaultSetOpen, false).toBool();
+}
+
+void TQConversionScheduler::storeChooserResult(const QString &folder, bool organized, bool openWhenDone)
+{
+    auto settings = TQSettings::open();
+    settings->setValue(SettingsKeys::DefaultOutputPath, folder);
+    settings->setValue(SettingsKeys::DefaultSetOrganized, organized);
+    settings->setValue(SettingsKeys::DefaultSetOpen, openWhenDone);
+    settings->sync();
+}
+
+bool TQConversionScheduler::chooserKeepFoldersDefault()
+{
+    return TQSettings::open()->value(SettingsKeys::KeepFolders, false).toBool();
+}
+
+bool TQConversionScheduler::chooserSkipExistingDefault()
+{
+    return TQSettings::open()->value(SettingsKeys::SkipExisting, false).toBool();
+}
+
+void TQConversionScheduler::storeChooserOptions(bool keepFolders, bool skipExisting)
+{
+    auto settings = TQSettings::open();
+    settings->setValue(SettingsKeys::KeepFolders, keepFolders);
+    settings->setValue(SettingsKeys::SkipExisting, skipExisting);
+    settings->sync();
+}
+
+TQRunOptions TQConversionScheduler::runOptionsFromSettings()
+{
+    auto settings = TQSettings::open();
+    TQRunOptions options;
+    options.keepFolders = settings->value(SettingsKeys::KeepFolders, false).toBool();
+    options.skipExisting = settings->value(SettingsKeys::SkipExisting, false).toBool();
+    options.replayGain = settings->value(SettingsKeys::ReplayGain, false).toBool();
+    options.copyAudio = settings->value(SettingsKeys::CopyAudio, false).toBool();
+    return options;
+}

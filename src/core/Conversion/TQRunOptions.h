@@ -1,0 +1,14 @@
+#pragma once
+
+/// The optional behaviours of one conversion run; all off gives the plain run.
+struct TQRunOptions {
+    /// A file found in a given folder keeps its folders below that folder's parent.
+    bool keepFolders = false;
+    /// Leave out sources whose output exists, holds audio and is newer; a newer source
+    /// replaces its old output once the new one is complete.
+    bool skipExisting = false;
+    /// Track gain from the transcoder's own pass, album gain per source folder at the end.
+    bool replayGain = false;
+    /// Copy the audio stream when it already is the format's codec with the source's values.
+    bool copyAudio = false;
+};

@@ -1,0 +1,123 @@
+#include "Fixtures.h"
+
+#include "Conversion/TQConversionScheduler.h"
+#include "Model/LSMedia.h"
+#include "Model/TQWorkspace.h"
+#include "Models/TQMusicListModel.h"
+#include "Shared/SettingsKeys.h"
+#include "Shared/TQSettings.h"
+#include "Views/TQStateButton.h"
+#include "Windows/TQOutputFolderChooser.h"
+#include "Windows/TQPreferenceCtlr.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+/// The run options in the window: the chooser's and the preferences' boxes, stored
+/// and restored, and how a skipped or copied row reads.
+class TestRunOptions : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<QWidget> window;
+
+    static QCheckBox *box(QWidget *parent, const char *name)
+    {
+        return parent->findChild<QCheckBox *>(QLatin1String(name));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Fixtures::isolateSettings();
+        window = std::make_unique<QWidget>();
+        window->show();
+    }
+
+    void chooserBoxesAreStoredAndRestored()
+    {
+        QTemporaryDir dir;
+        {
+            TQOutputFolderChooser chooser(window.get());
+            QCheckBox *keep = box(&chooser, "_btnKeepFolders");
+            QCheckBox *skip = box(&chooser, "_btnSkipExisting");
+            QVERIFY(keep && skip);
+            QCOMPARE(keep->text(), QStringLiteral("Keep the folder structure"));
+            QCOMPARE(skip->text(), QStringLiteral("Skip files already converted"));
+            QCOMPARE(keep->accessibleName(), keep->text());
+            QVERIFY(!keep->isChecked() && !skip->isChecked()); // off by default
+            chooser.open();
+            chooser.chooseFolder(dir.path());
+            keep->click();
+            skip->click();
+            chooser.findChild<QDialogButtonBox *>(QStringLiteral("_boxButtons"))->button(QDialogButtonBox::Ok)->click();
+        }
+        const TQRunOptions options = TQConversionScheduler::runOptionsFromSettings();
+        QVERIFY(options.keepFolders && options.skipExisting);
+        QVERIFY(!options.replayGain && !options.copyAudio);
+        {
+            TQOutputFolderChooser chooser(window.get());
+            QVERIFY(box(&chooser, "_btnKeepFolders")->isChecked());
+            QVERIFY(box(&chooser, "_btnSkipExisting")->isChecked());
+            // Cancel stores nothing.
+            chooser.open();
+            box(&chooser, "_btnSkipExisting")->click();
+            chooser.reject();
+        }
+        QVERIFY(TQConversionScheduler::chooserSkipExistingDefault());
+    }
+
+    void preferenceBoxesStoreOnClick()
+    {
+        TQPreferenceCtlr preferences(window.get());
+        preferences.show();
+        QCheckBox *replayGain = box(&preferences, "_chkReplayGain");
+        QCheckBox *copyAudio = box(&preferences, "_chkCopyAudio");
+        QVERIFY(replayGain && copyAudio);
+        QCOMPARE(replayGain->text(), QStringLiteral("Write ReplayGain tags"));
+        QCOMPARE(copyAudio->text(), QStringLiteral("Copy the audio when it already fits the format"));
+        QVERIFY(!replayGain->isChecked() && !copyAudio->isChecked());
+        // By keyboard: Space on the focused box.
+        replayGain->setFocus();
+        QTest::keyClick(replayGain, Qt::Key_Space);
+        copyAudio->click();
+        QVERIFY(TQSettings::open()->value(SettingsKeys::ReplayGain).toBool());
+        QVERIFY(TQConversionScheduler::runOptionsFromSettings().copyAudio);
+
+        TQSettings::open()->setValue(SettingsKeys::CopyAudio, false);
+        preferences.hide();
+        preferences.show(); // read again when shown
+        QVERIFY(replayGain->isChecked());
+        QVERIFY(!copyAudio->isChecked());
+    }
+
+    void skippedAndCopiedRowsSaySo()
+    {
+        const TQStateButton::Look skipped = TQStateButton::lookForProgress(-5.0);
+        QCOMPARE(skipped.imageName, QStringLiteral("finish"));
+        QCOMPARE(skipped.toolTip, QStringLiteral("skipped"));
+        QVERIFY(!skipped.converting);
+
+        TQWorkspace workspace;
+        workspace.addFormatContainer(QStringLiteral("MP3"));
+        auto entry = std::make_shared<TQMusicInfo>();
+        entry->strFilePath = QStringLiteral("/music/song.flac");
+        entry->strMusicType = QStringLiteral("MP3");
+        entry->mediaInfo = std::make_shared<LSMedia>();
+        entry->dConvertProgress = 100.0;
+        workspace.getDataForFormat(QStringLiteral("MP3"))->append(entry);
+        TQMusicListModel model(workspace);
+        model.setFormatName(QStringLiteral("MP3"));
+        const QModelIndex row = model.index(0);
+        QCOMPARE(model.data(row, Qt::ToolTipRole).toString(), QStringLiteral("finish"));
+        entry->mediaInfo->setBAudioCopied(true);
+        QCOMPARE(model.data(row, Qt::ToolTipRole).toString(), QStringLiteral("finish (copied)"));
+        entry->dConvertProgress = -5.0;
+        QCOMPARE(model.data(row, Qt::ToolTipRole).toString(), QStringLiteral("skipped"));
+    }
+};
+
+QTEST_MAIN(TestRunOptions)
+#include "tst_runoptions.moc"
