@@ -20,4 +20,14 @@ inline constexpr QLatin1StringView Guid{"guid"};
 inline constexpr QLatin1StringView LibraryPlaylistFolder{"com.tq.LibraryPlaylistFolderKey"};
 /// Web address that Help opens; empty by default, which disables Help.
 inline constexpr QLatin1StringView HelpAddress{"com.tq.HelpAddressKey"};
+/// Base address (http or https) of the maker's web service; empty by default, which sends nothing.
+inline constexpr QLatin1StringView ServiceEndpoint{"com.tq.ServiceEndpointKey"};
+/// Address that Send Feedback mails to; empty disables it.
+inline constexpr QLatin1StringView SupportMailAddress{"com.tq.SupportMailKey"};
+/// The program's store page that Rate opens; empty disables it.
+inline constexpr QLatin1StringView StoreLink{"com.tq.StoreLinkKey"};
+/// The maker's web site; empty disables the menu item.
+inline constexpr QLatin1StringView WebsiteAddress{"com.tq.WebsiteKey"};
+/// Whether the start-up report is sent (default true).
+inline constexpr QLatin1StringView StartupReportEnabled{"com.tq.SendStartupReportKey"};
 } // namespace SettingsKeys
