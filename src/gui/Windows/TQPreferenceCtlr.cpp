@@ -2,6 +2,7 @@
 
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"
+#include "Windows/TQServicePreferences.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -43,6 +44,7 @@ TQPreferenceCtlr::TQPreferenceCtlr(QWidget *parent) : QDialog(parent, Qt::Window
     _formRows->addRow(tr("&Conversions at once:"), _pbtnMaxTasks);
     _formRows->addRow(tr("Library &format:"), _pbtniTunesFmt);
     _formRows->addRow(tr("Library &playlist name:"), _fdPlaylistName);
+    services = new TQServicePreferences(_formRows, this);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     buttons->button(QDialogButtonBox::Close)->setAccessibleName(tr("Close"));
@@ -88,6 +90,7 @@ void TQPreferenceCtlr::loadValues()
     const bool isAac = settings->value(SettingsKeys::ITunesFmt).toString() == QLatin1String("AAC");
     _pbtniTunesFmt->setCurrentIndex(isAac ? 0 : 1);
     _fdPlaylistName->setText(settings->value(SettingsKeys::ITunesPlaylistName).toString());
+    services->loadValues();
 }
 
 void TQPreferenceCtlr::clickMaxTasks(int index)

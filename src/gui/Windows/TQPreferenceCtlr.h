@@ -7,6 +7,7 @@
 class QComboBox;
 class QFormLayout;
 class QLineEdit;
+class TQServicePreferences;
 
 /// The preferences window: a normal window whose every change is written to the
 /// user defaults at once. The values are read again each time it is shown.
@@ -36,4 +37,5 @@ private:
     QComboBox *_pbtnMaxTasks = nullptr;
     QComboBox *_pbtniTunesFmt = nullptr;
     QLineEdit *_fdPlaylistName = nullptr;
+    TQServicePreferences *services = nullptr;
 };
