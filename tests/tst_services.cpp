@@ -22,9 +22,7 @@ const QByteArray kFiveMegabytes(5 * 1024 * 1024, 'x');
 
 void setEndpoint(const QString &text)
 {
-    auto settings = TQSettings::open();
-    settings->setValue(SettingsKeys::ServiceEndpoint, text);
-    settings->sync();
+    Fixtures::storeSetting(SettingsKeys::ServiceEndpoint, text);
 }
 
 /// Runs the event loop until request has reported and gone; false when it hangs.
@@ -47,8 +45,6 @@ private slots:
     {
         Fixtures::isolateSettings();
         QVERIFY(server.start());
-        // A server that never answers is given up after this, instead of 10 s.
-        TQBoundedReply::setTimeoutForTesting(800);
     }
 
     void init()

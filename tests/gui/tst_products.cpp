@@ -1,5 +1,4 @@
 // The product recommendations window against a server on 127.0.0.1.
-#include "Services/TQBoundedReply.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"
 #include "Windows/AppRecommandWndCtl.h"
@@ -82,15 +81,12 @@ private slots:
         Fixtures::isolateSettings();
         QVERIFY(server.start());
         base = server.url().toString();
-        TQBoundedReply::setTimeoutForTesting(800);
     }
 
     void init()
     {
         server.reset();
-        auto settings = TQSettings::open();
-        settings->setValue(SettingsKeys::ServiceEndpoint, base);
-        settings->sync();
+        Fixtures::storeSetting(SettingsKeys::ServiceEndpoint, base);
     }
 
     void loadingFailureAndRetry()
@@ -145,7 +141,7 @@ private slots:
         else if (kind == QLatin1String("redirect"))
             server.redirect(kProducts, "file:///etc/passwd");
         else
-            TQSettings::open()->setValue(SettingsKeys::ServiceEndpoint, TestHttpServer::refusedUrl().toString());
+            Fixtures::storeSetting(SettingsKeys::ServiceEndpoint, TestHttpServer::refusedUrl().toString());
         window.showWindow();
         QTRY_COMPARE_WITH_TIMEOUT(window.loadingTip()->text(), QStringLiteral("Failed to load products!"), 3000);
         QCOMPARE(window.tableView()->rowCount(), 1);

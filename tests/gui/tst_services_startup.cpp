@@ -4,7 +4,6 @@
 #include "BuildInfo.h"
 #include "App/TQAppDelegate.h"
 #include "App/TQMenuHandleCltr.h"
-#include "Services/TQBoundedReply.h"
 #include "Shared/GlobalFun.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"
@@ -29,16 +28,6 @@ namespace
 const QByteArray kReport = "/common_task/reportstartup.php";
 const QByteArray kConfig = "/common_task/getconfig.php";
 
-void store(QLatin1StringView key, const QVariant &value)
-{
-    auto settings = TQSettings::open();
-    if (value.isValid())
-        settings->setValue(key, value);
-    else
-        settings->remove(key);
-    settings->sync();
-}
-
 QByteArray path(const QByteArray &target)
 {
     return target.left(target.indexOf('?'));
@@ -60,7 +49,6 @@ private slots:
     {
         Fixtures::isolateSettings();
         QVERIFY(server.start());
-        TQBoundedReply::setTimeoutForTesting(800);
     }
 
     void init()
@@ -72,13 +60,13 @@ private slots:
         for (QLatin1StringView key : {SettingsKeys::ServiceEndpoint, SettingsKeys::StartupReportEnabled,
                                       SettingsKeys::SupportMailAddress, SettingsKeys::StoreLink,
                                       SettingsKeys::WebsiteAddress})
-            store(key, {});
+            Fixtures::storeSetting(key, {});
     }
 
     void emptyEndpointMakesNoConnection()
     {
         // The server is known to the settings, only not as the endpoint.
-        store(QLatin1StringView("com.tq.TestServerKey"), server.url().toString());
+        Fixtures::storeSetting(QLatin1StringView("com.tq.TestServerKey"), server.url().toString());
         GuiFixture fixture;
         launch(fixture);
         QTest::qWait(1000);
@@ -89,7 +77,7 @@ private slots:
 
     void refusedEndpointMakesNoConnection()
     {
-        store(SettingsKeys::ServiceEndpoint, server.url().toString().replace(QStringLiteral("http:"), QStringLiteral("ftp:")));
+        Fixtures::storeSetting(SettingsKeys::ServiceEndpoint, server.url().toString().replace(QStringLiteral("http:"), QStringLiteral("ftp:")));
         LogCapture log;
         GuiFixture fixture;
         launch(fixture);
@@ -101,8 +89,8 @@ private slots:
 
     void reportThenConfiguration()
     {
-        store(SettingsKeys::ServiceEndpoint, server.url().toString());
-        store(SettingsKeys::Guid, QStringLiteral("A&B #\u00fc"));
+        Fixtures::storeSetting(SettingsKeys::ServiceEndpoint, server.url().toString());
+        Fixtures::storeSetting(SettingsKeys::Guid, QStringLiteral("A&B #\u00fc"));
         GuiFixture fixture;
         launch(fixture);
         QTRY_COMPARE(server.requests().size(), 2);
@@ -116,8 +104,8 @@ private slots:
 
     void installationIdentifierKept()
     {
-        store(SettingsKeys::ServiceEndpoint, server.url().toString());
-        store(SettingsKeys::Guid, {});
+        Fixtures::storeSetting(SettingsKeys::ServiceEndpoint, server.url().toString());
+        Fixtures::storeSetting(SettingsKeys::Guid, {});
         for (int launchCount = 0; launchCount < 2; ++launchCount) {
             GuiFixture fixture;
             QTRY_COMPARE(server.requests().count(), launchCount + 1);
@@ -130,8 +118,8 @@ private slots:
 
     void reportTurnedOff()
     {
-        store(SettingsKeys::ServiceEndpoint, server.url().toString());
-        store(SettingsKeys::StartupReportEnabled, false);
+        Fixtures::storeSetting(SettingsKeys::ServiceEndpoint, server.url().toString());
+        Fixtures::storeSetting(SettingsKeys::StartupReportEnabled, false);
         GuiFixture fixture;
         launch(fixture);
         QTRY_COMPARE(server.requests().size(), 1);
@@ -163,7 +151,7 @@ private slots:
         QAction *item = menus->action(TQCommand(command));
         QVERIFY(item);
         QVERIFY(!item->isEnabled());
-        store(QLatin1StringView(key.toLatin1()), value);
+        Fixtures::storeSetting(QLatin1StringView(key.toLatin1()), value);
         menus->updateActions();
         QVERIFY(item->isEnabled());
     }
@@ -198,7 +186,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, value);
         QFETCH(QString, opened);
-        store(QLatin1StringView(key.toLatin1()), value);
+        Fixtures::storeSetting(QLatin1StringView(key.toLatin1()), value);
         GuiFixture fixture;
         UrlRecorder desktop({QStringLiteral("mailto"), QStringLiteral("http"), QStringLiteral("https"),
                              QStringLiteral("file"), QStringLiteral("javascript")});
@@ -218,8 +206,8 @@ private slots:
 
     void moreProductsShowsTheWindow()
     {
-        store(SettingsKeys::ServiceEndpoint, server.url().toString());
-        store(SettingsKeys::StartupReportEnabled, false);
+        Fixtures::storeSetting(SettingsKeys::ServiceEndpoint, server.url().toString());
+        Fixtures::storeSetting(SettingsKeys::StartupReportEnabled, false);
         GuiFixture fixture;
         fixture.app().menuHandler()->action(TQCommand::MoreProducts)->trigger();
         AppRecommandWndCtl *window = MacAppHelper::sharedInstance()->recommendWindow();
@@ -233,7 +221,7 @@ private slots:
 
     void preferencesServiceRows()
     {
-        store(SettingsKeys::ServiceEndpoint, QStringLiteral("http://127.0.0.1:9"));
+        Fixtures::storeSetting(SettingsKeys::ServiceEndpoint, QStringLiteral("http://127.0.0.1:9"));
         GuiFixture fixture;
         fixture.app().clickPreference();
         TQPreferenceCtlr *preferences = fixture.app().preferenceCtlr();

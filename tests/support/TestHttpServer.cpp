@@ -1,5 +1,7 @@
 #include "TestHttpServer.h"
 
+#include "Services/TQBoundedReply.h"
+
 #include <QTcpSocket>
 
 TestHttpServer::TestHttpServer(QObject *parent) : QObject(parent)
@@ -15,6 +17,7 @@ TestHttpServer::TestHttpServer(QObject *parent) : QObject(parent)
 
 bool TestHttpServer::start()
 {
+    TQBoundedReply::setTimeoutForTesting(kShortTimeoutMs);
     return server.listen(QHostAddress::LocalHost, 0);
 }
 

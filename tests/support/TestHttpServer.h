@@ -26,7 +26,11 @@ public:
         bool streamed = false;
     };
 
+    /// How long the program's requests wait for a silent server while one runs (not 10 s).
+    static constexpr int kShortTimeoutMs = 800;
+
     explicit TestHttpServer(QObject *parent = nullptr);
+    /// Listens, and shortens the program's wait for an answer to kShortTimeoutMs.
     bool start();
     /// http://127.0.0.1:PORT
     QUrl url() const;
