@@ -46,7 +46,9 @@ protected:
         QTimer::singleShot(0, [] {
             std::printf("painted %.1f\n", msSinceProcessStart());
             std::fflush(stdout);
-            QCoreApplication::quit();
+            // TONQUIL_BENCH_LINGER_MS keeps the program running after the frame, so that
+            // work started during start-up (network requests) gets under way.
+            QTimer::singleShot(qEnvironmentVariableIntValue("TONQUIL_BENCH_LINGER_MS"), [] { QCoreApplication::quit(); });
         });
         return false;
     }

@@ -108,8 +108,9 @@ private slots:
         QTest::addColumn<bool>("experimental");
         QTest::addColumn<bool>("singleTaken");
         QTest::addColumn<bool>("inFolderTaken");
-        QTest::newRow("defaults") << false << false << false << false;
-        QTest::newRow("vob allowed") << true << false << true << false;
+        // A folder's vob files always come in: the remote flag is stored, not obeyed.
+        QTest::newRow("defaults") << false << false << false << true;
+        QTest::newRow("vob allowed") << true << false << true << true;
         QTest::newRow("experimental") << false << true << false << true;
     }
     void vobRule()

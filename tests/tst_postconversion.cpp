@@ -26,16 +26,6 @@ namespace
 
 using OperationPtr = std::shared_ptr<ConvertOperation>;
 
-void setSetting(QLatin1StringView key, const QVariant &value)
-{
-    auto settings = TQSettings::open();
-    if (value.isValid())
-        settings->setValue(key, value);
-    else
-        settings->remove(key);
-    settings->sync();
-}
-
 OperationPtr runOne(const TQMusicInfoPtr &entry, const QString &folder, DelegateRecorder *delegate)
 {
     auto operation = std::make_shared<ConvertOperation>(entry);
@@ -132,9 +122,9 @@ void TestPostConversion::init()
     outDir = work.filePath(QStringLiteral("out-") + tag);
     playlists = work.filePath(QStringLiteral("playlists-") + tag);
     QVERIFY(QDir().mkpath(outDir));
-    setSetting(SettingsKeys::LibraryPlaylistFolder, playlists);
-    setSetting(SettingsKeys::AppSyncToiTunes, QVariant());
-    setSetting(SettingsKeys::ITunesPlaylistName, QVariant());
+    Fixtures::storeSetting(SettingsKeys::LibraryPlaylistFolder, playlists);
+    Fixtures::storeSetting(SettingsKeys::AppSyncToiTunes, QVariant());
+    Fixtures::storeSetting(SettingsKeys::ITunesPlaylistName, QVariant());
     ScriptBridgeHelper::setSyncScriptPath(QString());
 }
 
@@ -212,7 +202,7 @@ void TestPostConversion::scriptGetsPathAndNameAsArguments()
     const QString script = writeScript(work.filePath(QStringLiteral("record-sync.sh")),
                                        "printf '%s\\n' \"$#\" \"$1\" \"$2\" > '" + record.toUtf8() + "'");
     ScriptBridgeHelper::setSyncScriptPath(script);
-    setSetting(SettingsKeys::AppSyncToiTunes, true);
+    Fixtures::storeSetting(SettingsKeys::AppSyncToiTunes, true);
     const QString folder = outDir + QStringLiteral("/it's a \"quoted\" $HOME `id`; folder");
     QVERIFY(QDir().mkpath(folder));
     DelegateRecorder delegate;
@@ -225,7 +215,7 @@ void TestPostConversion::scriptGetsPathAndNameAsArguments()
 
 void TestPostConversion::builtInScriptRuns()
 {
-    setSetting(SettingsKeys::AppSyncToiTunes, true);
+    Fixtures::storeSetting(SettingsKeys::AppSyncToiTunes, true);
     DelegateRecorder delegate;
     auto operation = runOne(makeEntry(source), outDir, &delegate);
     QCOMPARE(stateOf(operation), 5);
@@ -240,7 +230,7 @@ void TestPostConversion::cancelDuringHandOverEndsCanceled()
     const QString script = writeScript(work.filePath(QStringLiteral("slow-sync.sh")),
                                        ": > '" + marker.toUtf8() + "'\nexec sleep 30");
     ScriptBridgeHelper::setSyncScriptPath(script);
-    setSetting(SettingsKeys::AppSyncToiTunes, true);
+    Fixtures::storeSetting(SettingsKeys::AppSyncToiTunes, true);
     DelegateRecorder delegate;
     auto operation = std::make_shared<ConvertOperation>(makeEntry(source));
     operation->setStrOutFilePath(outDir);
@@ -262,7 +252,7 @@ void TestPostConversion::cancelDuringHandOverEndsCanceled()
 
 void TestPostConversion::outputJoinsThePlaylist()
 {
-    setSetting(SettingsKeys::ITunesPlaylistName, QStringLiteral("Road Trip"));
+    Fixtures::storeSetting(SettingsKeys::ITunesPlaylistName, QStringLiteral("Road Trip"));
     EntryOptions options;
     options.format = QStringLiteral("Ringtone");
     options.codec = QStringLiteral("aac");
@@ -382,7 +372,7 @@ void TestPostConversion::unusableFolderIsReported()
     QFile file(blocker);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    setSetting(SettingsKeys::LibraryPlaylistFolder, QString(blocker + QStringLiteral("/Playlists")));
+    Fixtures::storeSetting(SettingsKeys::LibraryPlaylistFolder, QString(blocker + QStringLiteral("/Playlists")));
     QTest::ignoreMessage(QtInfoMsg, "could not find iTunes library");
     ScriptBridgeHelper::syncItunesLibraryOriginFileError(QStringLiteral("Mix"),
                                                          QStringLiteral("/music/x.mp3"), nullptr);

@@ -1,5 +1,7 @@
 #include "Fixtures.h"
 
+#include "Shared/TQSettings.h"
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,6 +16,16 @@ void isolateSettings()
 {
     static QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+}
+
+void storeSetting(QLatin1StringView key, const QVariant &value)
+{
+    auto settings = TQSettings::open();
+    if (value.isValid())
+        settings->setValue(key, value);
+    else
+        settings->remove(key);
+    settings->sync();
 }
 
 bool run(const QString &program, const QStringList &args, QByteArray *output, int timeoutMs)

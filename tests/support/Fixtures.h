@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 /// Media files and a private settings folder, made at test time.
 namespace Fixtures {
@@ -10,6 +11,9 @@ namespace Fixtures {
 /// Points the user defaults at a fresh private folder. Call first in initTestCase(),
 /// before anything opens the settings.
 void isolateSettings();
+
+/// Stores one user default (an invalid value removes it) and syncs it to disk.
+void storeSetting(QLatin1StringView key, const QVariant &value);
 
 /// Runs a program to completion; false on a launch failure, timeout or non-zero exit.
 bool run(const QString &program, const QStringList &args, QByteArray *output = nullptr,

@@ -25,4 +25,14 @@ inline constexpr QLatin1StringView KeepFolders{"com.tq.KeepFoldersKey"};
 inline constexpr QLatin1StringView SkipExisting{"com.tq.SkipExistingKey"};
 inline constexpr QLatin1StringView ReplayGain{"com.tq.ReplayGainKey"};
 inline constexpr QLatin1StringView CopyAudio{"com.tq.CopyAudioKey"};
+/// Base address (http or https) of the maker's web service; empty by default, which sends nothing.
+inline constexpr QLatin1StringView ServiceEndpoint{"com.tq.ServiceEndpointKey"};
+/// Address that Send Feedback mails to; empty disables it.
+inline constexpr QLatin1StringView SupportMailAddress{"com.tq.SupportMailKey"};
+/// The program's store page that Rate opens; empty disables it.
+inline constexpr QLatin1StringView StoreLink{"com.tq.StoreLinkKey"};
+/// The maker's web site; empty disables the menu item.
+inline constexpr QLatin1StringView WebsiteAddress{"com.tq.WebsiteKey"};
+/// Whether the start-up report is sent (default true).
+inline constexpr QLatin1StringView StartupReportEnabled{"com.tq.SendStartupReportKey"};
 } // namespace SettingsKeys

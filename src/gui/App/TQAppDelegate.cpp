@@ -1,10 +1,12 @@
 #include "App/TQAppDelegate.h"
 
+#include "App/MacAppHelper.h"
 #include "App/TQMenuHandleCltr.h"
 #include "Common/Util/TQFileLocalManager.h"
 #include "Controllers/TQMainAppController.h"
 #include "Engine/KSMediaInfo.h"
 #include "Model/TQDataEngine.h"
+#include "Services/KSConfigManager.h"
 #include "Shared/GlobalFun.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQLog.h"
@@ -28,6 +30,8 @@ void TQAppDelegate::awakeFromNib()
 {
     newWindow();
     setPreferenceValue();
+    helper = std::make_unique<MacAppHelper>();
+    helper->awakeFromNib();
 }
 
 void TQAppDelegate::newWindow()
@@ -65,6 +69,7 @@ void TQAppDelegate::applicationDidFinishLaunching()
     FFMpegInit();
     GlobalFun::MakeSureFolderExsist(
         RealHomeDirectory() + QStringLiteral("/Movies/%1/Audio Converted").arg(QStringLiteral("Tonquil")));
+    KSConfigManager::sharedInstance().getOnlineConfig();
 }
 
 bool TQAppDelegate::isCoreControllerIsKeyWindow() const
@@ -215,4 +220,24 @@ void TQAppDelegate::clickAbout()
         core ? core->window() : nullptr, QStringLiteral("About Tonquil"),
         QStringLiteral("<b>Tonquil</b> %1<br>Converts audio and the audio of videos, keeping every tag.")
             .arg(GlobalFun::getAppBuildVersion().toHtmlEscaped()));
+}
+
+void TQAppDelegate::clickFeedback()
+{
+    helper->feedbackDown();
+}
+
+void TQAppDelegate::clickRate()
+{
+    helper->rateDown();
+}
+
+void TQAppDelegate::clickWebsite()
+{
+    helper->websiteDown();
+}
+
+void TQAppDelegate::clickMoreProducts()
+{
+    helper->moreProductsDown();
 }

@@ -7,6 +7,7 @@
 
 #include "Windows/TQPreferenceCtlr.h"
 
+class MacAppHelper;
 class TQMainAppController;
 class TQMenuHandleCltr;
 class TQPreferenceCtlr;
@@ -20,9 +21,10 @@ public:
     explicit TQAppDelegate(QObject *parent = nullptr);
     ~TQAppDelegate() override;
 
-    /// Creates the main window with its default tabs, then writes the missing defaults.
+    /// Creates the main window with its default tabs, writes the missing defaults, then
+    /// lets MacAppHelper send the start-up report.
     void awakeFromNib();
-    /// The media engine, the converted-video folder.
+    /// The media engine, the converted-video folder, then the remote configuration.
     void applicationDidFinishLaunching();
     static bool applicationShouldTerminateAfterLastWindowClosed() { return true; }
     /// Writes the defaults that are missing: 5 tasks, "AAC", "Tonquil".
@@ -31,6 +33,7 @@ public:
     TQMainAppController *coreMainWndCtlr() const { return core.get(); }
     TQMenuHandleCltr *menuHandler() const { return menus.get(); }
     TQPreferenceCtlr *preferenceCtlr() const { return _preferenceCltr; }
+    MacAppHelper *macAppHelper() const { return helper.get(); }
     bool isCoreControllerIsKeyWindow() const;
     void configerMenuForState(bool windowOpen);
 
@@ -54,6 +57,10 @@ public:
     void clickQuit();
     void clickHelp();
     void clickAbout();
+    void clickFeedback();
+    void clickRate();
+    void clickWebsite();
+    void clickMoreProducts();
 
 private:
     void newWindow();
@@ -62,4 +69,5 @@ private:
     std::unique_ptr<TQMainAppController> core;
     std::unique_ptr<TQMenuHandleCltr> menus;
     QPointer<TQPreferenceCtlr> _preferenceCltr;
+    std::unique_ptr<MacAppHelper> helper;
 };

@@ -21,4 +21,8 @@ enum class TQCommand {
     PreTab,
     Help,
     About,
+    SendFeedback,
+    RateApp,
+    Website,
+    MoreProducts,
 };

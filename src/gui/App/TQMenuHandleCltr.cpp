@@ -3,12 +3,25 @@
 #include "App/TQAppDelegate.h"
 #include "Controllers/TQMainAppController.h"
 #include "Model/TQDataEngine.h"
+#include "Services/TQServiceEndpoint.h"
+#include "Shared/SettingsKeys.h"
+#include "Shared/TQSettings.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QShortcut>
+
+namespace
+{
+
+bool hasSetting(QLatin1StringView key)
+{
+    return !TQSettings::open()->value(key).toString().trimmed().isEmpty();
+}
+
+} // namespace
 
 TQMenuHandleCltr::TQMenuHandleCltr(TQAppDelegate &app, QObject *parent) : QObject(parent), app(app)
 {
@@ -37,6 +50,11 @@ TQMenuHandleCltr::TQMenuHandleCltr(TQAppDelegate &app, QObject *parent) : QObjec
         &TQAppDelegate::clickPreTab);
     add(TQCommand::Help, tr("Tonquil &Help"), QKeySequence::HelpContents, &TQAppDelegate::clickHelp);
     add(TQCommand::About, tr("&About Tonquil"), QKeySequence(), &TQAppDelegate::clickAbout);
+    add(TQCommand::SendFeedback, QStringLiteral("Send Feedback…"), QKeySequence(), &TQAppDelegate::clickFeedback);
+    add(TQCommand::RateApp, QStringLiteral("Rate Tonquil…"), QKeySequence(), &TQAppDelegate::clickRate);
+    add(TQCommand::Website, QStringLiteral("Tonquil Website"), QKeySequence(), &TQAppDelegate::clickWebsite);
+    add(TQCommand::MoreProducts, QStringLiteral("More Products…"), QKeySequence(),
+        &TQAppDelegate::clickMoreProducts);
     action(TQCommand::Quit)->setMenuRole(QAction::QuitRole);
     action(TQCommand::Preference)->setMenuRole(QAction::PreferencesRole);
     action(TQCommand::About)->setMenuRole(QAction::AboutRole);
@@ -100,8 +118,12 @@ void TQMenuHandleCltr::installMenus(QMainWindow *window)
         view->addAction(action(c));
 
     QMenu *help = bar->addMenu(tr("&Help"));
-    for (TQCommand c : {TQCommand::Help, TQCommand::About})
+    help->addAction(action(TQCommand::Help));
+    help->addSeparator();
+    for (TQCommand c : {TQCommand::SendFeedback, TQCommand::RateApp, TQCommand::Website, TQCommand::MoreProducts})
         help->addAction(action(c));
+    help->addSeparator();
+    help->addAction(action(TQCommand::About));
 
     for (QAction *item : std::as_const(actions))
         window->addAction(item);
@@ -124,6 +146,15 @@ bool TQMenuHandleCltr::validateUserInterfaceItem(TQCommand command, bool beep) c
     if (!core)
         return command == TQCommand::Quit || command == TQCommand::About;
     switch (command) {
+    // Outside the workspace: available in every state once their setting is there.
+    case TQCommand::SendFeedback:
+        return hasSetting(SettingsKeys::SupportMailAddress);
+    case TQCommand::RateApp:
+        return hasSetting(SettingsKeys::StoreLink);
+    case TQCommand::Website:
+        return hasSetting(SettingsKeys::WebsiteAddress);
+    case TQCommand::MoreProducts:
+        return !TQServiceEndpoint::endpoint().isEmpty();
     case TQCommand::ShowNewWindow:
         return !windowOpen;
     case TQCommand::Open:

@@ -2,6 +2,7 @@
 
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"
+#include "Windows/TQServicePreferences.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +46,7 @@ TQPreferenceCtlr::TQPreferenceCtlr(QWidget *parent) : QDialog(parent, Qt::Window
     _formRows->addRow(tr("Library &format:"), _pbtniTunesFmt);
     _formRows->addRow(tr("Library &playlist name:"), _fdPlaylistName);
     addRunOptionRows();
+    services = new TQServicePreferences(_formRows, this);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     buttons->button(QDialogButtonBox::Close)->setAccessibleName(tr("Close"));
@@ -91,6 +93,7 @@ void TQPreferenceCtlr::loadValues()
     _pbtniTunesFmt->setCurrentIndex(isAac ? 0 : 1);
     _fdPlaylistName->setText(settings->value(SettingsKeys::ITunesPlaylistName).toString());
     loadRunOptions();
+    services->loadValues();
 }
 
 void TQPreferenceCtlr::clickMaxTasks(int index)

@@ -8,6 +8,7 @@ class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLineEdit;
+class TQServicePreferences;
 
 /// The preferences window: a normal window whose every change is written to the
 /// user defaults at once. The values are read again each time it is shown.
@@ -42,4 +43,5 @@ private:
     QLineEdit *_fdPlaylistName = nullptr;
     QCheckBox *_chkReplayGain = nullptr;
     QCheckBox *_chkCopyAudio = nullptr;
+    TQServicePreferences *services = nullptr;
 };
