@@ -1,5 +1,7 @@
 #include "App/MacAppHelper.h"
 
+#include "Shared/CrashReportSender.h"
+
 #include "Platform/TQDesktopServices.h"
 #include "Services/TQBoundedReply.h"
 #include "Services/TQServiceEndpoint.h"
@@ -48,7 +50,15 @@ AppRecommandWndCtl *MacAppHelper::recommendWindow() const
 
 void MacAppHelper::awakeFromNib()
 {
+    CrashReportSender &sender = CrashReportSender::sharedCrashReportSender();
+    if (sender.hasPendingCrashReport())
+        sender.handleCrashReport(this);
     reportStartup();
+}
+
+void MacAppHelper::handleCrashReport(const CrashReportObject &)
+{
+    CrashReportSender::sharedCrashReportSender().noticeHandleCrashReportSuccess();
 }
 
 TQBoundedReply *MacAppHelper::reportStartup()

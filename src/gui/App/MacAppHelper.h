@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shared/CrashReportSenderDelegate.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -9,7 +11,7 @@ class TQBoundedReply;
 
 /// Start-up report and the menu actions that point outside the program: feedback
 /// mail, store page, web site and the product recommendations window.
-class MacAppHelper : public QObject
+class MacAppHelper : public QObject, public CrashReportSenderDelegate
 {
     Q_OBJECT
 public:
@@ -19,8 +21,11 @@ public:
     /// The instance made last; nothing makes one on demand.
     static MacAppHelper *sharedInstance();
 
-    /// Runs once the main window exists: sends the start-up report.
+    /// Runs once the main window exists: installs the crash handlers, hands a pending
+    /// crash record over (which deletes it), then sends the start-up report.
     void awakeFromNib();
+    /// The record is acknowledged; it is not sent anywhere.
+    void handleCrashReport(const CrashReportObject &record) override;
     /// Returns at once; the reply is ignored. nullptr when nothing was sent (no usable
     /// endpoint, or the user turned the report off).
     TQBoundedReply *reportStartup();

@@ -8,11 +8,23 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+namespace {
+/// The window's start-up reads and deletes crash records in the documents folder: keep
+/// the tests' own away from the user's.
+const bool privateHome = [] {
+    static QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    return true;
+}();
+} // namespace
+
 GuiFixture::GuiFixture() : delegate(std::make_unique<TQAppDelegate>())
 {
+    (void)privateHome;
     delegate->awakeFromNib();
     QMainWindow *window = delegate->coreMainWndCtlr()->window();
     window->activateWindow();
