@@ -17,13 +17,6 @@ extern "C" {
 namespace
 {
 
-// Bounds of one probe. A sound header needs far less; a hostile one stops here.
-constexpr qint64 kReadBudget = 64LL * 1024 * 1024;
-constexpr int kDeadlineMs = 10000;
-constexpr int kFormatProbeSize = 1 << 20;
-constexpr int64_t kProbeSize = 5'000'000;
-constexpr int64_t kAnalyzeDuration = 5LL * AV_TIME_BASE;
-
 constexpr qint32 kMediaTypeAudio = 1;
 constexpr qint32 kMediaTypeVideo = 2;
 
@@ -139,12 +132,12 @@ bool KSMediaInfo::dumpMediaInfoError(KSMediaInfoItem &item, QString *error)
     FFMpegInit();
 
     const QString path = item.filePath();
-    KSProbeInput input(kReadBudget, kDeadlineMs);
+    KSProbeInput input(KSProbeInput::kHeaderBytes, KSProbeInput::kHeaderDeadlineMs);
     if (!input.open(path, &err))
         return false;
 
     int ret = 0;
-    AVFormatContext *ctx = input.openFormat(path, kFormatProbeSize, kProbeSize, kAnalyzeDuration, &ret);
+    AVFormatContext *ctx = input.openFormat(path, KSProbeInput::kFormatProbeSize, KSProbeInput::kProbeSize, KSProbeInput::kAnalyzeDuration, &ret);
     if (!ctx) {
         err = input.failureText(ret);
         return false;
@@ -207,12 +200,12 @@ bool KSMediaInfo::holdsAudioPacket(const QString &path)
     // WAV) after one packet: the check needs the packets, not the codec's name.
     constexpr int64_t kCheckProbeSize = 4096;
     FFMpegInit();
-    KSProbeInput input(kReadBudget, kDeadlineMs);
+    KSProbeInput input(KSProbeInput::kHeaderBytes, KSProbeInput::kHeaderDeadlineMs);
     QString error;
     int ret = 0;
     AVFormatContext *ctx =
         input.open(path, &error)
-            ? input.openFormat(path, kFormatProbeSize, kCheckProbeSize, kAnalyzeDuration, &ret)
+            ? input.openFormat(path, KSProbeInput::kFormatProbeSize, kCheckProbeSize, KSProbeInput::kAnalyzeDuration, &ret)
             : nullptr;
     AVPacket *pkt = ctx ? av_packet_alloc() : nullptr;
     if (!pkt)

@@ -22,7 +22,7 @@ public:
     /// Probing bounds of the demuxer.
     static constexpr int kFormatProbeSize = 1 << 20;
     static constexpr int64_t kProbeSize = 5'000'000;
-    static constexpr int64_t kAnalyzeDuration = 5LL * 1000000;
+    static constexpr int64_t kAnalyzeDuration = 5LL * 1000000; ///< microseconds (AV_TIME_BASE)
 
     KSProbeInput(qint64 byteBudget, int deadlineMs);
     ~KSProbeInput();
