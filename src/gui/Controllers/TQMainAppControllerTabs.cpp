@@ -185,11 +185,10 @@ QString TQMainAppController::toolTipForTab(const QString &label)
 
 bool TQMainAppController::acceptsDropOnTab(int index, const QMimeData *data)
 {
-    if (enumAppState() == TQAppStateConverting || index < 0 ||
-        !data->hasFormat(QString(TQRowDragData::MimeType)))
+    if (enumAppState() == TQAppStateConverting || index < 0)
         return false;
-    const auto entries = TQRowDragData::entries(data);
-    return entries && entries->first()->getStrMusicType() != _tabBar->tabLabel(index);
+    const QString from = TQRowDragData::sourceFormat(data);
+    return !from.isEmpty() && from != _tabBar->tabLabel(index);
 }
 
 void TQMainAppController::dropOnTab(int index, const QMimeData *data)
@@ -197,6 +196,8 @@ void TQMainAppController::dropOnTab(int index, const QMimeData *data)
     if (!acceptsDropOnTab(index, data))
         return;
     const auto entries = TQRowDragData::entries(data);
+    if (!entries)
+        return;
     dragMusicInfosFromFormatToFileContainer(*entries, entries->first()->getStrMusicType(),
                                             _tabBar->tabLabel(index), -1);
     refrushTabelAfterDragMusicInfosToRow(*entries, -1);

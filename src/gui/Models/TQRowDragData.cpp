@@ -8,10 +8,11 @@ namespace TQRowDragData
 QMimeData *mimeData(const TQMusicList &entries)
 {
     const QByteArray archive = TQMusicInfo::archiveEntries(entries);
-    if (archive.isEmpty())
+    if (archive.isEmpty() || entries.isEmpty())
         return nullptr;
     auto *data = new QMimeData;
     data->setData(QString(MimeType), archive);
+    data->setData(QString(SourceFormatType), entries.first()->getStrMusicType().toUtf8());
     return data;
 }
 
@@ -23,6 +24,13 @@ std::optional<TQMusicList> entries(const QMimeData *data)
     if (!decoded || decoded->isEmpty())
         return std::nullopt;
     return decoded;
+}
+
+QString sourceFormat(const QMimeData *data)
+{
+    if (!data || !data->hasFormat(QString(MimeType)))
+        return {};
+    return QString::fromUtf8(data->data(QString(SourceFormatType)));
 }
 
 } // namespace TQRowDragData
