@@ -15,6 +15,7 @@ class QAction;
 class QKeyEvent;
 class QCheckBox;
 class QComboBox;
+class QFileDialog;
 class QMessageBox;
 class QPushButton;
 class QToolBar;
@@ -191,6 +192,9 @@ private:
     void removeDragOutFiles(QObject *sender, const TQMusicList &entries, const QString &format);
     void setAppState(int state);
     void settingChosen(QComboBox *popup, QString TQFormatSetting::*field);
+    /// A window-modal file chooser on the main window that deletes itself when closed;
+    /// Directory mode shows folders only. The caller connects it and opens it.
+    QFileDialog *fileSheet(const QString &title, int fileMode, const QString &folder = {});
 
     TQWorkspace space;
     std::unique_ptr<TQConversionScheduler> convert;

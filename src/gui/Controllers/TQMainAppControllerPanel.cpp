@@ -230,8 +230,9 @@ void TQMainAppController::updateToolbarItems()
     _btnInfo->setEnabled(!converting && selected);
     if (!_btnInfo->isEnabled() && _infoDrawer && !_infoDrawer->isClosed())
         _infoDrawer->close();
-    _btnHelp->setEnabled(!helpAddress().isEmpty());
-    _btnReveal->setEnabled(!TQSettings::open()->value(SettingsKeys::DefaultOutputPath).toString().isEmpty());
+    const auto settings = TQSettings::open();
+    _btnHelp->setEnabled(!settings->value(SettingsKeys::HelpAddress).toString().isEmpty());
+    _btnReveal->setEnabled(!settings->value(SettingsKeys::DefaultOutputPath).toString().isEmpty());
 }
 
 void TQMainAppController::clickSavePath()
@@ -240,11 +241,7 @@ void TQMainAppController::clickSavePath()
     if (!setting)
         return;
     const QString format = setting->fmtName;
-    auto *chooser = new QFileDialog(mainWindow, tr("Output folder for %1").arg(format), QDir::homePath());
-    chooser->setFileMode(QFileDialog::Directory);
-    chooser->setOption(QFileDialog::ShowDirsOnly);
-    chooser->setAttribute(Qt::WA_DeleteOnClose);
-    chooser->setWindowModality(Qt::WindowModal);
+    QFileDialog *chooser = fileSheet(tr("Output folder for %1").arg(format), QFileDialog::Directory, QDir::homePath());
     connect(chooser, &QFileDialog::fileSelected, this, [this, format](const QString &folder) {
         if (TQFormatSetting *chosen = getFormatSettingForFormatName(format)) {
             chosen->outputPath = folder;

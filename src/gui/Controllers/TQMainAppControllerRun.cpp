@@ -113,19 +113,27 @@ void TQMainAppController::openOutputFolder(const QString &path)
     TQDesktopServices::openFolder(path);
 }
 
+QFileDialog *TQMainAppController::fileSheet(const QString &title, int fileMode, const QString &folder)
+{
+    auto *chooser = new QFileDialog(mainWindow, title, folder);
+    chooser->setFileMode(QFileDialog::FileMode(fileMode));
+    if (fileMode == QFileDialog::Directory)
+        chooser->setOption(QFileDialog::ShowDirsOnly);
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    chooser->setWindowModality(Qt::WindowModal);
+    return chooser;
+}
+
 void TQMainAppController::clickAddFiles()
 {
     if (enumAppState() == TQAppStateConverting || enumAppState() == TQAppStateLoading)
         return;
-    auto *chooser = new QFileDialog(mainWindow, tr("Add Files"));
-    chooser->setFileMode(QFileDialog::ExistingFiles);
+    QFileDialog *chooser = fileSheet(tr("Add Files"), QFileDialog::ExistingFiles);
     QStringList patterns;
     for (const QString &ext : GlobalFun::getSupportedFmts())
         patterns.append(QStringLiteral("*.") + ext);
     chooser->setNameFilters(
         {tr("Media files (%1)").arg(patterns.join(QLatin1Char(' '))), tr("All files (*)")});
-    chooser->setAttribute(Qt::WA_DeleteOnClose);
-    chooser->setWindowModality(Qt::WindowModal);
     connect(chooser, &QFileDialog::filesSelected, this, [this](const QStringList &paths) {
         if (!paths.isEmpty())
             loadAndParseFiles(paths);
@@ -137,11 +145,7 @@ void TQMainAppController::clickAddFolder()
 {
     if (enumAppState() == TQAppStateConverting || enumAppState() == TQAppStateLoading)
         return;
-    auto *chooser = new QFileDialog(mainWindow, tr("Add Folder"));
-    chooser->setFileMode(QFileDialog::Directory);
-    chooser->setOption(QFileDialog::ShowDirsOnly);
-    chooser->setAttribute(Qt::WA_DeleteOnClose);
-    chooser->setWindowModality(Qt::WindowModal);
+    QFileDialog *chooser = fileSheet(tr("Add Folder"), QFileDialog::Directory);
     connect(chooser, &QFileDialog::fileSelected, this,
             [this](const QString &folder) { loadAndParseFiles({folder}); });
     chooser->open();
