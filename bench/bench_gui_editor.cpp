@@ -2,7 +2,7 @@
 // the cover; it is decoded when first needed), the first scale-slider step (decode,
 // scale, encode, store) and a later step (scale, store).
 #include "BenchUtil.h"
-#include "Engine/VLMAudioFileMgr.h"
+#include "Engine/Tags/VLMAudioFileMgr.h"
 #include "Model/TQMusicInfo.h"
 #include "Windows/TQMetadataEditWndCtlr.h"
 

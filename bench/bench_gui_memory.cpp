@@ -5,7 +5,7 @@
 // Usage: bench_gui_memory [ENTRIES]      (offscreen when there is no display)
 #include "BenchGui.h"
 #include "BenchUtil.h"
-#include "Engine/KSMediaInfo.h"
+#include "Engine/Probe/KSMediaInfo.h"
 #include "Import/TQFileIntake.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 // Intake of many files through the loader: expansion, probe, tags, appending.
 #include "BenchUtil.h"
-#include "Engine/KSMediaInfo.h"
+#include "Engine/Probe/KSMediaInfo.h"
 #include "Import/TQFileIntake.h"
 #include "Model/TQWorkspace.h"
 

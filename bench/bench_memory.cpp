@@ -1,7 +1,7 @@
 // Resident memory of loaded entries (records plus tag handles, artwork not loaded),
 // loaded through the real intake and loader.
 #include "BenchUtil.h"
-#include "Engine/KSMediaInfo.h"
+#include "Engine/Probe/KSMediaInfo.h"
 #include "Import/TQFileIntake.h"
 #include "Model/TQWorkspace.h"
 

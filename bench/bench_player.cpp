@@ -1,8 +1,8 @@
 // The engine player through the real device path (QAudioSink on a private PulseAudio null
 // sink): play to first audio, CPU while playing an MP3, seek latency.
 #include "BenchUtil.h"
-#include "Engine/KSMediaInfo.h"
-#include "Engine/KSPlayer.h"
+#include "Engine/Probe/KSMediaInfo.h"
+#include "Engine/Player/KSPlayer.h"
 #include "Model/LSMedia.h"
 #include "PulseServer.h"
 

@@ -1,8 +1,8 @@
 // Probe and tag-read throughput in process, against one ffprobe run per file.
 #include "BenchUtil.h"
-#include "Engine/KSMediaInfo.h"
-#include "Engine/VLMAudioFile.h"
-#include "Engine/VLMAudioFileMgr.h"
+#include "Engine/Probe/KSMediaInfo.h"
+#include "Engine/Tags/VLMAudioFile.h"
+#include "Engine/Tags/VLMAudioFileMgr.h"
 #include "Model/LSMedia.h"
 
 #include <QCoreApplication>

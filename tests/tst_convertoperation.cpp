@@ -1,7 +1,7 @@
 #include "Conversion/ConvertOperation.h"
 #include "Conversion/OperationQueue.h"
 #include "ConversionFixtures.h"
-#include "Engine/VLMAudioFile.h"
+#include "Engine/Tags/VLMAudioFile.h"
 #include "Fixtures.h"
 #include "Model/LSMedia.h"
 

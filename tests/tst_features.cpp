@@ -4,7 +4,7 @@
 #include "Conversion/ConvertOperation.h"
 #include "Conversion/TQConversionScheduler.h"
 #include "Conversion/TQReplayGain.h"
-#include "Engine/KSMediaInfo.h"
+#include "Engine/Probe/KSMediaInfo.h"
 #include "Import/TQFileIntake.h"
 #include "Model/LSMedia.h"
 #include "Model/TQWorkspace.h"

@@ -1,4 +1,4 @@
-#include "Engine/KSMediaInfo.h"
+#include "Engine/Probe/KSMediaInfo.h"
 #include "Fixtures.h"
 #include "Model/TQDataEngine.h"
 

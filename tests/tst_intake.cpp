@@ -1,4 +1,4 @@
-#include "Engine/KSMediaInfo.h"
+#include "Engine/Probe/KSMediaInfo.h"
 #include "Import/TQFileIntake.h"
 #include "Model/LSMedia.h"
 #include "Model/TQWorkspace.h"

@@ -1,4 +1,4 @@
-#include "Engine/KSMediaInfo.h"
+#include "Engine/Probe/KSMediaInfo.h"
 #include "Import/LSMediaLoader.h"
 #include "Import/LSMediaLoaderDelegate.h"
 #include "Import/TQDateText.h"

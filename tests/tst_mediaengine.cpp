@@ -1,7 +1,7 @@
 // In-process probe: results per format, clear errors, bounds on hostile input.
 #include "Fixtures.h"
 
-#include "Engine/KSMediaInfo.h"
+#include "Engine/Probe/KSMediaInfo.h"
 #include "Model/LSMedia.h"
 
 #include <QDir>

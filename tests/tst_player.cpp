@@ -1,7 +1,7 @@
 // The engine player through the real device path: QAudioSink on a private PulseAudio
 // daemon with a null sink, which plays in real time like a sound card.
-#include "Engine/KSMediaInfo.h"
-#include "Engine/KSPlayer.h"
+#include "Engine/Probe/KSMediaInfo.h"
+#include "Engine/Player/KSPlayer.h"
 #include "Fixtures.h"
 #include "LogCounter.h"
 #include "Model/LSMedia.h"

@@ -1,6 +1,6 @@
 // The engine player on a machine without any audio device: no sound server is reachable.
 // A process of its own, since the audio client keeps its first connection for the process.
-#include "Engine/KSPlayer.h"
+#include "Engine/Player/KSPlayer.h"
 #include "Fixtures.h"
 #include "LogCounter.h"
 #include "Model/LSMedia.h"

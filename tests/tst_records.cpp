@@ -1,8 +1,8 @@
 // Media items and list entries: defaults, equality, deep copies, keyed archives.
 #include "Fixtures.h"
 
-#include "Engine/VLMAudioFile.h"
-#include "Engine/VLMAudioFileMgr.h"
+#include "Engine/Tags/VLMAudioFile.h"
+#include "Engine/Tags/VLMAudioFileMgr.h"
 #include "Model/LSMedia.h"
 #include "Model/TQMusicInfo.h"
 

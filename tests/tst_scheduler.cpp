@@ -1,6 +1,6 @@
 #include "Conversion/ConvertOperation.h"
 #include "Conversion/TQConversionScheduler.h"
-#include "Engine/KSMediaInfo.h"
+#include "Engine/Probe/KSMediaInfo.h"
 #include "Import/TQFileIntake.h"
 #include "Model/LSMedia.h"
 #include "Model/TQWorkspace.h"

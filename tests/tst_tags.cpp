@@ -1,6 +1,6 @@
 #include "Conversion/ConvertOperation.h"
-#include "Engine/VLMAudioFile.h"
-#include "Engine/VLMAudioFileMgr.h"
+#include "Engine/Tags/VLMAudioFile.h"
+#include "Engine/Tags/VLMAudioFileMgr.h"
 
 #include "Fixtures.h"
 #include "TagFixtures.h"

@@ -7,7 +7,7 @@
 #include "Common/Util/TQFileLocalManager.h"
 #include "Conversion/TQConversionScheduler.h"
 #include "Conversion/TQRunOptions.h"
-#include "Engine/KSMediaInfo.h"
+#include "Engine/Probe/KSMediaInfo.h"
 #include "Import/TQFileIntake.h"
 #include "Model/TQDataEngine.h"
 #include "Model/TQWorkspace.h"

@@ -3,7 +3,7 @@
 #include "CliPaths.h"
 #include "CliRecord.h"
 
-#include "Engine/KSMediaInfo.h"
+#include "Engine/Probe/KSMediaInfo.h"
 #include "Import/TQDateText.h"
 #include "Model/LSMedia.h"
 #include "Shared/GlobalFun.h"

@@ -3,8 +3,8 @@
 #include "CliPaths.h"
 #include "CliRecord.h"
 
-#include "Engine/VLMAudioFile.h"
-#include "Engine/VLMAudioFileMgr.h"
+#include "Engine/Tags/VLMAudioFile.h"
+#include "Engine/Tags/VLMAudioFileMgr.h"
 
 namespace
 {

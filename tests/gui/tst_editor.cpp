@@ -4,7 +4,7 @@
 #include "Fixtures.h"
 #include "TagFixtures.h"
 
-#include "Engine/VLMAudioFile.h"
+#include "Engine/Tags/VLMAudioFile.h"
 #include "Model/TQEditorNeighbours.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"

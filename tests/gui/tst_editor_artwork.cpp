@@ -3,7 +3,7 @@
 #include "EditorFixture.h"
 #include "Fixtures.h"
 
-#include "Engine/VLMAudioFile.h"
+#include "Engine/Tags/VLMAudioFile.h"
 #include "Views/TQArtworkEncoding.h"
 #include "Views/TQDraggingImageView.h"
 #include "Windows/TQMetadataEditWndCtlr.h"

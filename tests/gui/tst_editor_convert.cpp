@@ -6,7 +6,7 @@
 #include "RecordingView.h"
 
 #include "Conversion/TQConversionScheduler.h"
-#include "Engine/KSMediaInfo.h"
+#include "Engine/Probe/KSMediaInfo.h"
 #include "Import/TQFileIntake.h"
 #include "Model/TQWorkspace.h"
 #include "Views/TQDraggingImageView.h"

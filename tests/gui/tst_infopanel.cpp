@@ -1,5 +1,5 @@
-#include "Engine/KSMediaInfo.h"
-#include "Engine/VLMAudioFile.h"
+#include "Engine/Probe/KSMediaInfo.h"
+#include "Engine/Tags/VLMAudioFile.h"
 #include "Fixtures.h"
 #include "Import/LSMediaLoader.h"
 #include "Model/LSMedia.h"

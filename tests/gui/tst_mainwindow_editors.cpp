@@ -1,8 +1,8 @@
 // The window's file-info drawer and tag editor: which entry they show, and when.
 #include "App/TQAppDelegate.h"
 #include "Controllers/TQMainAppController.h"
-#include "Engine/VLMAudioFileMgr.h"
-#include "Engine/VLMAudioFile.h"
+#include "Engine/Tags/VLMAudioFileMgr.h"
+#include "Engine/Tags/VLMAudioFile.h"
 #include "Views/TQFileListView.h"
 #include "Views/TQInfoDrawer.h"
 #include "Views/TQMainWindow.h"

@@ -2,7 +2,7 @@
 // played for real through a private PulseAudio daemon with a null sink.
 #include "App/TQAppDelegate.h"
 #include "Controllers/TQMainAppController.h"
-#include "Engine/TQAudioPlayer.h"
+#include "Engine/Player/TQAudioPlayer.h"
 #include "Import/TQFileIntake.h"
 #include "Models/TQRowDragData.h"
 #include "Views/TQFileListView.h"

@@ -1,8 +1,8 @@
 #include "ConversionFixtures.h"
 
 #include "Conversion/ConvertOperation.h"
-#include "Engine/VLMAudioFile.h"
-#include "Engine/VLMAudioFileMgr.h"
+#include "Engine/Tags/VLMAudioFile.h"
+#include "Engine/Tags/VLMAudioFileMgr.h"
 #include "Model/LSMedia.h"
 
 #include <QCryptographicHash>

@@ -4,7 +4,7 @@
 
 #include "Conversion/OutputNameReserver.h"
 #include "Conversion/TQAudioCopy.h"
-#include "Engine/KSMediaInfo.h"
+#include "Engine/Probe/KSMediaInfo.h"
 #include "Model/LSMedia.h"
 #include "Shared/GlobalFun.h"
 #include "Shared/TQLog.h"

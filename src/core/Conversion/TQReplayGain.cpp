@@ -1,7 +1,7 @@
 #include "Conversion/TQReplayGain.h"
 
-#include "Engine/VLMAudioFile.h"
-#include "Engine/VLMAudioFileMgr.h"
+#include "Engine/Tags/VLMAudioFile.h"
+#include "Engine/Tags/VLMAudioFileMgr.h"
 #include "Shared/TQLog.h"
 
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 #include "Import/LSMediaLoader.h"
 
-#include "Engine/KSMediaInfo.h"
-#include "Engine/VLMAudioFile.h"
-#include "Engine/VLMAudioFileMgr.h"
+#include "Engine/Probe/KSMediaInfo.h"
+#include "Engine/Tags/VLMAudioFile.h"
+#include "Engine/Tags/VLMAudioFileMgr.h"
 #include "Import/LSMediaLoaderDelegate.h"
 #include "Import/TQDateText.h"
 #include "Model/LSMedia.h"

@@ -1,6 +1,6 @@
 #include "LSMedia.h"
 
-#include "Engine/KSKeyedCoder.h"
+#include "Engine/Probe/KSKeyedCoder.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/KSMediaInfoItem.h"
+#include "Engine/Probe/KSMediaInfoItem.h"
 
 #include <limits>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "TQMusicInfo.h"
 
-#include "Engine/KSKeyedCoder.h"
-#include "Engine/VLMAudioFile.h"
+#include "Engine/Probe/KSKeyedCoder.h"
+#include "Engine/Tags/VLMAudioFile.h"
 #include "Model/LSMedia.h"
 
 #include <QCborArray>

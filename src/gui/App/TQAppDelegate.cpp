@@ -4,7 +4,7 @@
 #include "App/TQMenuHandleCltr.h"
 #include "Common/Util/TQFileLocalManager.h"
 #include "Controllers/TQMainAppController.h"
-#include "Engine/KSMediaInfo.h"
+#include "Engine/Probe/KSMediaInfo.h"
 #include "Model/TQDataEngine.h"
 #include "Services/KSConfigManager.h"
 #include "Shared/GlobalFun.h"

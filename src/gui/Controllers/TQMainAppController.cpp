@@ -1,7 +1,7 @@
 #include "Controllers/TQMainAppController.h"
 
 #include "Conversion/TQConversionScheduler.h"
-#include "Engine/TQAudioPlayer.h"
+#include "Engine/Player/TQAudioPlayer.h"
 #include "Import/TQFileIntake.h"
 #include "Model/TQDataEngine.h"
 #include "Models/TQMusicListModel.h"

@@ -1,7 +1,7 @@
 // The output settings panel, the toolbar and the status bar.
 #include "Controllers/TQMainAppController.h"
 
-#include "Engine/TQAudioPlayer.h"
+#include "Engine/Player/TQAudioPlayer.h"
 #include "Platform/TQDesktopServices.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"

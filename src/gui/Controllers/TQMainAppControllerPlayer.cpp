@@ -1,7 +1,7 @@
 // The preview player's side of the window: rows, the strip, moving on.
 #include "Controllers/TQMainAppController.h"
 
-#include "Engine/TQAudioPlayer.h"
+#include "Engine/Player/TQAudioPlayer.h"
 #include "Models/TQMusicListModel.h"
 #include "Shared/TQNotificationCenter.h"
 #include "Views/TQFileListView.h"

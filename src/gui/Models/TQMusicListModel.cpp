@@ -1,6 +1,6 @@
 #include "Models/TQMusicListModel.h"
 
-#include "Engine/VLMAudioFile.h"
+#include "Engine/Tags/VLMAudioFile.h"
 #include "Model/LSMedia.h"
 #include "Model/TQWorkspace.h"
 #include "Shared/GlobalFun.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/VLMAudioFile.h"
+#include "Engine/Tags/VLMAudioFile.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
 #include "Windows/TQFileInfoFields.h"
 
-#include "Engine/VLMAudioFile.h"
+#include "Engine/Tags/VLMAudioFile.h"
 #include "Model/LSMedia.h"
 #include "Shared/GlobalFun.h"
 

@@ -1,6 +1,6 @@
 #include "Windows/TQMetadataEditWndCtlr.h"
 
-#include "Engine/VLMAudioFile.h"
+#include "Engine/Tags/VLMAudioFile.h"
 #include "Views/TQDraggingImageView.h"
 #include "Views/TQTipsView.h"
 

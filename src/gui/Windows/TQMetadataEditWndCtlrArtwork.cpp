@@ -1,7 +1,7 @@
 // The editor's artwork tab: add, delete, drops and the scale slider.
 #include "Windows/TQMetadataEditWndCtlr.h"
 
-#include "Engine/VLMAudioFile.h"
+#include "Engine/Tags/VLMAudioFile.h"
 #include "Model/TQDataEngine.h"
 #include "Shared/TQLog.h"
 #include "Views/TQArtworkEncoding.h"

@@ -1,7 +1,7 @@
 // The editor's entry: showing it, what may be edited, the tabs and stepping.
 #include "Windows/TQMetadataEditWndCtlr.h"
 
-#include "Engine/VLMAudioFile.h"
+#include "Engine/Tags/VLMAudioFile.h"
 #include "Model/TQDataEngine.h"
 #include "Views/TQDraggingImageView.h"
 #include "Views/TQTipsView.h"

@@ -1,6 +1,6 @@
 #include "EditorFixture.h"
 
-#include "Engine/VLMAudioFileMgr.h"
+#include "Engine/Tags/VLMAudioFileMgr.h"
 #include "Model/TQEditorNeighbours.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "Engine/TagMp4Codec.h"
+#include "Engine/Tags/TagMp4Codec.h"
 
-#include "Engine/TagConvert.h"
+#include "Engine/Tags/TagConvert.h"
 
 #include <taglib/mp4tag.h>
 

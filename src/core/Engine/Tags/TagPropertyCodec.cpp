@@ -1,7 +1,8 @@
-#include "Engine/TagPropertyCodec.h"
+#include "Engine/Tags/TagPropertyCodec.h"
+#include "Engine/Tags/VLMAudioFile.h"
 
-#include "Engine/TagConvert.h"
-#include "Engine/TagKeyTable.h"
+#include "Engine/Tags/TagConvert.h"
+#include "Engine/Tags/TagKeyTable.h"
 
 using namespace TagLib;
 

@@ -1,6 +1,6 @@
-#include "Engine/TagXiphCodec.h"
+#include "Engine/Tags/TagXiphCodec.h"
 
-#include "Engine/TagConvert.h"
+#include "Engine/Tags/TagConvert.h"
 
 #include <taglib/flacfile.h>
 #include <taglib/flacpicture.h>

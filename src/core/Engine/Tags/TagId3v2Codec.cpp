@@ -1,6 +1,6 @@
-#include "Engine/TagId3v2Codec.h"
+#include "Engine/Tags/TagId3v2Codec.h"
 
-#include "Engine/TagConvert.h"
+#include "Engine/Tags/TagConvert.h"
 
 #include <taglib/attachedpictureframe.h>
 #include <taglib/commentsframe.h>

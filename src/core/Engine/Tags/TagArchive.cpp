@@ -1,10 +1,10 @@
-#include "Engine/TagArchive.h"
+#include "Engine/Tags/TagArchive.h"
 
-#include "Engine/KSKeyedCoder.h"
-#include "Engine/TagKeyTable.h"
-#include "Engine/TagState.h"
-#include "Engine/TagValues.h"
-#include "Engine/VLMAudioFile.h"
+#include "Engine/Probe/KSKeyedCoder.h"
+#include "Engine/Tags/TagKeyTable.h"
+#include "Engine/Tags/TagState.h"
+#include "Engine/Tags/TagValues.h"
+#include "Engine/Tags/VLMAudioFile.h"
 
 #include <QCborArray>
 

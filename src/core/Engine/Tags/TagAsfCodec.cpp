@@ -1,6 +1,6 @@
-#include "Engine/TagAsfCodec.h"
+#include "Engine/Tags/TagAsfCodec.h"
 
-#include "Engine/TagConvert.h"
+#include "Engine/Tags/TagConvert.h"
 
 #include <taglib/asfattribute.h>
 #include <taglib/asfpicture.h>

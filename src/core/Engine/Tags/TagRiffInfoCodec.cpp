@@ -1,6 +1,6 @@
-#include "Engine/TagRiffInfoCodec.h"
+#include "Engine/Tags/TagRiffInfoCodec.h"
 
-#include "Engine/TagConvert.h"
+#include "Engine/Tags/TagConvert.h"
 
 #include <taglib/infotag.h>
 

@@ -1,4 +1,4 @@
-#include "Engine/TagConvert.h"
+#include "Engine/Tags/TagConvert.h"
 
 namespace TagConvert
 {

@@ -1,6 +1,6 @@
-#include "Engine/TQAudioPlayer.h"
+#include "Engine/Player/TQAudioPlayer.h"
 
-#include "Engine/KSPlayer.h"
+#include "Engine/Player/KSPlayer.h"
 #include "Model/LSMedia.h"
 #include "Shared/TQLog.h"
 #include "Shared/TQNotificationCenter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/TagKeyTable.h"
-#include "Engine/VLMAudioFile.h"
+#include "Engine/Tags/TagKeyTable.h"
+#include "Engine/Tags/VLMAudioFile.h"
 
 #include <QMap>
 #include <QString>

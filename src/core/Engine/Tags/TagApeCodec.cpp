@@ -1,6 +1,6 @@
-#include "Engine/TagApeCodec.h"
+#include "Engine/Tags/TagApeCodec.h"
 
-#include "Engine/TagConvert.h"
+#include "Engine/Tags/TagConvert.h"
 
 #include <taglib/apeitem.h>
 #include <taglib/apetag.h>

@@ -1,11 +1,11 @@
-#include "Engine/VLMAudioFile.h"
+#include "Engine/Tags/VLMAudioFile.h"
 
-#include "Engine/TagArchive.h"
-#include "Engine/TagFile.h"
-#include "Engine/TagKeyTable.h"
-#include "Engine/TagState.h"
-#include "Engine/TagValues.h"
-#include "Engine/TagWriter.h"
+#include "Engine/Tags/TagArchive.h"
+#include "Engine/Tags/TagFile.h"
+#include "Engine/Tags/TagKeyTable.h"
+#include "Engine/Tags/TagState.h"
+#include "Engine/Tags/TagValues.h"
+#include "Engine/Tags/TagWriter.h"
 
 using Lock = std::lock_guard<std::mutex>;
 

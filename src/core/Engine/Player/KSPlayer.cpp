@@ -1,7 +1,7 @@
 #include "KSPlayer.h"
 
 #include "KSAudioRing.h"
-#include "KSMediaInfoItem.h"
+#include "Engine/Probe/KSMediaInfoItem.h"
 #include "KSPlayerDecoder.h"
 #include "KSPlayerOutput.h"
 #include "Shared/TQLog.h"

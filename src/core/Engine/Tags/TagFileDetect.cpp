@@ -1,4 +1,4 @@
-#include "Engine/TagFile.h"
+#include "Engine/Tags/TagFile.h"
 
 #include <QFile>
 #include <QFileInfo>

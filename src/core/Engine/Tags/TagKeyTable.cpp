@@ -1,6 +1,6 @@
-#include "Engine/TagKeyTable.h"
+#include "Engine/Tags/TagKeyTable.h"
 
-#include "Engine/VLMAudioFile.h"
+#include "Engine/Tags/VLMAudioFile.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "KSPlayerDecoder.h"
 
 #include "KSAudioRing.h"
-#include "KSMediaInfo.h"
-#include "KSProbeInput.h"
+#include "Engine/Probe/KSMediaInfo.h"
+#include "Engine/Probe/KSProbeInput.h"
 
 #include <QAudioFormat>
 

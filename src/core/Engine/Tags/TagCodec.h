@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/TagValues.h"
-#include "Engine/VLMAudioFile.h"
+#include "Engine/Tags/TagValues.h"
+#include "Engine/Tags/VLMPicture.h"
 
 #include <QMap>
 #include <QString>

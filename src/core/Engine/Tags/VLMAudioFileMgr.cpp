@@ -1,9 +1,9 @@
-#include "Engine/VLMAudioFileMgr.h"
+#include "Engine/Tags/VLMAudioFileMgr.h"
 
-#include "Engine/TagFile.h"
-#include "Engine/TagState.h"
-#include "Engine/TagValues.h"
-#include "Engine/VLMAudioFile.h"
+#include "Engine/Tags/TagFile.h"
+#include "Engine/Tags/TagState.h"
+#include "Engine/Tags/TagValues.h"
+#include "Engine/Tags/VLMAudioFile.h"
 
 std::shared_ptr<VLMAudioFile> VLMAudioFileMgr::createAudioFileWithPathDumpImmediately(const QString &path,
                                                                                       bool dumpImmediately)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/TagCodec.h"
+#include "Engine/Tags/TagCodec.h"
 
 namespace TagLib::ASF
 {

@@ -1,12 +1,12 @@
-#include "Engine/TagFile.h"
+#include "Engine/Tags/TagFile.h"
 
-#include "Engine/TagApeCodec.h"
-#include "Engine/TagAsfCodec.h"
-#include "Engine/TagId3v2Codec.h"
-#include "Engine/TagMp4Codec.h"
-#include "Engine/TagPropertyCodec.h"
-#include "Engine/TagRiffInfoCodec.h"
-#include "Engine/TagXiphCodec.h"
+#include "Engine/Tags/TagApeCodec.h"
+#include "Engine/Tags/TagAsfCodec.h"
+#include "Engine/Tags/TagId3v2Codec.h"
+#include "Engine/Tags/TagMp4Codec.h"
+#include "Engine/Tags/TagPropertyCodec.h"
+#include "Engine/Tags/TagRiffInfoCodec.h"
+#include "Engine/Tags/TagXiphCodec.h"
 
 #include <QFile>
 #include <QFileInfo>

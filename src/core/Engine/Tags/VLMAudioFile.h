@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Tags/VLMPicture.h"
+
 #include <QByteArray>
 #include <QCborMap>
 #include <QList>
@@ -11,16 +13,6 @@
 #include <mutex>
 
 struct TagState;
-
-/// One encoded picture (artwork) as stored in the file.
-struct VLMPicture {
-    QByteArray data;
-    QString mime; ///< "image/jpeg", "image/png", ...
-    bool operator==(const VLMPicture &) const = default;
-};
-Q_DECLARE_METATYPE(VLMPicture)
-using VLMPictureList = QList<VLMPicture>;
-Q_DECLARE_METATYPE(VLMPictureList)
 
 /// File types a handle can have. NoTag (4) cannot take tags.
 enum VLMFileType : int {

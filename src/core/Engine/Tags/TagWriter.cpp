@@ -1,9 +1,9 @@
-#include "Engine/TagWriter.h"
+#include "Engine/Tags/TagWriter.h"
 
-#include "Engine/TagFile.h"
-#include "Engine/TagKeyTable.h"
-#include "Engine/TagState.h"
-#include "Engine/TagValues.h"
+#include "Engine/Tags/TagFile.h"
+#include "Engine/Tags/TagKeyTable.h"
+#include "Engine/Tags/TagState.h"
+#include "Engine/Tags/TagValues.h"
 
 #include <QFile>
 #include <sys/stat.h>
