@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(fmts.size(), 31);
         QCOMPARE(fmts, expected);
         fmts.clear();
-        QCOMPARE(GlobalFun::getSupportedFmts().size(), 31);
+        QCOMPARE(GlobalFun::getSupportedFmts().size(), 32);
         TQSettings::open()->remove(SettingsKeys::Experimental);
     }
 

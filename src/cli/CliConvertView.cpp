@@ -26,7 +26,7 @@ CliConvertView::CliConvertView(CliOutput &output, const QString &formatName, boo
 }
 
 void CliConvertView::writeEntry(const QString &source, const QString &outputPath, const QString &state,
-                                bool copied)
+                                bool copied, const QString &reason)
 {
     if (output.isJson()) {
         CliRecord record;
@@ -36,6 +36,8 @@ void CliConvertView::writeEntry(const QString &source, const QString &outputPath
         record.addJsonOnly(QStringLiteral("state"), state);
         if (copied)
             record.addJsonOnly(QStringLiteral("copied"), true);
+        if (!reason.isEmpty())
+            record.addJsonOnly(QStringLiteral("reason"), reason);
         output.write(record);
         return;
     }
@@ -69,7 +71,10 @@ void CliConvertView::intakeDidComplete(const TQMusicList &, const TQMusicList &f
 {
     for (const TQMusicInfoPtr &entry : failedEntries) {
         ++m_notLoaded;
-        writeEntry(entry->strFilePath, QString(), QStringLiteral("notLoaded"));
+        const QString reason = entry->mediaInfo ? entry->mediaInfo->strLoadError() : QString();
+        writeEntry(entry->strFilePath, QString(), QStringLiteral("notLoaded"), false, reason);
+        if (!output.isJson() && !reason.isEmpty())
+            writeStderr(QLatin1String("  ") + reason + QLatin1Char('\n'));
     }
 }
 

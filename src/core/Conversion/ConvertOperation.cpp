@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cmath>
+
 
 namespace
 {
@@ -91,6 +93,7 @@ QStringList ConvertOperation::transcoderArguments(const QString &transcoder, con
     if (path.copyAudio) {
         QStringList args{transcoder,          QStringLiteral("-i"), media.filePath(),    QStringLiteral("-vn"),
                          QStringLiteral("-c:a"), QStringLiteral("copy"), QStringLiteral("-y"), outputPath};
+        args = withInputRange(args, media);
         // A copied stream is not decoded: a second output of the same run decodes it for the filter.
         if (path.replayGain)
             args << QStringLiteral("-vn") << QStringLiteral("-af") << replayGain << QStringLiteral("-f")
@@ -112,6 +115,33 @@ QStringList ConvertOperation::transcoderArguments(const QString &transcoder, con
     if (path.replayGain)
         args << QStringLiteral("-af") << replayGain;
     args << QStringLiteral("-y") << outputPath;
+    return withInputRange(args, media);
+}
+
+QString ConvertOperation::secondsText(double seconds)
+{
+    // Whole microseconds, the transcoder's own unit, rounded to the nearest.
+    const qint64 us = std::llround(seconds * 1e6);
+    return QString::asprintf("%lld.%06lld", static_cast<long long>(us / 1000000), static_cast<long long>(us % 1000000));
+}
+
+QStringList ConvertOperation::withInputRange(QStringList args, const LSMedia &media)
+{
+    if (!media.isCueTrack() && !media.hasRange())
+        return args;
+    // As input options the seek is decoded and cut on the sample (accurate_seek), and the
+    // microsecond times round back to the very samples the frames fall on.
+    QStringList range;
+    if (media.iStartFrame() > 0)
+        range << QStringLiteral("-ss") << secondsText(media.startSeconds());
+    if (media.iEndFrame() >= 0)
+        range << QStringLiteral("-to") << secondsText(media.endSeconds());
+    const qsizetype input = args.indexOf(QStringLiteral("-i"));
+    for (qsizetype i = 0; i < range.size(); ++i)
+        args.insert(input + i, range.at(i));
+    // The image's chapters (its own track list) do not belong to one track.
+    args.insert(args.indexOf(QStringLiteral("-vn")), QStringLiteral("-map_chapters"));
+    args.insert(args.indexOf(QStringLiteral("-vn")), QStringLiteral("-1"));
     return args;
 }
 

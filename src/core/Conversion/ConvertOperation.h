@@ -60,6 +60,10 @@ public:
                                            const QString &outputPath);
     static QStringList transcoderArguments(const QString &transcoder, const LSMedia &media,
                                            const QString &outputPath, const AudioPath &path);
+    /// The item's input range as -ss/-to input options, for a track of a sheet.
+    static QStringList withInputRange(QStringList args, const LSMedia &media);
+    /// Seconds with six decimals, rounded to the microsecond.
+    static QString secondsText(double seconds);
     /// The channel count the transcoder is given: stereo above 192 kbps for lossy encoders.
     static int outputChannels(const LSMedia &media);
     static bool isLosslessEncoder(const QString &codec);

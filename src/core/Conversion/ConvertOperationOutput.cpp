@@ -104,7 +104,8 @@ ConvertOperation::Prepared ConvertOperation::prepareOutput(LSMedia &media, QStri
             ownedFiles.append(outPath);
     }
 
-    copying = runOptions.copyAudio && TQAudioCopy::fits(media);
+    // A track is cut out of its image, which needs decoding.
+    copying = runOptions.copyAudio && !media.isCueTrack() && !media.hasRange() && TQAudioCopy::fits(media);
     args = transcoderArguments(transcoder, media, outPath, AudioPath{copying, runOptions.replayGain});
     TQLog("tOutFile:%s", qUtf8Printable(outPath));
     TQLog("args:%s", qUtf8Printable(QStringLiteral("(%1)").arg(args.join(QStringLiteral(", ")))));

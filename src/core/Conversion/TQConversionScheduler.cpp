@@ -359,7 +359,7 @@ void TQConversionScheduler::postEntryDidFinish(const TQMusicInfoPtr &entry, cons
 
 bool TQConversionScheduler::queueAlbumGain()
 {
-    // One album per format and source folder; left alone when none of its tracks was converted.
+    // One album per format and source folder (or sheet); left alone when none of its tracks was converted.
     QMap<QPair<QString, QString>, TQAlbumGainOperation::Album> albums;
     QSet<QPair<QString, QString>> converted;
     {
@@ -368,7 +368,10 @@ bool TQConversionScheduler::queueAlbumGain()
             const std::shared_ptr<LSMedia> media = entry->mediaInfo;
             if (!media)
                 continue;
-            const QPair<QString, QString> key{entry->strMusicType, QFileInfo(entry->strFilePath).absolutePath()};
+            // The tracks of a sheet are its album.
+            const QString album =
+                media->isCueTrack() ? media->strCueSheet() : QFileInfo(entry->strFilePath).absolutePath();
+            const QPair<QString, QString> key{entry->strMusicType, album};
             TQAlbumGainOperation::Member member{output, media->duration(), std::nullopt};
             if (media->eumCvtState() == 5) {
                 if (!std::isfinite(media->dTrackGain()))

@@ -4,6 +4,7 @@
 #include "Engine/Tags/VLMAudioFile.h"
 #include "Engine/Tags/VLMAudioFileMgr.h"
 #include "Import/LSMediaLoaderDelegate.h"
+#include "Import/TQCueEntries.h"
 #include "Import/TQDateText.h"
 #include "Model/LSMedia.h"
 #include "Shared/TQLog.h"
@@ -56,10 +57,15 @@ void LSMediaLoader::loadMediasThread()
             d->mediaLoaderStartLoadMusic(this, entry);
 
         QString error;
-        if (media)
-            KSMediaInfo::dumpMediaInfoError(*media, &error);
-        else
+        if (!media)
             error = QStringLiteral("no media item");
+        else if (error = media->strLoadError(); error.isEmpty()) {
+            KSMediaInfo::dumpMediaInfoError(*media, &error);
+            if (error.isEmpty())
+                error = TQCueEntries::applyProbe(*media);
+            if (!error.isEmpty() && media->isCueTrack() && media->strLoadError().isEmpty())
+                media->setStrLoadError(error);
+        }
         if (!error.isEmpty()) {
             failed.insert(int(i));
             TQLog("Failed:index:%d", int(i));
@@ -77,6 +83,8 @@ void LSMediaLoader::loadMediasThread()
             entry->metHandler = VLMAudioFileMgr::createAudioFileWithPathDumpImmediately(entry->strFilePath, true);
             if (!entry->metHandler)
                 TQLog("load %s failed!", qUtf8Printable(entry->strFilePath));
+            else if (media->isCueTrack())
+                TQCueEntries::applyTags(*media, *entry->metHandler);
         }
         if (auto *d = m_delegate.load())
             d->mediaLoaderDidReceiveProgress(this, double(i + 1) / double(count));

@@ -1,6 +1,7 @@
 #include "Import/TQFileIntake.h"
 
 #include "Import/LSMediaLoader.h"
+#include "Import/TQCueEntries.h"
 #include "Model/ITQWorkspaceView.h"
 #include "Model/LSMedia.h"
 #include "Model/TQWorkspace.h"
@@ -19,7 +20,13 @@
 
 namespace {
 constexpr int kMaxFailedNames = 11;
+
+/// The sheet's track an entry is, 0 for a whole file.
+int trackOf(const TQMusicInfo &entry)
+{
+    return entry.mediaInfo && entry.mediaInfo->isCueTrack() ? entry.mediaInfo->iCueTrack() : 0;
 }
+} // namespace
 
 TQFileIntake::TQFileIntake(TQWorkspace &workspace, ITQWorkspaceView *view, QObject *parent)
     : QObject(parent), workspace(workspace), view(view)
@@ -70,6 +77,17 @@ QList<TQFileIntake::Candidate> TQFileIntake::candidates(const QStringList &paths
             continue;
         candidates.append({path, QString()});
     }
+    // A sheet stands for the images it names: they are not also taken as a whole.
+    QSet<QString> imaged;
+    for (const Candidate &candidate : std::as_const(candidates)) {
+        if (TQCueEntries::isSheet(candidate.path))
+            for (const QString &image : TQCueEntries::imagesOfSheet(candidate.path))
+                imaged.insert(image);
+    }
+    if (!imaged.isEmpty())
+        candidates.removeIf([&imaged](const Candidate &candidate) {
+            return imaged.contains(QDir::cleanPath(QFileInfo(candidate.path).absoluteFilePath()));
+        });
     return candidates;
 }
 
@@ -88,16 +106,13 @@ void TQFileIntake::loadAndParseFiles(const QStringList &paths)
     mediaLoader = std::make_unique<LSMediaLoader>();
     mediaLoader->setDelegate(this);
 
-    QList<Candidate> found = candidates(paths);
-    if (const TQMusicList *existing = workspace.getDataForFormat(intakeFormat); existing && !existing->isEmpty()) {
-        QSet<QString> held;
-        for (const TQMusicInfoPtr &entry : *existing)
-            held.insert(entry->strFilePath);
-        found.removeIf([&held](const Candidate &candidate) { return held.contains(candidate.path); });
-    }
-
+    const QList<Candidate> found = candidates(paths);
     TQMusicList batch;
     for (const auto &[path, sourceRoot] : std::as_const(found)) {
+        if (TQCueEntries::isSheet(path)) {
+            batch.append(TQCueEntries::entriesForSheet(path, intakeFormat, sourceRoot));
+            continue;
+        }
         auto entry = std::make_shared<TQMusicInfo>();
         entry->strMusicType = intakeFormat;
         entry->mediaInfo = std::make_shared<LSMedia>();
@@ -106,6 +121,14 @@ void TQFileIntake::loadAndParseFiles(const QStringList &paths)
         entry->mediaInfo->setStrOutFileName(QFileInfo(path).completeBaseName());
         entry->strSourceRoot = sourceRoot;
         batch.append(entry);
+    }
+    if (const TQMusicList *existing = workspace.getDataForFormat(intakeFormat); existing && !existing->isEmpty()) {
+        QSet<std::pair<QString, int>> held;
+        for (const TQMusicInfoPtr &entry : *existing)
+            held.insert({entry->strFilePath, trackOf(*entry)});
+        batch.removeIf([&held](const TQMusicInfoPtr &entry) {
+            return held.contains({entry->strFilePath, trackOf(*entry)});
+        });
     }
     mediaLoader->loadMediasWithMediaArray(batch);
 }
@@ -161,6 +184,7 @@ void TQFileIntake::completeBatch(const std::optional<TQMusicList> &batch,
                 added.append(batch->at(i));
         }
     }
+    TQCueEntries::failWholeSheets(added, failed);
     QStringList failedNames;
     for (const TQMusicInfoPtr &entry : std::as_const(failed))
         failedNames.append(entry->strFilePath);
@@ -219,7 +243,7 @@ int TQFileIntake::indexMusicItemInArray(const TQMusicInfoPtr &entry, const TQMus
     if (!entry)
         return -1;
     for (qsizetype i = 0; i < list.size(); ++i) {
-        if (list.at(i)->strFilePath == entry->strFilePath)
+        if (list.at(i)->strFilePath == entry->strFilePath && trackOf(*list.at(i)) == trackOf(*entry))
             return int(i);
     }
     return -1;

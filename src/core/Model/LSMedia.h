@@ -2,6 +2,8 @@
 
 #include "Engine/Probe/KSMediaInfoItem.h"
 
+#include <QMap>
+
 #include <limits>
 #include <memory>
 
@@ -52,6 +54,35 @@ public:
     double dTrackPeak() const { return m_dTrackPeak; }
     void setDTrackPeak(double v) { m_dTrackPeak = v; }
 
+    /// The track of a CUE sheet this item is, or empty for a whole file.
+    QString strCueSheet() const { return m_strCueSheet.get(); }
+    void setStrCueSheet(const QString &v) { m_strCueSheet.set(v); }
+    qint32 iCueTrack() const { return m_iCueTrack; }
+    void setICueTrack(qint32 v) { m_iCueTrack = v; }
+    bool isCueTrack() const { return !strCueSheet().isEmpty(); }
+    /// The input range in CD frames (1/75 s) from the start of the file; an end of -1
+    /// runs to the end of the file.
+    qint32 iStartFrame() const { return m_iStartFrame; }
+    void setIStartFrame(qint32 v) { m_iStartFrame = v; }
+    qint32 iEndFrame() const { return m_iEndFrame; }
+    void setIEndFrame(qint32 v) { m_iEndFrame = v; }
+    bool hasRange() const { return iStartFrame() > 0 || iEndFrame() >= 0; }
+    /// The sample a frame position falls on at rate; the same rounding on both sides of a
+    /// boundary, so that neighbouring tracks neither lose nor share a sample.
+    static qint64 sampleOfFrame(qint64 frame, double rate);
+    /// Seconds of the range's start and end at the probed sample rate; the end is -1 to the end.
+    double startSeconds() const;
+    double endSeconds() const;
+    /// The row's name ("03 - Title") of a track; empty for a whole file.
+    QString strTrackName() const { return m_strTrackName.get(); }
+    void setStrTrackName(const QString &v) { m_strTrackName.set(v); }
+    /// Tags the sheet gives the track (generic names), laid over the file's own tags on loading.
+    QMap<QString, QString> dicCueTags() const { return m_dicCueTags.get(); }
+    void setDicCueTags(const QMap<QString, QString> &v) { m_dicCueTags.set(v); }
+    /// Why the item cannot be loaded (a bad sheet), found before probing; empty when it can.
+    QString strLoadError() const { return m_strLoadError.get(); }
+    void setStrLoadError(const QString &v) { m_strLoadError.set(v); }
+
     std::shared_ptr<LSMedia> copy() const;
     void encodeWithCoder(QCborMap &coder) const override;
     bool initWithCoder(const QCborMap &coder) override;
@@ -79,4 +110,11 @@ private:
     std::atomic<bool> m_bAudioCopied{false};
     std::atomic<double> m_dTrackGain{std::numeric_limits<double>::quiet_NaN()};
     std::atomic<double> m_dTrackPeak{std::numeric_limits<double>::quiet_NaN()};
+    Locked<QString> m_strCueSheet;
+    std::atomic<qint32> m_iCueTrack{0};
+    std::atomic<qint32> m_iStartFrame{0};
+    std::atomic<qint32> m_iEndFrame{-1};
+    Locked<QString> m_strTrackName;
+    Locked<QMap<QString, QString>> m_dicCueTags;
+    Locked<QString> m_strLoadError;
 };

@@ -28,7 +28,15 @@ QString address(const void *p)
 
 bool TQMusicInfo::isEqualToMusic(const TQMusicInfo &other) const
 {
-    return strFilePath == other.strFilePath && getStrMusicType() == other.getStrMusicType();
+    if (strFilePath != other.strFilePath || getStrMusicType() != other.getStrMusicType())
+        return false;
+    // The tracks of one image are different entries.
+    const bool track = mediaInfo && mediaInfo->isCueTrack();
+    const bool otherTrack = other.mediaInfo && other.mediaInfo->isCueTrack();
+    if (!track && !otherTrack)
+        return true;
+    return track && otherTrack && mediaInfo->iCueTrack() == other.mediaInfo->iCueTrack()
+        && mediaInfo->strCueSheet() == other.mediaInfo->strCueSheet();
 }
 
 std::shared_ptr<TQMusicInfo> TQMusicInfo::copy() const

@@ -35,7 +35,7 @@ public:
     QString strSourceRoot;
 
     QString getStrMusicType() const { return strMusicType; }
-    /// Same source path and same format name.
+    /// Same source path and same format name (and the same track of the same sheet).
     bool isEqualToMusic(const TQMusicInfo &other) const;
     /// Deep copy: the media item and the tag handle are copied too.
     std::shared_ptr<TQMusicInfo> copy() const;

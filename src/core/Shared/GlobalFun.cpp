@@ -123,7 +123,7 @@ QStringList GlobalFun::getSupportedFmts()
         QStringLiteral("f4v"), QStringLiteral("swf"),  QStringLiteral("mp3"), QStringLiteral("wav"),
         QStringLiteral("m4a"), QStringLiteral("ape"),  QStringLiteral("ogg"), QStringLiteral("flac"),
         QStringLiteral("aac"), QStringLiteral("wma"),  QStringLiteral("ac3"), QStringLiteral("amr"),
-        QStringLiteral("m4r"), QStringLiteral("mp2"),  QStringLiteral("dsd")};
+        QStringLiteral("m4r"), QStringLiteral("mp2"),  QStringLiteral("dsd"), QStringLiteral("cue")};
     if (!KSConfigManager::sharedInstance().experimental()) {
         fmts.removeOne(QStringLiteral("vob"));
         fmts.removeOne(QStringLiteral("m4v"));

@@ -69,7 +69,8 @@ QVariant TQMusicListModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
     case Qt::AccessibleDescriptionRole:
-        return nameForPath(entry->strFilePath);
+        return entry->mediaInfo && entry->mediaInfo->isCueTrack() ? entry->mediaInfo->strTrackName()
+                                                                  : nameForPath(entry->strFilePath);
     case Qt::ToolTipRole: {
         const QString tip = TQStateButton::lookForProgress(entry->dConvertProgress).toolTip;
         const bool copied = entry->mediaInfo && entry->mediaInfo->bAudioCopied();

@@ -7,6 +7,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 constexpr int kProgressIntervalMs = 1000;
 
@@ -54,7 +56,15 @@ void TQAudioPlayer::play()
     std::lock_guard guard(lock);
     if (!current || !current->mediaInfo || !player)
         return;
-    player->flushWithItemError(*current->mediaInfo);
+    // A track of an image plays the image from the track's start to its end; the player
+    // counts in the image's seconds, this class in the track's.
+    KSMediaInfoItem item(*current->mediaInfo);
+    const double start = trackStart();
+    if (current->mediaInfo->isCueTrack() && item.duration() > 0)
+        item.setDuration(start + item.duration());
+    player->flushWithItemError(item);
+    if (start > 0)
+        player->seekto(start);
     player->showAudio();
     player->setVolume(128.0);
     _isPlaying = true;
@@ -76,20 +86,26 @@ void TQAudioPlayer::stop()
 void TQAudioPlayer::seek(double seconds)
 {
     if (player)
-        player->seekto(seconds);
+        player->seekto(trackStart() + seconds);
+}
+
+double TQAudioPlayer::trackStart() const
+{
+    const LSMedia *media = current ? current->mediaInfo.get() : nullptr;
+    return media && media->isCueTrack() ? media->startSeconds() : 0.0;
 }
 
 double TQAudioPlayer::currentPlaybackTime() const
 {
-    return player && current ? player->currentPlaybackTime() : 0.0;
+    return player && current ? std::max(0.0, player->currentPlaybackTime() - trackStart()) : 0.0;
 }
 
 void TQAudioPlayer::prgTimerFired()
 {
     if (!player || !current)
         return;
-    const double t = player->currentPlaybackTime();
-    const double d = player->duration();
+    const double t = currentPlaybackTime();
+    const double d = player->duration() - trackStart();
     if (d > 0 && d - t < 1.0) {
         const QVariantMap info = infoFor(current);
         stop();

@@ -29,7 +29,7 @@ public:
     /// Posts no notification.
     void stop();
     void seek(double seconds);
-    /// Seconds played of the current entry, 0 without one.
+    /// Seconds played of the current entry (of its track, for a track of an image), 0 without one.
     double currentPlaybackTime() const;
 
     KSPlayer *enginePlayer() const { return player.get(); }
@@ -37,6 +37,8 @@ public:
 private:
     explicit TQAudioPlayer(QObject *parent = nullptr);
     void prgTimerFired();
+    /// Where the current entry starts in its file: a track's start, else 0.
+    double trackStart() const;
     /// The engine gave up (the file cannot be decoded, the device went away).
     void engineStopped(const QString &reason);
 

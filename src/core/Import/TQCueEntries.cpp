@@ -1,0 +1,250 @@
+#include "Import/TQCueEntries.h"
+
+#include "Engine/Tags/VLMAudioFile.h"
+#include "Import/TQCueSheet.h"
+#include "Model/LSMedia.h"
+#include "Shared/GlobalFun.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+#include <cmath>
+
+namespace
+{
+constexpr int kMaxNameBytes = 200;
+constexpr double kFramesPerSecond = TQCueSheet::kFramesPerSecond;
+} // namespace
+
+bool TQCueEntries::isSheet(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("cue"), Qt::CaseInsensitive) == 0;
+}
+
+QString TQCueEntries::resolveFile(const QString &sheetFolder, const QString &name, QString *error)
+{
+    QString relative = name;
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const bool drive = relative.size() >= 2 && relative.at(1) == QLatin1Char(':');
+    if (QDir::isAbsolutePath(relative) || drive ||
+        relative.split(QLatin1Char('/')).contains(QLatin1String(".."))) {
+        *error = QStringLiteral("the sheet names a file outside its folder: %1").arg(name);
+        return {};
+    }
+    const QString folder = QDir::cleanPath(QFileInfo(sheetFolder).absoluteFilePath());
+    const QString path = QDir::cleanPath(folder + QLatin1Char('/') + relative);
+    if (!path.startsWith(folder + QLatin1Char('/'))) {
+        *error = QStringLiteral("the sheet names a file outside its folder: %1").arg(name);
+        return {};
+    }
+    if (QFileInfo(path).isFile())
+        return path;
+    // Rips are often re-encoded after the sheet was written: "disc.wav" is now "disc.flac".
+    const QFileInfo named(path);
+    for (const QString &ext : GlobalFun::getSupportedFmts()) {
+        const QString other =
+            named.absolutePath() + QLatin1Char('/') + named.completeBaseName() + QLatin1Char('.') + ext;
+        if (ext != QLatin1String("cue") && QFileInfo(other).isFile())
+            return other;
+    }
+    *error = QStringLiteral("the sheet names a missing file: %1").arg(name);
+    return {};
+}
+
+QString TQCueEntries::checkOrder(const TQCueSheet &sheet)
+{
+    int lastNumber = 0;
+    for (qsizetype i = 0; i < sheet.aryTracks.size(); ++i) {
+        const TQCueSheet::Track &track = sheet.aryTracks.at(i);
+        if (track.iNumber <= lastNumber)
+            return QStringLiteral("track %1 follows track %2: tracks out of order")
+                .arg(track.iNumber)
+                .arg(lastNumber);
+        lastNumber = track.iNumber;
+        if (track.iIndex00 > track.iIndex01)
+            return QStringLiteral("track %1: INDEX 00 after INDEX 01").arg(track.iNumber);
+        if (i == 0 || sheet.aryTracks.at(i - 1).strFile != track.strFile)
+            continue;
+        const TQCueSheet::Track &previous = sheet.aryTracks.at(i - 1);
+        if (track.iIndex01 <= previous.iIndex01 ||
+            (track.iIndex00 >= 0 && track.iIndex00 < previous.iIndex01))
+            return QStringLiteral("track %1 starts before track %2: indexes out of order")
+                .arg(track.iNumber)
+                .arg(previous.iNumber);
+    }
+    return {};
+}
+
+TQMusicInfoPtr TQCueEntries::failedEntry(const QString &path, const QString &format, const QString &reason)
+{
+    auto entry = std::make_shared<TQMusicInfo>();
+    entry->strMusicType = format;
+    entry->strFilePath = path;
+    entry->mediaInfo = std::make_shared<LSMedia>();
+    entry->mediaInfo->setFilePath(path);
+    entry->mediaInfo->setStrCueSheet(path);
+    entry->mediaInfo->setStrLoadError(reason);
+    return entry;
+}
+
+TQMusicList TQCueEntries::entriesForSheet(const QString &sheetPath, const QString &format,
+                                          const QString &sourceRoot)
+{
+    QString error;
+    const std::optional<TQCueSheet> sheet = TQCueSheet::load(sheetPath, &error);
+    if (sheet && error.isEmpty())
+        error = checkOrder(*sheet);
+    if (!sheet || !error.isEmpty())
+        return {failedEntry(QFileInfo(sheetPath).absoluteFilePath(), format, error)};
+
+    const QString folder = QFileInfo(sheetPath).absolutePath();
+    QHash<QString, QString> files; // as the sheet writes them, to paths
+    for (const TQCueSheet::Track &track : sheet->aryTracks) {
+        if (files.contains(track.strFile))
+            continue;
+        const QString path = resolveFile(folder, track.strFile, &error);
+        if (path.isEmpty())
+            return {failedEntry(sheetPath, format, error)};
+        files.insert(track.strFile, path);
+    }
+
+    TQMusicList entries;
+    const auto &tracks = sheet->aryTracks;
+    for (qsizetype i = 0; i < tracks.size(); ++i) {
+        const TQCueSheet::Track &track = tracks.at(i);
+        const bool firstOfFile = i == 0 || tracks.at(i - 1).strFile != track.strFile;
+        const bool lastOfFile = i + 1 == tracks.size() || tracks.at(i + 1).strFile != track.strFile;
+        // A pregap belongs to the track before it, so a track ends at the next INDEX 01; the
+        // first track of a file starts at the file's start, so that nothing is left out.
+        const qint64 start = firstOfFile ? 0 : track.iIndex01;
+        const qint64 end = lastOfFile ? -1 : tracks.at(i + 1).iIndex01;
+        if (start > std::numeric_limits<qint32>::max() || end > std::numeric_limits<qint32>::max())
+            return {failedEntry(sheetPath, format,
+                                QStringLiteral("track %1: index too large").arg(track.iNumber))};
+
+        const QString number = QStringLiteral("%1").arg(track.iNumber, 2, 10, QLatin1Char('0'));
+        const QString title = track.strTitle.trimmed();
+        const QString name = title.isEmpty() ? number : number + QStringLiteral(" - ") + title;
+        QMap<QString, QString> tags;
+        auto put = [&tags](const QString &key, const QString &value) {
+            if (!value.trimmed().isEmpty())
+                tags.insert(key, value.trimmed());
+        };
+        put(VLMTag::Title, title);
+        put(VLMTag::Artist, track.strPerformer.isEmpty() ? sheet->strPerformer : track.strPerformer);
+        put(VLMTag::Album, sheet->strTitle);
+        put(VLMTag::AlbumArtist, sheet->strPerformer);
+        put(VLMTag::Composer, track.strSongwriter.isEmpty() ? sheet->strSongwriter : track.strSongwriter);
+        put(VLMTag::Date, sheet->strDate);
+        put(VLMTag::Genre, sheet->strGenre);
+        put(VLMTag::Track, QString::number(track.iNumber));
+
+        const QString image = files.value(track.strFile);
+        auto entry = std::make_shared<TQMusicInfo>();
+        entry->strMusicType = format;
+        entry->strFilePath = image;
+        entry->strSourceRoot = sourceRoot;
+        entry->mediaInfo = std::make_shared<LSMedia>();
+        LSMedia &media = *entry->mediaInfo;
+        media.setFilePath(image);
+        media.setStrCueSheet(QFileInfo(sheetPath).absoluteFilePath());
+        media.setICueTrack(track.iNumber);
+        media.setIStartFrame(qint32(start));
+        media.setIEndFrame(qint32(end));
+        media.setStrTrackName(name);
+        media.setStrOutFileName(safeFileName(name));
+        media.setDicCueTags(tags);
+        entries.append(entry);
+    }
+    return entries;
+}
+
+QStringList TQCueEntries::imagesOfSheet(const QString &sheetPath)
+{
+    QString error;
+    const std::optional<TQCueSheet> sheet = TQCueSheet::load(sheetPath, &error);
+    if (!sheet)
+        return {};
+    QStringList images;
+    const QString folder = QFileInfo(sheetPath).absolutePath();
+    for (const TQCueSheet::Track &track : sheet->aryTracks) {
+        const QString path = resolveFile(folder, track.strFile, &error);
+        if (!path.isEmpty() && !images.contains(path))
+            images.append(path);
+    }
+    return images;
+}
+
+QString TQCueEntries::applyProbe(LSMedia &media)
+{
+    if (!media.isCueTrack())
+        return {};
+    const double length = media.duration();
+    const double start = media.startSeconds();
+    const double end = media.endSeconds();
+    // The probed length is rounded; a frame of slack at the end.
+    const double slack = 1.0 / kFramesPerSecond;
+    if (length > 0 && (start >= length || end > length + slack))
+        return QStringLiteral("track %1: index past the end of %2")
+            .arg(media.iCueTrack())
+            .arg(QFileInfo(media.filePath()).fileName());
+    if (length > 0)
+        media.setDuration((end < 0 ? length : std::min(end, length)) - start);
+    return {};
+}
+
+void TQCueEntries::applyTags(const LSMedia &media, VLMAudioFile &tags)
+{
+    const QMap<QString, QString> values = media.dicCueTags();
+    const QMap<QString, QString> keys = tags.dicMap();
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const QString key = keys.value(it.key());
+        if (!key.isEmpty())
+            tags.setReadInfoValue(key, it.value());
+    }
+}
+
+void TQCueEntries::failWholeSheets(TQMusicList &added, TQMusicList &failed)
+{
+    QHash<QString, TQMusicInfoPtr> failedSheets;
+    QStringList order;
+    for (const TQMusicInfoPtr &entry : std::as_const(failed)) {
+        const QString sheet = entry->mediaInfo ? entry->mediaInfo->strCueSheet() : QString();
+        if (sheet.isEmpty() || failedSheets.contains(sheet))
+            continue;
+        const QString reason =
+            entry->mediaInfo->strLoadError().isEmpty()
+                ? QStringLiteral("%1 cannot be read as audio").arg(QFileInfo(entry->strFilePath).fileName())
+                : entry->mediaInfo->strLoadError();
+        failedSheets.insert(sheet, failedEntry(sheet, entry->strMusicType, reason));
+        order.append(sheet);
+    }
+    if (failedSheets.isEmpty())
+        return;
+    auto ofFailedSheet = [&failedSheets](const TQMusicInfoPtr &entry) {
+        return entry->mediaInfo && failedSheets.contains(entry->mediaInfo->strCueSheet());
+    };
+    added.removeIf(ofFailedSheet);
+    failed.removeIf(ofFailedSheet);
+    for (const QString &sheet : std::as_const(order))
+        failed.append(failedSheets.value(sheet));
+}
+
+QString TQCueEntries::safeFileName(const QString &name)
+{
+    QString safe;
+    for (const QChar c : name) {
+        const bool bad = c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c);
+        safe += bad ? QLatin1Char('_') : c;
+    }
+    safe = safe.trimmed();
+    while (safe.startsWith(QLatin1Char('.')) || safe.startsWith(QLatin1Char('-')))
+        safe.remove(0, 1);
+    while (safe.endsWith(QLatin1Char('.')))
+        safe.chop(1);
+    // Bytes, not characters: file systems count the name's UTF-8 bytes.
+    while (safe.toUtf8().size() > kMaxNameBytes)
+        safe.chop(1);
+    return safe.trimmed().isEmpty() ? QStringLiteral("Track") : safe.trimmed();
+}
