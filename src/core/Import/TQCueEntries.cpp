@@ -62,13 +62,15 @@ QString TQCueEntries::checkOrder(const TQCueSheet &sheet)
                 .arg(track.iNumber)
                 .arg(lastNumber);
         lastNumber = track.iNumber;
-        if (track.iIndex00 > track.iIndex01)
+        const bool pregapHere = track.iIndex00 >= 0 && track.strIndex00File == track.strFile;
+        if (pregapHere && track.iIndex00 > track.iIndex01)
             return QStringLiteral("track %1: INDEX 00 after INDEX 01").arg(track.iNumber);
-        if (i == 0 || sheet.aryTracks.at(i - 1).strFile != track.strFile)
+        if (i == 0)
             continue;
         const TQCueSheet::Track &previous = sheet.aryTracks.at(i - 1);
-        if (track.iIndex01 <= previous.iIndex01 ||
-            (track.iIndex00 >= 0 && track.iIndex00 < previous.iIndex01))
+        const bool pregapAfterPrevious = track.iIndex00 >= 0 && track.strIndex00File == previous.strFile;
+        if ((pregapAfterPrevious && track.iIndex00 < previous.iIndex01)
+            || (previous.strFile == track.strFile && track.iIndex01 <= previous.iIndex01))
             return QStringLiteral("track %1 starts before track %2: indexes out of order")
                 .arg(track.iNumber)
                 .arg(previous.iNumber);

@@ -153,8 +153,10 @@ std::optional<TQCueSheet> TQCueSheet::parse(const QByteArray &data, QString *err
                 return std::nullopt;
             }
             Track &track = sheet.aryTracks.last();
-            if (index == 0)
+            if (index == 0) {
                 track.iIndex00 = time;
+                track.strIndex00File = currentFile;
+            }
             else if (index == 1) {
                 track.iIndex01 = time;
                 track.strFile = currentFile;

@@ -1,0 +1,385 @@
+#include "Engine/Probe/KSMediaInfo.h"
+#include "Import/TQCueEntries.h"
+#include "Import/TQCueSheet.h"
+#include "Import/TQFileIntake.h"
+#include "Model/LSMedia.h"
+#include "Model/TQMusicInfo.h"
+#include "Model/TQWorkspace.h"
+#include "Model/TQDataEngine.h"
+
+#include "CliRunner.h"
+#include "Fixtures.h"
+#include "RecordingView.h"
+
+#include <QJsonArray>
+#include <QtTest>
+
+namespace {
+
+const QByteArray kDiscHeader = "REM GENRE Rock\r\nREM DATE 1999\r\nPERFORMER \"Band\"\r\nTITLE \"Disc\"\r\n";
+
+/// Three tracks of image.flac; track 2 has a pregap of 40 frames, its INDEX 01 and track 3's
+/// fall between the 4096-sample blocks of FLAC.
+const QByteArray kThreeTracks = kDiscHeader + "FILE \"image.flac\" WAVE\r\n"
+                                              "  TRACK 01 AUDIO\r\n    TITLE \"One\"\r\n    INDEX 01 00:00:00\r\n"
+                                              "  TRACK 02 AUDIO\r\n    TITLE \"Two/Half\"\r\n"
+                                              "    PERFORMER \"Guest\"\r\n    SONGWRITER \"Writer\"\r\n"
+                                              "    INDEX 00 00:01:20\r\n    INDEX 01 00:01:60\r\n"
+                                              "  TRACK 03 AUDIO\r\n    TITLE \"Three\"\r\n    INDEX 01 00:03:07\r\n";
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+/// Stereo noise, so that a lost, doubled or moved sample shows in the bytes.
+QString makeNoise(const QString &path, double seconds, const QStringList &extra = {})
+{
+    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                     QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                     QStringLiteral("anoisesrc=r=44100:d=%1,aformat=channel_layouts=stereo").arg(seconds)};
+    args << extra << path;
+    return Fixtures::run(QStringLiteral("ffmpeg"), args) ? path : QString();
+}
+
+/// The decoded samples, as 16-bit little-endian PCM.
+QByteArray pcm(const QString &path)
+{
+    QByteArray out;
+    Fixtures::run(QStringLiteral("ffmpeg"),
+                  {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
+                   path, QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("-")},
+                  &out);
+    return out;
+}
+
+QStringList argsFor(const QString &format, const QString &out, const QStringList &paths,
+                    const QStringList &extra = {})
+{
+    return QStringList{QStringLiteral("convert"), QStringLiteral("--format"), format, QStringLiteral("--json"),
+                       QStringLiteral("--output"), out}
+           + extra + QStringList{QStringLiteral("--")} + paths;
+}
+
+} // namespace
+
+class TestCue : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString image;
+    QString sheet;
+    QString picture;
+
+    /// Runs one intake to its end.
+    void intake(TQFileIntake &intake, const QStringList &paths)
+    {
+        QSignalSpy finished(&intake, &TQFileIntake::intakeFinished);
+        intake.loadAndParseFiles(paths);
+        QVERIFY(finished.wait(30000));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Fixtures::isolateSettings();
+        FFMpegInit();
+        QVERIFY(dir.isValid());
+        QDir(dir.path()).mkpath(QStringLiteral("disc"));
+        picture = Fixtures::makePicture(dir.filePath(QStringLiteral("cover.png")));
+        QVERIFY(!picture.isEmpty());
+        image = makeNoise(dir.filePath(QStringLiteral("disc/image.flac")), 4.0,
+                          Fixtures::coverArgs(picture)
+                              << QStringLiteral("-c:a") << QStringLiteral("flac") << QStringLiteral("-metadata")
+                              << QStringLiteral("copyright=Image Rights") << QStringLiteral("-metadata")
+                              << QStringLiteral("title=Whole Image"));
+        QVERIFY(!image.isEmpty());
+        sheet = dir.filePath(QStringLiteral("disc/disc.cue"));
+        QVERIFY(writeFile(sheet, kThreeTracks));
+    }
+
+    void sheetText_data()
+    {
+        QTest::addColumn<QByteArray>("title");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("utf-8") << QByteArray("Caf\xc3\xa9 \xe2\x80\x93 Na\xc3\xafve") << QStringLiteral("Café – Naïve");
+        QTest::newRow("utf-8 with BOM") << QByteArray("\xef\xbb\xbf" "Caf\xc3\xa9") << QStringLiteral("Café");
+        QTest::newRow("windows-1252") << QByteArray("Caf\xe9 \x96 \x80") << QStringLiteral("Café – €");
+    }
+
+    void sheetText()
+    {
+        QFETCH(QByteArray, title);
+        QFETCH(QString, expected);
+        // A BOM opens the file; elsewhere the text is the track's title.
+        const bool bom = title.startsWith("\xef\xbb\xbf");
+        const QByteArray body = (bom ? QByteArray("\xef\xbb\xbf") : QByteArray()) + "FILE \"a.wav\" WAVE\n"
+                                "TRACK 01 AUDIO\nTITLE \"" + (bom ? title.mid(3) : title)
+                                + "\"\nINDEX 01 00:00:00\n";
+        QString error;
+        const std::optional<TQCueSheet> parsed = TQCueSheet::parse(body, &error);
+        QVERIFY2(parsed, qPrintable(error));
+        QCOMPARE(parsed->aryTracks.size(), 1);
+        QCOMPARE(parsed->aryTracks.first().strFile, QStringLiteral("a.wav"));
+        QCOMPARE(parsed->aryTracks.first().strTitle, expected);
+    }
+
+    void trackArchive()
+    {
+        const TQMusicList entries = TQCueEntries::entriesForSheet(sheet, QStringLiteral("FLAC"), QString());
+        QCOMPARE(entries.size(), 3);
+        const LSMedia &second = *entries.at(1)->mediaInfo;
+        QCOMPARE(second.iStartFrame(), 135);
+        QCOMPARE(second.iEndFrame(), 232);
+        QCOMPARE(second.strTrackName(), QStringLiteral("02 - Two/Half"));
+        QCOMPARE(second.strOutFileName(), QStringLiteral("02 - Two_Half"));
+        // The pregap (frames 95 to 135) stays with track 1.
+        QCOMPARE(entries.at(0)->mediaInfo->iEndFrame(), 135);
+        QCOMPARE(entries.at(2)->mediaInfo->iEndFrame(), -1);
+        QVERIFY(!entries.at(0)->isEqualToMusic(*entries.at(1)));
+
+        const auto decoded = TQMusicInfo::unarchiveEntries(TQMusicInfo::archiveEntries(entries));
+        QVERIFY(decoded);
+        const LSMedia &back = *decoded->at(1)->mediaInfo;
+        QCOMPARE(back.strCueSheet(), second.strCueSheet());
+        QCOMPARE(back.iCueTrack(), 2);
+        QCOMPARE(back.iStartFrame(), 135);
+        QCOMPARE(back.iEndFrame(), 232);
+        QCOMPARE(back.strTrackName(), second.strTrackName());
+        QVERIFY(decoded->at(1)->isEqualToMusic(*entries.at(1)));
+
+        // An archive from before the range keys decodes as a whole file.
+        QCborMap old;
+        LSMedia plain;
+        plain.setFilePath(image);
+        plain.encodeWithCoder(old);
+        QVERIFY(!old.contains(QStringLiteral("iStartFrame")));
+        const auto oldMedia = LSMedia::decode(old);
+        QVERIFY(oldMedia);
+        QVERIFY(!oldMedia->isCueTrack());
+        QVERIFY(!oldMedia->hasRange());
+        // A range that ends before it starts is malformed.
+        QCborMap bad = old;
+        bad.insert(QStringLiteral("iStartFrame"), 10);
+        bad.insert(QStringLiteral("iEndFrame"), 5);
+        QVERIFY(!LSMedia::decode(bad));
+    }
+
+    void tracksJoinToImage_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QStringList>("options");
+        // FLAC to FLAC with copy-audio on: a track is cut all the same.
+        QTest::newRow("FLAC") << QStringLiteral("FLAC") << QStringLiteral("flac")
+                              << QStringList{QStringLiteral("--copy-audio"), QStringLiteral("--replaygain")};
+        QTest::newRow("WAV") << QStringLiteral("WAV") << QStringLiteral("wav") << QStringList{};
+    }
+
+    void tracksJoinToImage()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, ext);
+        QFETCH(QStringList, options);
+        const QString out = dir.filePath(QStringLiteral("out-") + ext);
+        const CliRun run = runCli(argsFor(format, out, {sheet}, options), {.timeoutMs = 60000});
+        QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
+        QCOMPARE(run.lines.size(), 4);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(run.lines.at(i).value(QLatin1String("state")).toString(), QStringLiteral("converted"));
+            QVERIFY(!run.lines.at(i).contains(QLatin1String("copied")));
+        }
+        const QStringList names{QStringLiteral("01 - One.") + ext, QStringLiteral("02 - Two_Half.") + ext,
+                                QStringLiteral("03 - Three.") + ext};
+        QCOMPARE(Fixtures::fileNames(out), names);
+        QByteArray joined;
+        for (const QString &name : names)
+            joined += pcm(out + QLatin1Char('/') + name);
+        const QByteArray whole = pcm(image);
+        QCOMPARE(whole.size(), 4 * 44100 * 4);
+        QCOMPARE(joined.size(), whole.size());
+        QVERIFY(joined == whole);
+        // Track 2 runs from frame 135 to 232: 97 frames of 588 samples.
+        QCOMPARE(pcm(out + QLatin1Char('/') + names.at(1)).size(), 97 * 588 * 4);
+
+        if (format != QLatin1String("FLAC"))
+            return;
+        // The sheet's tags, the image's own for the rest, the image's cover on every track.
+        const QJsonObject two = Fixtures::ffprobeTags(out + QLatin1Char('/') + names.at(1));
+        QCOMPARE(two.value(QLatin1String("title")).toString(), QStringLiteral("Two/Half"));
+        QCOMPARE(two.value(QLatin1String("artist")).toString(), QStringLiteral("Guest"));
+        QCOMPARE(two.value(QLatin1String("album")).toString(), QStringLiteral("Disc"));
+        QCOMPARE(two.value(QLatin1String("album_artist")).toString(), QStringLiteral("Band"));
+        QCOMPARE(two.value(QLatin1String("composer")).toString(), QStringLiteral("Writer"));
+        QCOMPARE(two.value(QLatin1String("date")).toString(), QStringLiteral("1999"));
+        QCOMPARE(two.value(QLatin1String("genre")).toString(), QStringLiteral("Rock"));
+        QCOMPARE(two.value(QLatin1String("track")).toString().section(QLatin1Char('/'), 0, 0), QStringLiteral("2"));
+        QCOMPARE(two.value(QLatin1String("copyright")).toString(), QStringLiteral("Image Rights"));
+        const QJsonObject one = Fixtures::ffprobeTags(out + QLatin1Char('/') + names.at(0));
+        QCOMPARE(one.value(QLatin1String("artist")).toString(), QStringLiteral("Band"));
+        QCOMPARE(one.value(QLatin1String("title")).toString(), QStringLiteral("One"));
+        QSet<QString> albumGains;
+        QSet<QString> trackGains;
+        for (const QString &name : names) {
+            QCOMPARE(Fixtures::ffprobePictureCount(out + QLatin1Char('/') + name), 1);
+            const QJsonObject tags = Fixtures::ffprobeTags(out + QLatin1Char('/') + name);
+            albumGains << tags.value(QLatin1String("replaygain_album_gain")).toString();
+            trackGains << tags.value(QLatin1String("replaygain_track_gain")).toString();
+        }
+        // The sheet's tracks are one album: one album gain, a track gain each.
+        QCOMPARE(albumGains.size(), 1);
+        QVERIFY(!albumGains.contains(QString()));
+        QVERIFY(!trackGains.contains(QString()));
+
+        // Skip-existing knows the tracks' outputs; without it the free-name rule applies.
+        const CliRun again = runCli(argsFor(format, out, {sheet}, {QStringLiteral("--skip-existing")}));
+        QCOMPARE(again.exitCode, 0);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(again.lines.at(i).value(QLatin1String("state")).toString(), QStringLiteral("skipped"));
+        const CliRun third = runCli(argsFor(format, out, {sheet}));
+        QCOMPARE(third.exitCode, 0);
+        QVERIFY(Fixtures::fileNames(out).contains(QStringLiteral("02 - Two_Half(1).flac")));
+    }
+
+    void multiFileSheet()
+    {
+        // One FILE per track; the pregap of track 2 lies at the end of the first file.
+        const QString folder = dir.filePath(QStringLiteral("multi"));
+        QDir().mkpath(folder);
+        const QString a = makeNoise(folder + QStringLiteral("/a.wav"), 1.5);
+        const QString b = makeNoise(folder + QStringLiteral("/b.wav"), 1.0);
+        QVERIFY(!a.isEmpty() && !b.isEmpty());
+        const QString cue = folder + QStringLiteral("/multi.cue");
+        QVERIFY(writeFile(cue, "FILE \"a.wav\" WAVE\n  TRACK 01 AUDIO\n    TITLE \"A\"\n    INDEX 01 00:00:00\n"
+                               "  TRACK 02 AUDIO\n    TITLE \"B\"\n    INDEX 00 00:01:10\n"
+                               "FILE \"b.wav\" WAVE\n    INDEX 01 00:00:00\n"));
+        const QString out = dir.filePath(QStringLiteral("out-multi"));
+        const CliRun run = runCli(argsFor(QStringLiteral("WAV"), out, {cue}));
+        QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
+        QCOMPARE(Fixtures::fileNames(out), (QStringList{QStringLiteral("01 - A.wav"), QStringLiteral("02 - B.wav")}));
+        QVERIFY(pcm(out + QStringLiteral("/01 - A.wav")) == pcm(a));
+        QVERIFY(pcm(out + QStringLiteral("/02 - B.wav")) == pcm(b));
+    }
+
+    void windows1252SheetNamesOutput()
+    {
+        const QString folder = dir.filePath(QStringLiteral("latin"));
+        QDir().mkpath(folder);
+        QVERIFY(!makeNoise(folder + QStringLiteral("/t.flac"), 1.0).isEmpty());
+        const QString cue = folder + QStringLiteral("/t.cue");
+        QVERIFY(writeFile(cue, "PERFORMER \"Mot\xf6rhead\"\nFILE \"t.flac\" WAVE\n  TRACK 01 AUDIO\n"
+                               "    TITLE \"Caf\xe9\"\n    INDEX 01 00:00:00\n"));
+        const QString out = dir.filePath(QStringLiteral("out-latin"));
+        const CliRun run = runCli(argsFor(QStringLiteral("FLAC"), out, {cue}));
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QCOMPARE(Fixtures::fileNames(out), QStringList{QStringLiteral("01 - Café.flac")});
+        const QJsonObject tags = Fixtures::ffprobeTags(out + QStringLiteral("/01 - Café.flac"));
+        QCOMPARE(tags.value(QLatin1String("title")).toString(), QStringLiteral("Café"));
+        QCOMPARE(tags.value(QLatin1String("artist")).toString(), QStringLiteral("Motörhead"));
+    }
+
+    void folderGivesTracksNotImage()
+    {
+        const QString folder = dir.filePath(QStringLiteral("folder"));
+        QDir().mkpath(folder + QStringLiteral("/cd"));
+        QVERIFY(QFile::copy(image, folder + QStringLiteral("/cd/image.flac")));
+        QVERIFY(QFile::copy(sheet, folder + QStringLiteral("/cd/disc.cue")));
+        const QString other = Fixtures::makeAudio(folder + QStringLiteral("/cd/bonus.wav"), 0.5);
+        QVERIFY(!other.isEmpty());
+
+        TQWorkspace workspace;
+        workspace.addFormatContainer(*TQDataEngine::shareInstance().getFormatWithName(QStringLiteral("MP3")));
+        RecordingView view;
+        TQFileIntake fileIntake(workspace, &view);
+        intake(fileIntake, {folder});
+        QVERIFY(view.failed.isEmpty());
+        QStringList rows;
+        for (const TQMusicInfoPtr &entry : std::as_const(view.added)) {
+            const LSMedia &media = *entry->mediaInfo;
+            rows << (media.isCueTrack() ? media.strTrackName() : QFileInfo(entry->strFilePath).fileName());
+        }
+        rows.sort();
+        QCOMPARE(rows, (QStringList{QStringLiteral("01 - One"), QStringLiteral("02 - Two/Half"),
+                                    QStringLiteral("03 - Three"), QStringLiteral("bonus.wav")}));
+        // A track's length is its own, the image's end closes the last one.
+        for (const TQMusicInfoPtr &entry : std::as_const(view.added)) {
+            if (entry->mediaInfo->iCueTrack() == 2)
+                QCOMPARE(entry->mediaInfo->duration(), 97.0 / 75.0);
+            if (entry->mediaInfo->iCueTrack() == 3)
+                QVERIFY(qAbs(entry->mediaInfo->duration() - (4.0 - 232.0 / 75.0)) < 0.01);
+        }
+        // Loading the folder again adds nothing; the image given by itself is one entry.
+        intake(fileIntake, {folder});
+        QVERIFY(view.added.isEmpty());
+        intake(fileIntake, {folder + QStringLiteral("/cd/image.flac")});
+        QCOMPARE(view.added.size(), 1);
+        QVERIFY(!view.added.first()->mediaInfo->isCueTrack());
+        QCOMPARE(view.added.first()->mediaInfo->duration(), 4.0);
+    }
+
+    void badSheets_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("reason");
+        const QByteArray file = "FILE \"image.flac\" WAVE\n";
+        QTest::newRow("missing file") << QByteArray("FILE \"gone.flac\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n")
+                                      << QStringLiteral("missing file: gone.flac");
+        QTest::newRow("index past end") << file + "TRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 02 AUDIO\n"
+                                                  "INDEX 01 00:09:00\n"
+                                        << QStringLiteral("past the end");
+        QTest::newRow("out of order") << file + "TRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 02 AUDIO\n"
+                                                "INDEX 01 00:02:00\nTRACK 03 AUDIO\nINDEX 01 00:01:00\n"
+                                      << QStringLiteral("out of order");
+        QTest::newRow("no INDEX 01") << file + "TRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 02 AUDIO\n"
+                                               "INDEX 00 00:01:00\nTRACK 03 AUDIO\nINDEX 01 00:02:00\n"
+                                     << QStringLiteral("track 2 has no INDEX 01");
+        QTest::newRow("10 MB") << file + "TRACK 01 AUDIO\nINDEX 01 00:00:00\n" + QByteArray(10 << 20, ' ')
+                               << QStringLiteral("larger than");
+        QTest::newRow("binary") << QByteArray("fLaC\0\0\0\x22\x10\x00", 10) + file << QStringLiteral("not text");
+        QTest::newRow("climbs out") << QByteArray("FILE \"../disc/image.flac\" WAVE\nTRACK 01 AUDIO\n"
+                                                  "INDEX 01 00:00:00\n")
+                                    << QStringLiteral("outside its folder");
+        QTest::newRow("absolute") << "FILE \"" + image.toUtf8() + "\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
+                                  << QStringLiteral("outside its folder");
+    }
+
+    void badSheets()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, reason);
+        // The sheet sits beside the image, with a good file given in the same run.
+        const QString folder = dir.filePath(QStringLiteral("disc"));
+        const QString bad = folder + QStringLiteral("/bad.cue");
+        QVERIFY(writeFile(bad, body));
+        const QString good = Fixtures::makeAudio(dir.filePath(QStringLiteral("good.wav")), 0.3);
+        const QString out = dir.filePath(QStringLiteral("out-bad-") + QString::fromLatin1(QTest::currentDataTag()));
+        const CliRun run = runCli(argsFor(QStringLiteral("WAV"), out, {bad, good}));
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.lines.size(), 3);
+        QJsonObject failed;
+        QJsonObject converted;
+        for (int i = 0; i < 2; ++i)
+            (run.lines.at(i).value(QLatin1String("source")).toString() == bad ? failed : converted) = run.lines.at(i);
+        QCOMPARE(failed.value(QLatin1String("state")).toString(), QStringLiteral("notLoaded"));
+        QVERIFY2(failed.value(QLatin1String("reason")).toString().contains(reason),
+                 qPrintable(failed.value(QLatin1String("reason")).toString()));
+        QCOMPARE(converted.value(QLatin1String("state")).toString(), QStringLiteral("converted"));
+        QCOMPARE(Fixtures::fileNames(out), QStringList{QStringLiteral("good.wav")});
+
+        // The window's list of files that failed to load names the sheet, once.
+        TQWorkspace workspace;
+        workspace.addFormatContainer(*TQDataEngine::shareInstance().getFormatWithName(QStringLiteral("MP3")));
+        RecordingView view;
+        TQFileIntake fileIntake(workspace, &view);
+        intake(fileIntake, {bad, good});
+        QCOMPARE(view.alertTitle, QStringLiteral("Following file(s) load failed!"));
+        QCOMPARE(view.alertText, QStringLiteral("bad.cue\n"));
+        QCOMPARE(view.added.size(), 1);
+        QCOMPARE(view.added.first()->strFilePath, good);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCue)
+#include "tst_cue.moc"
