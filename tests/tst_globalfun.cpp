@@ -107,10 +107,10 @@ private slots:
         const QStringList expected =
             QStringLiteral(
                 "wmv rm mpg ts avi mkv mov flv mp4 rmvb vob m4v 3gp nsv ogm asf f4v swf mp3 wav m4a "
-                "ape ogg flac aac wma ac3 amr m4r mp2 dsd")
+                "ape ogg flac aac wma ac3 amr m4r mp2 dsd cue")
                 .split(QLatin1Char(' '));
         QStringList fmts = GlobalFun::getSupportedFmts();
-        QCOMPARE(fmts.size(), 31);
+        QCOMPARE(fmts.size(), 32);
         QCOMPARE(fmts, expected);
         fmts.clear();
         QCOMPARE(GlobalFun::getSupportedFmts().size(), 32);
