@@ -2,6 +2,8 @@
 // daemon with a null sink, which plays in real time like a sound card.
 #include "Engine/Probe/KSMediaInfo.h"
 #include "Engine/Player/KSPlayer.h"
+#include "Engine/Player/TQAudioPlayer.h"
+#include "Import/TQCueEntries.h"
 #include "Fixtures.h"
 #include "LogCounter.h"
 #include "Model/LSMedia.h"
@@ -30,6 +32,7 @@ private slots:
     void unplayableFileReportsStoppedOnce();
     void stopAndReleaseMidPlayReportNothing();
     void deviceGoingAwayStopsAndTheNextPlayWorks();
+    void trackOfImagePlaysItsRange();
 
 private:
     std::unique_ptr<KSPlayer> play(const QString &path);
@@ -233,6 +236,35 @@ void PlayerTest::deviceGoingAwayStopsAndTheNextPlayWorks()
             QTest::qWait(500);
     }
     QVERIFY(played);
+}
+
+void PlayerTest::trackOfImagePlaysItsRange()
+{
+    // The tone as the image of a sheet whose track 2 starts at 1.0 s and runs to the end.
+    auto entry = std::make_shared<TQMusicInfo>();
+    entry->strFilePath = m_tone;
+    entry->strMusicType = QStringLiteral("MP3");
+    entry->mediaInfo = std::make_shared<LSMedia>();
+    LSMedia &media = *entry->mediaInfo;
+    media.setFilePath(m_tone);
+    QString error;
+    QVERIFY(KSMediaInfo::dumpMediaInfoError(media, &error) || error.isEmpty());
+    media.setStrCueSheet(m_dir.filePath(QStringLiteral("tone.cue")));
+    media.setICueTrack(2);
+    media.setIStartFrame(75);
+    QVERIFY(TQCueEntries::applyProbe(media).isEmpty());
+    QVERIFY(qAbs(media.duration() - 2.0) < 0.1);
+
+    TQAudioPlayer &player = TQAudioPlayer::shareAudioPlayer();
+    player.setPlayingMusic(entry);
+    player.play();
+    // The image plays from the track's start; the track's time starts at 0.
+    QVERIFY(QTest::qWaitFor([&] { return player.enginePlayer() && player.enginePlayer()->currentPlaybackTime() >= 1.1; },
+                            3000));
+    QVERIFY2(player.currentPlaybackTime() < 0.6, qPrintable(QString::number(player.currentPlaybackTime())));
+    player.seek(0.5);
+    QVERIFY(qAbs(player.enginePlayer()->currentPlaybackTime() - 1.5) <= 0.1);
+    QVERIFY(QTest::qWaitFor([&] { return !player.isPlaying(); }, 3000));
 }
 
 QTEST_GUILESS_MAIN(PlayerTest)
