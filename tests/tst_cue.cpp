@@ -3,9 +3,9 @@
 #include "Import/TQCueSheet.h"
 #include "Import/TQFileIntake.h"
 #include "Model/LSMedia.h"
+#include "Model/TQDataEngine.h"
 #include "Model/TQMusicInfo.h"
 #include "Model/TQWorkspace.h"
-#include "Model/TQDataEngine.h"
 
 #include "CliRunner.h"
 #include "Fixtures.h"
@@ -14,18 +14,20 @@
 #include <QJsonArray>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 const QByteArray kDiscHeader = "REM GENRE Rock\r\nREM DATE 1999\r\nPERFORMER \"Band\"\r\nTITLE \"Disc\"\r\n";
 
 /// Three tracks of image.flac; track 2 has a pregap of 40 frames, its INDEX 01 and track 3's
 /// fall between the 4096-sample blocks of FLAC.
-const QByteArray kThreeTracks = kDiscHeader + "FILE \"image.flac\" WAVE\r\n"
-                                              "  TRACK 01 AUDIO\r\n    TITLE \"One\"\r\n    INDEX 01 00:00:00\r\n"
-                                              "  TRACK 02 AUDIO\r\n    TITLE \"Two/Half\"\r\n"
-                                              "    PERFORMER \"Guest\"\r\n    SONGWRITER \"Writer\"\r\n"
-                                              "    INDEX 00 00:01:20\r\n    INDEX 01 00:01:60\r\n"
-                                              "  TRACK 03 AUDIO\r\n    TITLE \"Three\"\r\n    INDEX 01 00:03:07\r\n";
+const QByteArray kThreeTracks = kDiscHeader +
+                                "FILE \"image.flac\" WAVE\r\n"
+                                "  TRACK 01 AUDIO\r\n    TITLE \"One\"\r\n    INDEX 01 00:00:00\r\n"
+                                "  TRACK 02 AUDIO\r\n    TITLE \"Two/Half\"\r\n"
+                                "    PERFORMER \"Guest\"\r\n    SONGWRITER \"Writer\"\r\n"
+                                "    INDEX 00 00:01:20\r\n    INDEX 01 00:01:60\r\n"
+                                "  TRACK 03 AUDIO\r\n    TITLE \"Three\"\r\n    INDEX 01 00:03:07\r\n";
 
 bool writeFile(const QString &path, const QByteArray &data)
 {
@@ -36,8 +38,13 @@ bool writeFile(const QString &path, const QByteArray &data)
 /// Stereo noise, so that a lost, doubled or moved sample shows in the bytes.
 QString makeNoise(const QString &path, double seconds, const QStringList &extra = {})
 {
-    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                     QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+    QStringList args{QStringLiteral("-nostdin"),
+                     QStringLiteral("-v"),
+                     QStringLiteral("error"),
+                     QStringLiteral("-y"),
+                     QStringLiteral("-f"),
+                     QStringLiteral("lavfi"),
+                     QStringLiteral("-i"),
                      QStringLiteral("anoisesrc=r=44100:d=%1,aformat=channel_layouts=stereo").arg(seconds)};
     args << extra << path;
     return Fixtures::run(QStringLiteral("ffmpeg"), args) ? path : QString();
@@ -48,8 +55,9 @@ QByteArray pcm(const QString &path)
 {
     QByteArray out;
     Fixtures::run(QStringLiteral("ffmpeg"),
-                  {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
-                   path, QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("-")},
+                  {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                   QStringLiteral("-i"), path, QStringLiteral("-f"), QStringLiteral("s16le"),
+                   QStringLiteral("-")},
                   &out);
     return out;
 }
@@ -57,9 +65,9 @@ QByteArray pcm(const QString &path)
 QStringList argsFor(const QString &format, const QString &out, const QStringList &paths,
                     const QStringList &extra = {})
 {
-    return QStringList{QStringLiteral("convert"), QStringLiteral("--format"), format, QStringLiteral("--json"),
-                       QStringLiteral("--output"), out}
-           + extra + QStringList{QStringLiteral("--")} + paths;
+    return QStringList{QStringLiteral("convert"), QStringLiteral("--format"), format,
+                       QStringLiteral("--json"),  QStringLiteral("--output"), out} +
+           extra + QStringList{QStringLiteral("--")} + paths;
 }
 
 } // namespace
@@ -89,11 +97,13 @@ private slots:
         QDir(dir.path()).mkpath(QStringLiteral("disc"));
         picture = Fixtures::makePicture(dir.filePath(QStringLiteral("cover.png")));
         QVERIFY(!picture.isEmpty());
-        image = makeNoise(dir.filePath(QStringLiteral("disc/image.flac")), 4.0,
-                          Fixtures::coverArgs(picture)
-                              << QStringLiteral("-c:a") << QStringLiteral("flac") << QStringLiteral("-metadata")
-                              << QStringLiteral("copyright=Image Rights") << QStringLiteral("-metadata")
-                              << QStringLiteral("title=Whole Image"));
+        image =
+            makeNoise(dir.filePath(QStringLiteral("disc/image.flac")), 4.0,
+                      Fixtures::coverArgs(picture)
+                          << QStringLiteral("-c:a") << QStringLiteral("flac") << QStringLiteral("-metadata")
+                          << QStringLiteral("copyright=Image Rights") << QStringLiteral("-metadata")
+                          << QStringLiteral("title=Whole Image") << QStringLiteral("-metadata")
+                          << QStringLiteral("CUESHEET=FILE \"image.flac\" WAVE"));
         QVERIFY(!image.isEmpty());
         sheet = dir.filePath(QStringLiteral("disc/disc.cue"));
         QVERIFY(writeFile(sheet, kThreeTracks));
@@ -103,8 +113,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("title");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("utf-8") << QByteArray("Caf\xc3\xa9 \xe2\x80\x93 Na\xc3\xafve") << QStringLiteral("Café – Naïve");
-        QTest::newRow("utf-8 with BOM") << QByteArray("\xef\xbb\xbf" "Caf\xc3\xa9") << QStringLiteral("Café");
+        QTest::newRow("utf-8") << QByteArray("Caf\xc3\xa9 \xe2\x80\x93 Na\xc3\xafve")
+                               << QStringLiteral("Café – Naïve");
+        QTest::newRow("utf-8 with BOM") << QByteArray("\xef\xbb\xbf"
+                                                      "Caf\xc3\xa9")
+                                        << QStringLiteral("Café");
         QTest::newRow("windows-1252") << QByteArray("Caf\xe9 \x96 \x80") << QStringLiteral("Café – €");
     }
 
@@ -114,9 +127,10 @@ private slots:
         QFETCH(QString, expected);
         // A BOM opens the file; elsewhere the text is the track's title.
         const bool bom = title.startsWith("\xef\xbb\xbf");
-        const QByteArray body = (bom ? QByteArray("\xef\xbb\xbf") : QByteArray()) + "FILE \"a.wav\" WAVE\n"
-                                "TRACK 01 AUDIO\nTITLE \"" + (bom ? title.mid(3) : title)
-                                + "\"\nINDEX 01 00:00:00\n";
+        const QByteArray body = (bom ? QByteArray("\xef\xbb\xbf") : QByteArray()) +
+                                "FILE \"a.wav\" WAVE\n"
+                                "TRACK 01 AUDIO\nTITLE \"" +
+                                (bom ? title.mid(3) : title) + "\"\nINDEX 01 00:00:00\n";
         QString error;
         const std::optional<TQCueSheet> parsed = TQCueSheet::parse(body, &error);
         QVERIFY2(parsed, qPrintable(error));
@@ -214,8 +228,11 @@ private slots:
         QCOMPARE(two.value(QLatin1String("composer")).toString(), QStringLiteral("Writer"));
         QCOMPARE(two.value(QLatin1String("date")).toString(), QStringLiteral("1999"));
         QCOMPARE(two.value(QLatin1String("genre")).toString(), QStringLiteral("Rock"));
-        QCOMPARE(two.value(QLatin1String("track")).toString().section(QLatin1Char('/'), 0, 0), QStringLiteral("2"));
+        QCOMPARE(two.value(QLatin1String("track")).toString().section(QLatin1Char('/'), 0, 0),
+                 QStringLiteral("2"));
         QCOMPARE(two.value(QLatin1String("copyright")).toString(), QStringLiteral("Image Rights"));
+        // The image's embedded sheet would split the track again in a player.
+        QVERIFY(!two.contains(QLatin1String("cuesheet")));
         const QJsonObject one = Fixtures::ffprobeTags(out + QLatin1Char('/') + names.at(0));
         QCOMPARE(one.value(QLatin1String("artist")).toString(), QStringLiteral("Band"));
         QCOMPARE(one.value(QLatin1String("title")).toString(), QStringLiteral("One"));
@@ -251,13 +268,15 @@ private slots:
         const QString b = makeNoise(folder + QStringLiteral("/b.wav"), 1.0);
         QVERIFY(!a.isEmpty() && !b.isEmpty());
         const QString cue = folder + QStringLiteral("/multi.cue");
-        QVERIFY(writeFile(cue, "FILE \"a.wav\" WAVE\n  TRACK 01 AUDIO\n    TITLE \"A\"\n    INDEX 01 00:00:00\n"
-                               "  TRACK 02 AUDIO\n    TITLE \"B\"\n    INDEX 00 00:01:10\n"
-                               "FILE \"b.wav\" WAVE\n    INDEX 01 00:00:00\n"));
+        QVERIFY(writeFile(cue,
+                          "FILE \"a.wav\" WAVE\n  TRACK 01 AUDIO\n    TITLE \"A\"\n    INDEX 01 00:00:00\n"
+                          "  TRACK 02 AUDIO\n    TITLE \"B\"\n    INDEX 00 00:01:10\n"
+                          "FILE \"b.wav\" WAVE\n    INDEX 01 00:00:00\n"));
         const QString out = dir.filePath(QStringLiteral("out-multi"));
         const CliRun run = runCli(argsFor(QStringLiteral("WAV"), out, {cue}));
         QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
-        QCOMPARE(Fixtures::fileNames(out), (QStringList{QStringLiteral("01 - A.wav"), QStringLiteral("02 - B.wav")}));
+        QCOMPARE(Fixtures::fileNames(out),
+                 (QStringList{QStringLiteral("01 - A.wav"), QStringLiteral("02 - B.wav")}));
         QVERIFY(pcm(out + QStringLiteral("/01 - A.wav")) == pcm(a));
         QVERIFY(pcm(out + QStringLiteral("/02 - B.wav")) == pcm(b));
     }
@@ -323,8 +342,9 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("reason");
         const QByteArray file = "FILE \"image.flac\" WAVE\n";
-        QTest::newRow("missing file") << QByteArray("FILE \"gone.flac\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n")
-                                      << QStringLiteral("missing file: gone.flac");
+        QTest::newRow("missing file")
+            << QByteArray("FILE \"gone.flac\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n")
+            << QStringLiteral("missing file: gone.flac");
         QTest::newRow("index past end") << file + "TRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 02 AUDIO\n"
                                                   "INDEX 01 00:09:00\n"
                                         << QStringLiteral("past the end");
@@ -336,11 +356,13 @@ private slots:
                                      << QStringLiteral("track 2 has no INDEX 01");
         QTest::newRow("10 MB") << file + "TRACK 01 AUDIO\nINDEX 01 00:00:00\n" + QByteArray(10 << 20, ' ')
                                << QStringLiteral("larger than");
-        QTest::newRow("binary") << QByteArray("fLaC\0\0\0\x22\x10\x00", 10) + file << QStringLiteral("not text");
+        QTest::newRow("binary") << QByteArray("fLaC\0\0\0\x22\x10\x00", 10) + file
+                                << QStringLiteral("not text");
         QTest::newRow("climbs out") << QByteArray("FILE \"../disc/image.flac\" WAVE\nTRACK 01 AUDIO\n"
                                                   "INDEX 01 00:00:00\n")
                                     << QStringLiteral("outside its folder");
-        QTest::newRow("absolute") << "FILE \"" + image.toUtf8() + "\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
+        QTest::newRow("absolute") << "FILE \"" + image.toUtf8() +
+                                         "\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
                                   << QStringLiteral("outside its folder");
     }
 
@@ -353,7 +375,8 @@ private slots:
         const QString bad = folder + QStringLiteral("/bad.cue");
         QVERIFY(writeFile(bad, body));
         const QString good = Fixtures::makeAudio(dir.filePath(QStringLiteral("good.wav")), 0.3);
-        const QString out = dir.filePath(QStringLiteral("out-bad-") + QString::fromLatin1(QTest::currentDataTag()));
+        const QString out =
+            dir.filePath(QStringLiteral("out-bad-") + QString::fromLatin1(QTest::currentDataTag()));
         const CliRun run = runCli(argsFor(QStringLiteral("WAV"), out, {bad, good}));
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, 1);
@@ -361,7 +384,8 @@ private slots:
         QJsonObject failed;
         QJsonObject converted;
         for (int i = 0; i < 2; ++i)
-            (run.lines.at(i).value(QLatin1String("source")).toString() == bad ? failed : converted) = run.lines.at(i);
+            (run.lines.at(i).value(QLatin1String("source")).toString() == bad ? failed : converted) =
+                run.lines.at(i);
         QCOMPARE(failed.value(QLatin1String("state")).toString(), QStringLiteral("notLoaded"));
         QVERIFY2(failed.value(QLatin1String("reason")).toString().contains(reason),
                  qPrintable(failed.value(QLatin1String("reason")).toString()));

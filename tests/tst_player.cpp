@@ -1,10 +1,10 @@
 // The engine player through the real device path: QAudioSink on a private PulseAudio
 // daemon with a null sink, which plays in real time like a sound card.
-#include "Engine/Probe/KSMediaInfo.h"
 #include "Engine/Player/KSPlayer.h"
 #include "Engine/Player/TQAudioPlayer.h"
-#include "Import/TQCueEntries.h"
+#include "Engine/Probe/KSMediaInfo.h"
 #include "Fixtures.h"
+#include "Import/TQCueEntries.h"
 #include "LogCounter.h"
 #include "Model/LSMedia.h"
 #include "PulseServer.h"
@@ -259,8 +259,8 @@ void PlayerTest::trackOfImagePlaysItsRange()
     player.setPlayingMusic(entry);
     player.play();
     // The image plays from the track's start; the track's time starts at 0.
-    QVERIFY(QTest::qWaitFor([&] { return player.enginePlayer() && player.enginePlayer()->currentPlaybackTime() >= 1.1; },
-                            3000));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return player.enginePlayer() && player.enginePlayer()->currentPlaybackTime() >= 1.1; }, 3000));
     QVERIFY2(player.currentPlaybackTime() < 0.6, qPrintable(QString::number(player.currentPlaybackTime())));
     player.seek(0.5);
     QVERIFY(qAbs(player.enginePlayer()->currentPlaybackTime() - 1.5) <= 0.1);

@@ -198,6 +198,8 @@ CliCommand cliConvertCommand()
         "converted or skipped), and \"copied\":true after the state when the audio was copied; then\n"
         "{\"summary\",\"converted\",\"failed\",\"canceled\",\"notLoaded\"}, with \"skipped\" last\n"
         "under --skip-existing.\n"
+        "A CUE sheet gives one entry per audio track of its image (source: the image), named\n"
+        "\"NN - Title\"; a sheet that cannot be used is one \"notLoaded\" line with its \"reason\".\n"
         "Exit status: 0 when every file converted or was skipped, 1 when any failed, was cancelled\n"
         "or did not load,\n"
         "2 for a usage error, 130 after SIGINT or SIGTERM (every conversion is cancelled and its\n"

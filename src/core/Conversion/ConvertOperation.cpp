@@ -16,7 +16,6 @@
 
 #include <cmath>
 
-
 namespace
 {
 
@@ -122,7 +121,8 @@ QString ConvertOperation::secondsText(double seconds)
 {
     // Whole microseconds, the transcoder's own unit, rounded to the nearest.
     const qint64 us = std::llround(seconds * 1e6);
-    return QString::asprintf("%lld.%06lld", static_cast<long long>(us / 1000000), static_cast<long long>(us % 1000000));
+    return QString::asprintf("%lld.%06lld", static_cast<long long>(us / 1000000),
+                             static_cast<long long>(us % 1000000));
 }
 
 QStringList ConvertOperation::withInputRange(QStringList args, const LSMedia &media)
@@ -139,9 +139,13 @@ QStringList ConvertOperation::withInputRange(QStringList args, const LSMedia &me
     const qsizetype input = args.indexOf(QStringLiteral("-i"));
     for (qsizetype i = 0; i < range.size(); ++i)
         args.insert(input + i, range.at(i));
-    // The image's chapters (its own track list) do not belong to one track.
-    args.insert(args.indexOf(QStringLiteral("-vn")), QStringLiteral("-map_chapters"));
-    args.insert(args.indexOf(QStringLiteral("-vn")), QStringLiteral("-1"));
+    // The image's own track list, as chapters or an embedded sheet, does not belong to one
+    // track: a player would split the track again.
+    const QStringList notCopied{QStringLiteral("-map_chapters"), QStringLiteral("-1"),
+                                QStringLiteral("-metadata"), QStringLiteral("CUESHEET=")};
+    const qsizetype options = args.indexOf(QStringLiteral("-vn"));
+    for (qsizetype i = 0; i < notCopied.size(); ++i)
+        args.insert(options + i, notCopied.at(i));
     return args;
 }
 

@@ -69,8 +69,8 @@ QString TQCueEntries::checkOrder(const TQCueSheet &sheet)
             continue;
         const TQCueSheet::Track &previous = sheet.aryTracks.at(i - 1);
         const bool pregapAfterPrevious = track.iIndex00 >= 0 && track.strIndex00File == previous.strFile;
-        if ((pregapAfterPrevious && track.iIndex00 < previous.iIndex01)
-            || (previous.strFile == track.strFile && track.iIndex01 <= previous.iIndex01))
+        if ((pregapAfterPrevious && track.iIndex00 < previous.iIndex01) ||
+            (previous.strFile == track.strFile && track.iIndex01 <= previous.iIndex01))
             return QStringLiteral("track %1 starts before track %2: indexes out of order")
                 .arg(track.iNumber)
                 .arg(previous.iNumber);

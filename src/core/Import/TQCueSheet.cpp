@@ -156,8 +156,7 @@ std::optional<TQCueSheet> TQCueSheet::parse(const QByteArray &data, QString *err
             if (index == 0) {
                 track.iIndex00 = time;
                 track.strIndex00File = currentFile;
-            }
-            else if (index == 1) {
+            } else if (index == 1) {
                 track.iIndex01 = time;
                 track.strFile = currentFile;
             }

@@ -14,7 +14,7 @@ public:
         int iNumber = 0;
         QString strFile; ///< the FILE current at the track's INDEX 01, as the sheet writes it
         qint64 iIndex01 = -1;
-        qint64 iIndex00 = -1; ///< -1 without a pregap
+        qint64 iIndex00 = -1;   ///< -1 without a pregap
         QString strIndex00File; ///< a pregap can lie at the end of the previous track's file
         QString strTitle;
         QString strPerformer;

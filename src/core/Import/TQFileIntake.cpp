@@ -122,7 +122,8 @@ void TQFileIntake::loadAndParseFiles(const QStringList &paths)
         entry->strSourceRoot = sourceRoot;
         batch.append(entry);
     }
-    if (const TQMusicList *existing = workspace.getDataForFormat(intakeFormat); existing && !existing->isEmpty()) {
+    if (const TQMusicList *existing = workspace.getDataForFormat(intakeFormat);
+        existing && !existing->isEmpty()) {
         QSet<std::pair<QString, int>> held;
         for (const TQMusicInfoPtr &entry : *existing)
             held.insert({entry->strFilePath, trackOf(*entry)});

@@ -35,8 +35,8 @@ bool TQMusicInfo::isEqualToMusic(const TQMusicInfo &other) const
     const bool otherTrack = other.mediaInfo && other.mediaInfo->isCueTrack();
     if (!track && !otherTrack)
         return true;
-    return track && otherTrack && mediaInfo->iCueTrack() == other.mediaInfo->iCueTrack()
-        && mediaInfo->strCueSheet() == other.mediaInfo->strCueSheet();
+    return track && otherTrack && mediaInfo->iCueTrack() == other.mediaInfo->iCueTrack() &&
+           mediaInfo->strCueSheet() == other.mediaInfo->strCueSheet();
 }
 
 std::shared_ptr<TQMusicInfo> TQMusicInfo::copy() const
