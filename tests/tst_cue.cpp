@@ -4,6 +4,7 @@
 #include "Import/TQFileIntake.h"
 #include "Model/LSMedia.h"
 #include "Model/TQDataEngine.h"
+#include "Model/TQEntryMoves.h"
 #include "Model/TQMusicInfo.h"
 #include "Model/TQWorkspace.h"
 
@@ -178,6 +179,21 @@ private slots:
         bad.insert(QStringLiteral("iStartFrame"), 10);
         bad.insert(QStringLiteral("iEndFrame"), 5);
         QVERIFY(!LSMedia::decode(bad));
+    }
+
+    void tracksMoveAsThemselves()
+    {
+        // Rows of one image are told apart by their track, when reordered as when dragged out.
+        TQMusicList list = TQCueEntries::entriesForSheet(sheet, QStringLiteral("MP3"), QString());
+        QCOMPARE(list.size(), 3);
+        const auto moved = TQMusicInfo::unarchiveEntries(TQMusicInfo::archiveEntries({list.at(2)}));
+        QVERIFY(moved);
+        TQEntryMoves::reorderEntries(list, *moved, 0);
+        QCOMPARE(list.size(), 3);
+        QList<int> order;
+        for (const TQMusicInfoPtr &entry : std::as_const(list))
+            order << entry->mediaInfo->iCueTrack();
+        QCOMPARE(order, (QList<int>{3, 1, 2}));
     }
 
     void tracksJoinToImage_data()

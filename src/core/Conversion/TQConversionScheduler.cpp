@@ -245,7 +245,9 @@ QString TQConversionScheduler::currentSummary() const
             else if (state == 7)
                 ++skipped;
             else if (state == 6)
-                failedNames.append(baseNameWithoutExtension(entry->strFilePath));
+                failedNames.append(entry->mediaInfo->isCueTrack()
+                                       ? entry->mediaInfo->strTrackName()
+                                       : baseNameWithoutExtension(entry->strFilePath));
         }
     }
     return summaryText(succeeded, failedNames, skipped);

@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace TQEntryMoves
 {
 
@@ -13,7 +15,7 @@ void reorderEntries(TQMusicList &list, const TQMusicList &decoded, int insertAt)
     QSet<const TQMusicInfo *> replaced;
     for (auto it = decoded.crbegin(); it != decoded.crend(); ++it) {
         for (const TQMusicInfoPtr &entry : std::as_const(list)) {
-            if (entry->strFilePath == (*it)->strFilePath) {
+            if (entry->isSameSource(**it)) {
                 replaced.insert(entry.get());
                 break;
             }
@@ -64,11 +66,10 @@ bool removeDragOutFiles(TQWorkspace &workspace, TQFileIntake &intake, const TQMu
     intake.removeFileFromFiles(entries, *source);
     // An entry renamed to its new container while it plays (the player follows it)
     // no longer matches; it leaves the source too, and keeps playing.
-    QSet<QString> paths;
-    for (const TQMusicInfoPtr &entry : entries)
-        paths.insert(entry->strFilePath);
     source->removeIf([&](const TQMusicInfoPtr &entry) {
-        return entry->strMusicType != fromFormat && paths.contains(entry->strFilePath);
+        return entry->strMusicType != fromFormat &&
+               std::any_of(entries.begin(), entries.end(),
+                           [&entry](const TQMusicInfoPtr &moved) { return moved->isSameSource(*entry); });
     });
     return true;
 }

@@ -28,7 +28,12 @@ QString address(const void *p)
 
 bool TQMusicInfo::isEqualToMusic(const TQMusicInfo &other) const
 {
-    if (strFilePath != other.strFilePath || getStrMusicType() != other.getStrMusicType())
+    return getStrMusicType() == other.getStrMusicType() && isSameSource(other);
+}
+
+bool TQMusicInfo::isSameSource(const TQMusicInfo &other) const
+{
+    if (strFilePath != other.strFilePath)
         return false;
     // The tracks of one image are different entries.
     const bool track = mediaInfo && mediaInfo->isCueTrack();

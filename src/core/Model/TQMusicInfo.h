@@ -37,6 +37,8 @@ public:
     QString getStrMusicType() const { return strMusicType; }
     /// Same source path and same format name (and the same track of the same sheet).
     bool isEqualToMusic(const TQMusicInfo &other) const;
+    /// Same source path and, for a track of a sheet, the same track; any format.
+    bool isSameSource(const TQMusicInfo &other) const;
     /// Deep copy: the media item and the tag handle are copied too.
     std::shared_ptr<TQMusicInfo> copy() const;
 

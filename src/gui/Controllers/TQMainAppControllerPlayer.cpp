@@ -41,7 +41,7 @@ void TQMainAppController::stopPlayerWithRefreshUI()
 void TQMainAppController::checkAndChangePlayingMusicTypeInfo(const TQMusicInfoPtr &entry)
 {
     const TQMusicInfoPtr playing = player().playingMusic();
-    if (entry && playing && !entry->strMusicType.isEmpty() && entry->strFilePath == playing->strFilePath)
+    if (entry && playing && !entry->strMusicType.isEmpty() && entry->isSameSource(*playing))
         playing->strMusicType = entry->strMusicType;
 }
 
