@@ -80,6 +80,7 @@ class TestCue : public QObject
     QString image;
     QString sheet;
     QString picture;
+    QString good; ///< a plain file given beside a bad sheet
 
     /// Runs one intake to its end.
     void intake(TQFileIntake &intake, const QStringList &paths)
@@ -106,6 +107,8 @@ private slots:
                           << QStringLiteral("title=Whole Image") << QStringLiteral("-metadata")
                           << QStringLiteral("CUESHEET=FILE \"image.flac\" WAVE"));
         QVERIFY(!image.isEmpty());
+        good = Fixtures::makeAudio(dir.filePath(QStringLiteral("good.wav")), 0.3);
+        QVERIFY(!good.isEmpty());
         sheet = dir.filePath(QStringLiteral("disc/disc.cue"));
         QVERIFY(writeFile(sheet, kThreeTracks));
     }
@@ -390,7 +393,6 @@ private slots:
         const QString folder = dir.filePath(QStringLiteral("disc"));
         const QString bad = folder + QStringLiteral("/bad.cue");
         QVERIFY(writeFile(bad, body));
-        const QString good = Fixtures::makeAudio(dir.filePath(QStringLiteral("good.wav")), 0.3);
         const QString out =
             dir.filePath(QStringLiteral("out-bad-") + QString::fromLatin1(QTest::currentDataTag()));
         const CliRun run = runCli(argsFor(QStringLiteral("WAV"), out, {bad, good}));

@@ -1,6 +1,7 @@
 #include "Import/TQCueSheet.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -76,6 +77,11 @@ QString TQCueSheet::decodeText(const QByteArray &data)
 
 std::optional<TQCueSheet> TQCueSheet::load(const QString &path, QString *error)
 {
+    // A pipe or a device would block the read or never end.
+    if (!QFileInfo(path).isFile()) {
+        *error = QStringLiteral("the sheet is not a regular file");
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("cannot read the sheet: %1").arg(file.errorString());
