@@ -1,0 +1,63 @@
+// A CUE sheet dropped on the real window: a row per track, named and timed by the sheet;
+// a bad sheet is named in the load-failed alert.
+#include "Controllers/TQMainAppController.h"
+#include "Models/TQMusicListModel.h"
+#include "Views/TQFileListView.h"
+#include "Views/TQMainWindow.h"
+
+#include "Fixtures.h"
+#include "GuiFixture.h"
+
+#include <QMessageBox>
+#include <QMimeData>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+class TestCueRows : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+
+    static bool write(const QString &path, const QByteArray &data)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+    }
+
+private slots:
+    void initTestCase() { Fixtures::isolateSettings(); }
+
+    void sheetGivesOneRowPerTrack()
+    {
+        QVERIFY(!Fixtures::makeAudio(dir.filePath(u"image.wav"_s), 3.0).isEmpty());
+        const QString sheet = dir.filePath(u"disc.cue"_s);
+        QVERIFY(write(
+            sheet, "FILE \"image.wav\" WAVE\n  TRACK 01 AUDIO\n    TITLE \"Intro\"\n    INDEX 01 00:00:00\n"
+                   "  TRACK 02 AUDIO\n    TITLE \"Song\"\n    INDEX 01 00:01:00\n"));
+        const QString bad = dir.filePath(u"broken.cue"_s);
+        QVERIFY(write(bad, "FILE \"gone.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"));
+
+        GuiFixture gui;
+        TQMainAppController &core = gui.core();
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(sheet), QUrl::fromLocalFile(bad)});
+        QVERIFY(core.acceptDrop(&files, 0, TQDropPosition::Above));
+        QTRY_COMPARE(core.listView()->model()->rowCount(), 2);
+        QTRY_COMPARE(core.enumAppState(), int(TQAppStateIdle));
+        const QAbstractItemModel *model = core.listView()->model();
+        QCOMPARE(model->index(0, 0).data(Qt::DisplayRole).toString(), u"01 - Intro"_s);
+        QCOMPARE(model->index(1, 0).data(Qt::AccessibleTextRole).toString(), u"02 - Song"_s);
+        QCOMPARE(model->index(0, 0).data(TQMusicListModel::DurationTextRole).toString(), u"00:00:01"_s);
+        QCOMPARE(model->index(1, 0).data(TQMusicListModel::DurationTextRole).toString(), u"00:00:02"_s);
+
+        QMessageBox *alert = nullptr;
+        QTRY_VERIFY((alert = core.window()->findChild<QMessageBox *>()));
+        QCOMPARE(alert->text(), u"Following file(s) load failed!"_s);
+        QCOMPARE(alert->informativeText(), u"broken.cue\n"_s);
+        alert->close();
+    }
+};
+
+QTEST_MAIN(TestCueRows)
+#include "tst_cue_rows.moc"
