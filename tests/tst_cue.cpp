@@ -300,6 +300,19 @@ private slots:
         QVERIFY(pcm(out + QStringLiteral("/02 - B.wav")) == pcm(b));
     }
 
+    void sheetNamesFileLoosely()
+    {
+        // Another case, or the same rip re-encoded to another accepted format.
+        const QString folder = QFileInfo(image).absolutePath();
+        QString error;
+        QCOMPARE(TQCueEntries::resolveFile(folder, QStringLiteral("IMAGE.FLAC"), &error), image);
+        QCOMPARE(TQCueEntries::resolveFile(folder, QStringLiteral("image.wav"), &error), image);
+        QCOMPARE(TQCueEntries::resolveFile(folder, QStringLiteral("sub\\..\\image.flac"), &error), QString());
+        QVERIFY(error.contains(QLatin1String("outside its folder")));
+        QCOMPARE(TQCueEntries::resolveFile(folder, QStringLiteral("disc.txt"), &error), QString());
+        QVERIFY(error.contains(QLatin1String("missing file")));
+    }
+
     void windows1252SheetNamesOutput()
     {
         const QString folder = dir.filePath(QStringLiteral("latin"));

@@ -40,14 +40,24 @@ QString TQCueEntries::resolveFile(const QString &sheetFolder, const QString &nam
     }
     if (QFileInfo(path).isFile())
         return path;
-    // Rips are often re-encoded after the sheet was written: "disc.wav" is now "disc.flac".
+    // Sheets written elsewhere differ in case ("DISC.WAV"), and rips are often re-encoded
+    // after the sheet was written ("disc.wav" is now "disc.flac"): the same name in any case,
+    // else the same base name with an accepted extension.
     const QFileInfo named(path);
-    for (const QString &ext : GlobalFun::getSupportedFmts()) {
-        const QString other =
-            named.absolutePath() + QLatin1Char('/') + named.completeBaseName() + QLatin1Char('.') + ext;
-        if (ext != QLatin1String("cue") && QFileInfo(other).isFile())
-            return other;
+    const QStringList accepted = GlobalFun::getSupportedFmts();
+    const QStringList present = QDir(named.absolutePath()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QString sameBase;
+    for (const QString &file : present) {
+        if (file.compare(named.fileName(), Qt::CaseInsensitive) == 0)
+            return named.absolutePath() + QLatin1Char('/') + file;
+        const QFileInfo candidate(file);
+        const QString ext = candidate.suffix().toLower();
+        if (sameBase.isEmpty() && ext != QLatin1String("cue") && accepted.contains(ext) &&
+            candidate.completeBaseName().compare(named.completeBaseName(), Qt::CaseInsensitive) == 0)
+            sameBase = named.absolutePath() + QLatin1Char('/') + file;
     }
+    if (!sameBase.isEmpty())
+        return sameBase;
     *error = QStringLiteral("the sheet names a missing file: %1").arg(name);
     return {};
 }
