@@ -1,6 +1,7 @@
 // The Debian package, made by CPack from the already built test build (tools/package makes the
 // same from a Release build of its own configuration).
 #include "Fixtures.h"
+#include "InstallTree.h"
 #include "Shared/GlobalFun.h"
 
 #include <QDir>
@@ -25,17 +26,6 @@ QString outputOf(const QString &program, const QStringList &args, int timeoutMs 
         return {};
     }
     return process.exitCode() == 0 ? QString::fromUtf8(process.readAllStandardOutput()).trimmed() : QString();
-}
-
-QString cacheValue(const QString &name)
-{
-    const QString cache = QString::fromUtf8(
-        Fixtures::readAll(qEnvironmentVariable("TONQUIL_BUILD_DIR") + QStringLiteral("/CMakeCache.txt")));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^%1:[A-Z]+=(.*)$").arg(QRegularExpression::escape(name)),
-                           QRegularExpression::MultilineOption)
-            .match(cache);
-    return match.captured(1);
 }
 
 } // namespace
@@ -86,9 +76,9 @@ private slots:
         QTest::newRow("Priority") << QStringLiteral("Priority") << QStringLiteral("optional");
         QTest::newRow("Recommends") << QStringLiteral("Recommends") << QStringLiteral("qt6-wayland");
         QTest::newRow("Maintainer") << QStringLiteral("Maintainer")
-                                    << cacheValue(QStringLiteral("TONQUIL_MAINTAINER"));
+                                    << InstallTree::cacheValue(QStringLiteral("TONQUIL_MAINTAINER"));
         QTest::newRow("Homepage") << QStringLiteral("Homepage")
-                                  << cacheValue(QStringLiteral("TONQUIL_HOMEPAGE"));
+                                  << InstallTree::cacheValue(QStringLiteral("TONQUIL_HOMEPAGE"));
     }
 
     void controlFields()
