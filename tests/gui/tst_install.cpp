@@ -1,12 +1,15 @@
 #include "Fixtures.h"
+#include "InstallTree.h"
 #include "Shared/GlobalFun.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
+#include <QUrl>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -67,48 +70,26 @@ private slots:
     void desktopFileValidates();
     void desktopFileLaunchesWithFiles();
     void desktopFileOffersEveryAcceptedType();
+    void transcoderLinkBesideTheExecutables();
     void metainfoValidates();
     void metainfoMatchesTheProgram();
+    void metainfoScreenshotIsInTheRepository();
+    void manPagesRender_data();
+    void manPagesRender();
+    void completionIsRegistered();
 
 private:
-    QString root(const QString &mode) const;
-    QString installed(const QString &relative) const { return root(QStringLiteral("prefix")) + relative; }
+    QString root(const QString &mode) const { return tree.root(mode); }
+    QString installed(const QString &relative) const { return tree.installed(relative); }
 
-    QTemporaryDir m_dir;
+    InstallTree tree;
 };
 
 void TestInstall::initTestCase()
 {
     Fixtures::isolateSettings();
-    const QString build = qEnvironmentVariable("TONQUIL_BUILD_DIR");
-    QVERIFY2(!build.isEmpty(), "TONQUIL_BUILD_DIR is not set");
-    const QString cmake = QStandardPaths::findExecutable(QStringLiteral("cmake"));
-    QVERIFY2(!cmake.isEmpty(), "cmake is not on PATH");
-    QVERIFY(m_dir.isValid());
-
     QByteArray output;
-    QVERIFY2(Fixtures::run(cmake,
-                           {QStringLiteral("--install"), build, QStringLiteral("--prefix"),
-                            root(QStringLiteral("prefix"))},
-                           &output),
-             output.constData());
-    // A packager's staged install: the prefix inside DESTDIR.
-    QProcess staged;
-    staged.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DESTDIR"), m_dir.filePath(QStringLiteral("stage")));
-    staged.setProcessEnvironment(env);
-    staged.start(cmake,
-                 {QStringLiteral("--install"), build, QStringLiteral("--prefix"), QStringLiteral("/usr")});
-    QVERIFY(staged.waitForFinished(120000));
-    QVERIFY2(staged.exitStatus() == QProcess::NormalExit && staged.exitCode() == 0,
-             staged.readAll().constData());
-}
-
-QString TestInstall::root(const QString &mode) const
-{
-    return mode == QLatin1String("prefix") ? m_dir.filePath(QStringLiteral("prefix")) + QLatin1Char('/')
-                                           : m_dir.filePath(QStringLiteral("stage/usr")) + QLatin1Char('/');
+    QVERIFY2(tree.install(&output), output.constData());
 }
 
 void TestInstall::installsEveryFile_data()
@@ -123,10 +104,14 @@ void TestInstall::installsEveryFile_data()
         };
         row("bin/tonquil", true);
         row("bin/tonquil-cli", true);
-        row("bin/ffmpeg", true);
         row("share/applications/tonquil.desktop", false);
         row("share/icons/hicolor/scalable/apps/tonquil.svg", false);
         row("share/metainfo/tonquil.metainfo.xml", false);
+        row("share/man/man1/tonquil.1.gz", false);
+        row("share/man/man1/tonquil-cli.1.gz", false);
+        row("share/bash-completion/completions/tonquil-cli", false);
+        row("share/doc/tonquil/copyright", false);
+        row("share/doc/tonquil/changelog.gz", false);
     }
 }
 
@@ -135,7 +120,6 @@ void TestInstall::installsEveryFile()
     QFETCH(QString, mode);
     QFETCH(QString, relative);
     QFETCH(bool, executable);
-    // QFileInfo follows links: a dangling ffmpeg link fails here.
     const QFileInfo file(root(mode) + relative);
     QVERIFY2(file.exists(), qPrintable(file.filePath()));
     QVERIFY(file.isFile());
@@ -211,6 +195,107 @@ void TestInstall::metainfoMatchesTheProgram()
     // The newest release comes first and is the version the program reports.
     QCOMPARE(xmlValues(path, QStringLiteral("release"), QStringLiteral("version")).value(0),
              GlobalFun::getAppVersion());
+}
+
+void TestInstall::transcoderLinkBesideTheExecutables()
+{
+    const QString target = InstallTree::cacheValue(QStringLiteral("TONQUIL_FFMPEG_LINK_TARGET"));
+    QVERIFY(!target.isEmpty());
+    // Under a prefix of its own the link names the transcoder, which runs (QFileInfo follows it).
+    const QFileInfo link(installed(QStringLiteral("bin/ffmpeg")));
+    QVERIFY(link.isSymLink());
+    QCOMPARE(QFile::symLinkTarget(link.filePath()), target);
+    QVERIFY(link.isFile() && link.isExecutable());
+
+    // Under /usr the link would be /usr/bin/ffmpeg: where that is the transcoder itself, a
+    // link would point at itself, so there is none and the transcoder is what lies there.
+    const QFileInfo staged(root(QStringLiteral("stage")) + QStringLiteral("bin/ffmpeg"));
+    const QFileInfo targetInfo(target);
+    const bool isItself =
+        QFileInfo(QStringLiteral("/usr/bin")).canonicalFilePath() + QStringLiteral("/ffmpeg") ==
+        QFileInfo(targetInfo.path()).canonicalFilePath() + QLatin1Char('/') + targetInfo.fileName();
+    if (isItself) {
+        QVERIFY(!staged.exists() && !staged.isSymLink());
+    } else {
+        QVERIFY(staged.isSymLink());
+        QCOMPARE(QFile::symLinkTarget(staged.filePath()), target);
+    }
+}
+
+void TestInstall::metainfoScreenshotIsInTheRepository()
+{
+    QString homepage = InstallTree::cacheValue(QStringLiteral("TONQUIL_HOMEPAGE"));
+    while (homepage.endsWith(QLatin1Char('/')))
+        homepage.chop(1);
+    QVERIFY(homepage.startsWith(QLatin1String("https://")) || homepage.startsWith(QLatin1String("http://")));
+    const QString path = installed(kMetainfoFile);
+    QCOMPARE(xmlValues(path, QStringLiteral("url")), QStringList{homepage});
+    // The picture the real-window test took, published below the homepage.
+    const QStringList images = xmlValues(path, QStringLiteral("image"));
+    QCOMPARE(images.size(), 1);
+    QVERIFY2(images.first().startsWith(homepage + QStringLiteral("/screenshots/")),
+             qPrintable(images.first()));
+    const QString stored = qEnvironmentVariable("TONQUIL_SOURCE_DIR") +
+                           QStringLiteral("/Resources/desktop/screenshots/") +
+                           QUrl(images.first()).fileName();
+    const QImage image(stored);
+    QVERIFY2(!image.isNull(), qPrintable(stored));
+    QVERIFY(image.width() >= 624 && image.height() >= 351); // the software centres' smallest
+}
+
+void TestInstall::manPagesRender_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("headings");
+    const QStringList common{
+        QStringLiteral("NAME"),    QStringLiteral("SYNOPSIS"),    QStringLiteral("DESCRIPTION"),
+        QStringLiteral("OPTIONS"), QStringLiteral("EXIT STATUS"), QStringLiteral("ENVIRONMENT"),
+        QStringLiteral("FILES"),   QStringLiteral("EXAMPLES"),    QStringLiteral("SEE ALSO")};
+    QTest::newRow("tonquil") << QStringLiteral("tonquil") << common;
+    QTest::newRow("tonquil-cli") << QStringLiteral("tonquil-cli")
+                                 << (QStringList(common)
+                                     << QStringLiteral("COMMANDS") << QStringLiteral("JSON OUTPUT"));
+}
+
+void TestInstall::manPagesRender()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, headings);
+    const QString man = QStandardPaths::findExecutable(QStringLiteral("man"));
+    if (man.isEmpty())
+        QSKIP("man is not installed");
+    const QString page = installed(QStringLiteral("share/man/man1/%1.1.gz").arg(name));
+    QCOMPARE(Fixtures::readAll(page).left(2), QByteArray("\x1f\x8b", 2)); // gzip
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+    env.insert(QStringLiteral("MANROFFSEQ"), QString());
+    QByteArray out, err;
+    QVERIFY(InstallTree::run(man,
+                             {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+                              QStringLiteral("-l"), page},
+                             &out, &err, env));
+    QVERIFY2(err.isEmpty(), err.constData());
+    const QRegularExpression nameLine(
+        QStringLiteral("\nNAME\n\\s+%1\\s+-\\s").arg(QRegularExpression::escape(name)));
+    QVERIFY2(QString::fromUtf8(out).contains(nameLine), out.constData());
+    for (const QString &heading : headings)
+        QVERIFY2(out.contains(QByteArray('\n' + heading.toUtf8() + '\n')), qPrintable(heading));
+    QVERIFY(out.contains("TONQUIL_LOG"));
+}
+
+void TestInstall::completionIsRegistered()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("bash")).isEmpty())
+        QSKIP("bash is not installed");
+    QByteArray out, err;
+    QVERIFY(InstallTree::run(
+        QStringLiteral("bash"),
+        {QStringLiteral("-c"), QStringLiteral("source \"$1\" && complete -p tonquil-cli"),
+         QStringLiteral("bash"), installed(QStringLiteral("share/bash-completion/completions/tonquil-cli"))},
+        &out, &err));
+    QVERIFY2(err.isEmpty(), err.constData());
+    QVERIFY2(out.startsWith("complete -F ") && out.trimmed().endsWith(" tonquil-cli"), out.constData());
 }
 
 QTEST_MAIN(TestInstall)

@@ -90,6 +90,11 @@ private slots:
         QVERIFY2(colours.size() > 20, "the screenshot is blank");
         // The odd rows' fixed grey shows that rows were painted.
         QVERIFY2(colours.contains(qRgb(243, 243, 243)), "no list rows in the window");
+        // TONQUIL_SCREENSHOT names a file that keeps this picture (the software-centre screenshot).
+        if (const QString keep = qEnvironmentVariable("TONQUIL_SCREENSHOT"); !keep.isEmpty()) {
+            QFile::remove(keep);
+            QVERIFY(QFile::copy(shot, keep));
+        }
 
         // Double-click the first (selected) row: the preview plays and the strip shows it.
         int rowY = -1;

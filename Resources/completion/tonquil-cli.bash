@@ -1,0 +1,140 @@
+# bash completion for tonquil-cli                              -*- shell-script -*-
+#
+# Commands, each command's options, format names and choices as `tonquil-cli formats`
+# lists them, and files after the options. Needs nothing but bash itself.
+
+# The program being completed, as typed, when it can be run; else the one on PATH.
+_tonquil_cli_program()
+{
+    local program=${COMP_WORDS[0]}
+    [[ $program == "~/"* ]] && program=$HOME/${program#"~/"}
+    if [[ $program == */* && -x $program ]]; then
+        printf '%s\n' "$program"
+    else
+        printf '%s\n' tonquil-cli
+    fi
+}
+
+# Format names: the heading lines of `tonquil-cli formats`.
+_tonquil_cli_formats()
+{
+    local line
+    "$(_tonquil_cli_program)" formats 2>/dev/null | while IFS= read -r line; do
+        [[ -n $line && $line != [[:space:]]* ]] && printf '%s\n' "$line"
+    done
+}
+
+# The choices of one format's field ("Sample rates", "Bit rates", "Channels"), one a line.
+_tonquil_cli_choices()
+{
+    local format=$1 label=$2 line current="" values
+    "$(_tonquil_cli_program)" formats 2>/dev/null | while IFS= read -r line; do
+        if [[ -n $line && $line != [[:space:]]* ]]; then
+            current=$line
+        elif [[ $current == "$format" && $line == *"$label:"* ]]; then
+            values=${line#*"$label:"}
+            values=${values#"${values%%[![:space:]]*}"}
+            printf '%s\n' "${values//, /$'\n'}"
+        fi
+    done
+}
+
+# Sets COMPREPLY to the lines of $1 that start with $2, each quoted for the command line.
+_tonquil_cli_reply()
+{
+    local word
+    COMPREPLY=()
+    while IFS= read -r word; do
+        [[ -n $word && $word == "$2"* ]] && COMPREPLY+=("$(printf '%q' "$word")")
+    done <<<"$1"
+}
+
+_tonquil_cli()
+{
+    local cur=${COMP_WORDS[COMP_CWORD]} prev=""
+    ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
+    # --option=value: bash splits at the "=".
+    if [[ $cur == "=" ]]; then
+        cur=""
+    elif [[ $prev == "=" ]] && ((COMP_CWORD > 1)); then
+        prev=${COMP_WORDS[COMP_CWORD - 2]}
+    fi
+
+    local command="" format="" ended=0 i word
+    for ((i = 1; i < COMP_CWORD; i++)); do
+        word=${COMP_WORDS[i]}
+        if [[ -z $command ]]; then
+            case $word in
+            --json | -json | --help | -help | -h) ;;
+            -*) return 0 ;;
+            *) command=$word ;;
+            esac
+        elif [[ $word == -- ]]; then
+            ended=1
+        elif [[ $word == --format ]]; then
+            format=${COMP_WORDS[i + 1]}
+            [[ $format == "=" ]] && format=${COMP_WORDS[i + 2]}
+        fi
+    done
+
+    local common="--json --help -h"
+    if [[ -z $command ]]; then
+        if [[ $cur == -* ]]; then
+            _tonquil_cli_reply "${common// /$'\n'}" "$cur"
+        else
+            _tonquil_cli_reply $'formats\nprobe\ntags\nconvert' "$cur"
+        fi
+        return 0
+    fi
+
+    local options
+    case $command in
+    formats) options="--json --help -h" ;;
+    probe | tags) options="--json --help -h --" ;;
+    convert)
+        options="--format --samplerate --bitrate --channels --library --jobs --output --organize
+            --keep-folders --name-template --any-characters --skip-existing --replaygain
+            --copy-audio --verify --trash-sources --json --help -h --"
+        if ((!ended)); then
+            case $prev in
+            --format)
+                _tonquil_cli_reply "$(_tonquil_cli_formats)" "$cur"
+                return 0
+                ;;
+            --samplerate | --bitrate | --channels)
+                local label="Sample rates"
+                [[ $prev == --bitrate ]] && label="Bit rates"
+                [[ $prev == --channels ]] && label="Channels"
+                _tonquil_cli_reply "$(_tonquil_cli_choices "$format" "$label")" "$cur"
+                return 0
+                ;;
+            --jobs)
+                _tonquil_cli_reply "auto"$'\n'"$(seq 1 "$(nproc 2>/dev/null || echo 8)")" "$cur"
+                return 0
+                ;;
+            --output)
+                compopt -o filenames 2>/dev/null
+                mapfile -t COMPREPLY < <(compgen -d -- "$cur")
+                return 0
+                ;;
+            --name-template)
+                COMPREPLY=()
+                return 0
+                ;;
+            esac
+        fi
+        ;;
+    *) return 0 ;;
+    esac
+
+    if ((!ended)) && [[ $cur == -* ]]; then
+        _tonquil_cli_reply "$(printf '%s\n' $options)" "$cur"
+        return 0
+    fi
+    [[ $command == formats ]] && return 0
+    compopt -o filenames 2>/dev/null
+    mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+    return 0
+}
+
+complete -F _tonquil_cli tonquil-cli
