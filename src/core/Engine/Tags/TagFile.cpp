@@ -7,6 +7,7 @@
 #include "Engine/Tags/TagPropertyCodec.h"
 #include "Engine/Tags/TagRiffInfoCodec.h"
 #include "Engine/Tags/TagXiphCodec.h"
+#include "Shared/TQLog.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -51,11 +52,19 @@ template <class ApeTagged> void syncId3v1(ApeTagged *f)
 TagFile::TagFile() = default;
 TagFile::~TagFile() = default;
 
-std::unique_ptr<TagFile> TagFile::open(const QString &path, int type, Mode mode)
+std::unique_ptr<TagFile> TagFile::open(const QString &path, int type, Mode mode, TagSizeGuard::Result *guard)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile())
         return nullptr;
+    const TagSizeGuard::Result sizes = TagSizeGuard::check(path, type);
+    if (guard)
+        *guard = sizes;
+    if (!sizes.oversized.isEmpty()) {
+        TQLog("tags of %s not read: %s over the limit of %lld bytes", qUtf8Printable(path),
+              qUtf8Printable(sizes.oversized), TagSizeGuard::kMaxTagBytes);
+        return nullptr;
+    }
     std::unique_ptr<TagFile> f(new TagFile);
     const bool write = mode == Mode::Write;
     const QByteArray name = QFile::encodeName(path);

@@ -21,4 +21,10 @@ struct TagState {
     QSet<QString> removed;
     /// False until the artwork has been read from path (or set, or found absent).
     bool artworkLoaded = true;
+    /// Generic name (VLMTag) to the values libavformat read where TagLib read none:
+    /// shown by the getters where info has no value, never written.
+    QMap<QString, QStringList> fallback;
+    /// A tag structure claimed more than the size guard allows, so TagLib never read
+    /// the file: it has no tag that could be written.
+    bool tagSkipped = false;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+/// Checks the sizes a file's tag structures claim before TagLib sees the file. TagLib
+/// reads a structure whole, so one that claims gigabytes (a sparse file, a damaged length)
+/// costs that much time and memory. Reads only the structures' headers.
+class TagSizeGuard
+{
+public:
+    /// The most one tag structure may claim, as for a picture the editor accepts.
+    static constexpr qint64 kMaxTagBytes = 64LL * 1024 * 1024;
+    /// Headers walked at most; a file with more is treated as oversized.
+    static constexpr int kMaxStructures = 4096;
+
+    struct Result {
+        /// What is too large, e.g. "LIST chunk of 4026531840 bytes"; empty when all fit.
+        QString oversized;
+        /// The file holds tags TagLib does not read: a second FLAC Vorbis comment block,
+        /// AIFF text chunks (NAME, AUTH, ANNO, "(c) ").
+        bool unreadTags = false;
+    };
+
+    /// path is a regular file; type a VLMFileType.
+    static Result check(const QString &path, int type);
+};
