@@ -13,5 +13,5 @@ public:
     /// (artwork waits until asked for); without it the handle starts empty, for a
     /// new output file.
     static std::shared_ptr<VLMAudioFile> createAudioFileWithPathDumpImmediately(const QString &path,
-                                                                                bool dumpImmediately);
+                                                                                 bool dumpImmediately);
 };
