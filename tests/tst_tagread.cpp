@@ -123,9 +123,9 @@ void TestTagRead::skipsTagsThatClaimTooMuch_data()
     const QString apeFile = path(QStringLiteral("apetag.mp3"));
     const QByteArray footer =
         "APETAGEX" + le32(2000) + le32(200u << 20) + le32(1) + le32(0) + QByteArray(8, '\0');
-    QVERIFY(writeSparse(apeFile, {{0, mp3 + footer}}, mp3.size() + footer.size()));
-    QTest::newRow("mp3 APE tag beyond the file")
-        << apeFile << int(VLMFileTypeMP3) << QStringLiteral("APE tag");
+    const qint64 apeEnd = mp3.size() + (200 << 20);
+    QVERIFY(writeSparse(apeFile, {{0, mp3}, {apeEnd, footer}}, apeEnd + footer.size()));
+    QTest::newRow("mp3 APE tag of 200 MB") << apeFile << int(VLMFileTypeMP3) << QStringLiteral("APE tag");
 
     // Five application blocks of 16 MB each, the most a FLAC block can claim.
     const QString flacFile = path(QStringLiteral("blocks.flac"));

@@ -57,7 +57,13 @@ std::unique_ptr<TagFile> TagFile::open(const QString &path, int type, Mode mode,
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile())
         return nullptr;
-    const TagSizeGuard::Result sizes = TagSizeGuard::check(path, type);
+    std::unique_ptr<TagFile> f(new TagFile);
+    const bool write = mode == Mode::Write;
+    const QByteArray name = QFile::encodeName(path);
+    f->stream = std::make_unique<FileStream>(name.constData(), !write);
+    if (!f->stream->isOpen() || (write && f->stream->readOnly()))
+        return nullptr;
+    const TagSizeGuard::Result sizes = TagSizeGuard::check(f->stream.get(), type, mode == Mode::Read);
     if (guard)
         *guard = sizes;
     if (!sizes.oversized.isEmpty()) {
@@ -65,12 +71,6 @@ std::unique_ptr<TagFile> TagFile::open(const QString &path, int type, Mode mode,
               qUtf8Printable(sizes.oversized), TagSizeGuard::kMaxTagBytes);
         return nullptr;
     }
-    std::unique_ptr<TagFile> f(new TagFile);
-    const bool write = mode == Mode::Write;
-    const QByteArray name = QFile::encodeName(path);
-    f->stream = std::make_unique<FileStream>(name.constData(), !write);
-    if (!f->stream->isOpen() || (write && f->stream->readOnly()))
-        return nullptr;
     if (!f->attach(type, mode) || !f->file->isValid())
         return nullptr;
     f->type = type;

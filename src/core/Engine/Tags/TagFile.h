@@ -31,7 +31,8 @@ public:
     /// not a regular readable file, empty, or content that no TagLib type accepts).
     static int detectType(const QString &path);
     /// nullptr when the file cannot be opened as that type, or when a tag structure claims
-    /// more than TagSizeGuard allows (logged; *guard says what).
+    /// more than TagSizeGuard allows (logged; *guard says what, and in Read mode what
+    /// the walk found of the tags).
     static std::unique_ptr<TagFile> open(const QString &path, int type, Mode mode,
                                          TagSizeGuard::Result *guard = nullptr);
     ~TagFile();

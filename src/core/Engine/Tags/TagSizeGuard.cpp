@@ -2,8 +2,8 @@
 
 #include "Engine/Tags/VLMAudioFile.h"
 
-#include <QFile>
 #include <QtEndian>
+#include <taglib/tiostream.h>
 
 namespace
 {
@@ -15,21 +15,24 @@ constexpr qint64 kLimit = TagSizeGuard::kMaxTagBytes;
 class Reader
 {
 public:
-    explicit Reader(const QString &path) : file(path) { ok = file.open(QIODevice::ReadOnly); }
-    bool isOpen() const { return ok; }
-    qint64 size() const { return file.size(); }
+    explicit Reader(TagLib::IOStream *s) : stream(s), length(s->length()) {}
+    qint64 size() const { return length; }
     QByteArray at(qint64 pos, int n)
     {
         QByteArray bytes;
-        if (pos >= 0 && pos < file.size() && file.seek(pos))
-            bytes = file.read(n);
+        if (pos >= 0 && pos < length) {
+            stream->clear();
+            stream->seek(long(pos));
+            const TagLib::ByteVector v = stream->readBlock(unsigned(n));
+            bytes = QByteArray(v.data(), qsizetype(v.size()));
+        }
         bytes.resize(n, '\0');
         return bytes;
     }
 
 private:
-    QFile file;
-    bool ok = false;
+    TagLib::IOStream *stream;
+    qint64 length;
 };
 
 quint32 be32(const QByteArray &b, int at)
@@ -74,21 +77,26 @@ void checkId3v2(Reader &r, Result &res)
         res.oversized = tooLarge("ID3v2 tag", size);
 }
 
-/// An APE tag's footer at the end, or before an ID3v1 tag.
-void checkApeTag(Reader &r, Result &res)
+/// MP3, Monkey's Audio, WavPack: an ID3v2 tag at the start, an APE tag and an ID3v1 tag
+/// at the end. A file with none of them has no tag libavformat could read either.
+void checkEnds(Reader &r, Result &res)
 {
-    for (const qint64 back : {32, 128 + 32}) {
-        const qint64 pos = r.size() - back;
-        if (pos < 0)
+    const qint64 id3 = id3v2Size(r, 0);
+    checkId3v2(r, res);
+    constexpr int kTail = 128 + 32; // an APE tag's footer before an ID3v1 tag
+    const QByteArray tail = r.size() >= kTail ? r.at(r.size() - kTail, kTail) : QByteArray();
+    const bool id3v1 = tail.mid(32, 3) == "TAG";
+    bool ape = false;
+    for (const int at : {kTail - 32, 0}) {
+        if (tail.mid(at, 8) != "APETAGEX")
             continue;
-        const QByteArray f = r.at(pos, 32);
-        if (!f.startsWith("APETAGEX"))
-            continue;
-        const qint64 size = le32(f, 12);
-        if (!fits(0, size, r.size()))
+        ape = true;
+        const qint64 size = le32(tail, at + 12);
+        if (res.oversized.isEmpty() && !fits(0, size, r.size()))
             res.oversized = tooLarge("APE tag", size);
-        return;
+        break;
     }
+    res.walked = id3 == 0 && !ape && !id3v1;
 }
 
 void checkFlac(Reader &r, Result &res)
@@ -113,6 +121,7 @@ void checkFlac(Reader &r, Result &res)
         }
         if ((uchar(h[0]) & 0x80) || pos >= r.size()) {
             res.unreadTags = comments > 1;
+            res.walked = true;
             return;
         }
     }
@@ -125,8 +134,10 @@ void checkChunks(Reader &r, Result &res, bool bigEndian, const char *audio)
 {
     qint64 pos = 12;
     for (int n = 0; n < TagSizeGuard::kMaxStructures; ++n) {
-        if (pos + 8 > r.size())
+        if (pos + 8 > r.size()) {
+            res.walked = true;
             return;
+        }
         const QByteArray h = r.at(pos, 8);
         const QByteArray id = h.left(4);
         const qint64 size = bigEndian ? be32(h, 4) : le32(h, 4);
@@ -134,7 +145,7 @@ void checkChunks(Reader &r, Result &res, bool bigEndian, const char *audio)
             res.oversized = tooLarge(QByteArray(id + " chunk").constData(), size);
             return;
         }
-        if (bigEndian && (id == "NAME" || id == "AUTH" || id == "ANNO" || id == "(c) "))
+        if (bigEndian ? (id == "NAME" || id == "AUTH" || id == "ANNO" || id == "(c) ") : id == "bext")
             res.unreadTags = true;
         pos += 8 + size + (size & 1);
     }
@@ -195,19 +206,24 @@ void checkAsf(Reader &r, Result &res)
 
 } // namespace
 
-TagSizeGuard::Result TagSizeGuard::check(const QString &path, int type)
+TagSizeGuard::Result TagSizeGuard::check(TagLib::IOStream *stream, int type, bool tagInfo)
 {
     Result res;
-    Reader r(path);
-    if (!r.isOpen())
+    Reader r(stream);
+    // TagLib's reads stop at the file's end, so a file within the limit needs the walk only
+    // for what it tells of the tags.
+    if (!tagInfo && r.size() <= kLimit)
         return res;
+    // TagLib reads an MPEG file's ID3v2, APE and ID3v1 tags, all that libavformat reads.
+    if (type == VLMFileTypeMP3 && r.size() <= kLimit) {
+        res.walked = true;
+        return res;
+    }
     switch (type) {
     case VLMFileTypeMP3:
     case VLMFileTypeAPE:
     case VLMFileTypeWavPack:
-        checkId3v2(r, res);
-        if (res.oversized.isEmpty())
-            checkApeTag(r, res);
+        checkEnds(r, res);
         break;
     case VLMFileTypeFLAC:
         checkFlac(r, res);
@@ -227,5 +243,7 @@ TagSizeGuard::Result TagSizeGuard::check(const QString &path, int type)
     default:
         break;
     }
+    stream->clear();
+    stream->seek(0); // TagLib's readers start where the stream stands
     return res;
 }

@@ -2,6 +2,11 @@
 
 #include <QString>
 
+namespace TagLib
+{
+class IOStream;
+}
+
 /// Checks the sizes a file's tag structures claim before TagLib sees the file. TagLib
 /// reads a structure whole, so one that claims gigabytes (a sparse file, a damaged length)
 /// costs that much time and memory. Reads only the structures' headers.
@@ -17,10 +22,15 @@ public:
         /// What is too large, e.g. "LIST chunk of 4026531840 bytes"; empty when all fit.
         QString oversized;
         /// The file holds tags TagLib does not read: a second FLAC Vorbis comment block,
-        /// AIFF text chunks (NAME, AUTH, ANNO, "(c) ").
+        /// AIFF text chunks (NAME, AUTH, ANNO, "(c) "), a WAV "bext" chunk.
         bool unreadTags = false;
+        /// Every tag structure of the file was walked (WAV, AIFF, FLAC; APE and WavPack
+        /// without any tag) or is one TagLib reads (MPEG), so unreadTags is known:
+        /// without it, libavformat would find no tag that TagLib did not.
+        bool walked = false;
     };
 
-    /// path is a regular file; type a VLMFileType.
-    static Result check(const QString &path, int type);
+    /// type is a VLMFileType. Without tagInfo, a file no larger than the limit is not
+    /// walked (and unreadTags and walked stay false).
+    static Result check(TagLib::IOStream *stream, int type, bool tagInfo);
 };

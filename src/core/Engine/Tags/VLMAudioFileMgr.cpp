@@ -16,7 +16,8 @@ std::shared_ptr<VLMAudioFile> VLMAudioFileMgr::createAudioFileWithPathDumpImmedi
     state->path = path;
     state->type = type;
     // libavformat stands in where TagLib reads nothing: a type it cannot open, a file
-    // without a tag it knows, tags it skips, or a tag too large to hand to it.
+    // without a tag it knows, tags it skips, or a tag too large to hand to it. Where the
+    // guard walked the whole file, it knows whether there is anything TagLib skips.
     bool fallback = dumpImmediately;
     if (type != VLMFileTypeNoTag) {
         TagSizeGuard::Result guard;
@@ -33,7 +34,7 @@ std::shared_ptr<VLMAudioFile> VLMAudioFileMgr::createAudioFileWithPathDumpImmedi
             state->sampleRate = file->sampleRate();
             state->tagVersion = file->tagVersion();
             state->artworkLoaded = false; // read when first asked for
-            fallback = guard.unreadTags || state->tagVersion.isEmpty();
+            fallback = guard.unreadTags || (!guard.walked && state->tagVersion.isEmpty());
         }
     }
     if (fallback)
