@@ -63,7 +63,8 @@ std::unique_ptr<TagFile> TagFile::open(const QString &path, int type, Mode mode,
     f->stream = std::make_unique<FileStream>(name.constData(), !write);
     if (!f->stream->isOpen() || (write && f->stream->readOnly()))
         return nullptr;
-    const TagSizeGuard::Result sizes = TagSizeGuard::check(f->stream.get(), type, mode == Mode::Read);
+    const TagSizeGuard::Result sizes =
+        TagSizeGuard::check(f->stream.get(), info.size(), type, mode == Mode::Read);
     if (guard)
         *guard = sizes;
     if (!sizes.oversized.isEmpty()) {

@@ -15,7 +15,7 @@ constexpr qint64 kLimit = TagSizeGuard::kMaxTagBytes;
 class Reader
 {
 public:
-    explicit Reader(TagLib::IOStream *s) : stream(s), length(s->length()) {}
+    Reader(TagLib::IOStream *s, qint64 size) : stream(s), length(size) {}
     qint64 size() const { return length; }
     QByteArray at(qint64 pos, int n)
     {
@@ -206,10 +206,10 @@ void checkAsf(Reader &r, Result &res)
 
 } // namespace
 
-TagSizeGuard::Result TagSizeGuard::check(TagLib::IOStream *stream, int type, bool tagInfo)
+TagSizeGuard::Result TagSizeGuard::check(TagLib::IOStream *stream, qint64 size, int type, bool tagInfo)
 {
     Result res;
-    Reader r(stream);
+    Reader r(stream, size);
     // TagLib's reads stop at the file's end, so a file within the limit needs the walk only
     // for what it tells of the tags.
     if (!tagInfo && r.size() <= kLimit)

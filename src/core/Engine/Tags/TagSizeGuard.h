@@ -30,7 +30,7 @@ public:
         bool walked = false;
     };
 
-    /// type is a VLMFileType. Without tagInfo, a file no larger than the limit is not
-    /// walked (and unreadTags and walked stay false).
-    static Result check(TagLib::IOStream *stream, int type, bool tagInfo);
+    /// The stream holds size bytes; type is a VLMFileType. Without tagInfo, a file no larger than the limit
+    /// is not walked (and unreadTags and walked stay false).
+    static Result check(TagLib::IOStream *stream, qint64 size, int type, bool tagInfo);
 };
