@@ -24,7 +24,7 @@ struct TagState {
     /// Generic name (VLMTag) to the values libavformat read where TagLib read none:
     /// shown by the getters where info has no value, never written.
     QMap<QString, QStringList> fallback;
-    /// A tag structure claimed more than the size guard allows, so TagLib never read
-    /// the file: it has no tag that could be written.
+    /// TagLib did not read the file (a tag structure claimed more than the size guard
+    /// allows, or TagLib refused the file): it has no tag that could be written.
     bool tagSkipped = false;
 };

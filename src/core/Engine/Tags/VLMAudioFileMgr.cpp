@@ -16,16 +16,22 @@ std::shared_ptr<VLMAudioFile> VLMAudioFileMgr::createAudioFileWithPathDumpImmedi
     state->path = path;
     state->type = type;
     // libavformat stands in where TagLib reads nothing: a type it cannot open, a file
-    // without a tag it knows, tags it skips, or a tag too large to hand to it. Where the
-    // guard walked the whole file, it knows whether there is anything TagLib skips.
+    // without a tag it knows, tags it skips, a tag too large to hand to it, or a file it
+    // refuses. Where the guard walked the whole file, it knows whether TagLib skips any.
     bool fallback = dumpImmediately;
     if (type != VLMFileTypeNoTag) {
         TagSizeGuard::Result guard;
         const auto file =
             TagFile::open(path, type, dumpImmediately ? TagFile::Mode::Read : TagFile::Mode::Tags, &guard);
-        state->tagSkipped = !guard.oversized.isEmpty();
-        if (!file && !state->tagSkipped)
-            return nullptr;
+        state->tagSkipped = !file;
+        if (!file && guard.oversized.isEmpty()) {
+            // A file TagLib refuses is still handled when libavformat reads tags from it.
+            if (dumpImmediately)
+                state->fallback = TagFallback::read(path);
+            if (state->fallback.isEmpty())
+                return nullptr;
+            fallback = false;
+        }
         if (file && dumpImmediately) {
             const QMap<QString, QStringList> read = file->readValues();
             for (auto it = read.cbegin(); it != read.cend(); ++it)
