@@ -149,6 +149,26 @@ void TestTagRead::skipsTagsThatClaimTooMuch_data()
     QVERIFY(writeSparse(mp4File, {{0, ftyp + moov}}, ftyp.size() + (100 << 20)));
     QTest::newRow("mp4 moov of 100 MB") << mp4File << int(VLMFileTypeMP4) << QStringLiteral("moov atom");
 
+    // A comment header over 1,040 pages of 255 full segments each, about 67 MB.
+    const QByteArray ogg =
+        Fixtures::readAll(tone(QStringLiteral("ogg"), {QStringLiteral("-c:a"), QStringLiteral("libvorbis")}));
+    QVERIFY(ogg.startsWith("OggS"));
+    const qint64 firstPage = 27 + uchar(ogg[26]) + uchar(ogg[27]); // one segment: the identification header
+    const QString oggFile = path(QStringLiteral("comment.ogg"));
+    QList<QPair<qint64, QByteArray>> pages{{0, ogg.left(firstPage)}};
+    qint64 pagePos = firstPage;
+    constexpr qint64 kPageBody = 255 * 255;
+    for (int i = 0; i < 1040; ++i) {
+        QByteArray header = QByteArray("OggS\0", 5) + char(i ? 1 : 0) + QByteArray(8, '\0') + ogg.mid(14, 4) +
+                            le32(quint32(i + 1)) + le32(0) + char(255u);
+        header.append(QByteArray(255, char(255u)));
+        pages.append({pagePos, header});
+        pagePos += header.size() + kPageBody;
+    }
+    QVERIFY(writeSparse(oggFile, pages, pagePos));
+    QTest::newRow("ogg comment header of 67 MB")
+        << oggFile << int(VLMFileTypeOggVorbis) << QStringLiteral("Ogg comment header");
+
     const QString asfFile = path(QStringLiteral("header.wma"));
     const QByteArray guid = QByteArray::fromHex("3026b2758e66cf11a6d900aa0062ce6c");
     QByteArray asf = guid + le32(0xFFFFFF00u) + le32(0x7F) + le32(6) + QByteArray(2, '\0');
