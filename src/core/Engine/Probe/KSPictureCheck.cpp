@@ -63,8 +63,5 @@ bool KSPictureCheck::decodes(const QByteArray &data)
         avcodec_send_packet(ctx.get(), nullptr);
         ret = avcodec_receive_frame(ctx.get(), frame.get());
     }
-    if (ret >= 0)
-        return frame->width > 0 && frame->height > 0;
-    // Refused for its size alone: the header parsed, the pixels are not needed.
-    return ctx->width > 0 && ctx->height > 0 && int64_t(ctx->width) * ctx->height > kMaxPixels;
+    return ret >= 0 && frame->width > 0 && frame->height > 0;
 }
