@@ -280,6 +280,15 @@ void TestTagRead::readsWhatFfmpegReads_data()
     QTest::newRow("flac with two comment blocks")
         << QFINDTESTDATA("data/flac_two_comments.flac") << true
         << QStringList{QStringLiteral("album"), QStringLiteral("genre")};
+    // TagLib refuses a FLAC with an empty application block; FFmpeg reads it.
+    QByteArray flac = Fixtures::readAll(tone(QStringLiteral("flac"), tags));
+    QVERIFY(flac.startsWith("fLaC"));
+    flac.insert(4 + 4 + 34, QByteArray("\x02\0\0\0", 4));
+    const QString refused = path(QStringLiteral("refused.flac"));
+    QFile out(refused);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(flac) == flac.size());
+    out.close();
+    QTest::newRow("flac TagLib refuses") << refused << false << all;
     QTest::newRow("mp3 with ID3v2: TagLib alone")
         << tone(QStringLiteral("mp3"), tags) << true << QStringList();
 }
