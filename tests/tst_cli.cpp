@@ -30,7 +30,8 @@ const QStringList kTagKeys{
     QStringLiteral("albumArtist"), QStringLiteral("album"),     QStringLiteral("composer"),
     QStringLiteral("genre"),       QStringLiteral("date"),      QStringLiteral("track"),
     QStringLiteral("copyright"),   QStringLiteral("publisher"), QStringLiteral("comment"),
-    QStringLiteral("lyric"),       QStringLiteral("artwork")};
+    QStringLiteral("lyric"),       QStringLiteral("writable"),  QStringLiteral("readOnly"),
+    QStringLiteral("artwork")};
 
 bool writeFile(const QString &path, const QByteArray &data)
 {

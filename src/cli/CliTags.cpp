@@ -90,6 +90,13 @@ CliRecord tagsOfFile(const QString &path)
     };
     for (const auto &[key, value] : texts)
         record.add(key, CliRecord::textValue(value));
+    const bool writable = handle->hasWritableTag();
+    record.add(QStringLiteral("writable"), writable, writable ? QStringLiteral("yes") : QStringLiteral("no"));
+    QStringList readOnly = handle->readOnlyTags();
+    for (QString &name : readOnly)
+        name[0] = name[0].toLower();
+    record.add(QStringLiteral("readOnly"), QJsonValue::fromVariant(readOnly),
+               readOnly.isEmpty() ? QStringLiteral("none") : readOnly.join(QStringLiteral(", ")));
     QString artworkText;
     const CliRecord artwork = artworkRecord(handle->albumImg(), &artworkText);
     record.addObject(QStringLiteral("artwork"), artwork, artworkText);
@@ -120,6 +127,8 @@ CliCommand cliTagsCommand()
         "take tags, 5 Opus, 6 APE, 7 WavPack, 8 ASF, 9 WAV, 10 AIFF), tagVersion, title,\n"
         "artist, albumArtist, album, composer, genre, date, track, copyright, publisher,\n"
         "comment, lyric (text, several values joined with \"; \"; null when absent),\n"
+        "writable (whether edits to the tags can be saved), readOnly (the names above whose\n"
+        "value FFmpeg read where TagLib read none; shown, never written),\n"
         "artwork {count: number of pictures,\n"
         "mime and bytes of the last picture, the cover; null and 0 when there is none}.\n"
         "A path that cannot be handled gives {\"path\", \"ok\": false, \"error\"}.");

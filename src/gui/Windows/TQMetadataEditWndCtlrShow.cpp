@@ -36,7 +36,8 @@ void TQMetadataEditWndCtlr::setMusicInfo(const TQMusicInfoPtr &info)
 
 bool TQMetadataEditWndCtlr::isCanEditable() const
 {
-    if (!m_musicInfo || !m_musicInfo->metHandler)
+    // Tags read through FFmpeg alone are shown, not edited: there is no tag to save them in.
+    if (!m_musicInfo || !m_musicInfo->metHandler || !m_musicInfo->metHandler->hasWritableTag())
         return false;
     const QStringList formats = TQDataEngine::shareInstance().getCanEditMetadataMusicType();
     return formats.contains(m_musicInfo->getStrMusicType(), Qt::CaseSensitive);

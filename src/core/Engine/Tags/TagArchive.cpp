@@ -20,6 +20,8 @@ const QLatin1String kTagVersion("strTagVersion");
 const QLatin1String kArtworkLoaded("bArtworkLoaded");
 const QLatin1String kInfo("dicReadInfo");
 const QLatin1String kRemoved("aryRemovedKeys");
+const QLatin1String kFallback("dicReadOnlyInfo");
+const QLatin1String kTagSkipped("bTagSkipped");
 const QLatin1String kData("data");
 const QLatin1String kMime("mime");
 
@@ -124,6 +126,36 @@ bool decodeRemoved(const QCborValue &value, TagState &state)
     return true;
 }
 
+/// Generic names to arrays of texts.
+bool decodeFallback(const QCborValue &value, TagState &state)
+{
+    if (value.isUndefined())
+        return true;
+    if (!value.isMap() || value.toMap().size() > kMaxKeys)
+        return false;
+    qsizetype textTotal = 0;
+    const QCborMap map = value.toMap();
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        const QString key = it.key().toString();
+        if (!it.key().isString() || key.isEmpty() || key.size() > kMaxShortText || !it.value().isArray() ||
+            it.value().toArray().size() > kMaxKeys)
+            return false;
+        QStringList values;
+        for (const QCborValue &v : it.value().toArray()) {
+            if (!v.isString())
+                return false;
+            textTotal += v.toString().size();
+            values << v.toString();
+        }
+        if (textTotal > kMaxTextTotal)
+            return false;
+        values.removeAll(QString());
+        if (!values.isEmpty())
+            state.fallback.insert(key, values);
+    }
+    return true;
+}
+
 } // namespace
 
 void TagArchive::encode(const TagState &tags, QCborMap &coder)
@@ -154,6 +186,14 @@ void TagArchive::encode(const TagState &tags, QCborMap &coder)
         removed.sort();
         coder.insert(kRemoved, QCborArray::fromStringList(removed));
     }
+    if (!tags.fallback.isEmpty()) {
+        QCborMap fallback;
+        for (auto it = tags.fallback.cbegin(); it != tags.fallback.cend(); ++it)
+            fallback.insert(it.key(), QCborArray::fromStringList(it.value()));
+        coder.insert(kFallback, fallback);
+    }
+    if (tags.tagSkipped)
+        coder.insert(kTagSkipped, true);
 }
 
 std::optional<TagState> TagArchive::decode(const QCborMap &coder)
@@ -180,7 +220,13 @@ std::optional<TagState> TagArchive::decode(const QCborMap &coder)
     const QCborValue info = coder.value(kInfo);
     if (!info.isUndefined() && (!info.isMap() || !decodeInfo(info.toMap(), state)))
         return std::nullopt;
-    if (!decodeRemoved(coder.value(kRemoved), state))
+    if (!decodeRemoved(coder.value(kRemoved), state) || !decodeFallback(coder.value(kFallback), state))
         return std::nullopt;
+    const QCborValue skipped = coder.value(kTagSkipped);
+    if (!skipped.isUndefined() && !skipped.isBool())
+        return std::nullopt;
+    state.tagSkipped = skipped.toBool();
+    if (state.tagSkipped)
+        state.artworkLoaded = true; // the file's tags are not read
     return state;
 }

@@ -7,6 +7,7 @@
 #include "Engine/Tags/TagPropertyCodec.h"
 #include "Engine/Tags/TagRiffInfoCodec.h"
 #include "Engine/Tags/TagXiphCodec.h"
+#include "Shared/TQLog.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -51,7 +52,7 @@ template <class ApeTagged> void syncId3v1(ApeTagged *f)
 TagFile::TagFile() = default;
 TagFile::~TagFile() = default;
 
-std::unique_ptr<TagFile> TagFile::open(const QString &path, int type, Mode mode)
+std::unique_ptr<TagFile> TagFile::open(const QString &path, int type, Mode mode, TagSizeGuard::Result *guard)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile())
@@ -62,6 +63,15 @@ std::unique_ptr<TagFile> TagFile::open(const QString &path, int type, Mode mode)
     f->stream = std::make_unique<FileStream>(name.constData(), !write);
     if (!f->stream->isOpen() || (write && f->stream->readOnly()))
         return nullptr;
+    const TagSizeGuard::Result sizes =
+        TagSizeGuard::check(f->stream.get(), info.size(), type, mode == Mode::Read);
+    if (guard)
+        *guard = sizes;
+    if (!sizes.oversized.isEmpty()) {
+        TQLog("tags of %s not read: %s over the limit of %lld bytes", qUtf8Printable(path),
+              qUtf8Printable(sizes.oversized), TagSizeGuard::kMaxTagBytes);
+        return nullptr;
+    }
     if (!f->attach(type, mode) || !f->file->isValid())
         return nullptr;
     f->type = type;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Tags/TagKeyTable.h"
+#include "Engine/Tags/TagSizeGuard.h"
 #include "Engine/Tags/VLMAudioFile.h"
 
 #include <QMap>
@@ -29,8 +30,11 @@ public:
     /// The VLMFileType of the file at path, or -1 when it cannot be handled (missing,
     /// not a regular readable file, empty, or content that no TagLib type accepts).
     static int detectType(const QString &path);
-    /// nullptr when the file cannot be opened as that type.
-    static std::unique_ptr<TagFile> open(const QString &path, int type, Mode mode);
+    /// nullptr when the file cannot be opened as that type, or when a tag structure claims
+    /// more than TagSizeGuard allows (logged; *guard says what, and in Read mode what
+    /// the walk found of the tags).
+    static std::unique_ptr<TagFile> open(const QString &path, int type, Mode mode,
+                                         TagSizeGuard::Result *guard = nullptr);
     ~TagFile();
 
     int bitrate() const;

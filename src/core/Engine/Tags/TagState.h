@@ -21,4 +21,10 @@ struct TagState {
     QSet<QString> removed;
     /// False until the artwork has been read from path (or set, or found absent).
     bool artworkLoaded = true;
+    /// Generic name (VLMTag) to the values libavformat read where TagLib read none:
+    /// shown by the getters where info has no value, never written.
+    QMap<QString, QStringList> fallback;
+    /// TagLib did not read the file (a tag structure claimed more than the size guard
+    /// allows, or TagLib refused the file): it has no tag that could be written.
+    bool tagSkipped = false;
 };

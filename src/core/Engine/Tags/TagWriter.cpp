@@ -1,9 +1,11 @@
 #include "Engine/Tags/TagWriter.h"
 
+#include "Engine/Probe/KSPictureCheck.h"
 #include "Engine/Tags/TagFile.h"
 #include "Engine/Tags/TagKeyTable.h"
 #include "Engine/Tags/TagState.h"
 #include "Engine/Tags/TagValues.h"
+#include "Shared/TQLog.h"
 
 #include <QFile>
 #include <sys/stat.h>
@@ -26,6 +28,20 @@ bool isSameFile(const QString &a, const QString &b)
     return !a.isEmpty() && !b.isEmpty() && ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
            ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
+}
+
+/// The pictures that are images; each one that is not is left out, with one log line.
+VLMPictureList imagesOf(const VLMPictureList &pictures, const QString &path)
+{
+    VLMPictureList images;
+    for (const VLMPicture &p : pictures) {
+        if (KSPictureCheck::decodes(p.data))
+            images.append(p);
+        else
+            TQLog("picture of %lld bytes (%s) left out of %s: it does not decode as an image",
+                  qint64(p.data.size()), qUtf8Printable(p.mime), qUtf8Printable(path));
+    }
+    return images;
 }
 
 } // namespace
@@ -52,7 +68,8 @@ bool TagWriter::write(const TagState &tags, const QString &path, QString *error)
         const QVariant value = tags.info.value(from);
         const bool removed = tags.removed.contains(from);
         if (out.generic == VLMTag::Artwork) {
-            const VLMPictureList pictures = value.value<VLMPictureList>();
+            const VLMPictureList given = value.value<VLMPictureList>();
+            const VLMPictureList pictures = imagesOf(given, path);
             if (!pictures.isEmpty() || removed)
                 file->writePictures(pictures);
         } else {

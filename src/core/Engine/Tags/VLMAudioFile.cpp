@@ -86,7 +86,12 @@ QString VLMAudioFile::textOf(const QString &generic) const
     Lock lock(mutex);
     const QString key = TagKeyTable::key(d->type, generic);
     const auto it = key.isEmpty() ? d->info.cend() : d->info.constFind(key);
-    return it == d->info.cend() ? QString() : TagValues::text(it.value());
+    if (it != d->info.cend())
+        return TagValues::text(it.value());
+    if (!key.isEmpty() && d->removed.contains(key))
+        return QString();
+    const auto fallback = d->fallback.constFind(generic);
+    return fallback == d->fallback.cend() ? QString() : TagValues::join(fallback.value());
 }
 
 void VLMAudioFile::setTextOf(const QString &generic, const QString &value)
@@ -256,6 +261,24 @@ QString VLMAudioFile::strTagVersion() const
 {
     Lock lock(mutex);
     return d->tagVersion;
+}
+
+bool VLMAudioFile::hasWritableTag() const
+{
+    Lock lock(mutex);
+    return !d->tagSkipped && !TagKeyTable::keys(d->type).isEmpty();
+}
+
+QStringList VLMAudioFile::readOnlyTags() const
+{
+    Lock lock(mutex);
+    QStringList names;
+    for (auto it = d->fallback.cbegin(); it != d->fallback.cend(); ++it) {
+        const QString key = TagKeyTable::key(d->type, it.key());
+        if (key.isEmpty() || (!d->info.contains(key) && !d->removed.contains(key)))
+            names << it.key();
+    }
+    return names;
 }
 
 bool VLMAudioFile::saveNew(const QString &path, QString *error)

@@ -76,7 +76,8 @@ public:
     /// the target too, where a key never present leaves the target's own value.
     QStringList removedKeys() const;
 
-    /// Text getters; a null QString when the tag is absent.
+    /// Text getters; a null QString when the tag is absent. Where TagLib read no value,
+    /// they give what libavformat read (read-only: never saved, see hasWritableTag).
     QString title() const;
     QString artist() const;
     QString albumArtist() const;
@@ -112,6 +113,11 @@ public:
     int sampleRate() const;
     /// Tag formats present, e.g. "ID3v2.4 ID3v1".
     QString strTagVersion() const;
+    /// The file's type takes tags and TagLib read the file: edits can be saved. False for
+    /// types TagLib cannot write and for files whose tags were too large to read.
+    bool hasWritableTag() const;
+    /// Generic names whose value comes from libavformat, not from a writable tag.
+    QStringList readOnlyTags() const;
 
     /// Writes this handle's tags into the file at path (the output), translated to the
     /// output's file type: every generic tag the handle has a value for is set (several

@@ -1,5 +1,6 @@
 #include "Engine/Tags/VLMAudioFileMgr.h"
 
+#include "Engine/Tags/TagFallback.h"
 #include "Engine/Tags/TagFile.h"
 #include "Engine/Tags/TagState.h"
 #include "Engine/Tags/TagValues.h"
@@ -14,12 +15,24 @@ std::shared_ptr<VLMAudioFile> VLMAudioFileMgr::createAudioFileWithPathDumpImmedi
     auto state = std::make_shared<TagState>();
     state->path = path;
     state->type = type;
+    // libavformat stands in where TagLib reads nothing: a type it cannot open, a file
+    // without a tag it knows, tags it skips, a tag too large to hand to it, or a file it
+    // refuses. Where the guard walked the whole file, it knows whether TagLib skips any.
+    bool fallback = dumpImmediately;
     if (type != VLMFileTypeNoTag) {
+        TagSizeGuard::Result guard;
         const auto file =
-            TagFile::open(path, type, dumpImmediately ? TagFile::Mode::Read : TagFile::Mode::Tags);
-        if (!file)
-            return nullptr;
-        if (dumpImmediately) {
+            TagFile::open(path, type, dumpImmediately ? TagFile::Mode::Read : TagFile::Mode::Tags, &guard);
+        state->tagSkipped = !file;
+        if (!file && guard.oversized.isEmpty()) {
+            // A file TagLib refuses is still handled when libavformat reads tags from it.
+            if (dumpImmediately)
+                state->fallback = TagFallback::read(path);
+            if (state->fallback.isEmpty())
+                return nullptr;
+            fallback = false;
+        }
+        if (file && dumpImmediately) {
             const QMap<QString, QStringList> read = file->readValues();
             for (auto it = read.cbegin(); it != read.cend(); ++it)
                 state->info.insert(it.key(), TagValues::variant(it.value()));
@@ -27,8 +40,11 @@ std::shared_ptr<VLMAudioFile> VLMAudioFileMgr::createAudioFileWithPathDumpImmedi
             state->sampleRate = file->sampleRate();
             state->tagVersion = file->tagVersion();
             state->artworkLoaded = false; // read when first asked for
+            fallback = guard.unreadTags || (!guard.walked && state->tagVersion.isEmpty());
         }
     }
+    if (fallback)
+        state->fallback = TagFallback::read(path);
     std::shared_ptr<VLMAudioFile> handle(new VLMAudioFile);
     handle->d = std::move(state);
     return handle;

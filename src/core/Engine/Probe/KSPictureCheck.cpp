@@ -1,0 +1,67 @@
+#include "KSPictureCheck.h"
+
+#include "KSMediaInfo.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+#include <memory>
+
+namespace
+{
+
+AVCodecID codecOf(const QByteArray &d)
+{
+    if (d.startsWith("\xFF\xD8\xFF"))
+        return AV_CODEC_ID_MJPEG;
+    if (d.startsWith("\x89PNG\r\n\x1A\n"))
+        return AV_CODEC_ID_PNG;
+    if (d.startsWith("GIF87a") || d.startsWith("GIF89a"))
+        return AV_CODEC_ID_GIF;
+    if (d.startsWith("BM"))
+        return AV_CODEC_ID_BMP;
+    if (d.startsWith("RIFF") && d.mid(8, 4) == "WEBP")
+        return AV_CODEC_ID_WEBP;
+    if (d.startsWith(QByteArray("II*\0", 4)) || d.startsWith(QByteArray("MM\0*", 4)))
+        return AV_CODEC_ID_TIFF;
+    return AV_CODEC_ID_NONE;
+}
+
+struct ContextFree {
+    void operator()(AVCodecContext *c) const { avcodec_free_context(&c); }
+};
+struct PacketFree {
+    void operator()(AVPacket *p) const { av_packet_free(&p); }
+};
+struct FrameFree {
+    void operator()(AVFrame *f) const { av_frame_free(&f); }
+};
+
+} // namespace
+
+bool KSPictureCheck::decodes(const QByteArray &data)
+{
+    FFMpegInit();
+    const AVCodec *codec = avcodec_find_decoder(codecOf(data));
+    if (!codec || data.size() > INT_MAX - AV_INPUT_BUFFER_PADDING_SIZE)
+        return false;
+    std::unique_ptr<AVCodecContext, ContextFree> ctx(avcodec_alloc_context3(codec));
+    std::unique_ptr<AVPacket, PacketFree> pkt(av_packet_alloc());
+    std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+    if (!ctx || !pkt || !frame)
+        return false;
+    ctx->thread_count = 1;
+    ctx->max_pixels = kMaxPixels;
+    ctx->lowres = std::min(3, int(codec->max_lowres));
+    if (avcodec_open2(ctx.get(), codec, nullptr) < 0 || av_new_packet(pkt.get(), int(data.size())) < 0)
+        return false;
+    memcpy(pkt->data, data.constData(), size_t(data.size()));
+    pkt->flags |= AV_PKT_FLAG_KEY;
+    int ret = avcodec_send_packet(ctx.get(), pkt.get());
+    if (ret >= 0) {
+        avcodec_send_packet(ctx.get(), nullptr);
+        ret = avcodec_receive_frame(ctx.get(), frame.get());
+    }
+    return ret >= 0 && frame->width > 0 && frame->height > 0;
+}
