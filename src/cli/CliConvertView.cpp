@@ -9,7 +9,8 @@
 #include <cstdio>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 void writeStderr(const QString &text)
 {
@@ -21,7 +22,8 @@ void writeStderr(const QString &text)
 } // namespace
 
 CliConvertView::CliConvertView(CliOutput &output, const QString &formatName, bool countSkipped)
-    : output(output), formatName(formatName), liveLine(::isatty(STDERR_FILENO) == 1), countSkipped(countSkipped)
+    : output(output), formatName(formatName), liveLine(::isatty(STDERR_FILENO) == 1),
+      countSkipped(countSkipped)
 {
 }
 
@@ -83,11 +85,13 @@ void CliConvertView::refreshConversionProgress(double totalProgress, bool)
     if (!liveLine)
         return;
     const int done = m_converted + m_failed + m_canceled + m_skipped;
-    QString line = QStringLiteral("\r\x1b[K%1% %2/%3 files").arg(int(totalProgress * 100.0)).arg(done).arg(m_total);
+    QString line =
+        QStringLiteral("\r\x1b[K%1% %2/%3 files").arg(int(totalProgress * 100.0)).arg(done).arg(m_total);
     if (totalProgress > 0.0 && totalProgress < 1.0) {
         const double elapsed = clock.elapsed() / 1000.0;
-        line += QLatin1String(", ") + GlobalFun::getTimeStringBySecond(elapsed * (1.0 - totalProgress) / totalProgress)
-            + QLatin1String(" left");
+        line += QLatin1String(", ") +
+                GlobalFun::getTimeStringBySecond(elapsed * (1.0 - totalProgress) / totalProgress) +
+                QLatin1String(" left");
     }
     writeStderr(line);
     liveLineShown = true;
@@ -95,23 +99,25 @@ void CliConvertView::refreshConversionProgress(double totalProgress, bool)
 
 void CliConvertView::conversionEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath)
 {
-    const int state = entry->mediaInfo ? entry->mediaInfo->eumCvtState() : 0;
-    QString word;
-    if (state == 5) {
+    const TQConvertState state =
+        entry->mediaInfo ? entry->mediaInfo->eumCvtState() : TQConvertState::NotStarted;
+    switch (state) {
+    case TQConvertState::Converted:
         ++m_converted;
-        word = QStringLiteral("converted");
-    } else if (state == 7) {
+        break;
+    case TQConvertState::Skipped:
         ++m_skipped;
-        word = QStringLiteral("skipped");
-    } else if (state == 4) {
+        break;
+    case TQConvertState::Canceled:
         ++m_canceled;
-        word = QStringLiteral("canceled");
-    } else {
+        break;
+    default:
         ++m_failed;
-        word = QStringLiteral("failed");
+        break;
     }
-    const bool copied = state == 5 && entry->mediaInfo->bAudioCopied();
-    writeEntry(entry->strFilePath, state == 5 || state == 7 ? outputPath : QString(), word, copied);
+    const bool copied = state == TQConvertState::Converted && entry->mediaInfo->bAudioCopied();
+    writeEntry(entry->strFilePath, TQConvertStates::hasOutput(state) ? outputPath : QString(),
+               TQConvertStates::jsonWord(state), copied);
 }
 
 void CliConvertView::showConversionSummary(const QString &summary)

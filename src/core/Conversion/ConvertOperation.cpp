@@ -14,7 +14,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-
 namespace
 {
 
@@ -32,7 +31,7 @@ ConvertOperation::ConvertOperation(TQMusicInfoPtr musicToConvert)
     : m_musicToConvert(std::move(musicToConvert))
 {
     if (m_musicToConvert && m_musicToConvert->mediaInfo)
-        m_musicToConvert->mediaInfo->setEumCvtState(0);
+        m_musicToConvert->mediaInfo->setEumCvtState(TQConvertState::NotStarted);
     dLastLeftTime = 1000.0;
 }
 
@@ -67,8 +66,8 @@ void ConvertOperation::setTranscoderPath(const QString &path)
 
 bool ConvertOperation::isLosslessEncoder(const QString &codec)
 {
-    return codec == QLatin1String("flac") || codec == QLatin1String("alac")
-        || codec.startsWith(QLatin1String("pcm_"));
+    return codec == QLatin1String("flac") || codec == QLatin1String("alac") ||
+           codec.startsWith(QLatin1String("pcm_"));
 }
 
 int ConvertOperation::outputChannels(const LSMedia &media)
@@ -89,8 +88,14 @@ QStringList ConvertOperation::transcoderArguments(const QString &transcoder, con
 {
     const QString replayGain = QStringLiteral("replaygain");
     if (path.copyAudio) {
-        QStringList args{transcoder,          QStringLiteral("-i"), media.filePath(),    QStringLiteral("-vn"),
-                         QStringLiteral("-c:a"), QStringLiteral("copy"), QStringLiteral("-y"), outputPath};
+        QStringList args{transcoder,
+                         QStringLiteral("-i"),
+                         media.filePath(),
+                         QStringLiteral("-vn"),
+                         QStringLiteral("-c:a"),
+                         QStringLiteral("copy"),
+                         QStringLiteral("-y"),
+                         outputPath};
         // A copied stream is not decoded: a second output of the same run decodes it for the filter.
         if (path.replayGain)
             args << QStringLiteral("-vn") << QStringLiteral("-af") << replayGain << QStringLiteral("-f")
@@ -134,11 +139,11 @@ void ConvertOperation::main()
     QStringList args;
     switch (prepareOutput(*media, args)) {
     case Prepared::Failed:
-        setState(6);
+        setState(TQConvertState::Failed);
         break;
     case Prepared::Skipped:
         TQLog("up to date: %s", qUtf8Printable(strOutFilePath()));
-        setState(7);
+        setState(TQConvertState::Skipped);
         break;
     case Prepared::Ready:
         transcode(*media, args);
@@ -158,7 +163,7 @@ void ConvertOperation::runTranscoder(const QStringList &args)
     iExitCode = 0;
     wraperTask = std::make_unique<TaskWrapper>(this, args);
     wraperTask->startProcess();
-    m_musicToConvert->mediaInfo->setEumCvtState(1);
+    m_musicToConvert->mediaInfo->setEumCvtState(TQConvertState::Converting);
     bIsConverting = true;
 }
 
@@ -188,13 +193,13 @@ void ConvertOperation::finish()
         std::lock_guard guard(lock);
         if (isCancelled()) {
             if (media)
-                media->setEumCvtState(4);
+                media->setEumCvtState(TQConvertState::Canceled);
             removeOwnedFilesLocked();
-        } else if (media && media->eumCvtState() == 5) {
+        } else if (media && media->eumCvtState() == TQConvertState::Converted) {
             const QFileInfo output(strOutFilePath());
             if (!output.isFile() || output.size() == 0) {
                 TQLog("the output %s is missing", qUtf8Printable(strOutFilePath()));
-                media->setEumCvtState(6);
+                media->setEumCvtState(TQConvertState::Failed);
                 removeOwnedFilesLocked();
             }
         }
@@ -216,7 +221,7 @@ void ConvertOperation::cancel()
         return; // the entry already has its final state
     const std::shared_ptr<LSMedia> media = m_musicToConvert ? m_musicToConvert->mediaInfo : nullptr;
     if (wraperTask) {
-        if (media && media->eumCvtState() == 3)
+        if (media && media->eumCvtState() == TQConvertState::Paused)
             wraperTask->resume();
         wraperTask->stopProcess();
         isUserCancel = true;
@@ -225,7 +230,7 @@ void ConvertOperation::cancel()
     // more; freeing its name earlier would let another conversion claim it meanwhile.
     markCancelled();
     if (media)
-        media->setEumCvtState(4);
+        media->setEumCvtState(TQConvertState::Canceled);
     bIsConverting = false;
     if (waitLoop)
         QMetaObject::invokeMethod(waitLoop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -236,7 +241,7 @@ void ConvertOperation::pause()
     std::lock_guard guard(lock);
     if (!wraperTask || isCancelled())
         return;
-    m_musicToConvert->mediaInfo->setEumCvtState(3);
+    m_musicToConvert->mediaInfo->setEumCvtState(TQConvertState::Paused);
     wraperTask->suspend();
 }
 
@@ -245,11 +250,11 @@ void ConvertOperation::resume()
     std::lock_guard guard(lock);
     if (!wraperTask || isCancelled())
         return;
-    m_musicToConvert->mediaInfo->setEumCvtState(1);
+    m_musicToConvert->mediaInfo->setEumCvtState(TQConvertState::Converting);
     wraperTask->resume();
 }
 
-void ConvertOperation::setState(qint32 state)
+void ConvertOperation::setState(TQConvertState state)
 {
     std::lock_guard guard(lock);
     if (!isCancelled() && m_musicToConvert && m_musicToConvert->mediaInfo)

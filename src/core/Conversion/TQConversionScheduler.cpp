@@ -18,7 +18,8 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
 constexpr int kDefaultWidth = 5;
 constexpr int kRefreshIntervalMs = 400;
@@ -122,7 +123,7 @@ void TQConversionScheduler::doRealConverterTask(const QString &folder, bool orga
         if (organized)
             outputFolder += QStringLiteral("/%1").arg(setting->fmtName);
         for (const TQMusicInfoPtr &entry : std::as_const(*entries)) {
-            entry->dConvertProgress = -1.0;
+            entry->dConvertProgress = TQDisplayValue::Pending;
             const std::shared_ptr<LSMedia> media = entry->mediaInfo;
             if (!media)
                 continue;
@@ -226,7 +227,6 @@ QString TQConversionScheduler::summaryText(long succeeded, const QStringList &fa
     return text;
 }
 
-
 QString TQConversionScheduler::currentSummary() const
 {
     long succeeded = 0;
@@ -239,12 +239,12 @@ QString TQConversionScheduler::currentSummary() const
         for (const TQMusicInfoPtr &entry : *entries) {
             if (!entry->mediaInfo)
                 continue;
-            const int state = entry->mediaInfo->eumCvtState();
-            if (state == 5)
+            const TQConvertState state = entry->mediaInfo->eumCvtState();
+            if (state == TQConvertState::Converted)
                 ++succeeded;
-            else if (state == 7)
+            else if (state == TQConvertState::Skipped)
                 ++skipped;
-            else if (state == 6)
+            else if (state == TQConvertState::Failed)
                 failedNames.append(baseNameWithoutExtension(entry->strFilePath));
         }
     }
@@ -259,9 +259,9 @@ double TQConversionScheduler::getTotalConvertProgress() const
         for (const TQMusicInfoPtr &entry : entries) {
             ++count;
             const double value = entry->dConvertProgress;
-            if (value == -5.0 || value == -4.0 || value == -3.0 || value == 100.0)
+            if (TQConvertStates::isDone(value))
                 sum += 100.0;
-            else if (value == -2.0)
+            else if (value == TQDisplayValue::Sending)
                 sum += 90.0;
             else if (value >= 0.0)
                 sum += value;
@@ -281,7 +281,7 @@ void TQConversionScheduler::clickCancelAll()
             continue;
         }
         const bool waiting = !operation->isExecuting();
-        operation->musicToConvert()->dConvertProgress = -3.0;
+        operation->musicToConvert()->dConvertProgress = TQDisplayValue::Canceled;
         operation->cancel();
         // A waiting operation is dropped without running, so it reports nothing itself.
         if (waiting)
@@ -289,7 +289,8 @@ void TQConversionScheduler::clickCancelAll()
     }
 }
 
-std::shared_ptr<ConvertOperation> TQConversionScheduler::findOperationForMusicInfo(const TQMusicInfoPtr &entry)
+std::shared_ptr<ConvertOperation>
+TQConversionScheduler::findOperationForMusicInfo(const TQMusicInfoPtr &entry)
 {
     std::lock_guard guard(lock);
     if (!entry || !_queueConvertTask)
@@ -305,7 +306,8 @@ std::shared_ptr<ConvertOperation> TQConversionScheduler::findOperationForMusicIn
 void TQConversionScheduler::postUpdateVisibleCells()
 {
     if (view)
-        QMetaObject::invokeMethod(this, [this] { view->updateVisibleCells(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { view->updateVisibleCells(); }, Qt::QueuedConnection);
 }
 
 void TQConversionScheduler::didConvertOperationStart(ConvertOperation *operation)
@@ -323,17 +325,18 @@ void TQConversionScheduler::convertOperationHandleProgress(ConvertOperation *ope
 void TQConversionScheduler::convertStartSync(ConvertOperation *operation)
 {
     const TQMusicInfoPtr entry = operation->musicToConvert();
-    if (entry->mediaInfo && entry->mediaInfo->eumCvtState() == 2)
-        entry->dConvertProgress = -2.0;
+    if (entry->mediaInfo && entry->mediaInfo->eumCvtState() == TQConvertState::SendingToLibrary)
+        entry->dConvertProgress = TQDisplayValue::Sending;
     postUpdateVisibleCells();
 }
 
 void TQConversionScheduler::didConvertOperationFinish(ConvertOperation *operation)
 {
     const TQMusicInfoPtr entry = operation->musicToConvert();
-    const int state = entry->mediaInfo ? entry->mediaInfo->eumCvtState() : 0;
-    entry->dConvertProgress = state == 4 ? -3.0 : state == 6 ? -4.0 : state == 7 ? -5.0 : 100.0;
-    const bool hasOutput = state == 5 || state == 7;
+    const TQConvertState state =
+        entry->mediaInfo ? entry->mediaInfo->eumCvtState() : TQConvertState::NotStarted;
+    entry->dConvertProgress = TQConvertStates::finalDisplayValue(state);
+    const bool hasOutput = TQConvertStates::hasOutput(state);
     if (hasOutput && runOptions.replayGain) {
         std::lock_guard guard(lock);
         finishedOutputs.append({entry, operation->strOutFilePath()});
@@ -368,9 +371,10 @@ bool TQConversionScheduler::queueAlbumGain()
             const std::shared_ptr<LSMedia> media = entry->mediaInfo;
             if (!media)
                 continue;
-            const QPair<QString, QString> key{entry->strMusicType, QFileInfo(entry->strFilePath).absolutePath()};
+            const QPair<QString, QString> key{entry->strMusicType,
+                                              QFileInfo(entry->strFilePath).absolutePath()};
             TQAlbumGainOperation::Member member{output, media->duration(), std::nullopt};
-            if (media->eumCvtState() == 5) {
+            if (media->eumCvtState() == TQConvertState::Converted) {
                 if (!std::isfinite(media->dTrackGain()))
                     continue;
                 member.value = TQReplayGain::Value{media->dTrackGain(), media->dTrackPeak()};

@@ -44,7 +44,7 @@ TQMusicList dragMusicInfosToFileContainer(TQWorkspace &workspace, TQFileIntake &
         copy->strMusicType = toFormat;
         if (renamePlaying)
             renamePlaying(copy);
-        copy->dConvertProgress = -1.0;
+        copy->dConvertProgress = TQDisplayValue::Pending;
         copies.append(copy);
     }
     if (const auto duplicates = TQFileIntake::getDuplicateFilesInSelectedTableView(copies, *destination))

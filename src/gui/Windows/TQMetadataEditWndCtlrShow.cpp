@@ -46,8 +46,7 @@ bool TQMetadataEditWndCtlr::isBeingConverted() const
 {
     if (!m_musicInfo)
         return false;
-    const double progress = m_musicInfo->dConvertProgress.load();
-    return progress == -2.0 || (progress >= 0.0 && progress < 100.0);
+    return TQConvertStates::lookForDisplayValue(m_musicInfo->dConvertProgress.load()).busy;
 }
 
 void TQMetadataEditWndCtlr::enableEdit(bool flag)
