@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+
 namespace
 {
 
@@ -66,8 +67,8 @@ void ConvertOperation::setTranscoderPath(const QString &path)
 
 bool ConvertOperation::isLosslessEncoder(const QString &codec)
 {
-    return codec == QLatin1String("flac") || codec == QLatin1String("alac") ||
-           codec.startsWith(QLatin1String("pcm_"));
+    return codec == QLatin1String("flac") || codec == QLatin1String("alac")
+        || codec.startsWith(QLatin1String("pcm_"));
 }
 
 int ConvertOperation::outputChannels(const LSMedia &media)
@@ -88,14 +89,8 @@ QStringList ConvertOperation::transcoderArguments(const QString &transcoder, con
 {
     const QString replayGain = QStringLiteral("replaygain");
     if (path.copyAudio) {
-        QStringList args{transcoder,
-                         QStringLiteral("-i"),
-                         media.filePath(),
-                         QStringLiteral("-vn"),
-                         QStringLiteral("-c:a"),
-                         QStringLiteral("copy"),
-                         QStringLiteral("-y"),
-                         outputPath};
+        QStringList args{transcoder,          QStringLiteral("-i"), media.filePath(),    QStringLiteral("-vn"),
+                         QStringLiteral("-c:a"), QStringLiteral("copy"), QStringLiteral("-y"), outputPath};
         // A copied stream is not decoded: a second output of the same run decodes it for the filter.
         if (path.replayGain)
             args << QStringLiteral("-vn") << QStringLiteral("-af") << replayGain << QStringLiteral("-f")

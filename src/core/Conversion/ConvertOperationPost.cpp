@@ -61,8 +61,7 @@ void ConvertOperation::afterTranscoder(LSMedia &media)
         commitReplacement(); // a ringtone goes straight to its final name
         if (syncScript && media.eumCvtState() == TQConvertState::Converted)
             runSyncScript();
-    } else if (isRingtone() && media.eumCvtState() != TQConvertState::Canceled &&
-               media.eumCvtState() != TQConvertState::Failed) {
+    } else if (isRingtone() && media.eumCvtState() != TQConvertState::Canceled && media.eumCvtState() != TQConvertState::Failed) {
         moveRingtone(media);
     }
     if (media.eumCvtState() == TQConvertState::Converted && m_musicToConvert->bIsSendingToiTunes)
@@ -87,8 +86,7 @@ void ConvertOperation::handleMetadataSave()
     if (const std::shared_ptr<VLMAudioFile> source =
             m_musicToConvert ? m_musicToConvert->metHandler : nullptr)
         copyTagsFromTo(*source, *output);
-    const LSMedia *media =
-        m_musicToConvert && m_musicToConvert->mediaInfo ? m_musicToConvert->mediaInfo.get() : nullptr;
+    const LSMedia *media = m_musicToConvert && m_musicToConvert->mediaInfo ? m_musicToConvert->mediaInfo.get() : nullptr;
     if (media && std::isfinite(media->dTrackGain()))
         TQReplayGain::setTrackTags(*output, {media->dTrackGain(), media->dTrackPeak()});
     output->saveNew(outPath);

@@ -18,8 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 
 constexpr int kDefaultWidth = 5;
 constexpr int kRefreshIntervalMs = 400;
@@ -227,6 +226,7 @@ QString TQConversionScheduler::summaryText(long succeeded, const QStringList &fa
     return text;
 }
 
+
 QString TQConversionScheduler::currentSummary() const
 {
     long succeeded = 0;
@@ -289,8 +289,7 @@ void TQConversionScheduler::clickCancelAll()
     }
 }
 
-std::shared_ptr<ConvertOperation>
-TQConversionScheduler::findOperationForMusicInfo(const TQMusicInfoPtr &entry)
+std::shared_ptr<ConvertOperation> TQConversionScheduler::findOperationForMusicInfo(const TQMusicInfoPtr &entry)
 {
     std::lock_guard guard(lock);
     if (!entry || !_queueConvertTask)
@@ -306,8 +305,7 @@ TQConversionScheduler::findOperationForMusicInfo(const TQMusicInfoPtr &entry)
 void TQConversionScheduler::postUpdateVisibleCells()
 {
     if (view)
-        QMetaObject::invokeMethod(
-            this, [this] { view->updateVisibleCells(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { view->updateVisibleCells(); }, Qt::QueuedConnection);
 }
 
 void TQConversionScheduler::didConvertOperationStart(ConvertOperation *operation)
@@ -333,8 +331,7 @@ void TQConversionScheduler::convertStartSync(ConvertOperation *operation)
 void TQConversionScheduler::didConvertOperationFinish(ConvertOperation *operation)
 {
     const TQMusicInfoPtr entry = operation->musicToConvert();
-    const TQConvertState state =
-        entry->mediaInfo ? entry->mediaInfo->eumCvtState() : TQConvertState::NotStarted;
+    const TQConvertState state = entry->mediaInfo ? entry->mediaInfo->eumCvtState() : TQConvertState::NotStarted;
     entry->dConvertProgress = TQConvertStates::finalDisplayValue(state);
     const bool hasOutput = TQConvertStates::hasOutput(state);
     if (hasOutput && runOptions.replayGain) {
@@ -371,8 +368,7 @@ bool TQConversionScheduler::queueAlbumGain()
             const std::shared_ptr<LSMedia> media = entry->mediaInfo;
             if (!media)
                 continue;
-            const QPair<QString, QString> key{entry->strMusicType,
-                                              QFileInfo(entry->strFilePath).absolutePath()};
+            const QPair<QString, QString> key{entry->strMusicType, QFileInfo(entry->strFilePath).absolutePath()};
             TQAlbumGainOperation::Member member{output, media->duration(), std::nullopt};
             if (media->eumCvtState() == TQConvertState::Converted) {
                 if (!std::isfinite(media->dTrackGain()))
