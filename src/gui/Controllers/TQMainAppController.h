@@ -3,46 +3,42 @@
 #include "Model/ITQMainWndCtlr.h"
 #include "Model/ITQWorkspaceView.h"
 #include "Model/TQWorkspace.h"
-#include "Views/ITQFileListOwner.h"
-#include "Views/ITQTabBarDelegate.h"
 #include "Windows/ITQMetadataEditWndCtlrDelegate.h"
 
 #include <QObject>
-#include <QPointer>
 #include <memory>
 
 class QAction;
 class QKeyEvent;
-class QCheckBox;
-class QComboBox;
-class QFileDialog;
-class QMessageBox;
-class QPushButton;
+class QMenu;
+class QMimeData;
 class QToolBar;
-class QToolButton;
 class TQConversionScheduler;
 class TQFileInfoViewController;
-class TQInfoDrawer;
-class TQMetadataEditWndCtlr;
 class TQFileIntake;
+class TQFileListPiece;
 class TQFileListView;
 class TQHelpView;
+class TQInfoDrawer;
 class TQItemStateView;
-class TQLoadingSheet;
+class TQMainToolBar;
 class TQMainWindow;
-class TQMusicListModel;
-class TQOperationPanel;
+class TQMetadataEditWndCtlr;
+class TQPreviewPiece;
+class TQRunPiece;
+class TQSettingsPanel;
 class TQTabBarView;
+class TQTabStrip;
+class TQWindowActions;
+enum class TQDropPosition;
 
-/// The main window's controller: it owns the workspace, the conversion run and
-/// the intake from the core, and does what needs a window (choosers, sheets,
-/// alerts, redraws). Split by concern: tabs, list, panel, run and intake each
-/// have a source file of their own.
+/// The main window's controller: it owns the workspace, the conversion run and the
+/// intake from the core, and wires the window's pieces (tab strip, file list, settings
+/// panel, run and intake, preview, actions). The named operations forward to the piece
+/// that does the work.
 class TQMainAppController : public QObject,
                             public ITQWorkspaceView,
                             public ITQMainWndCtlr,
-                            public ITQFileListOwner,
-                            public ITQTabBarDelegate,
                             public ITQMetadataEditWndCtlrDelegate
 {
     Q_OBJECT
@@ -54,14 +50,20 @@ public:
     TQWorkspace &workspace() { return space; }
     TQConversionScheduler &scheduler() { return *convert; }
     TQFileIntake &intake() { return *fileIntake; }
-    TQFileListView *listView() const { return _listView; }
-    TQTabBarView *tabBar() const { return _tabBar; }
-    TQItemStateView *stateView() const { return _viewStateItem; }
+    TQWindowActions *actions() const { return windowActions; }
+    TQFileListView *listView() const;
+    TQTabBarView *tabBar() const;
+    TQItemStateView *stateView() const;
     TQHelpView *helpBar() const { return _viewHelpBar; }
-    QAction *startAction() const { return _btnStart; }
-    QAction *addFormatAction() const { return _btnAddFmt; }
-    QToolBar *toolBar() const { return _toolBar; }
+    TQSettingsPanel *settingsPanel() const { return _vOperation; }
+    QAction *startAction() const;
+    QAction *addFormatAction() const;
+    QAction *metadataAction() const;
+    QAction *infoAction() const;
+    QToolBar *toolBar() const;
     int enumAppState() const { return space.enumAppState(); }
+    /// "Open…" and "New Format" need a shown window; the menus report it.
+    void setWindowOpen(bool open);
 
     // Containers and tabs
     QString getSelectedMusicFormat() const { return space.getSelectedMusicFormat(); }
@@ -112,8 +114,6 @@ public:
     TQFileInfoViewController *fileInfoController() const { return _fileInfoCtlr; }
     TQInfoDrawer *infoDrawer() const { return _infoDrawer; }
     TQMetadataEditWndCtlr *metadataEditor() const { return _metadataCtlr; }
-    QAction *metadataAction() const { return _btnMetadata; }
-    QAction *infoAction() const { return _btnInfo; }
     bool isMetadataEditWndCltrCanPerformFunction(TQMetadataEditWndCtlr *editor, int function) override;
     TQMusicInfoPtr metadataEditWndCltrAskMusicInfo(TQMetadataEditWndCtlr *editor, int function) override;
 
@@ -123,10 +123,10 @@ public:
     void checkAndChangePlayingMusicTypeInfo(const TQMusicInfoPtr &entry);
     void stopPreviewPlayer() override { stopPlayerWithRefreshUI(); }
     void entryWillBeRemoved(const TQMusicInfoPtr &entry) override;
-    QString leftButtonImage(int row, bool hovered) override;
-    void leftButtonClicked(int row) override;
-    void rowDoubleClicked(int row) override;
-    bool listKeyPressed(QKeyEvent *event) override;
+    QString leftButtonImage(int row, bool hovered);
+    void leftButtonClicked(int row);
+    void rowDoubleClicked(int row);
+    bool listKeyPressed(QKeyEvent *event);
 
     // Run
     void clickStart();
@@ -142,20 +142,20 @@ public:
     // ITQMainWndCtlr
     bool isKeyWindow() const override;
 
-    // ITQTabBarDelegate
-    bool tabShouldClose(int index) override;
-    bool disableTabCloseButton(const QString &label) override;
-    QString toolTipForTab(const QString &label) override;
-    bool acceptsDropOnTab(int index, const QMimeData *data) override;
-    void dropOnTab(int index, const QMimeData *data) override;
+    // The tab bar's questions
+    bool tabShouldClose(int index);
+    bool disableTabCloseButton(const QString &label);
+    QString toolTipForTab(const QString &label);
+    bool acceptsDropOnTab(int index, const QMimeData *data);
+    void dropOnTab(int index, const QMimeData *data);
 
-    // ITQFileListOwner
-    QMimeData *mimeDataForRows(const QList<int> &rows) override;
-    bool validateDrop() override;
-    bool acceptDrop(const QMimeData *data, int row, TQDropPosition position) override;
-    QString hoverButtonImage(int row) override;
-    void rightButtonClicked(int row) override;
-    void fillContextMenu(QMenu *menu, int row) override;
+    // The file list's questions
+    QMimeData *mimeDataForRows(const QList<int> &rows);
+    bool validateDrop();
+    bool acceptDrop(const QMimeData *data, int row, TQDropPosition position);
+    QString hoverButtonImage(int row);
+    void rightButtonClicked(int row);
+    void fillContextMenu(QMenu *menu, int row);
 
     // ITQWorkspaceView
     void intakeDidStart(const QString &text) override;
@@ -180,53 +180,25 @@ signals:
 
 private:
     void buildWindow();
-    QWidget *buildOperationPanel();
-    void buildToolBar();
+    void connectActions();
     void showContainer(int index);
-    /// The entry at the lowest selected row, the selection reduced to that row.
-    TQMusicInfoPtr takeFirstSelectedEntry();
     void followSelectionInInfo();
-    /// The player's notifications: rows, the strip and moving on to the next entry.
-    void playerNotification(const QString &name, QObject *object, const QVariantMap &userInfo);
-    void autoPlayNext(const QVariantMap &userInfo);
-    void removeDragOutFiles(QObject *sender, const TQMusicList &entries, const QString &format);
-    void setAppState(int state);
-    void settingChosen(QComboBox *popup, QString TQFormatSetting::*field);
-    /// A window-modal file chooser on the main window that deletes itself when closed;
-    /// Directory mode shows folders only. The caller connects it and opens it.
-    QFileDialog *fileSheet(const QString &title, int fileMode, const QString &folder = {});
+    void runningChanged(bool running);
 
     TQWorkspace space;
     std::unique_ptr<TQConversionScheduler> convert;
     std::unique_ptr<TQFileIntake> fileIntake;
     TQMainWindow *mainWindow = nullptr;
-    TQMusicListModel *listModel = nullptr;
-
-    TQTabBarView *_tabBar = nullptr;
-    TQFileListView *_listView = nullptr;
-    TQOperationPanel *_vOperation = nullptr;
+    TQWindowActions *windowActions = nullptr;
+    TQTabStrip *tabs = nullptr;
+    TQFileListPiece *list = nullptr;
+    TQPreviewPiece *preview = nullptr;
+    TQRunPiece *run = nullptr;
+    TQSettingsPanel *_vOperation = nullptr;
+    TQMainToolBar *_toolBar = nullptr;
     TQHelpView *_viewHelpBar = nullptr;
-    TQItemStateView *_viewStateItem = nullptr;
-    QToolBar *_toolBar = nullptr;
-    QComboBox *_popSmpRate = nullptr;
-    QComboBox *_popBitRate = nullptr;
-    QComboBox *_popChanel = nullptr;
-    QCheckBox *_btnAddToiTunes = nullptr;
-    QPushButton *_btnAddFile = nullptr;
-    QPushButton *_btnDelete = nullptr;
-    QPushButton *_btnClear = nullptr;
-    QToolButton *_btnSavePath = nullptr;
-    QToolButton *_btnReveal = nullptr;
-    QToolButton *_btnHelp = nullptr;
-    QAction *_btnStart = nullptr;
-    QAction *_btnAddFmt = nullptr;
-    QAction *_btnSetting = nullptr;
-    QAction *_btnMetadata = nullptr;
-    QAction *_btnInfo = nullptr;
     TQInfoDrawer *_infoDrawer = nullptr;
     TQFileInfoViewController *_fileInfoCtlr = nullptr;
     TQMetadataEditWndCtlr *_metadataCtlr = nullptr;
-    QPointer<TQLoadingSheet> wndProgress;
-    bool _showAddBtn = true;
-    bool panelEnabled = true;
+    bool windowOpen = true;
 };
