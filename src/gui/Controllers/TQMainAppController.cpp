@@ -196,108 +196,12 @@ bool TQMainAppController::windowShouldClose()
 
 // Pieces
 
-TQFileListView *TQMainAppController::listView() const
-{
-    return list->listView();
-}
-TQTabBarView *TQMainAppController::tabBar() const
-{
-    return tabs->tabBar();
-}
-TQItemStateView *TQMainAppController::stateView() const
-{
-    return preview->stateView();
-}
-QAction *TQMainAppController::startAction() const
-{
-    return _toolBar->startAction();
-}
-QAction *TQMainAppController::addFormatAction() const
-{
-    return windowActions->action(TQCommand::AddNewFormat);
-}
-QAction *TQMainAppController::metadataAction() const
-{
-    return windowActions->action(TQCommand::MetadataEdit);
-}
-QAction *TQMainAppController::infoAction() const
-{
-    return windowActions->action(TQCommand::FileInfo);
-}
 QToolBar *TQMainAppController::toolBar() const
 {
     return _toolBar;
 }
 
 // Containers and tabs
-
-int TQMainAppController::getCurentTabMusicCount()
-{
-    return list->getCurentTabMusicCount();
-}
-
-TQFormatSetting *TQMainAppController::getFormatSettingForFormatName(const QString &name)
-{
-    return space.getFormatSettingForFormatName(name);
-}
-
-TQFormatSetting *TQMainAppController::getSelectedTabFormatSetting()
-{
-    return space.getFormatSettingForFormatName(space.getSelectedMusicFormat());
-}
-
-void TQMainAppController::createArrayForFormate(const QString &name)
-{
-    space.createArrayForFormate(name);
-}
-void TQMainAppController::refreshTabCount()
-{
-    tabs->refreshTabCount();
-}
-int TQMainAppController::addNewTab(const QString &label)
-{
-    return tabs->addNewTab(label);
-}
-void TQMainAppController::removeallTabs()
-{
-    tabs->removeallTabs();
-}
-void TQMainAppController::selectTab(int index)
-{
-    tabs->selectTab(index);
-}
-void TQMainAppController::clickAddNewFormat()
-{
-    tabs->clickAddNewFormat();
-}
-void TQMainAppController::closeTab()
-{
-    tabs->closeTab();
-}
-void TQMainAppController::moveTabSelectedTo(int direction)
-{
-    tabs->moveTabSelectedTo(direction);
-}
-bool TQMainAppController::tabShouldClose(int index)
-{
-    return tabs->tabShouldClose(index);
-}
-bool TQMainAppController::disableTabCloseButton(const QString &label)
-{
-    return tabs->disableTabCloseButton(label);
-}
-QString TQMainAppController::toolTipForTab(const QString &label)
-{
-    return tabs->toolTipForTab(label);
-}
-bool TQMainAppController::acceptsDropOnTab(int index, const QMimeData *data)
-{
-    return tabs->acceptsDropOnTab(index, data);
-}
-void TQMainAppController::dropOnTab(int index, const QMimeData *data)
-{
-    tabs->dropOnTab(index, data);
-}
 
 void TQMainAppController::addDefaultTabs()
 {
@@ -329,87 +233,9 @@ void TQMainAppController::showContainer(int index)
     emit stateChanged();
 }
 
-void TQMainAppController::dragMusicInfosFromFormatToFileContainer(const TQMusicList &entries,
-                                                                  const QString &fromFormat,
-                                                                  const QString &toFormat, int row)
-{
-    list->dragMusicInfosFromFormatToFileContainer(entries, fromFormat, toFormat, row);
-}
-
-void TQMainAppController::refrushTabelAfterDragMusicInfosToRow(const TQMusicList &entries, int row)
-{
-    list->refrushTabelAfterDragMusicInfosToRow(entries, row);
-}
-
 // List
 
-void TQMainAppController::clickDeleteFile()
-{
-    list->clickDeleteFile();
-}
-void TQMainAppController::clickClear()
-{
-    list->clickClear();
-}
-void TQMainAppController::moveSelectedTo(int direction)
-{
-    list->moveSelectedTo(direction);
-}
-bool TQMainAppController::isSelectedMusic() const
-{
-    return list->isSelectedMusic();
-}
-void TQMainAppController::refreshListView()
-{
-    list->refreshListView();
-}
-void TQMainAppController::updateVisibleCells()
-{
-    list->updateVisibleCells();
-}
-QMimeData *TQMainAppController::mimeDataForRows(const QList<int> &rows)
-{
-    return list->mimeDataForRows(rows);
-}
-bool TQMainAppController::validateDrop()
-{
-    return list->validateDrop();
-}
-
-bool TQMainAppController::acceptDrop(const QMimeData *data, int row, TQDropPosition position)
-{
-    return list->acceptDrop(data, row, position);
-}
-
-QString TQMainAppController::hoverButtonImage(int row)
-{
-    return list->hoverButtonImage(row);
-}
-void TQMainAppController::rightButtonClicked(int row)
-{
-    list->rightButtonClicked(row);
-}
-void TQMainAppController::fillContextMenu(QMenu *menu, int row)
-{
-    list->fillContextMenu(menu, row);
-}
-
 // Panel, toolbar, status
-
-void TQMainAppController::reflushDownPartSettingPanel(const TQFormatSetting &setting)
-{
-    _vOperation->reflushDownPartSettingPanel(setting);
-}
-
-void TQMainAppController::refreshActionButton()
-{
-    _vOperation->refreshActionButton(getCurentTabMusicCount() > 0);
-}
-
-void TQMainAppController::setSettingPanelEnable(bool enable)
-{
-    _vOperation->setSettingPanelEnable(enable, getCurentTabMusicCount() > 0);
-}
 
 void TQMainAppController::updateHelpBar()
 {
@@ -425,23 +251,6 @@ void TQMainAppController::updateToolbarItems()
     if (!infoAction()->isEnabled() && _infoDrawer && !_infoDrawer->isClosed())
         _infoDrawer->close();
     _vOperation->updateLinks();
-}
-
-void TQMainAppController::clickSavePath()
-{
-    _vOperation->clickSavePath();
-}
-void TQMainAppController::clickRevealInFinder()
-{
-    _vOperation->clickRevealInFinder();
-}
-void TQMainAppController::clickHelp()
-{
-    _vOperation->clickHelp();
-}
-QString TQMainAppController::helpAddress()
-{
-    return TQSettingsPanel::helpAddress();
 }
 
 // File info and tag editor
@@ -506,57 +315,7 @@ TQMusicInfoPtr TQMainAppController::metadataEditWndCltrAskMusicInfo(TQMetadataEd
 
 // Preview player
 
-void TQMainAppController::playMusic(const TQMusicInfoPtr &entry)
-{
-    preview->playMusic(entry);
-}
-void TQMainAppController::stopPlayerWithRefreshUI()
-{
-    preview->stopPlayerWithRefreshUI();
-}
-
-void TQMainAppController::checkAndChangePlayingMusicTypeInfo(const TQMusicInfoPtr &entry)
-{
-    TQPreviewPiece::checkAndChangePlayingMusicTypeInfo(entry);
-}
-
-void TQMainAppController::entryWillBeRemoved(const TQMusicInfoPtr &entry)
-{
-    preview->entryWillBeRemoved(entry);
-}
-QString TQMainAppController::leftButtonImage(int row, bool hovered)
-{
-    return preview->leftButtonImage(row, hovered);
-}
-void TQMainAppController::leftButtonClicked(int row)
-{
-    preview->leftButtonClicked(row);
-}
-void TQMainAppController::rowDoubleClicked(int row)
-{
-    preview->rowDoubleClicked(row);
-}
-bool TQMainAppController::listKeyPressed(QKeyEvent *event)
-{
-    return preview->listKeyPressed(event);
-}
-
 // Run and intake
-
-void TQMainAppController::clickStart()
-{
-    run->clickStart();
-}
-
-void TQMainAppController::doRealConverterTask(const QString &folder, bool organized, bool openWhenDone)
-{
-    run->doRealConverterTask(folder, organized, openWhenDone);
-}
-
-void TQMainAppController::clickCancelAll()
-{
-    run->clickCancelAll();
-}
 
 void TQMainAppController::runningChanged(bool running)
 {
@@ -564,65 +323,13 @@ void TQMainAppController::runningChanged(bool running)
     setSettingPanelEnable(!running);
 }
 
-void TQMainAppController::conversionDidStart()
-{
-    run->conversionDidStart();
-}
-
-void TQMainAppController::refreshConversionProgress(double totalProgress, bool queueHasOperations)
-{
-    run->refreshConversionProgress(totalProgress, queueHasOperations);
-}
-
-void TQMainAppController::conversionDidEnd()
-{
-    run->conversionDidEnd();
-}
-void TQMainAppController::showConversionSummary(const QString &summary)
-{
-    run->showConversionSummary(summary);
-}
 void TQMainAppController::openOutputFolder(const QString &path)
 {
     TQDesktopServices::openFolder(path);
 }
-void TQMainAppController::clickAddFiles()
-{
-    run->clickAddFiles();
-}
-void TQMainAppController::clickAddFolder()
-{
-    run->clickAddFolder();
-}
-void TQMainAppController::loadAndParseFiles(const QStringList &paths)
-{
-    run->loadAndParseFiles(paths);
-}
-void TQMainAppController::intakeDidStart(const QString &text)
-{
-    run->intakeDidStart(text);
-}
-void TQMainAppController::intakeDidUpdateText(const QString &text)
-{
-    run->intakeDidUpdateText(text);
-}
-void TQMainAppController::intakeDidUpdateProgress(double fraction)
-{
-    run->intakeDidUpdateProgress(fraction);
-}
-
 void TQMainAppController::intakeDidComplete(const TQMusicList &, const TQMusicList &)
 {
     refreshListView();
     if (list->listView()->selectedRows().isEmpty())
         list->listView()->setSelectedRow(0);
-}
-
-void TQMainAppController::showAlert(const QString &title, const QString &text)
-{
-    run->showAlert(title, text);
-}
-void TQMainAppController::intakeDidFinish()
-{
-    run->intakeDidFinish();
 }

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "Controllers/TQFileListPiece.h"
+#include "Controllers/TQMainToolBar.h"
+#include "Controllers/TQPreviewPiece.h"
+#include "Controllers/TQRunPiece.h"
+#include "Controllers/TQSettingsPanel.h"
+#include "Controllers/TQTabStrip.h"
+#include "Controllers/TQWindowActions.h"
 #include "Model/ITQMainWndCtlr.h"
 #include "Model/ITQWorkspaceView.h"
 #include "Model/TQWorkspace.h"
@@ -51,15 +58,15 @@ public:
     TQConversionScheduler &scheduler() { return *convert; }
     TQFileIntake &intake() { return *fileIntake; }
     TQWindowActions *actions() const { return windowActions; }
-    TQFileListView *listView() const;
-    TQTabBarView *tabBar() const;
-    TQItemStateView *stateView() const;
+    TQFileListView *listView() const { return list->listView(); }
+    TQTabBarView *tabBar() const { return tabs->tabBar(); }
+    TQItemStateView *stateView() const { return preview->stateView(); }
     TQHelpView *helpBar() const { return _viewHelpBar; }
     TQSettingsPanel *settingsPanel() const { return _vOperation; }
-    QAction *startAction() const;
-    QAction *addFormatAction() const;
-    QAction *metadataAction() const;
-    QAction *infoAction() const;
+    QAction *startAction() const { return _toolBar->startAction(); }
+    QAction *addFormatAction() const { return windowActions->action(TQCommand::AddNewFormat); }
+    QAction *metadataAction() const { return windowActions->action(TQCommand::MetadataEdit); }
+    QAction *infoAction() const { return windowActions->action(TQCommand::FileInfo); }
     QToolBar *toolBar() const;
     int enumAppState() const { return space.enumAppState(); }
     /// "Open…" and "New Format" need a shown window; the menus report it.
@@ -69,44 +76,62 @@ public:
     QString getSelectedMusicFormat() const { return space.getSelectedMusicFormat(); }
     TQMusicList *getDataForFormat(const QString &name) { return space.getDataForFormat(name); }
     TQMusicList *getCurTableDatasource() { return space.getCurTableDatasource(); }
-    int getCurentTabMusicCount();
-    TQFormatSetting *getFormatSettingForFormatName(const QString &name);
-    TQFormatSetting *getSelectedTabFormatSetting();
-    void createArrayForFormate(const QString &name);
-    void refreshTabCount() override;
+    int getCurentTabMusicCount() { return list->getCurentTabMusicCount(); }
+    TQFormatSetting *getFormatSettingForFormatName(const QString &name)
+    {
+        return space.getFormatSettingForFormatName(name);
+    }
+    TQFormatSetting *getSelectedTabFormatSetting()
+    {
+        return space.getFormatSettingForFormatName(space.getSelectedMusicFormat());
+    }
+    void createArrayForFormate(const QString &name) { space.createArrayForFormate(name); }
+    void refreshTabCount() override { tabs->refreshTabCount(); }
     void addDefaultTabs();
     void reNewDefaultWindow();
-    void removeallTabs();
-    int addNewTab(const QString &label);
-    void clickAddNewFormat();
-    void closeTab();
-    void moveTabSelectedTo(int direction);
-    void selectTab(int index);
+    void removeallTabs() { tabs->removeallTabs(); }
+    int addNewTab(const QString &label) { return tabs->addNewTab(label); }
+    void clickAddNewFormat() { tabs->clickAddNewFormat(); }
+    void closeTab() { tabs->closeTab(); }
+    void moveTabSelectedTo(int direction) { tabs->moveTabSelectedTo(direction); }
+    void selectTab(int index) { tabs->selectTab(index); }
     void dragMusicInfosFromFormatToFileContainer(const TQMusicList &entries, const QString &fromFormat,
-                                                 const QString &toFormat, int row);
-    void refrushTabelAfterDragMusicInfosToRow(const TQMusicList &entries, int row);
+                                                 const QString &toFormat, int row)
+    {
+        list->dragMusicInfosFromFormatToFileContainer(entries, fromFormat, toFormat, row);
+    }
+    void refrushTabelAfterDragMusicInfosToRow(const TQMusicList &entries, int row)
+    {
+        list->refrushTabelAfterDragMusicInfosToRow(entries, row);
+    }
     /// Asked before the window closes; false keeps it open.
     bool windowShouldClose();
 
     // List
-    void clickDeleteFile();
-    void clickClear();
-    void moveSelectedTo(int direction);
-    bool isSelectedMusic() const;
-    void refreshListView();
-    void updateVisibleCells() override;
+    void clickDeleteFile() { list->clickDeleteFile(); }
+    void clickClear() { list->clickClear(); }
+    void moveSelectedTo(int direction) { list->moveSelectedTo(direction); }
+    bool isSelectedMusic() const { return list->isSelectedMusic(); }
+    void refreshListView() { list->refreshListView(); }
+    void updateVisibleCells() override { list->updateVisibleCells(); }
 
     // Panel, toolbar, status
-    void reflushDownPartSettingPanel(const TQFormatSetting &setting);
-    void refreshActionButton();
-    void setSettingPanelEnable(bool enable);
+    void reflushDownPartSettingPanel(const TQFormatSetting &setting)
+    {
+        _vOperation->reflushDownPartSettingPanel(setting);
+    }
+    void refreshActionButton() { _vOperation->refreshActionButton(getCurentTabMusicCount() > 0); }
+    void setSettingPanelEnable(bool enable)
+    {
+        _vOperation->setSettingPanelEnable(enable, getCurentTabMusicCount() > 0);
+    }
     void updateHelpBar();
     void updateToolbarItems();
-    void clickSavePath();
-    void clickRevealInFinder();
-    void clickHelp();
+    void clickSavePath() { _vOperation->clickSavePath(); }
+    void clickRevealInFinder() { _vOperation->clickRevealInFinder(); }
+    void clickHelp() { _vOperation->clickHelp(); }
     /// The web address that help opens; empty disables the help control.
-    static QString helpAddress();
+    static QString helpAddress() { return TQSettingsPanel::helpAddress(); }
 
     // File info and tag editor
     void clickInfo();
@@ -118,56 +143,68 @@ public:
     TQMusicInfoPtr metadataEditWndCltrAskMusicInfo(TQMetadataEditWndCtlr *editor, int function) override;
 
     // Preview player
-    void playMusic(const TQMusicInfoPtr &entry);
-    void stopPlayerWithRefreshUI();
-    void checkAndChangePlayingMusicTypeInfo(const TQMusicInfoPtr &entry);
+    void playMusic(const TQMusicInfoPtr &entry) { preview->playMusic(entry); }
+    void stopPlayerWithRefreshUI() { preview->stopPlayerWithRefreshUI(); }
+    void checkAndChangePlayingMusicTypeInfo(const TQMusicInfoPtr &entry)
+    {
+        TQPreviewPiece::checkAndChangePlayingMusicTypeInfo(entry);
+    }
     void stopPreviewPlayer() override { stopPlayerWithRefreshUI(); }
-    void entryWillBeRemoved(const TQMusicInfoPtr &entry) override;
-    QString leftButtonImage(int row, bool hovered);
-    void leftButtonClicked(int row);
-    void rowDoubleClicked(int row);
-    bool listKeyPressed(QKeyEvent *event);
+    void entryWillBeRemoved(const TQMusicInfoPtr &entry) override { preview->entryWillBeRemoved(entry); }
+    QString leftButtonImage(int row, bool hovered) { return preview->leftButtonImage(row, hovered); }
+    void leftButtonClicked(int row) { preview->leftButtonClicked(row); }
+    void rowDoubleClicked(int row) { preview->rowDoubleClicked(row); }
+    bool listKeyPressed(QKeyEvent *event) { return preview->listKeyPressed(event); }
 
     // Run
-    void clickStart();
-    void doRealConverterTask(const QString &folder, bool organized, bool openWhenDone);
-    void clickCancelAll();
+    void clickStart() { run->clickStart(); }
+    void doRealConverterTask(const QString &folder, bool organized, bool openWhenDone)
+    {
+        run->doRealConverterTask(folder, organized, openWhenDone);
+    }
+    void clickCancelAll() { run->clickCancelAll(); }
 
     // Intake
-    void clickAddFiles();
+    void clickAddFiles() { run->clickAddFiles(); }
     /// A folder chooser: every accepted file below the folder is added.
-    void clickAddFolder();
-    void loadAndParseFiles(const QStringList &paths);
+    void clickAddFolder() { run->clickAddFolder(); }
+    void loadAndParseFiles(const QStringList &paths) { run->loadAndParseFiles(paths); }
 
     // ITQMainWndCtlr
     bool isKeyWindow() const override;
 
     // The tab bar's questions
-    bool tabShouldClose(int index);
-    bool disableTabCloseButton(const QString &label);
-    QString toolTipForTab(const QString &label);
-    bool acceptsDropOnTab(int index, const QMimeData *data);
-    void dropOnTab(int index, const QMimeData *data);
+    bool tabShouldClose(int index) { return tabs->tabShouldClose(index); }
+    bool disableTabCloseButton(const QString &label) { return tabs->disableTabCloseButton(label); }
+    QString toolTipForTab(const QString &label) { return tabs->toolTipForTab(label); }
+    bool acceptsDropOnTab(int index, const QMimeData *data) { return tabs->acceptsDropOnTab(index, data); }
+    void dropOnTab(int index, const QMimeData *data) { tabs->dropOnTab(index, data); }
 
     // The file list's questions
-    QMimeData *mimeDataForRows(const QList<int> &rows);
-    bool validateDrop();
-    bool acceptDrop(const QMimeData *data, int row, TQDropPosition position);
-    QString hoverButtonImage(int row);
-    void rightButtonClicked(int row);
-    void fillContextMenu(QMenu *menu, int row);
+    QMimeData *mimeDataForRows(const QList<int> &rows) { return list->mimeDataForRows(rows); }
+    bool validateDrop() { return list->validateDrop(); }
+    bool acceptDrop(const QMimeData *data, int row, TQDropPosition position)
+    {
+        return list->acceptDrop(data, row, position);
+    }
+    QString hoverButtonImage(int row) { return list->hoverButtonImage(row); }
+    void rightButtonClicked(int row) { list->rightButtonClicked(row); }
+    void fillContextMenu(QMenu *menu, int row) { list->fillContextMenu(menu, row); }
 
     // ITQWorkspaceView
-    void intakeDidStart(const QString &text) override;
-    void intakeDidUpdateText(const QString &text) override;
-    void intakeDidUpdateProgress(double fraction) override;
+    void intakeDidStart(const QString &text) override { run->intakeDidStart(text); }
+    void intakeDidUpdateText(const QString &text) override { run->intakeDidUpdateText(text); }
+    void intakeDidUpdateProgress(double fraction) override { run->intakeDidUpdateProgress(fraction); }
     void intakeDidComplete(const TQMusicList &added, const TQMusicList &failed) override;
-    void showAlert(const QString &title, const QString &text) override;
-    void intakeDidFinish() override;
-    void conversionDidStart() override;
-    void refreshConversionProgress(double totalProgress, bool queueHasOperations) override;
-    void conversionDidEnd() override;
-    void showConversionSummary(const QString &summary) override;
+    void showAlert(const QString &title, const QString &text) override { run->showAlert(title, text); }
+    void intakeDidFinish() override { run->intakeDidFinish(); }
+    void conversionDidStart() override { run->conversionDidStart(); }
+    void refreshConversionProgress(double totalProgress, bool queueHasOperations) override
+    {
+        run->refreshConversionProgress(totalProgress, queueHasOperations);
+    }
+    void conversionDidEnd() override { run->conversionDidEnd(); }
+    void showConversionSummary(const QString &summary) override { run->showConversionSummary(summary); }
     void openOutputFolder(const QString &path) override;
 
 signals:
