@@ -96,7 +96,7 @@ class TestFeatures : public QObject
     {
         TQConversionScheduler scheduler(workspace, nullptr);
         QSignalSpy finished(&scheduler, &TQConversionScheduler::runFinished);
-        scheduler.doRealConverterTask(out, organized, false, 4, options);
+        scheduler.doRealConverterTask({out, organized, false, 4, options});
         finished.wait(120000);
         if (summary)
             *summary = scheduler.currentSummary();

@@ -33,7 +33,7 @@ class TestScheduler : public QObject
     void runToEnd(TQConversionScheduler &scheduler, const QString &out, bool organized, int width)
     {
         QSignalSpy finished(&scheduler, &TQConversionScheduler::runFinished);
-        scheduler.doRealConverterTask(out, organized, false, width);
+        scheduler.doRealConverterTask({out, organized, false, width, {}});
         QVERIFY(finished.wait(120000));
     }
 
@@ -276,7 +276,7 @@ private slots:
         load(workspace, QStringLiteral("MP3"), {src, src});
         TQConversionScheduler scheduler(workspace, nullptr);
         QSignalSpy finished(&scheduler, &TQConversionScheduler::runFinished);
-        scheduler.doRealConverterTask(dir.filePath(QStringLiteral("out-find")), false, false, 1);
+        scheduler.doRealConverterTask({dir.filePath(QStringLiteral("out-find")), false, false, 1, {}});
         const TQMusicList &entries = *workspace.getDataForFormat(QStringLiteral("MP3"));
         const auto running = scheduler.findOperationForMusicInfo(entries.at(0));
         QVERIFY(running);
@@ -302,7 +302,7 @@ private slots:
         TQConversionScheduler scheduler(workspace, &view);
         const QString out = dir.filePath(QStringLiteral("out-cancel"));
         QSignalSpy finished(&scheduler, &TQConversionScheduler::runFinished);
-        scheduler.doRealConverterTask(out, false, false, 1);
+        scheduler.doRealConverterTask({out, false, false, 1, {}});
         const TQMusicInfoPtr first = workspace.getDataForFormat(QStringLiteral("MP3"))->first();
         QTRY_VERIFY_WITH_TIMEOUT(first->dConvertProgress > 0.0, 30000);
         scheduler.clickCancelAll();

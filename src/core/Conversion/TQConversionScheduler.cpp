@@ -77,28 +77,17 @@ TQConversionScheduler::~TQConversionScheduler()
 
 void TQConversionScheduler::doRealConverterTask(const QString &folder, bool organized, bool openWhenDone)
 {
-    doRealConverterTask(folder, organized, openWhenDone, TQRunOptions{});
+    doRealConverterTask(runRequestFromSettings(folder, organized, openWhenDone));
 }
 
-void TQConversionScheduler::doRealConverterTask(const QString &folder, bool organized, bool openWhenDone,
-                                                int width)
-{
-    doRealConverterTask(folder, organized, openWhenDone, width, TQRunOptions{});
-}
-
-void TQConversionScheduler::doRealConverterTask(const QString &folder, bool organized, bool openWhenDone,
-                                                const TQRunOptions &options)
-{
-    const int width = TQSettings::open()->value(SettingsKeys::MaxTask, kDefaultWidth).toInt();
-    doRealConverterTask(folder, organized, openWhenDone, width > 0 ? width : kDefaultWidth, options);
-}
-
-void TQConversionScheduler::doRealConverterTask(const QString &folder, bool organized, bool openWhenDone,
-                                                int width, const TQRunOptions &options)
+void TQConversionScheduler::doRealConverterTask(const TQRunRequest &request)
 {
     if (isRunning())
         return;
-    runOptions = options;
+    const QString &folder = request.folder;
+    const bool organized = request.organized;
+    const int width = request.width;
+    runOptions = request.options;
     albumGainQueued = false;
     {
         std::lock_guard guard(lock);
@@ -107,7 +96,7 @@ void TQConversionScheduler::doRealConverterTask(const QString &folder, bool orga
     if (!_queueConvertTask)
         _queueConvertTask = std::make_unique<OperationQueue>();
     _queueConvertTask->setMaxConcurrentOperationCount(width > 0 ? width : kDefaultWidth);
-    this->openWhenDone = openWhenDone;
+    openWhenDone = request.openWhenDone;
     reportedEntries.clear();
 
     startConvertOperation();
@@ -144,7 +133,7 @@ void TQConversionScheduler::doRealConverterTask(const QString &folder, bool orga
             TQLog("the path = %s", qUtf8Printable(outputFolder));
             GlobalFun::MakeSureFolderExsist(outputFolder);
             operation->setStrOutFilePath(outputFolder);
-            operation->setRunOptions(options);
+            operation->setRunOptions(request.options);
             operation->setDelegate(this);
             _queueConvertTask->addOperation(operation);
         }

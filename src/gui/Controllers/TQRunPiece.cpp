@@ -66,8 +66,7 @@ void TQRunPiece::clickStart()
 
 void TQRunPiece::doRealConverterTask(const QString &folder, bool organized, bool openWhenDone)
 {
-    convert.doRealConverterTask(folder, organized, openWhenDone,
-                                TQConversionScheduler::runOptionsFromSettings());
+    convert.doRealConverterTask(folder, organized, openWhenDone);
 }
 
 void TQRunPiece::clickCancelAll()
