@@ -58,8 +58,10 @@ void TQAudioPlayer::play()
     player->showAudio();
     player->setVolume(128.0);
     _isPlaying = true;
+    QVariantMap started = infoFor(current);
+    started.insert(QString(TQNotificationCenter::ProgressInfoKey), 0.0);
     TQNotificationCenter::defaultCenter().postNotification(QString(TQNotificationCenter::PlayStartNotify), this,
-                                                          infoFor(current));
+                                                          started);
     timer->start();
 }
 
@@ -91,7 +93,8 @@ void TQAudioPlayer::prgTimerFired()
     const double t = player->currentPlaybackTime();
     const double d = player->duration();
     if (d > 0 && d - t < 1.0) {
-        const QVariantMap info = infoFor(current);
+        QVariantMap info = infoFor(current);
+        info.insert(QString(TQNotificationCenter::ActionByUserKey), false);
         stop();
         TQNotificationCenter::defaultCenter().postNotification(QString(TQNotificationCenter::PlayEndNotify), this, info);
         return;
@@ -106,6 +109,7 @@ void TQAudioPlayer::engineStopped(const QString &reason)
     if (!_isPlaying)
         return;
     QVariantMap info = infoFor(current);
+    info.insert(QString(TQNotificationCenter::ActionByUserKey), false);
     // A file played out before the timer saw its last second ends as the timer would;
     // a failure does not move on to the next entry, which would most likely fail too.
     if (!reason.isEmpty()) {
