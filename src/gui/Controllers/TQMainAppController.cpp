@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 TQMainAppController::TQMainAppController(QObject *parent)
     : QObject(parent), convert(std::make_unique<TQConversionScheduler>(space, this)),
@@ -132,8 +133,13 @@ void TQMainAppController::buildWindow()
 
 void TQMainAppController::connectActions()
 {
+    // A key can reach a command whose state changed since the last update: the rules
+    // are asked again (the action updates them first).
     const auto bind = [this](TQCommand command, auto slot) {
-        connect(windowActions->action(command), &QAction::triggered, this, slot);
+        connect(windowActions->action(command), &QAction::triggered, this, [this, command, slot] {
+            if (windowActions->validate(command))
+                std::invoke(slot, this);
+        });
     };
     bind(TQCommand::Open, &TQMainAppController::clickAddFiles);
     bind(TQCommand::OpenFolder, &TQMainAppController::clickAddFolder);
@@ -146,10 +152,10 @@ void TQMainAppController::connectActions()
     bind(TQCommand::Preference, &TQMainAppController::preferencesRequested);
     bind(TQCommand::Start, &TQMainAppController::clickStart);
     bind(TQCommand::Stop, &TQMainAppController::clickStart);
-    bind(TQCommand::MoveNext, [this] { moveSelectedTo(-1); });
-    bind(TQCommand::MovePre, [this] { moveSelectedTo(1); });
-    bind(TQCommand::NextTab, [this] { moveTabSelectedTo(-1); });
-    bind(TQCommand::PreTab, [this] { moveTabSelectedTo(1); });
+    bind(TQCommand::MoveNext, [](TQMainAppController *c) { c->moveSelectedTo(-1); });
+    bind(TQCommand::MovePre, [](TQMainAppController *c) { c->moveSelectedTo(1); });
+    bind(TQCommand::NextTab, [](TQMainAppController *c) { c->moveTabSelectedTo(-1); });
+    bind(TQCommand::PreTab, [](TQMainAppController *c) { c->moveTabSelectedTo(1); });
     bind(TQCommand::Help, &TQMainAppController::clickHelp);
     for (QAction *item : windowActions->all())
         mainWindow->addAction(item);
