@@ -40,6 +40,8 @@ void TQMusicListModel::reload()
 {
     const TQMusicList *list = entries();
     const TQMusicList target = list ? *list : TQMusicList();
+    if (target == shown)
+        return;
     QSet<const TQMusicInfo *> wanted;
     for (const TQMusicInfoPtr &entry : target)
         wanted.insert(entry.get());
