@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-TQMusicInfoPtr entryFor(const QString &path, const QString &format)
+TQMusicInfoPtr entryFor(const QString &path, const QString &format = QStringLiteral("MP3"))
 {
     auto entry = std::make_shared<TQMusicInfo>();
     entry->strFilePath = path;
@@ -175,22 +175,22 @@ private slots:
 
     void listOperations()
     {
-        const TQMusicList list{entryFor(QStringLiteral("/a.mp3"), QStringLiteral("MP3")), entryFor(QStringLiteral("/b.mp3"), QStringLiteral("MP3")),
+        const TQMusicList list{entryFor(QStringLiteral("/a.mp3")), entryFor(QStringLiteral("/b.mp3")),
                                entryFor(QStringLiteral("/a.mp3"), QStringLiteral("AAC"))};
-        QCOMPARE(TQMusicListOps::indexMusicItemInArray(entryFor(QStringLiteral("/b.mp3"), QStringLiteral("MP3")), list), 1);
-        QCOMPARE(TQMusicListOps::indexMusicItemInArray(entryFor(QStringLiteral("/z.mp3"), QStringLiteral("MP3")), list), -1);
+        QCOMPARE(TQMusicListOps::indexMusicItemInArray(entryFor(QStringLiteral("/b.mp3")), list), 1);
+        QCOMPARE(TQMusicListOps::indexMusicItemInArray(entryFor(QStringLiteral("/z.mp3")), list), -1);
         QCOMPARE(TQMusicListOps::indexMusicItemInArray(nullptr, list), -1);
-        QCOMPARE(TQMusicListOps::indexMusicItemInArray(entryFor(QStringLiteral("/a.mp3"), QStringLiteral("MP3")), {}), -1);
+        QCOMPARE(TQMusicListOps::indexMusicItemInArray(entryFor(QStringLiteral("/a.mp3")), {}), -1);
 
         const auto dups = TQMusicListOps::getDuplicateFilesInSelectedTableView(
-            TQMusicList{entryFor(QStringLiteral("/z.mp3"), QStringLiteral("MP3")), entryFor(QStringLiteral("/b.mp3"), QStringLiteral("MP3"))}, list);
+            TQMusicList{entryFor(QStringLiteral("/z.mp3")), entryFor(QStringLiteral("/b.mp3"))}, list);
         QCOMPARE(pathsOf(*dups), QStringList{QStringLiteral("/b.mp3")});
         QVERIFY(!TQMusicListOps::getDuplicateFilesInSelectedTableView(std::nullopt, list));
 
         RecordingView view;
         TQMusicList files = list;
         // Equality is path and format: the AAC entry stays.
-        TQMusicListOps::removeFileFromFiles({entryFor(QStringLiteral("/a.mp3"), QStringLiteral("MP3"))}, files, &view);
+        TQMusicListOps::removeFileFromFiles({entryFor(QStringLiteral("/a.mp3"))}, files, &view);
         QCOMPARE(files.size(), 2);
         QCOMPARE(files.last()->strMusicType, QStringLiteral("AAC"));
         view.calls.clear();
