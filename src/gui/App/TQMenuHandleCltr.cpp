@@ -37,9 +37,7 @@ TQMenuHandleCltr::TQMenuHandleCltr(QObject *parent) : QObject(parent)
 
 QAction *TQMenuHandleCltr::add(TQCommand command, const QString &text, const QKeySequence &key)
 {
-    auto *item = new QAction(text, this);
-    item->setShortcut(key);
-    item->setShortcutContext(Qt::WindowShortcut);
+    QAction *item = TQWindowActions::newAction(this, text, key);
     actions.insert(command, item);
     return item;
 }

@@ -148,20 +148,22 @@ void TQSettingsPanel::settingChosen(QComboBox *popup, QString TQFormatSetting::*
         setting->*field = popup->currentText();
 }
 
-void TQSettingsPanel::clickAddToiTunes(bool on)
+void TQSettingsPanel::changeSelected(const std::function<void(TQFormatSetting &)> &change)
 {
     if (TQFormatSetting *setting = selectedSetting()) {
-        setting->enumAddToiTunes = on ? 1 : 0;
+        change(*setting);
         reflushDownPartSettingPanel(*setting);
     }
 }
 
+void TQSettingsPanel::clickAddToiTunes(bool on)
+{
+    changeSelected([on](TQFormatSetting &setting) { setting.enumAddToiTunes = on ? 1 : 0; });
+}
+
 void TQSettingsPanel::clickSaveAsOriginal(bool on)
 {
-    if (TQFormatSetting *setting = selectedSetting()) {
-        setting->isSaveAsOriginal = on;
-        reflushDownPartSettingPanel(*setting);
-    }
+    changeSelected([on](TQFormatSetting &setting) { setting.isSaveAsOriginal = on; });
 }
 
 void TQSettingsPanel::refreshActionButton(bool hasEntries)

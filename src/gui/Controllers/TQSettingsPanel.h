@@ -3,6 +3,7 @@
 #include "Views/TQOperationPanel.h"
 
 #include <QString>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -43,6 +44,8 @@ signals:
 
 private:
     TQFormatSetting *selectedSetting();
+    /// Changes the selected container's setting, then shows it again.
+    void changeSelected(const std::function<void(TQFormatSetting &)> &change);
     void settingChosen(QComboBox *popup, QString TQFormatSetting::*field);
 
     TQWorkspace &space;

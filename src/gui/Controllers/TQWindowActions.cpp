@@ -48,11 +48,17 @@ TQWindowActions::TQWindowActions(std::function<Facts()> facts, QObject *parent)
     action(TQCommand::Delete)->setShortcutContext(Qt::WindowShortcut);
 }
 
-QAction *TQWindowActions::add(TQCommand command, const QString &text, const QKeySequence &key)
+QAction *TQWindowActions::newAction(QObject *owner, const QString &text, const QKeySequence &key)
 {
-    auto *item = new QAction(text, this);
+    auto *item = new QAction(text, owner);
     item->setShortcut(key);
     item->setShortcutContext(Qt::WindowShortcut);
+    return item;
+}
+
+QAction *TQWindowActions::add(TQCommand command, const QString &text, const QKeySequence &key)
+{
+    QAction *item = newAction(this, text, key);
     // A key can reach a command whose state changed since the last update.
     connect(item, &QAction::triggered, this, &TQWindowActions::updateActions, Qt::DirectConnection);
     actions.insert(command, item);

@@ -28,6 +28,9 @@ public:
 
     TQWindowActions(std::function<Facts()> facts, QObject *parent = nullptr);
 
+    /// A window-wide action of owner with its key.
+    static QAction *newAction(QObject *owner, const QString &text, const QKeySequence &key);
+
     QAction *action(TQCommand command) const { return actions.value(command); }
     bool contains(TQCommand command) const { return actions.contains(command); }
     QList<QAction *> all() const { return actions.values(); }
