@@ -39,7 +39,7 @@ void runAll(const QList<OperationPtr> &operations, int width = 1)
 
 int stateOf(const OperationPtr &operation)
 {
-    return operation->musicToConvert()->mediaInfo->eumCvtState();
+    return int(operation->musicToConvert()->mediaInfo->eumCvtState());
 }
 
 qint64 readPid(const QString &path)

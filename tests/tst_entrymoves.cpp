@@ -1,6 +1,6 @@
-#include "Import/TQFileIntake.h"
 #include "Model/LSMedia.h"
 #include "Model/TQEntryMoves.h"
+#include "Model/TQMusicListOps.h"
 #include "Model/TQWorkspace.h"
 
 #include "Fixtures.h"
@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-TQMusicInfoPtr entryFor(const QString &path, const QString &format)
+TQMusicInfoPtr entryFor(const QString &path, const QString &format = QStringLiteral("MP3"))
 {
     auto entry = std::make_shared<TQMusicInfo>();
     entry->strFilePath = path;
@@ -100,7 +100,6 @@ private slots:
         TQWorkspace workspace;
         QVERIFY(workspace.addFormatContainer(QStringLiteral("MP3")));
         QVERIFY(workspace.addFormatContainer(QStringLiteral("AAC")));
-        TQFileIntake intake(workspace, &view);
         *workspace.getDataForFormat(QStringLiteral("MP3")) =
             listOf({u"/m/x"_s, u"/m/y"_s, u"/m/z"_s}, QStringLiteral("MP3"));
         *workspace.getDataForFormat(QStringLiteral("AAC")) =
@@ -109,7 +108,7 @@ private slots:
         // Rows x and y dragged onto AAC, which already holds y.
         const TQMusicList moving = dragged(*workspace.getDataForFormat(QStringLiteral("MP3")), {0, 1});
         const TQMusicList inserted =
-            TQEntryMoves::dragMusicInfosToFileContainer(workspace, intake, moving, QStringLiteral("AAC"), -1);
+            TQEntryMoves::dragMusicInfosToFileContainer(workspace, &view, moving, QStringLiteral("AAC"), -1);
         QCOMPARE(pathsOf(inserted), QStringList{u"/m/x"_s});
         QCOMPARE(pathsOf(*workspace.getDataForFormat(QStringLiteral("AAC"))),
                  (QStringList{u"/m/y"_s, u"/m/q"_s, u"/m/x"_s}));
@@ -118,7 +117,7 @@ private slots:
         QCOMPARE(copy->dConvertProgress.load(), -1.0);
 
         // The source loses every dragged entry, the duplicate included.
-        QVERIFY(TQEntryMoves::removeDragOutFiles(workspace, intake, moving, QStringLiteral("MP3")));
+        QVERIFY(TQEntryMoves::removeDragOutFiles(workspace, &view, moving, QStringLiteral("MP3")));
         QCOMPARE(pathsOf(*workspace.getDataForFormat(QStringLiteral("MP3"))), QStringList{u"/m/z"_s});
     }
 
@@ -128,27 +127,75 @@ private slots:
         TQWorkspace workspace;
         workspace.addFormatContainer(QStringLiteral("MP3"));
         workspace.addFormatContainer(QStringLiteral("AAC"));
-        TQFileIntake intake(workspace, &view);
         *workspace.getDataForFormat(QStringLiteral("MP3")) =
             listOf({u"/m/a"_s, u"/m/b"_s}, QStringLiteral("MP3"));
         const TQMusicList moving = dragged(*workspace.getDataForFormat(QStringLiteral("MP3")), {0, 1});
-        TQEntryMoves::dragMusicInfosToFileContainer(workspace, intake, moving, QStringLiteral("AAC"), 0);
+        TQEntryMoves::dragMusicInfosToFileContainer(workspace, &view, moving, QStringLiteral("AAC"), 0);
         QCOMPARE(pathsOf(*workspace.getDataForFormat(QStringLiteral("AAC"))),
                  (QStringList{u"/m/a"_s, u"/m/b"_s}));
 
         *workspace.getDataForFormat(QStringLiteral("MP3")) = listOf({u"/m/c"_s}, QStringLiteral("MP3"));
         const TQMusicList more = dragged(*workspace.getDataForFormat(QStringLiteral("MP3")), {0});
-        TQEntryMoves::dragMusicInfosToFileContainer(workspace, intake, more, QStringLiteral("AAC"), 1);
+        TQEntryMoves::dragMusicInfosToFileContainer(workspace, &view, more, QStringLiteral("AAC"), 1);
         QCOMPARE(pathsOf(*workspace.getDataForFormat(QStringLiteral("AAC"))),
                  (QStringList{u"/m/a"_s, u"/m/c"_s, u"/m/b"_s}));
 
         // Nothing to move, or no such container: nothing happens.
-        QVERIFY(TQEntryMoves::dragMusicInfosToFileContainer(workspace, intake, {}, QStringLiteral("AAC"), -1)
+        QVERIFY(TQEntryMoves::dragMusicInfosToFileContainer(workspace, &view, {}, QStringLiteral("AAC"), -1)
                     .isEmpty());
         QVERIFY(
-            TQEntryMoves::dragMusicInfosToFileContainer(workspace, intake, more, QStringLiteral("FLAC"), -1)
+            TQEntryMoves::dragMusicInfosToFileContainer(workspace, &view, more, QStringLiteral("FLAC"), -1)
                 .isEmpty());
-        QVERIFY(!TQEntryMoves::removeDragOutFiles(workspace, intake, more, QStringLiteral("FLAC")));
+        QVERIFY(!TQEntryMoves::removeDragOutFiles(workspace, &view, more, QStringLiteral("FLAC")));
+    }
+
+    void countsRefreshAfterThePlayingEntryLeaves()
+    {
+        // The badge reads the source's size when the counts refresh.
+        struct CountingView : RecordingView {
+            const TQMusicList *source = nullptr;
+            QList<qsizetype> seen;
+            void refreshTabCount() override { seen << source->size(); }
+        } view;
+        TQWorkspace workspace;
+        workspace.addFormatContainer(QStringLiteral("MP3"));
+        workspace.addFormatContainer(QStringLiteral("AAC"));
+        TQMusicList *mp3 = workspace.getDataForFormat(QStringLiteral("MP3"));
+        *mp3 = listOf({u"/m/a"_s, u"/m/b"_s}, QStringLiteral("MP3"));
+        view.source = mp3;
+        const TQMusicList moving = dragged(*mp3, {0});
+        // The player follows its entry: the source's own entry takes the new container's name.
+        mp3->first()->strMusicType = QStringLiteral("AAC");
+        TQEntryMoves::dragMusicInfosToFileContainer(workspace, &view, moving, QStringLiteral("AAC"), -1);
+        QVERIFY(TQEntryMoves::removeDragOutFiles(workspace, &view, moving, QStringLiteral("MP3")));
+        QCOMPARE(pathsOf(*mp3), QStringList{u"/m/b"_s});
+        QVERIFY(!view.seen.isEmpty());
+        QCOMPARE(view.seen.last(), 1);
+    }
+
+    void listOperations()
+    {
+        const TQMusicList list{entryFor(QStringLiteral("/a.mp3")), entryFor(QStringLiteral("/b.mp3")),
+                               entryFor(QStringLiteral("/a.mp3"), QStringLiteral("AAC"))};
+        QCOMPARE(TQMusicListOps::indexMusicItemInArray(entryFor(QStringLiteral("/b.mp3")), list), 1);
+        QCOMPARE(TQMusicListOps::indexMusicItemInArray(entryFor(QStringLiteral("/z.mp3")), list), -1);
+        QCOMPARE(TQMusicListOps::indexMusicItemInArray(nullptr, list), -1);
+        QCOMPARE(TQMusicListOps::indexMusicItemInArray(entryFor(QStringLiteral("/a.mp3")), {}), -1);
+
+        const auto dups = TQMusicListOps::getDuplicateFilesInSelectedTableView(
+            TQMusicList{entryFor(QStringLiteral("/z.mp3")), entryFor(QStringLiteral("/b.mp3"))}, list);
+        QCOMPARE(pathsOf(*dups), QStringList{QStringLiteral("/b.mp3")});
+        QVERIFY(!TQMusicListOps::getDuplicateFilesInSelectedTableView(std::nullopt, list));
+
+        RecordingView view;
+        TQMusicList files = list;
+        // Equality is path and format: the AAC entry stays.
+        TQMusicListOps::removeFileFromFiles({entryFor(QStringLiteral("/a.mp3"))}, files, &view);
+        QCOMPARE(files.size(), 2);
+        QCOMPARE(files.last()->strMusicType, QStringLiteral("AAC"));
+        view.calls.clear();
+        TQMusicListOps::removeFileFromFiles({}, files, &view);
+        QVERIFY(view.calls.isEmpty());
     }
 };
 

@@ -96,7 +96,7 @@ class TestFeatures : public QObject
     {
         TQConversionScheduler scheduler(workspace, nullptr);
         QSignalSpy finished(&scheduler, &TQConversionScheduler::runFinished);
-        scheduler.doRealConverterTask(out, organized, false, 4, options);
+        scheduler.doRealConverterTask({out, organized, false, 4, options});
         finished.wait(120000);
         if (summary)
             *summary = scheduler.currentSummary();
@@ -131,7 +131,7 @@ private slots:
         options.keepFolders = true;
         auto entries = convert(*workspace, out, options, true);
         for (const TQMusicInfoPtr &entry : entries)
-            QCOMPARE(entry->mediaInfo->eumCvtState(), 5);
+            QCOMPARE(entry->mediaInfo->eumCvtState(), TQConvertState::Converted);
         // After the per-format folder; a loose file at the top.
         QCOMPARE(fileNames(out + QStringLiteral("/MP3/Music/A")), QStringList{QStringLiteral("x.mp3")});
         QCOMPARE(fileNames(out + QStringLiteral("/MP3/Music/B")), QStringList{QStringLiteral("x.mp3")});
@@ -176,7 +176,7 @@ private slots:
 
         QString summary;
         auto entries = convert(*workspace, out, options, false, &summary);
-        QCOMPARE(entries.value(QStringLiteral("c.flac"))->mediaInfo->eumCvtState(), 5);
+        QCOMPARE(entries.value(QStringLiteral("c.flac"))->mediaInfo->eumCvtState(), TQConvertState::Converted);
         QCOMPARE(fileNames(out), QStringList({QStringLiteral("a.mp3"), QStringLiteral("b.mp3"),
                                               QStringLiteral("c(1).mp3"), QStringLiteral("c.mp3")}));
         QCOMPARE(Fixtures::readAll(out + QStringLiteral("/c.mp3")), QByteArray("notes, not audio"));
@@ -186,7 +186,7 @@ private slots:
         // foreign file) converts again to a free name.
         entries = convert(*workspace, out, options, false, &summary);
         for (const QString name : {QStringLiteral("a.flac"), QStringLiteral("b.flac")}) {
-            QCOMPARE(entries.value(name)->mediaInfo->eumCvtState(), 7);
+            QCOMPARE(entries.value(name)->mediaInfo->eumCvtState(), TQConvertState::Skipped);
             QCOMPARE(entries.value(name)->dConvertProgress.load(), -5.0);
         }
         QCOMPARE(summary, QStringLiteral("1 files has been successfully converted. 2 files skipped."));
@@ -198,8 +198,8 @@ private slots:
             [](const TQMusicInfoPtr &e) { return e->strFilePath.endsWith(QLatin1String("c.flac")); });
         const QDateTime before = QFileInfo(out + QStringLiteral("/a.mp3")).lastModified();
         entries = convert(*workspace, out, options, false, &summary);
-        QCOMPARE(entries.value(QStringLiteral("a.flac"))->mediaInfo->eumCvtState(), 5);
-        QCOMPARE(entries.value(QStringLiteral("b.flac"))->mediaInfo->eumCvtState(), 7);
+        QCOMPARE(entries.value(QStringLiteral("a.flac"))->mediaInfo->eumCvtState(), TQConvertState::Converted);
+        QCOMPARE(entries.value(QStringLiteral("b.flac"))->mediaInfo->eumCvtState(), TQConvertState::Skipped);
         QCOMPARE(summary, QStringLiteral("1 files has been successfully converted. 1 files skipped."));
         QVERIFY(QFileInfo(out + QStringLiteral("/a.mp3")).lastModified() > before);
         QVERIFY(KSMediaInfo::holdsAudioPacket(out + QStringLiteral("/a.mp3")));
@@ -214,7 +214,7 @@ private slots:
         ConvertOperation::setTranscoderPath(
             ConversionFixtures::writeScript(dir.filePath(QStringLiteral("skip/fail.sh")), "echo broken >&2\nexit 1\n"));
         entries = convert(*workspace, out, options);
-        QCOMPARE(entries.value(QStringLiteral("a.flac"))->mediaInfo->eumCvtState(), 6);
+        QCOMPARE(entries.value(QStringLiteral("a.flac"))->mediaInfo->eumCvtState(), TQConvertState::Failed);
         QCOMPARE(sha1(out + QStringLiteral("/a.mp3")), kept);
         QCOMPARE(folderEntries(out), expected);
     }
@@ -277,7 +277,7 @@ private slots:
         for (const QString &source : {loud, quiet}) {
             const QString output = out + QLatin1Char('/') + QFileInfo(source).completeBaseName() + QLatin1Char('.') + ext;
             const TQMusicInfoPtr entry = entries.value(QFileInfo(source).fileName());
-            QCOMPARE(entry->mediaInfo->eumCvtState(), 5);
+            QCOMPARE(entry->mediaInfo->eumCvtState(), TQConvertState::Converted);
             QCOMPARE(entry->mediaInfo->bAudioCopied(), copyAudio);
             const TQReplayGain::Value reference = referenceGain(source);
             const double gain = tagNumber(output, "replaygain_track_gain");
@@ -334,7 +334,7 @@ private slots:
         const QString out = folder + QStringLiteral("/out");
         const auto entries = convert(*workspace, out, options);
         const TQMusicInfoPtr entry = entries.first();
-        QCOMPARE(entry->mediaInfo->eumCvtState(), 5);
+        QCOMPARE(entry->mediaInfo->eumCvtState(), TQConvertState::Converted);
         QCOMPARE(entry->mediaInfo->bAudioCopied(), copied);
         const QString output = out + QLatin1Char('/') + fileNames(out).value(0);
         QCOMPARE(packetMd5(output) == packetMd5(source), copied);

@@ -199,33 +199,6 @@ private slots:
         QVERIFY(text.startsWith(QStringLiteral("file0.mp3\n")));
         QCOMPARE(text.endsWith(QStringLiteral("...")), ellipsis);
     }
-
-    void listOperations()
-    {
-        const TQMusicList list{entryFor(QStringLiteral("/a.mp3")), entryFor(QStringLiteral("/b.mp3")),
-                               entryFor(QStringLiteral("/a.mp3"), QStringLiteral("AAC"))};
-        QCOMPARE(TQFileIntake::indexMusicItemInArray(entryFor(QStringLiteral("/b.mp3")), list), 1);
-        QCOMPARE(TQFileIntake::indexMusicItemInArray(entryFor(QStringLiteral("/z.mp3")), list), -1);
-        QCOMPARE(TQFileIntake::indexMusicItemInArray(nullptr, list), -1);
-        QCOMPARE(TQFileIntake::indexMusicItemInArray(entryFor(QStringLiteral("/a.mp3")), {}), -1);
-
-        const auto dups = TQFileIntake::getDuplicateFilesInSelectedTableView(
-            TQMusicList{entryFor(QStringLiteral("/z.mp3")), entryFor(QStringLiteral("/b.mp3"))}, list);
-        QCOMPARE(pathsOf(*dups), QStringList{QStringLiteral("/b.mp3")});
-        QVERIFY(!TQFileIntake::getDuplicateFilesInSelectedTableView(std::nullopt, list));
-
-        TQWorkspace workspace;
-        RecordingView view;
-        TQFileIntake fileIntake(workspace, &view);
-        TQMusicList files = list;
-        // Equality is path and format: the AAC entry stays.
-        fileIntake.removeFileFromFiles({entryFor(QStringLiteral("/a.mp3"))}, files);
-        QCOMPARE(files.size(), 2);
-        QCOMPARE(files.last()->strMusicType, QStringLiteral("AAC"));
-        view.calls.clear();
-        fileIntake.removeFileFromFiles({}, files);
-        QVERIFY(view.calls.isEmpty());
-    }
 };
 
 QTEST_GUILESS_MAIN(TestIntake)

@@ -40,7 +40,7 @@ OperationPtr runOne(const TQMusicInfoPtr &entry, const QString &folder, Delegate
 
 int stateOf(const OperationPtr &operation)
 {
-    return operation->musicToConvert()->mediaInfo->eumCvtState();
+    return int(operation->musicToConvert()->mediaInfo->eumCvtState());
 }
 
 QStringList readLines(const QString &path)

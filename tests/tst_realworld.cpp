@@ -181,7 +181,7 @@ void TestRealWorld::outputHoldsAtLeastWhatFfmpegGives()
     const TQMusicInfoPtr entry = makeEntry(source(name), optionsFor(ext));
     QVERIFY(entry->metHandler);
     const OperationPtr operation = convert(entry, outDir);
-    QCOMPARE(entry->mediaInfo->eumCvtState(), 5);
+    QCOMPARE(entry->mediaInfo->eumCvtState(), TQConvertState::Converted);
     const QString ours = operation->strOutFilePath();
     const QString plain = plainDir + QStringLiteral("/plain.") + ext;
     QVERIFY(convertPlainly(entry, plain));
@@ -228,7 +228,7 @@ void TestRealWorld::outputWithoutAudioFails()
 
     QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^The transcoder wrote no audio")));
     convert(entry, outDir);
-    QCOMPARE(entry->mediaInfo->eumCvtState(), 6);
+    QCOMPARE(entry->mediaInfo->eumCvtState(), TQConvertState::Failed);
     QCOMPARE(folderEntries(outDir), QStringList());
 }
 

@@ -53,7 +53,7 @@ std::shared_ptr<LSMedia> filledMedia(const QString &path)
     m->setStrAudioCodecName(QStringLiteral("mp3"));
     m->setEumMediaType(2);
     m->setIAOChanels(1);
-    m->setEumCvtState(5);
+    m->setEumCvtState(TQConvertState::Converted);
     m->setStrLastModified(QStringLiteral("3/4/24 13:5 PM"));
     m->setDFileSize(123456);
     m->setDAOBitrate(192);
@@ -168,7 +168,7 @@ private slots:
     {
         const LSMedia m;
         QVERIFY(m.bSampeQuality());
-        QCOMPARE(m.eumCvtState(), 0);
+        QCOMPARE(m.eumCvtState(), TQConvertState::NotStarted);
         QCOMPARE(m.iAOChanels(), 0);
         QCOMPARE(m.eumMediaType(), 0);
         QCOMPARE(m.duration(), 0.0);
@@ -265,10 +265,10 @@ private slots:
         QVERIFY(copy->metHandler && copy->metHandler != original->metHandler);
         QCOMPARE(copy->metHandler->title(), QStringLiteral("Original"));
 
-        copy->mediaInfo->setEumCvtState(1);
+        copy->mediaInfo->setEumCvtState(TQConvertState::Converting);
         copy->mediaInfo->setStrOutFileName(QStringLiteral("renamed"));
         copy->metHandler->setTitle(QStringLiteral("Changed"));
-        QCOMPARE(original->mediaInfo->eumCvtState(), 5);
+        QCOMPARE(original->mediaInfo->eumCvtState(), TQConvertState::Converted);
         QCOMPARE(original->mediaInfo->strOutFileName(), QStringLiteral("song"));
         QCOMPARE(original->metHandler->title(), QStringLiteral("Original"));
 

@@ -33,7 +33,7 @@ class TestScheduler : public QObject
     void runToEnd(TQConversionScheduler &scheduler, const QString &out, bool organized, int width)
     {
         QSignalSpy finished(&scheduler, &TQConversionScheduler::runFinished);
-        scheduler.doRealConverterTask(out, organized, false, width);
+        scheduler.doRealConverterTask({out, organized, false, width, {}});
         QVERIFY(finished.wait(120000));
     }
 
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(view.finishedEntries.size(), 2);
         const TQMusicInfoPtr entry = workspace.getDataForFormat(QStringLiteral("MP3"))->first();
         QCOMPARE(entry->dConvertProgress.load(), 100.0);
-        QCOMPARE(entry->mediaInfo->eumCvtState(), 5);
+        QCOMPARE(entry->mediaInfo->eumCvtState(), TQConvertState::Converted);
         QCOMPARE(entry->mediaInfo->dAOSamplerate(), 44100.0);
         QCOMPARE(entry->mediaInfo->iAOChanels(), 1);
         QCOMPARE(Fixtures::ffprobe(out + QStringLiteral("/MP3/one song.mp3"))
@@ -146,7 +146,7 @@ private slots:
         const TQMusicInfoPtr entry = workspace.getDataForFormat(QStringLiteral("OGG"))->first();
         QVERIFY(entry->mediaInfo->audioBitrate() > 700000.0);
         QCOMPARE(entry->mediaInfo->dAOBitrate(), 320.0);
-        QCOMPARE(entry->mediaInfo->eumCvtState(), 5);
+        QCOMPARE(entry->mediaInfo->eumCvtState(), TQConvertState::Converted);
     }
 
     void sameBaseNameAndExistingOutputsKeepEveryFile()
@@ -202,8 +202,8 @@ private slots:
         const QString out = dir.filePath(QStringLiteral("out-mixed"));
         runToEnd(scheduler, out, false, 2);
         const TQMusicList &mp3 = *workspace.getDataForFormat(QStringLiteral("MP3"));
-        QCOMPARE(mp3.at(0)->mediaInfo->eumCvtState(), 5);
-        QCOMPARE(mp3.at(1)->mediaInfo->eumCvtState(), 6);
+        QCOMPARE(mp3.at(0)->mediaInfo->eumCvtState(), TQConvertState::Converted);
+        QCOMPARE(mp3.at(1)->mediaInfo->eumCvtState(), TQConvertState::Failed);
         QCOMPARE(mp3.at(1)->dConvertProgress.load(), -4.0);
         // The failed conversion leaves no empty or partial file.
         QCOMPARE(fileNames(out), QStringList{QStringLiteral("good.mp3")});
@@ -216,7 +216,7 @@ private slots:
         load(second, QStringLiteral("MP3"), {good});
         TQConversionScheduler again(second, nullptr);
         runToEnd(again, QStringLiteral("/proc/1"), false, 1);
-        QCOMPARE(second.getDataForFormat(QStringLiteral("MP3"))->first()->mediaInfo->eumCvtState(), 6);
+        QCOMPARE(second.getDataForFormat(QStringLiteral("MP3"))->first()->mediaInfo->eumCvtState(), TQConvertState::Failed);
     }
 
     void missingTranscoderFailsEveryEntry()
@@ -231,7 +231,7 @@ private slots:
         const QString out = dir.filePath(QStringLiteral("out-missing"));
         runToEnd(scheduler, out, false, 2);
         for (const auto &entry : *workspace.getDataForFormat(QStringLiteral("MP3")))
-            QCOMPARE(entry->mediaInfo->eumCvtState(), 6);
+            QCOMPARE(entry->mediaInfo->eumCvtState(), TQConvertState::Failed);
         QVERIFY(fileNames(out).isEmpty());
         QVERIFY(view.summary.startsWith(QStringLiteral("0 files has been successfully converted.except 2")));
     }
@@ -276,7 +276,7 @@ private slots:
         load(workspace, QStringLiteral("MP3"), {src, src});
         TQConversionScheduler scheduler(workspace, nullptr);
         QSignalSpy finished(&scheduler, &TQConversionScheduler::runFinished);
-        scheduler.doRealConverterTask(dir.filePath(QStringLiteral("out-find")), false, false, 1);
+        scheduler.doRealConverterTask({dir.filePath(QStringLiteral("out-find")), false, false, 1, {}});
         const TQMusicList &entries = *workspace.getDataForFormat(QStringLiteral("MP3"));
         const auto running = scheduler.findOperationForMusicInfo(entries.at(0));
         QVERIFY(running);
@@ -302,14 +302,14 @@ private slots:
         TQConversionScheduler scheduler(workspace, &view);
         const QString out = dir.filePath(QStringLiteral("out-cancel"));
         QSignalSpy finished(&scheduler, &TQConversionScheduler::runFinished);
-        scheduler.doRealConverterTask(out, false, false, 1);
+        scheduler.doRealConverterTask({out, false, false, 1, {}});
         const TQMusicInfoPtr first = workspace.getDataForFormat(QStringLiteral("MP3"))->first();
         QTRY_VERIFY_WITH_TIMEOUT(first->dConvertProgress > 0.0, 30000);
         scheduler.clickCancelAll();
         QVERIFY(finished.wait(30000));
 
         for (const auto &entry : *workspace.getDataForFormat(QStringLiteral("MP3"))) {
-            QCOMPARE(entry->mediaInfo->eumCvtState(), 4);
+            QCOMPARE(entry->mediaInfo->eumCvtState(), TQConvertState::Canceled);
             QCOMPARE(entry->dConvertProgress.load(), -3.0);
         }
         QCOMPARE(view.finishedEntries.size(), 3);

@@ -151,7 +151,7 @@ int runConvert(const CliRequest &request, CliOutput &output)
     QString summary = TQConversionScheduler::summaryText(0, {});
     if (!interrupted && entries && !entries->isEmpty()) {
         view.setTotal(int(entries->size()));
-        scheduler.doRealConverterTask(outputFolder, request.isSet(QStringLiteral("organize")), false, jobs, options);
+        scheduler.doRealConverterTask({outputFolder, request.isSet(QStringLiteral("organize")), false, jobs, options});
         loop.exec();
         summary = view.summary();
     }

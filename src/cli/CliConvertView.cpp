@@ -100,23 +100,24 @@ void CliConvertView::refreshConversionProgress(double totalProgress, bool)
 
 void CliConvertView::conversionEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath)
 {
-    const int state = entry->mediaInfo ? entry->mediaInfo->eumCvtState() : 0;
-    QString word;
-    if (state == 5) {
+    const TQConvertState state = entry->mediaInfo ? entry->mediaInfo->eumCvtState() : TQConvertState::NotStarted;
+    switch (state) {
+    case TQConvertState::Converted:
         ++m_converted;
-        word = QStringLiteral("converted");
-    } else if (state == 7) {
+        break;
+    case TQConvertState::Skipped:
         ++m_skipped;
-        word = QStringLiteral("skipped");
-    } else if (state == 4) {
+        break;
+    case TQConvertState::Canceled:
         ++m_canceled;
-        word = QStringLiteral("canceled");
-    } else {
+        break;
+    default:
         ++m_failed;
-        word = QStringLiteral("failed");
+        break;
     }
-    const bool copied = state == 5 && entry->mediaInfo->bAudioCopied();
-    writeEntry(entry->strFilePath, state == 5 || state == 7 ? outputPath : QString(), word, copied);
+    const bool copied = state == TQConvertState::Converted && entry->mediaInfo->bAudioCopied();
+    writeEntry(entry->strFilePath, TQConvertStates::hasOutput(state) ? outputPath : QString(),
+               TQConvertStates::jsonWord(state), copied);
 }
 
 void CliConvertView::showConversionSummary(const QString &summary)

@@ -120,7 +120,7 @@ private slots:
 
         TQConversionScheduler scheduler(workspace, &view);
         QSignalSpy ended(&scheduler, &TQConversionScheduler::runFinished);
-        scheduler.doRealConverterTask(dir.filePath(QStringLiteral("out")), false, false, 4);
+        scheduler.doRealConverterTask({dir.filePath(QStringLiteral("out")), false, false, 4, {}});
         QVERIFY(ended.wait(120000));
         QCOMPARE(view.finishedEntries.size(), kFormats.size());
 

@@ -129,6 +129,26 @@ private slots:
         QCOMPARE(core.startAction()->text(), u"Start"_s);
     }
 
+    void rightButtonCancelsOnEveryRowDuringARun()
+    {
+        GuiFixture gui;
+        TQMainAppController &core = gui.core();
+        gui.addEntries(u"MP3"_s, {u"/m/a.mp3"_s, u"/m/b.mp3"_s, u"/m/c.mp3"_s, u"/m/d.mp3"_s});
+        // Finished, failed, canceled and converting rows alike.
+        const QList<double> shown{100.0, -4.0, -3.0, 40.0};
+        const TQMusicList *entries = core.getDataForFormat(u"MP3"_s);
+        for (int row = 0; row < shown.size(); ++row)
+            entries->at(row)->dConvertProgress = shown.at(row);
+        core.workspace().setEnumAppState(TQAppStateConverting);
+        for (int row = 0; row < shown.size(); ++row)
+            QCOMPARE(core.hoverButtonImage(row), u"cancel"_s);
+        // A row with no operation left has nothing to cancel, and the editor stays shut.
+        core.rightButtonClicked(0);
+        QVERIFY(!core.metadataEditor());
+        core.workspace().setEnumAppState(TQAppStateIdle);
+        QVERIFY(core.hoverButtonImage(0) != u"cancel"_s);
+    }
+
     void libraryBoxFollowsTheFormat()
     {
         GuiFixture gui;

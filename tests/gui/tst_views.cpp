@@ -2,15 +2,12 @@
 #include "Fixtures.h"
 
 #include "Model/TQWorkspace.h"
-#include "Views/HUDCheckBox.h"
 #include "Views/JKDropInTipsView.h"
-#include "Views/TQBottomBkgView.h"
 #include "Views/TQHelpView.h"
 #include "Views/TQImageScaling.h"
 #include "Views/TQItemStateView.h"
 #include "Views/TQOperationPanel.h"
 #include "Views/TQTipsView.h"
-#include "Views/TQViewResizing.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -137,33 +134,6 @@ private slots:
         QVERIFY(scaledImageToFitSize(QImage(), QSize(100, 100)).isNull());
         QTest::ignoreMessage(QtInfoMsg, "Couldn't scale image empty box 0x10");
         QVERIFY(scaledImageToFitSize(solidImage(QSize(10, 10)), QSize(0, 10)).isNull());
-    }
-
-    void resizingHelperFollowsParent_data()
-    {
-        QTest::addColumn<bool>("fixedWidth");
-        QTest::addColumn<bool>("fixedHeight");
-        QTest::newRow("follows in both directions") << false << false;
-        QTest::newRow("fixed width") << true << false;
-        QTest::newRow("fixed in both directions") << true << true;
-    }
-
-    void resizingHelperFollowsParent()
-    {
-        QFETCH(bool, fixedWidth);
-        QFETCH(bool, fixedHeight);
-        QWidget parent;
-        auto *layout = new QHBoxLayout(&parent);
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto *view = new QLabel(QStringLiteral("Drop"));
-        layout->addWidget(view);
-        fixWidth(view, fixedWidth);
-        fixHeight(view, fixedHeight);
-        parent.resize(500, 300);
-        parent.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&parent));
-        QCOMPARE(view->width(), fixedWidth ? view->sizeHint().width() : 500);
-        QCOMPARE(view->height(), fixedHeight ? view->sizeHint().height() : 300);
     }
 
     void tipsViewWithoutTextIsOnlyTheBand_data()
@@ -308,22 +278,6 @@ private slots:
         QApplication::setPalette(saved);
     }
 
-    void hudCheckBoxTitle()
-    {
-        HUDCheckBox box(QStringLiteral("Add to playlist"));
-        QCOMPARE(box.text(), QStringLiteral("Add to playlist"));
-        QCOMPARE(box.palette().color(QPalette::WindowText), QColor(Qt::white));
-        QCOMPARE(box.font().pointSizeF(), 11.0);
-
-        box.setTitleWithColor(QString(), Qt::red);
-        QCOMPARE(box.text(), QStringLiteral("Add to playlist"));
-        QCOMPARE(box.palette().color(QPalette::ButtonText), QColor(Qt::white));
-
-        box.setTitleWithColor(QStringLiteral("Keep"), Qt::yellow);
-        QCOMPARE(box.text(), QStringLiteral("Keep"));
-        QCOMPARE(box.palette().color(QPalette::WindowText), QColor(Qt::yellow));
-    }
-
     void stateViewLayoutPerState_data()
     {
         QTest::addColumn<QList<int>>("states");
@@ -429,14 +383,6 @@ private slots:
         QVERIFY(worker->wait(5000));
         QCoreApplication::processEvents();
         QCOMPARE(strip.priProgress()->value(), 0);
-    }
-
-    void bottomBackgroundDrawsWithoutImages()
-    {
-        TQBottomBkgView view;
-        view.resize(200, 120);
-        QVERIFY(!view.grab().isNull());
-        savePreview(view, QStringLiteral("bottombkg"));
     }
 };
 

@@ -122,7 +122,7 @@ void DelegateRecorder::add(const QString &name, ConvertOperation *operation, dou
     Call call{name, operation, percent};
     const TQMusicInfoPtr entry = operation->musicToConvert();
     if (entry && entry->mediaInfo)
-        call.state = entry->mediaInfo->eumCvtState();
+        call.state = int(entry->mediaInfo->eumCvtState());
     call.thread = QThread::currentThreadId();
     std::lock_guard guard(mutex);
     recorded.append(call);

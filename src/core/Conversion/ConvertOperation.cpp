@@ -33,7 +33,7 @@ ConvertOperation::ConvertOperation(TQMusicInfoPtr musicToConvert)
     : m_musicToConvert(std::move(musicToConvert))
 {
     if (m_musicToConvert && m_musicToConvert->mediaInfo)
-        m_musicToConvert->mediaInfo->setEumCvtState(0);
+        m_musicToConvert->mediaInfo->setEumCvtState(TQConvertState::NotStarted);
     dLastLeftTime = 1000.0;
 }
 
@@ -168,11 +168,11 @@ void ConvertOperation::main()
     QStringList args;
     switch (prepareOutput(*media, args)) {
     case Prepared::Failed:
-        setState(6);
+        setState(TQConvertState::Failed);
         break;
     case Prepared::Skipped:
         TQLog("up to date: %s", qUtf8Printable(strOutFilePath()));
-        setState(7);
+        setState(TQConvertState::Skipped);
         break;
     case Prepared::Ready:
         transcode(*media, args);
@@ -192,7 +192,7 @@ void ConvertOperation::runTranscoder(const QStringList &args)
     iExitCode = 0;
     wraperTask = std::make_unique<TaskWrapper>(this, args);
     wraperTask->startProcess();
-    m_musicToConvert->mediaInfo->setEumCvtState(1);
+    m_musicToConvert->mediaInfo->setEumCvtState(TQConvertState::Converting);
     bIsConverting = true;
 }
 
@@ -222,13 +222,13 @@ void ConvertOperation::finish()
         std::lock_guard guard(lock);
         if (isCancelled()) {
             if (media)
-                media->setEumCvtState(4);
+                media->setEumCvtState(TQConvertState::Canceled);
             removeOwnedFilesLocked();
-        } else if (media && media->eumCvtState() == 5) {
+        } else if (media && media->eumCvtState() == TQConvertState::Converted) {
             const QFileInfo output(strOutFilePath());
             if (!output.isFile() || output.size() == 0) {
                 TQLog("the output %s is missing", qUtf8Printable(strOutFilePath()));
-                media->setEumCvtState(6);
+                media->setEumCvtState(TQConvertState::Failed);
                 removeOwnedFilesLocked();
             }
         }
@@ -250,7 +250,7 @@ void ConvertOperation::cancel()
         return; // the entry already has its final state
     const std::shared_ptr<LSMedia> media = m_musicToConvert ? m_musicToConvert->mediaInfo : nullptr;
     if (wraperTask) {
-        if (media && media->eumCvtState() == 3)
+        if (media && media->eumCvtState() == TQConvertState::Paused)
             wraperTask->resume();
         wraperTask->stopProcess();
         isUserCancel = true;
@@ -259,7 +259,7 @@ void ConvertOperation::cancel()
     // more; freeing its name earlier would let another conversion claim it meanwhile.
     markCancelled();
     if (media)
-        media->setEumCvtState(4);
+        media->setEumCvtState(TQConvertState::Canceled);
     bIsConverting = false;
     if (waitLoop)
         QMetaObject::invokeMethod(waitLoop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -270,7 +270,7 @@ void ConvertOperation::pause()
     std::lock_guard guard(lock);
     if (!wraperTask || isCancelled())
         return;
-    m_musicToConvert->mediaInfo->setEumCvtState(3);
+    m_musicToConvert->mediaInfo->setEumCvtState(TQConvertState::Paused);
     wraperTask->suspend();
 }
 
@@ -279,11 +279,11 @@ void ConvertOperation::resume()
     std::lock_guard guard(lock);
     if (!wraperTask || isCancelled())
         return;
-    m_musicToConvert->mediaInfo->setEumCvtState(1);
+    m_musicToConvert->mediaInfo->setEumCvtState(TQConvertState::Converting);
     wraperTask->resume();
 }
 
-void ConvertOperation::setState(qint32 state)
+void ConvertOperation::setState(TQConvertState state)
 {
     std::lock_guard guard(lock);
     if (!isCancelled() && m_musicToConvert && m_musicToConvert->mediaInfo)

@@ -101,7 +101,7 @@ private:
     void sendToLibrary();
     void finish();
     /// Sets the state unless a cancel has come.
-    void setState(qint32 state);
+    void setState(TQConvertState state);
     /// Ends the child (if any) and releases the runner, on the worker thread.
     void releaseRunner();
     /// Removes the files this operation created and forgets them; call with the lock held.

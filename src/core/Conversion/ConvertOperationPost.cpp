@@ -20,7 +20,7 @@
 void ConvertOperation::afterTranscoder(LSMedia &media)
 {
     if (isCancelled()) {
-        setState(4);
+        setState(TQConvertState::Canceled);
         return;
     }
     const bool failed = iExitCode != 0;
@@ -28,7 +28,7 @@ void ConvertOperation::afterTranscoder(LSMedia &media)
     if (failed || !KSMediaInfo::holdsAudioPacket(strOutFilePath())) {
         if (!failed && !isUserCancel)
             TQLog("The transcoder wrote no audio: %s", qUtf8Printable(strOutFilePath()));
-        setState(isUserCancel ? 4 : 6);
+        setState(isUserCancel ? TQConvertState::Canceled : TQConvertState::Failed);
         // What a failed transcoder left is no output.
         std::lock_guard guard(lock);
         removeOwnedFilesLocked();
@@ -45,26 +45,26 @@ void ConvertOperation::afterTranscoder(LSMedia &media)
     }
     const bool syncScript = TQSettings::open()->value(SettingsKeys::AppSyncToiTunes, false).toBool();
     auto runSyncScript = [this] {
-        setState(2);
+        setState(TQConvertState::SendingToLibrary);
         ScriptBridgeHelper::runSyncScript(strOutFilePath(), [this] { return isCancelled(); });
-        setState(5);
+        setState(TQConvertState::Converted);
     };
     // A replacing output is handed over under its final name, once it has it.
     const bool replacing = !replaceTarget.isEmpty();
     if (syncScript && !replacing)
         runSyncScript();
-    setState(5);
+    setState(TQConvertState::Converted);
 
-    if (media.eumCvtState() == 5)
+    if (media.eumCvtState() == TQConvertState::Converted)
         handleMetadataSave();
-    if (replacing && media.eumCvtState() == 5) {
+    if (replacing && media.eumCvtState() == TQConvertState::Converted) {
         commitReplacement(); // a ringtone goes straight to its final name
-        if (syncScript && media.eumCvtState() == 5)
+        if (syncScript && media.eumCvtState() == TQConvertState::Converted)
             runSyncScript();
-    } else if (isRingtone() && media.eumCvtState() != 4 && media.eumCvtState() != 6) {
+    } else if (isRingtone() && media.eumCvtState() != TQConvertState::Canceled && media.eumCvtState() != TQConvertState::Failed) {
         moveRingtone(media);
     }
-    if (media.eumCvtState() == 5 && m_musicToConvert->bIsSendingToiTunes)
+    if (media.eumCvtState() == TQConvertState::Converted && m_musicToConvert->bIsSendingToiTunes)
         sendToLibrary();
 }
 
@@ -139,7 +139,7 @@ void ConvertOperation::moveRingtone(LSMedia &media)
             QFile::remove(target);
             ownedFiles.removeAll(target);
         }
-        setState(6);
+        setState(TQConvertState::Failed);
         return;
     }
     ownedFiles.removeAll(outPath);
@@ -154,7 +154,7 @@ void ConvertOperation::commitReplacement()
         return; // the finished file is removed with the operation's own files
     if (!OutputNameReserver::moveOntoReserved(finished, replaceTarget)) {
         TQLog("could not replace %s", qUtf8Printable(replaceTarget));
-        setState(6);
+        setState(TQConvertState::Failed);
         removeOwnedFilesLocked();
         return;
     }
@@ -164,7 +164,7 @@ void ConvertOperation::commitReplacement()
 
 void ConvertOperation::sendToLibrary()
 {
-    setState(2);
+    setState(TQConvertState::SendingToLibrary);
     if (isCancelled())
         return;
     if (m_delegate)
@@ -173,5 +173,5 @@ void ConvertOperation::sendToLibrary()
     if (playlist.isEmpty())
         playlist = QStringLiteral("Tonquil");
     ScriptBridgeHelper::syncItunesLibraryOriginFileError(playlist, strOutFilePath(), nullptr);
-    setState(5);
+    setState(TQConvertState::Converted);
 }

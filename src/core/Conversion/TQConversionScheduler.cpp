@@ -77,28 +77,17 @@ TQConversionScheduler::~TQConversionScheduler()
 
 void TQConversionScheduler::doRealConverterTask(const QString &folder, bool organized, bool openWhenDone)
 {
-    doRealConverterTask(folder, organized, openWhenDone, TQRunOptions{});
+    doRealConverterTask(runRequestFromSettings(folder, organized, openWhenDone));
 }
 
-void TQConversionScheduler::doRealConverterTask(const QString &folder, bool organized, bool openWhenDone,
-                                                int width)
-{
-    doRealConverterTask(folder, organized, openWhenDone, width, TQRunOptions{});
-}
-
-void TQConversionScheduler::doRealConverterTask(const QString &folder, bool organized, bool openWhenDone,
-                                                const TQRunOptions &options)
-{
-    const int width = TQSettings::open()->value(SettingsKeys::MaxTask, kDefaultWidth).toInt();
-    doRealConverterTask(folder, organized, openWhenDone, width > 0 ? width : kDefaultWidth, options);
-}
-
-void TQConversionScheduler::doRealConverterTask(const QString &folder, bool organized, bool openWhenDone,
-                                                int width, const TQRunOptions &options)
+void TQConversionScheduler::doRealConverterTask(const TQRunRequest &request)
 {
     if (isRunning())
         return;
-    runOptions = options;
+    const QString &folder = request.folder;
+    const bool organized = request.organized;
+    const int width = request.width;
+    runOptions = request.options;
     albumGainQueued = false;
     {
         std::lock_guard guard(lock);
@@ -107,7 +96,7 @@ void TQConversionScheduler::doRealConverterTask(const QString &folder, bool orga
     if (!_queueConvertTask)
         _queueConvertTask = std::make_unique<OperationQueue>();
     _queueConvertTask->setMaxConcurrentOperationCount(width > 0 ? width : kDefaultWidth);
-    this->openWhenDone = openWhenDone;
+    openWhenDone = request.openWhenDone;
     reportedEntries.clear();
 
     startConvertOperation();
@@ -122,7 +111,7 @@ void TQConversionScheduler::doRealConverterTask(const QString &folder, bool orga
         if (organized)
             outputFolder += QStringLiteral("/%1").arg(setting->fmtName);
         for (const TQMusicInfoPtr &entry : std::as_const(*entries)) {
-            entry->dConvertProgress = -1.0;
+            entry->dConvertProgress = TQDisplayValue::Pending;
             const std::shared_ptr<LSMedia> media = entry->mediaInfo;
             if (!media)
                 continue;
@@ -144,7 +133,7 @@ void TQConversionScheduler::doRealConverterTask(const QString &folder, bool orga
             TQLog("the path = %s", qUtf8Printable(outputFolder));
             GlobalFun::MakeSureFolderExsist(outputFolder);
             operation->setStrOutFilePath(outputFolder);
-            operation->setRunOptions(options);
+            operation->setRunOptions(request.options);
             operation->setDelegate(this);
             _queueConvertTask->addOperation(operation);
         }
@@ -239,12 +228,12 @@ QString TQConversionScheduler::currentSummary() const
         for (const TQMusicInfoPtr &entry : *entries) {
             if (!entry->mediaInfo)
                 continue;
-            const int state = entry->mediaInfo->eumCvtState();
-            if (state == 5)
+            const TQConvertState state = entry->mediaInfo->eumCvtState();
+            if (state == TQConvertState::Converted)
                 ++succeeded;
-            else if (state == 7)
+            else if (state == TQConvertState::Skipped)
                 ++skipped;
-            else if (state == 6)
+            else if (state == TQConvertState::Failed)
                 failedNames.append(entry->mediaInfo->isCueTrack()
                                        ? entry->mediaInfo->strTrackName()
                                        : baseNameWithoutExtension(entry->strFilePath));
@@ -261,9 +250,9 @@ double TQConversionScheduler::getTotalConvertProgress() const
         for (const TQMusicInfoPtr &entry : entries) {
             ++count;
             const double value = entry->dConvertProgress;
-            if (value == -5.0 || value == -4.0 || value == -3.0 || value == 100.0)
+            if (TQConvertStates::isDone(value))
                 sum += 100.0;
-            else if (value == -2.0)
+            else if (value == TQDisplayValue::Sending)
                 sum += 90.0;
             else if (value >= 0.0)
                 sum += value;
@@ -283,7 +272,7 @@ void TQConversionScheduler::clickCancelAll()
             continue;
         }
         const bool waiting = !operation->isExecuting();
-        operation->musicToConvert()->dConvertProgress = -3.0;
+        operation->musicToConvert()->dConvertProgress = TQDisplayValue::Canceled;
         operation->cancel();
         // A waiting operation is dropped without running, so it reports nothing itself.
         if (waiting)
@@ -325,17 +314,17 @@ void TQConversionScheduler::convertOperationHandleProgress(ConvertOperation *ope
 void TQConversionScheduler::convertStartSync(ConvertOperation *operation)
 {
     const TQMusicInfoPtr entry = operation->musicToConvert();
-    if (entry->mediaInfo && entry->mediaInfo->eumCvtState() == 2)
-        entry->dConvertProgress = -2.0;
+    if (entry->mediaInfo && entry->mediaInfo->eumCvtState() == TQConvertState::SendingToLibrary)
+        entry->dConvertProgress = TQDisplayValue::Sending;
     postUpdateVisibleCells();
 }
 
 void TQConversionScheduler::didConvertOperationFinish(ConvertOperation *operation)
 {
     const TQMusicInfoPtr entry = operation->musicToConvert();
-    const int state = entry->mediaInfo ? entry->mediaInfo->eumCvtState() : 0;
-    entry->dConvertProgress = state == 4 ? -3.0 : state == 6 ? -4.0 : state == 7 ? -5.0 : 100.0;
-    const bool hasOutput = state == 5 || state == 7;
+    const TQConvertState state = entry->mediaInfo ? entry->mediaInfo->eumCvtState() : TQConvertState::NotStarted;
+    entry->dConvertProgress = TQConvertStates::finalDisplayValue(state);
+    const bool hasOutput = TQConvertStates::hasOutput(state);
     if (hasOutput && runOptions.replayGain) {
         std::lock_guard guard(lock);
         finishedOutputs.append({entry, operation->strOutFilePath()});
@@ -375,7 +364,7 @@ bool TQConversionScheduler::queueAlbumGain()
                 media->isCueTrack() ? media->strCueSheet() : QFileInfo(entry->strFilePath).absolutePath();
             const QPair<QString, QString> key{entry->strMusicType, album};
             TQAlbumGainOperation::Member member{output, media->duration(), std::nullopt};
-            if (media->eumCvtState() == 5) {
+            if (media->eumCvtState() == TQConvertState::Converted) {
                 if (!std::isfinite(media->dTrackGain()))
                     continue;
                 member.value = TQReplayGain::Value{media->dTrackGain(), media->dTrackPeak()};

@@ -3,6 +3,7 @@
 #include "Conversion/ConvertOperationDelegate.h"
 #include "Conversion/TQAlbumGainOperation.h"
 #include "Conversion/TQRunOptions.h"
+#include "Conversion/TQRunRequest.h"
 #include "Model/TQMusicInfo.h"
 
 #include <QObject>
@@ -41,14 +42,14 @@ public:
     /// The run options as the window stores them (chooser boxes and preferences).
     static TQRunOptions runOptionsFromSettings();
 
-    /// Starts a run into folder; organized adds one subfolder per format.
+    /// The run the window starts: the chooser's answer with the width ("com.tq.MaxTastKey")
+    /// and the options as the settings hold them.
+    static TQRunRequest runRequestFromSettings(const QString &folder, bool organized, bool openWhenDone);
+
+    /// Starts a run into folder with the settings' width and options; organized adds one
+    /// subfolder per format.
     void doRealConverterTask(const QString &folder, bool organized, bool openWhenDone);
-    /// Like doRealConverterTask, with the width given instead of "com.tq.MaxTastKey".
-    void doRealConverterTask(const QString &folder, bool organized, bool openWhenDone, int width);
-    void doRealConverterTask(const QString &folder, bool organized, bool openWhenDone,
-                             const TQRunOptions &options);
-    void doRealConverterTask(const QString &folder, bool organized, bool openWhenDone, int width,
-                             const TQRunOptions &options);
+    void doRealConverterTask(const TQRunRequest &request);
     void clickCancelAll();
     std::shared_ptr<ConvertOperation> findOperationForMusicInfo(const TQMusicInfoPtr &entry);
     /// 0 to 1 over every entry of every container.

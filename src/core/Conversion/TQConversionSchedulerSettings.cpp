@@ -58,3 +58,14 @@ TQRunOptions TQConversionScheduler::runOptionsFromSettings()
     options.copyAudio = settings->value(SettingsKeys::CopyAudio, false).toBool();
     return options;
 }
+
+TQRunRequest TQConversionScheduler::runRequestFromSettings(const QString &folder, bool organized, bool openWhenDone)
+{
+    TQRunRequest request;
+    request.folder = folder;
+    request.organized = organized;
+    request.openWhenDone = openWhenDone;
+    request.width = TQSettings::open()->value(SettingsKeys::MaxTask).toInt();
+    request.options = runOptionsFromSettings();
+    return request;
+}

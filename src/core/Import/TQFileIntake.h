@@ -37,12 +37,6 @@ public:
     /// "Following file(s) load failed!" alert text: names, eleven at most, then "...".
     static QString failedAlertText(const TQMusicList &failed);
 
-    /// Takes the first equal entry of files out for each entry to remove.
-    void removeFileFromFiles(const TQMusicList &toRemove, TQMusicList &files);
-    static int indexMusicItemInArray(const TQMusicInfoPtr &entry, const TQMusicList &list);
-    static std::optional<TQMusicList> getDuplicateFilesInSelectedTableView(const std::optional<TQMusicList> &entries,
-                                                                          const TQMusicList &list);
-
     void mediaLoaderStartLoadMusic(LSMediaLoader *loader, const TQMusicInfoPtr &entry) override;
     void mediaLoaderDidReceiveProgress(LSMediaLoader *loader, double progress) override;
     void mediaLoaderDidCompleteLoadMediasFailedIndex(const std::optional<TQMusicList> &batch,

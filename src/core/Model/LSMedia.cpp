@@ -33,7 +33,7 @@ LSMedia::LSMedia(Decoded) {}
 
 LSMedia::LSMedia(const LSMedia &other)
     : KSMediaInfoItem(other), m_bSampeQuality(other.bSampeQuality()), m_iAOChanels(other.iAOChanels()),
-      m_eumCvtState(other.eumCvtState()), m_strLastModified(other.m_strLastModified),
+      m_eumCvtState(other.m_eumCvtState.load()), m_strLastModified(other.m_strLastModified),
       m_dFileSize(other.dFileSize()), m_dAOBitrate(other.dAOBitrate()),
       m_dAOSamplerate(other.dAOSamplerate()), m_vOACodecName(other.m_vOACodecName),
       m_dProgress(other.dProgress()), m_dLeftTime(other.dLeftTime()),
@@ -56,7 +56,7 @@ void LSMedia::encodeWithCoder(QCborMap &coder) const
     KSMediaInfoItem::encodeWithCoder(coder);
     coder.insert(kLastModified, strLastModified());
     coder.insert(kFileSize, dFileSize());
-    coder.insert(kCvtState, eumCvtState());
+    coder.insert(kCvtState, m_eumCvtState.load());
     coder.insert(kMediaType, eumMediaType());
     coder.insert(kAOBitrate, dAOBitrate());
     coder.insert(kAOSamplerate, dAOSamplerate());
@@ -80,7 +80,7 @@ bool LSMedia::initWithCoder(const QCborMap &coder)
     return KSMediaInfoItem::initWithCoder(coder) &&
            decodeString(coder, kLastModified, [this](const QString &v) { setStrLastModified(v); }) &&
            decodeDouble(coder, kFileSize, [this](double v) { setDFileSize(v); }) &&
-           decodeInt(coder, kCvtState, [this](qint32 v) { setEumCvtState(v); }) &&
+           decodeInt(coder, kCvtState, [this](qint32 v) { m_eumCvtState = v; }) &&
            decodeInt(coder, kMediaType, [this](qint32 v) { setEumMediaType(v); }) &&
            decodeDouble(coder, kAOBitrate, [this](double v) { setDAOBitrate(v); }) &&
            decodeDouble(coder, kAOSamplerate, [this](double v) { setDAOSamplerate(v); }) &&

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Probe/KSMediaInfoItem.h"
+#include "Model/TQConvertState.h"
 
 #include <QMap>
 
@@ -19,10 +20,8 @@ public:
     void setBSampeQuality(bool v) { m_bSampeQuality = v; }
     qint32 iAOChanels() const { return m_iAOChanels; }
     void setIAOChanels(qint32 v) { m_iAOChanels = v; }
-    /// 0 not started, 1 converting, 2 sending to library, 3 paused, 4 canceled, 5 converted, 6 failed,
-    /// 7 skipped (its output was already there and newer).
-    qint32 eumCvtState() const { return m_eumCvtState; }
-    void setEumCvtState(qint32 v) { m_eumCvtState = v; }
+    TQConvertState eumCvtState() const { return TQConvertState(m_eumCvtState.load()); }
+    void setEumCvtState(TQConvertState v) { m_eumCvtState = qint32(v); }
     QString strLastModified() const { return m_strLastModified.get(); }
     void setStrLastModified(const QString &v) { m_strLastModified.set(v); }
     double dFileSize() const { return m_dFileSize; }

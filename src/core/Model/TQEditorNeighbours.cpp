@@ -1,13 +1,13 @@
 #include "Model/TQEditorNeighbours.h"
 
-#include "Import/TQFileIntake.h"
+#include "Model/TQMusicListOps.h"
 
 namespace TQEditorNeighbours
 {
 
 bool canPerformFunction(const TQMusicList &list, const TQMusicInfoPtr &shown, int function)
 {
-    const int index = TQFileIntake::indexMusicItemInArray(shown, list);
+    const int index = TQMusicListOps::indexMusicItemInArray(shown, list);
     if (function == 0)
         return index > 0;
     return index >= 0 && index < list.size() - 1;
@@ -15,7 +15,7 @@ bool canPerformFunction(const TQMusicList &list, const TQMusicInfoPtr &shown, in
 
 int neighbourRow(const TQMusicList &list, const TQMusicInfoPtr &shown, int function)
 {
-    const int index = TQFileIntake::indexMusicItemInArray(shown, list);
+    const int index = TQMusicListOps::indexMusicItemInArray(shown, list);
     if (function == 0 && index >= 1)
         return index - 1;
     if (function == 1 && index >= 0 && index < list.size() - 1)

@@ -1,6 +1,7 @@
 #include "Model/TQEntryMoves.h"
 
-#include "Import/TQFileIntake.h"
+#include "Model/ITQWorkspaceView.h"
+#include "Model/TQMusicListOps.h"
 #include "Model/TQWorkspace.h"
 
 #include <QSet>
@@ -33,7 +34,7 @@ void reorderEntries(TQMusicList &list, const TQMusicList &decoded, int insertAt)
     list = result;
 }
 
-TQMusicList dragMusicInfosToFileContainer(TQWorkspace &workspace, TQFileIntake &intake,
+TQMusicList dragMusicInfosToFileContainer(TQWorkspace &workspace, ITQWorkspaceView *view,
                                           const TQMusicList &entries, const QString &toFormat, int row,
                                           const std::function<void(const TQMusicInfoPtr &)> &renamePlaying)
 {
@@ -46,31 +47,33 @@ TQMusicList dragMusicInfosToFileContainer(TQWorkspace &workspace, TQFileIntake &
         copy->strMusicType = toFormat;
         if (renamePlaying)
             renamePlaying(copy);
-        copy->dConvertProgress = -1.0;
+        copy->dConvertProgress = TQDisplayValue::Pending;
         copies.append(copy);
     }
-    if (const auto duplicates = TQFileIntake::getDuplicateFilesInSelectedTableView(copies, *destination))
-        intake.removeFileFromFiles(*duplicates, copies);
+    if (const auto duplicates = TQMusicListOps::getDuplicateFilesInSelectedTableView(copies, *destination))
+        TQMusicListOps::removeFileFromFiles(*duplicates, copies, nullptr);
     const int at = row < 0 || row > destination->size() ? int(destination->size()) : row;
     for (int i = 0; i < copies.size(); ++i)
         destination->insert(at + i, copies.at(i));
     return copies;
 }
 
-bool removeDragOutFiles(TQWorkspace &workspace, TQFileIntake &intake, const TQMusicList &entries,
+bool removeDragOutFiles(TQWorkspace &workspace, ITQWorkspaceView *view, const TQMusicList &entries,
                         const QString &fromFormat)
 {
     TQMusicList *source = workspace.getDataForFormat(fromFormat);
     if (entries.isEmpty() || !source || source->isEmpty())
         return false;
-    intake.removeFileFromFiles(entries, *source);
+    TQMusicListOps::removeFileFromFiles(entries, *source, view);
     // An entry renamed to its new container while it plays (the player follows it)
     // no longer matches; it leaves the source too, and keeps playing.
-    source->removeIf([&](const TQMusicInfoPtr &entry) {
+    const qsizetype renamed = source->removeIf([&](const TQMusicInfoPtr &entry) {
         return entry->strMusicType != fromFormat &&
                std::any_of(entries.begin(), entries.end(),
                            [&entry](const TQMusicInfoPtr &moved) { return moved->isSameSource(*entry); });
     });
+    if (renamed > 0 && view)
+        view->refreshTabCount(); // the counts were refreshed before this entry left
     return true;
 }
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class TQFileIntake;
+class ITQWorkspaceView;
 class TQWorkspace;
 
 /// Rows moved by dragging: reordering within a container and moving entries
@@ -21,13 +21,13 @@ void reorderEntries(TQMusicList &list, const TQMusicList &decoded, int insertAt)
 /// Returns the copies inserted. renamePlaying is told each copy, so that a
 /// playing entry can follow its move.
 TQMusicList
-dragMusicInfosToFileContainer(TQWorkspace &workspace, TQFileIntake &intake, const TQMusicList &entries,
+dragMusicInfosToFileContainer(TQWorkspace &workspace, ITQWorkspaceView *view, const TQMusicList &entries,
                               const QString &toFormat, int row,
                               const std::function<void(const TQMusicInfoPtr &)> &renamePlaying = {});
 
-/// The other side of a move: the source container loses the dragged entries.
-/// Returns whether anything was done.
-bool removeDragOutFiles(TQWorkspace &workspace, TQFileIntake &intake, const TQMusicList &entries,
+/// The other side of a move: the source container loses the dragged entries, then
+/// view refreshes the tab counts. Returns whether anything was done.
+bool removeDragOutFiles(TQWorkspace &workspace, ITQWorkspaceView *view, const TQMusicList &entries,
                         const QString &fromFormat);
 
 } // namespace TQEntryMoves

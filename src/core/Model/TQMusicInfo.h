@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/TQConvertState.h"
+
 #include <QByteArray>
 #include <QCborMap>
 #include <QList>
@@ -26,7 +28,7 @@ public:
     /// -1 pending, 0..100 percent, 100 finished, -2 sending to library, -3 canceled, -4 error,
     /// -5 skipped (its output was already there).
     /// Written by conversion workers, read by the main thread.
-    std::atomic<double> dConvertProgress{-1.0};
+    std::atomic<double> dConvertProgress{TQDisplayValue::Pending};
     bool bIsSendingToiTunes = false;
     QString striTunesPlaylistName;
     std::shared_ptr<VLMAudioFile> metHandler;

@@ -14,6 +14,7 @@
 #include "Views/TQMainWindow.h"
 #include "Windows/TQPreferenceCtlr.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -31,6 +32,12 @@ void TQAppDelegate::awakeFromNib()
     newWindow();
     setPreferenceValue();
     helper = std::make_unique<MacAppHelper>();
+    connect(menus->action(TQCommand::SendFeedback), &QAction::triggered, helper.get(),
+            &MacAppHelper::feedbackDown);
+    connect(menus->action(TQCommand::RateApp), &QAction::triggered, helper.get(), &MacAppHelper::rateDown);
+    connect(menus->action(TQCommand::Website), &QAction::triggered, helper.get(), &MacAppHelper::websiteDown);
+    connect(menus->action(TQCommand::MoreProducts), &QAction::triggered, helper.get(),
+            &MacAppHelper::moreProductsDown);
     helper->awakeFromNib();
 }
 
@@ -39,9 +46,12 @@ void TQAppDelegate::newWindow()
     // Creating the controller loads the catalogue, which reads the library
     // format before its default is written.
     core = std::make_unique<TQMainAppController>();
-    menus = std::make_unique<TQMenuHandleCltr>(*this);
-    menus->installMenus(core->window());
-    connect(core.get(), &TQMainAppController::stateChanged, menus.get(), &TQMenuHandleCltr::updateActions);
+    menus = std::make_unique<TQMenuHandleCltr>();
+    menus->installMenus(core->window(), core->actions());
+    connect(menus->action(TQCommand::ShowNewWindow), &QAction::triggered, this,
+            &TQAppDelegate::clickNewWindow);
+    connect(menus->action(TQCommand::Quit), &QAction::triggered, this, &TQAppDelegate::clickQuit);
+    connect(menus->action(TQCommand::About), &QAction::triggered, this, &TQAppDelegate::clickAbout);
     connect(core.get(), &TQMainAppController::preferencesRequested, this, &TQAppDelegate::clickPreference);
     connect(core.get(), &TQMainAppController::windowClosed, this, [this] {
         TQDataEngine::shareInstance().removeMainWndCtlr(core.get());
@@ -79,13 +89,10 @@ bool TQAppDelegate::isCoreControllerIsKeyWindow() const
 
 void TQAppDelegate::configerMenuForState(bool windowOpen)
 {
+    if (core)
+        core->setWindowOpen(windowOpen);
     if (menus)
         menus->configerMenuForState(windowOpen);
-}
-
-TQMainAppController *TQAppDelegate::keyController() const
-{
-    return dynamic_cast<TQMainAppController *>(TQDataEngine::shareInstance().getKeyWindowCtlr());
 }
 
 void TQAppDelegate::clickNewWindow()
@@ -109,96 +116,6 @@ void TQAppDelegate::clickPreference()
     _preferenceCltr->activateWindow();
 }
 
-void TQAppDelegate::clickAddNewFormat()
-{
-    if (isCoreControllerIsKeyWindow())
-        core->clickAddNewFormat();
-    else
-        QApplication::beep();
-}
-
-void TQAppDelegate::clickOpenFiles()
-{
-    if (TQMainAppController *key = keyController())
-        key->clickAddFiles();
-}
-
-void TQAppDelegate::clickOpenFolder()
-{
-    if (TQMainAppController *key = keyController())
-        key->clickAddFolder();
-}
-
-void TQAppDelegate::clickMetadataEdit()
-{
-    if (TQMainAppController *key = keyController())
-        key->clickMetadata();
-}
-
-void TQAppDelegate::clickFileInfo()
-{
-    if (TQMainAppController *key = keyController())
-        key->clickInfo();
-}
-
-void TQAppDelegate::clickCloseTab()
-{
-    TQMainAppController *key = keyController();
-    if (!key)
-        return;
-    if (TQDataEngine::getCanNotRemoveFormatContainer().contains(key->getSelectedMusicFormat()))
-        QApplication::beep();
-    else
-        key->closeTab();
-}
-
-void TQAppDelegate::clickMoveNext()
-{
-    if (TQMainAppController *key = keyController())
-        key->moveSelectedTo(-1);
-}
-
-void TQAppDelegate::clickMovePre()
-{
-    if (TQMainAppController *key = keyController())
-        key->moveSelectedTo(1);
-}
-
-void TQAppDelegate::clickNextTab()
-{
-    if (TQMainAppController *key = keyController())
-        key->moveTabSelectedTo(-1);
-}
-
-void TQAppDelegate::clickPreTab()
-{
-    if (TQMainAppController *key = keyController())
-        key->moveTabSelectedTo(1);
-}
-
-void TQAppDelegate::clickStart()
-{
-    if (TQMainAppController *key = keyController())
-        key->clickStart();
-}
-
-void TQAppDelegate::clickStop()
-{
-    clickStart();
-}
-
-void TQAppDelegate::clickDelete()
-{
-    if (TQMainAppController *key = keyController())
-        key->clickDeleteFile();
-}
-
-void TQAppDelegate::clickClear()
-{
-    if (TQMainAppController *key = keyController())
-        key->clickClear();
-}
-
 void TQAppDelegate::clickQuit()
 {
     // Closing the window asks first when entries would be lost; the last window quits.
@@ -208,36 +125,10 @@ void TQAppDelegate::clickQuit()
         QApplication::quit();
 }
 
-void TQAppDelegate::clickHelp()
-{
-    if (core)
-        core->clickHelp();
-}
-
 void TQAppDelegate::clickAbout()
 {
     QMessageBox::about(
         core ? core->window() : nullptr, QStringLiteral("About Tonquil"),
         QStringLiteral("<b>Tonquil</b> %1<br>Converts audio and the audio of videos, keeping every tag.")
             .arg(GlobalFun::getAppBuildVersion().toHtmlEscaped()));
-}
-
-void TQAppDelegate::clickFeedback()
-{
-    helper->feedbackDown();
-}
-
-void TQAppDelegate::clickRate()
-{
-    helper->rateDown();
-}
-
-void TQAppDelegate::clickWebsite()
-{
-    helper->websiteDown();
-}
-
-void TQAppDelegate::clickMoreProducts()
-{
-    helper->moreProductsDown();
 }

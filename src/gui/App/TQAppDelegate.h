@@ -37,34 +37,14 @@ public:
     bool isCoreControllerIsKeyWindow() const;
     void configerMenuForState(bool windowOpen);
 
-    // Menu commands
+    // The program's own commands; the window's commands are its controller's actions.
     void clickNewWindow();
     void clickPreference();
-    void clickAddNewFormat();
-    void clickOpenFiles();
-    void clickOpenFolder();
-    void clickMetadataEdit();
-    void clickFileInfo();
-    void clickCloseTab();
-    void clickMoveNext();
-    void clickMovePre();
-    void clickNextTab();
-    void clickPreTab();
-    void clickStart();
-    void clickStop();
-    void clickDelete();
-    void clickClear();
     void clickQuit();
-    void clickHelp();
     void clickAbout();
-    void clickFeedback();
-    void clickRate();
-    void clickWebsite();
-    void clickMoreProducts();
 
 private:
     void newWindow();
-    TQMainAppController *keyController() const;
 
     std::unique_ptr<TQMainAppController> core;
     std::unique_ptr<TQMenuHandleCltr> menus;

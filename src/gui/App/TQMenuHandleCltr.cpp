@@ -1,8 +1,7 @@
 #include "App/TQMenuHandleCltr.h"
 
-#include "App/TQAppDelegate.h"
-#include "Controllers/TQMainAppController.h"
-#include "Model/TQDataEngine.h"
+#include "Controllers/TQWindowActions.h"
+#include "Model/TQWorkspace.h"
 #include "Services/TQServiceEndpoint.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"
@@ -23,69 +22,37 @@ bool hasSetting(QLatin1StringView key)
 
 } // namespace
 
-TQMenuHandleCltr::TQMenuHandleCltr(TQAppDelegate &app, QObject *parent) : QObject(parent), app(app)
+TQMenuHandleCltr::TQMenuHandleCltr(QObject *parent) : QObject(parent)
 {
-    add(TQCommand::ShowNewWindow, QStringLiteral("New Container"), QKeySequence(tr("Ctrl+Shift+N")),
-        &TQAppDelegate::clickNewWindow);
-    add(TQCommand::Open, QStringLiteral("Open…"), QKeySequence::Open, &TQAppDelegate::clickOpenFiles);
-    add(TQCommand::OpenFolder, tr("Add &Folder…"), QKeySequence(tr("Ctrl+Shift+O")),
-        &TQAppDelegate::clickOpenFolder);
-    add(TQCommand::AddNewFormat, QStringLiteral("New Format"), QKeySequence(tr("Ctrl+T")),
-        &TQAppDelegate::clickAddNewFormat);
-    add(TQCommand::CloseTab, tr("&Close Tab"), QKeySequence(tr("Ctrl+W")), &TQAppDelegate::clickCloseTab);
-    add(TQCommand::Quit, tr("&Quit"), QKeySequence(tr("Ctrl+Q")), &TQAppDelegate::clickQuit);
-    add(TQCommand::Delete, tr("&Delete"), QKeySequence::Delete, &TQAppDelegate::clickDelete);
-    add(TQCommand::Clear, tr("C&lear List"), QKeySequence(tr("Ctrl+Shift+Backspace")),
-        &TQAppDelegate::clickClear);
-    add(TQCommand::MetadataEdit, tr("Edit &Tags…"), QKeySequence(tr("Ctrl+E")), &TQAppDelegate::clickMetadataEdit);
-    add(TQCommand::FileInfo, tr("File &Info"), QKeySequence(tr("Ctrl+I")), &TQAppDelegate::clickFileInfo);
-    add(TQCommand::Preference, tr("&Preferences…"), QKeySequence(tr("Ctrl+,")),
-        &TQAppDelegate::clickPreference);
-    add(TQCommand::Start, tr("&Start"), QKeySequence(tr("Ctrl+Return")), &TQAppDelegate::clickStart);
-    add(TQCommand::Stop, tr("S&top"), QKeySequence(tr("Ctrl+.")), &TQAppDelegate::clickStop);
-    add(TQCommand::MoveNext, tr("&Next File"), QKeySequence(tr("Alt+Down")), &TQAppDelegate::clickMoveNext);
-    add(TQCommand::MovePre, tr("&Previous File"), QKeySequence(tr("Alt+Up")), &TQAppDelegate::clickMovePre);
-    add(TQCommand::NextTab, tr("Next &Tab"), QKeySequence(tr("Ctrl+Tab")), &TQAppDelegate::clickNextTab);
-    add(TQCommand::PreTab, tr("Previous T&ab"), QKeySequence(tr("Ctrl+Shift+Tab")),
-        &TQAppDelegate::clickPreTab);
-    add(TQCommand::Help, tr("Tonquil &Help"), QKeySequence::HelpContents, &TQAppDelegate::clickHelp);
-    add(TQCommand::About, tr("&About Tonquil"), QKeySequence(), &TQAppDelegate::clickAbout);
-    add(TQCommand::SendFeedback, QStringLiteral("Send Feedback…"), QKeySequence(), &TQAppDelegate::clickFeedback);
-    add(TQCommand::RateApp, QStringLiteral("Rate Tonquil…"), QKeySequence(), &TQAppDelegate::clickRate);
-    add(TQCommand::Website, QStringLiteral("Tonquil Website"), QKeySequence(), &TQAppDelegate::clickWebsite);
-    add(TQCommand::MoreProducts, QStringLiteral("More Products…"), QKeySequence(),
-        &TQAppDelegate::clickMoreProducts);
+    add(TQCommand::ShowNewWindow, QStringLiteral("New Container"), QKeySequence(tr("Ctrl+Shift+N")));
+    add(TQCommand::Quit, tr("&Quit"), QKeySequence(tr("Ctrl+Q")));
+    add(TQCommand::About, tr("&About Tonquil"), QKeySequence());
+    add(TQCommand::SendFeedback, QStringLiteral("Send Feedback…"), QKeySequence());
+    add(TQCommand::RateApp, QStringLiteral("Rate Tonquil…"), QKeySequence());
+    add(TQCommand::Website, QStringLiteral("Tonquil Website"), QKeySequence());
+    add(TQCommand::MoreProducts, QStringLiteral("More Products…"), QKeySequence());
     action(TQCommand::Quit)->setMenuRole(QAction::QuitRole);
-    action(TQCommand::Preference)->setMenuRole(QAction::PreferencesRole);
     action(TQCommand::About)->setMenuRole(QAction::AboutRole);
-    // The list's own Delete key must not be taken from text fields of dialogs.
-    action(TQCommand::Delete)->setShortcutContext(Qt::WindowShortcut);
 }
 
-QAction *TQMenuHandleCltr::add(TQCommand command, const QString &text, const QKeySequence &key,
-                               void (TQAppDelegate::*operation)())
+QAction *TQMenuHandleCltr::add(TQCommand command, const QString &text, const QKeySequence &key)
 {
-    auto *item = new QAction(text, this);
-    item->setShortcut(key);
-    item->setShortcutContext(Qt::WindowShortcut);
-    connect(item, &QAction::triggered, this, [this, command] { trigger(command); });
+    QAction *item = TQWindowActions::newAction(this, text, key);
     actions.insert(command, item);
-    operations.insert(command, operation);
     return item;
 }
 
-void TQMenuHandleCltr::trigger(TQCommand command)
+QAction *TQMenuHandleCltr::action(TQCommand command) const
 {
-    // A key can reach a command whose state changed since the last validation.
-    updateActions();
-    if (!validateUserInterfaceItem(command) && command != TQCommand::CloseTab)
-        return;
-    (app.*operations.value(command))();
-    updateActions();
+    if (windowActions && windowActions->contains(command))
+        return windowActions->action(command);
+    return actions.value(command);
 }
 
-void TQMenuHandleCltr::installMenus(QMainWindow *window)
+void TQMenuHandleCltr::installMenus(QMainWindow *window, TQWindowActions *windowSet)
 {
+    windowActions = windowSet;
+    connect(windowActions, &TQWindowActions::actionsUpdated, this, &TQMenuHandleCltr::updateOwnActions);
     QMenuBar *bar = window->menuBar();
     menuFile = bar->addMenu(QStringLiteral("File"));
     menuFile->setObjectName(QStringLiteral("File"));
@@ -120,11 +87,13 @@ void TQMenuHandleCltr::installMenus(QMainWindow *window)
     QMenu *help = bar->addMenu(tr("&Help"));
     help->addAction(action(TQCommand::Help));
     help->addSeparator();
-    for (TQCommand c : {TQCommand::SendFeedback, TQCommand::RateApp, TQCommand::Website, TQCommand::MoreProducts})
+    for (TQCommand c :
+         {TQCommand::SendFeedback, TQCommand::RateApp, TQCommand::Website, TQCommand::MoreProducts})
         help->addAction(action(c));
     help->addSeparator();
     help->addAction(action(TQCommand::About));
 
+    // The window's own actions are already on the window.
     for (QAction *item : std::as_const(actions))
         window->addAction(item);
     for (QMenu *menu : {menuFile, edit, convert, view, help}) {
@@ -140,63 +109,43 @@ void TQMenuHandleCltr::installMenus(QMainWindow *window)
     updateActions();
 }
 
+bool TQMenuHandleCltr::converting() const
+{
+    return windowActions && windowActions->facts().appState == TQAppStateConverting;
+}
+
 bool TQMenuHandleCltr::validateUserInterfaceItem(TQCommand command, bool beep) const
 {
-    TQMainAppController *core = app.coreMainWndCtlr();
-    if (!core)
-        return command == TQCommand::Quit || command == TQCommand::About;
+    if (windowActions && windowActions->contains(command))
+        return windowActions->validate(command, beep);
     switch (command) {
-    // Outside the workspace: available in every state once their setting is there.
-    case TQCommand::SendFeedback:
-        return hasSetting(SettingsKeys::SupportMailAddress);
-    case TQCommand::RateApp:
-        return hasSetting(SettingsKeys::StoreLink);
-    case TQCommand::Website:
-        return hasSetting(SettingsKeys::WebsiteAddress);
-    case TQCommand::MoreProducts:
-        return !TQServiceEndpoint::endpoint().isEmpty();
+    case TQCommand::Quit:
+    case TQCommand::About:
+        return true;
     case TQCommand::ShowNewWindow:
-        return !windowOpen;
-    case TQCommand::Open:
-    case TQCommand::OpenFolder:
-    case TQCommand::AddNewFormat:
-        if (!windowOpen)
-            return false;
-        break;
+        return !windowOpen && !converting();
+    case TQCommand::SendFeedback:
+        return !converting() && hasSetting(SettingsKeys::SupportMailAddress);
+    case TQCommand::RateApp:
+        return !converting() && hasSetting(SettingsKeys::StoreLink);
+    case TQCommand::Website:
+        return !converting() && hasSetting(SettingsKeys::WebsiteAddress);
+    case TQCommand::MoreProducts:
+        return !converting() && !TQServiceEndpoint::endpoint().isEmpty();
     default:
-        break;
-    }
-    if (core->enumAppState() == TQAppStateConverting)
-        return command == TQCommand::Stop || command == TQCommand::Quit || command == TQCommand::About;
-    const bool hasEntries = core->getCurentTabMusicCount() >= 1;
-    switch (command) {
-    case TQCommand::Stop:
         return false;
-    case TQCommand::Delete:
-    case TQCommand::Clear:
-    case TQCommand::MoveNext:
-    case TQCommand::MovePre:
-        return hasEntries;
-    case TQCommand::Start:
-        return hasEntries && core->enumAppState() != TQAppStateLoading;
-    case TQCommand::MetadataEdit:
-    case TQCommand::FileInfo:
-        return hasEntries && core->isSelectedMusic();
-    case TQCommand::CloseTab:
-        if (TQDataEngine::getCanNotRemoveFormatContainer().contains(core->getSelectedMusicFormat())) {
-            if (beep)
-                QApplication::beep();
-            return false;
-        }
-        return true;
-    case TQCommand::Help:
-        return !TQMainAppController::helpAddress().isEmpty();
-    default:
-        return true;
     }
 }
 
 void TQMenuHandleCltr::updateActions()
+{
+    if (windowActions)
+        windowActions->updateActions(); // and through actionsUpdated the program's own
+    else
+        updateOwnActions();
+}
+
+void TQMenuHandleCltr::updateOwnActions()
 {
     for (auto it = actions.cbegin(); it != actions.cend(); ++it)
         it.value()->setEnabled(validateUserInterfaceItem(it.key()));

@@ -9,37 +9,37 @@ class QAction;
 class QMainWindow;
 class QMenu;
 class QShortcut;
-class TQAppDelegate;
+class TQWindowActions;
 
-/// The main menu: one action per command, routed to the application delegate,
-/// and the validation table applied to every action in one place.
+/// The main menu: the window's own actions (shared with its toolbar) and the
+/// program's actions (new window, quit, about and the outside links), with the
+/// validation of both applied in one place.
 class TQMenuHandleCltr : public QObject
 {
     Q_OBJECT
 public:
-    explicit TQMenuHandleCltr(TQAppDelegate &app, QObject *parent = nullptr);
+    explicit TQMenuHandleCltr(QObject *parent = nullptr);
 
-    /// Builds the menu bar of window from the actions.
-    void installMenus(QMainWindow *window);
-    QAction *action(TQCommand command) const { return actions.value(command); }
+    /// Builds the menu bar of window from its action set and the program's actions.
+    void installMenus(QMainWindow *window, TQWindowActions *windowActions);
+    QAction *action(TQCommand command) const;
     QMenu *fileMenu() const { return menuFile; }
 
     /// Whether the command may run now. beep sounds the system beep where the
     /// table asks for it (opening a menu with a fixed tab selected).
     bool validateUserInterfaceItem(TQCommand command, bool beep = false) const;
-    /// Applies the validation table to every action.
+    /// Applies the validation to every action, the window's included.
     void updateActions();
-    /// "New Container" while no main window is open, "Open…" and "New Format" while one is.
+    /// "New Container" while no main window is open.
     void configerMenuForState(bool windowOpen);
 
 private:
-    QAction *add(TQCommand command, const QString &text, const QKeySequence &key,
-                 void (TQAppDelegate::*operation)());
-    void trigger(TQCommand command);
+    QAction *add(TQCommand command, const QString &text, const QKeySequence &key);
+    bool converting() const;
+    void updateOwnActions();
 
-    TQAppDelegate &app;
+    TQWindowActions *windowActions = nullptr;
     QHash<TQCommand, QAction *> actions;
-    QHash<TQCommand, void (TQAppDelegate::*)()> operations;
     QMenu *menuFile = nullptr;
     /// Close Tab's key on a fixed tab: the action is disabled there, yet the key beeps.
     QShortcut *closeTabRefused = nullptr;

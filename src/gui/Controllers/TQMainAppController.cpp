@@ -1,37 +1,39 @@
 #include "Controllers/TQMainAppController.h"
 
+#include "Controllers/TQFileListPiece.h"
+#include "Controllers/TQMainToolBar.h"
+#include "Controllers/TQPreviewPiece.h"
+#include "Controllers/TQRunPiece.h"
+#include "Controllers/TQSettingsPanel.h"
+#include "Controllers/TQTabStrip.h"
+#include "Controllers/TQWindowActions.h"
 #include "Conversion/TQConversionScheduler.h"
 #include "Engine/Player/TQAudioPlayer.h"
 #include "Import/TQFileIntake.h"
 #include "Model/TQDataEngine.h"
+#include "Model/TQEditorNeighbours.h"
 #include "Models/TQMusicListModel.h"
-#include "Shared/TQLog.h"
-#include "Shared/TQNotificationCenter.h"
+#include "Platform/TQDesktopServices.h"
 #include "Views/TQFileListView.h"
 #include "Views/TQHelpView.h"
 #include "Views/TQImages.h"
 #include "Views/TQInfoDrawer.h"
-#include "Views/TQItemStateView.h"
 #include "Views/TQMainWindow.h"
 #include "Views/TQTabBarView.h"
+#include "Windows/TQFileInfoViewController.h"
+#include "Windows/TQMetadataEditWndCtlr.h"
 
-#include <QApplication>
+#include <QAction>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 
 TQMainAppController::TQMainAppController(QObject *parent)
     : QObject(parent), convert(std::make_unique<TQConversionScheduler>(space, this)),
       fileIntake(std::make_unique<TQFileIntake>(space, this))
 {
-    // Window set-up, in the order the window expects it.
     space.setEnumAppState(TQAppStateIdle);
-    _showAddBtn = true;
-    connect(&TQNotificationCenter::defaultCenter(), &TQNotificationCenter::tableViewAcceptDragIn, this,
-            &TQMainAppController::removeDragOutFiles);
-    connect(&TQNotificationCenter::defaultCenter(), &TQNotificationCenter::notification, this,
-            &TQMainAppController::playerNotification);
     buildWindow();
     TQDataEngine::shareInstance().addNewMainWndCtlr(this);
     connect(convert.get(), &TQConversionScheduler::runFinished, this, &TQMainAppController::stateChanged);
@@ -59,52 +61,115 @@ void TQMainAppController::buildWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    _tabBar = new TQTabBarView(central);
-    _tabBar->setDelegate(this);
-    _tabBar->setShowAddTabButton(_showAddBtn);
-    connect(_tabBar, &TQTabBarView::currentChanged, this, &TQMainAppController::showContainer);
-    connect(_tabBar, &TQTabBarView::tabCloseRequested, this,
-            [this](int index) { _tabBar->removeTab(index); });
-    connect(_tabBar, &TQTabBarView::tabClosed, this, [this](const QString &label) {
-        space.removeFormatContainer(label);
-        showContainer(_tabBar->currentIndex());
-    });
-    connect(_tabBar, &TQTabBarView::addTabClicked, this, &TQMainAppController::clickAddNewFormat);
-    layout->addWidget(_tabBar);
+    tabs = new TQTabStrip(space, central);
+    connect(tabs, &TQTabStrip::containerShown, this, &TQMainAppController::showContainer);
+    connect(tabs, &TQTabStrip::formatAdded, this, &TQMainAppController::reflushDownPartSettingPanel);
+    layout->addWidget(tabs->tabBar());
 
-    listModel = new TQMusicListModel(space, this);
-    _listView = new TQFileListView(central);
-    _listView->setOwner(this);
-    _listView->setMusicModel(listModel);
-    connect(_listView, &TQFileListView::selectionDidChange, this, [this] {
-        TQLog("Selection changed");
+    list = new TQFileListPiece(space, *convert, this, central);
+    connect(list, &TQFileListPiece::selectionChanged, this, [this] {
         followSelectionInInfo();
         emit stateChanged();
     });
-    layout->addWidget(_listView, 1);
+    connect(list, &TQFileListPiece::listChanged, this, [this] {
+        refreshActionButton();
+        updateHelpBar();
+        emit stateChanged();
+    });
+    connect(list, &TQFileListPiece::filesDropped, this, &TQMainAppController::loadAndParseFiles);
+    connect(list, &TQFileListPiece::editRequested, this, &TQMainAppController::clickMetadata);
+    connect(list, &TQFileListPiece::infoRequested, this, &TQMainAppController::clickInfo);
+    connect(tabs, &TQTabStrip::entriesDropped, this,
+            [this](const TQMusicList &entries, const QString &from, const QString &to) {
+                list->dragMusicInfosFromFormatToFileContainer(entries, from, to, -1);
+                list->refrushTabelAfterDragMusicInfosToRow(entries, -1);
+            });
+    layout->addWidget(list->listView(), 1);
 
-    layout->addWidget(buildOperationPanel());
+    preview = new TQPreviewPiece(
+        space, list->listView(), list->model(), [this] { return isKeyWindow(); }, this);
+    list->setPreview(preview);
+    connect(preview, &TQPreviewPiece::stateChanged, this, &TQMainAppController::stateChanged);
+
+    _vOperation = new TQSettingsPanel(space, central);
+    connect(_vOperation, &TQSettingsPanel::addFilesClicked, this, &TQMainAppController::clickAddFiles);
+    connect(_vOperation, &TQSettingsPanel::deleteClicked, this, &TQMainAppController::clickDeleteFile);
+    connect(_vOperation, &TQSettingsPanel::clearClicked, this, &TQMainAppController::clickClear);
+    layout->addWidget(_vOperation);
     _viewHelpBar = new TQHelpView(central);
     _viewHelpBar->setFixedHeight(26);
     layout->addWidget(_viewHelpBar);
 
+    run = new TQRunPiece(space, *convert, *fileIntake, mainWindow, preview->stateView(), this);
+    connect(run, &TQRunPiece::runningChanged, this, &TQMainAppController::runningChanged);
+    connect(run, &TQRunPiece::stateChanged, this, &TQMainAppController::stateChanged);
+    connect(run, &TQRunPiece::cellsChanged, this, &TQMainAppController::updateVisibleCells);
+
     mainWindow->setCentralWidget(central);
     _infoDrawer = new TQInfoDrawer(central);
-    buildToolBar();
+
+    windowActions = new TQWindowActions(
+        [this] {
+            TQWindowActions::Facts facts;
+            facts.appState = space.enumAppState();
+            facts.tabEntries = getCurentTabMusicCount();
+            facts.allEntries = space.getTotalNeedConvertMusic();
+            facts.selected = isSelectedMusic();
+            facts.fixedTab =
+                TQDataEngine::getCanNotRemoveFormatContainer().contains(space.getSelectedMusicFormat());
+            facts.hasHelp = !helpAddress().isEmpty();
+            facts.windowOpen = windowOpen;
+            return facts;
+        },
+        this);
+    connectActions();
+    _toolBar = new TQMainToolBar(*windowActions, preview->stateView(), mainWindow);
+    mainWindow->addToolBar(Qt::TopToolBarArea, _toolBar);
     mainWindow->resize(880, 600);
     mainWindow->setMinimumSize(640, 420);
     connect(this, &TQMainAppController::stateChanged, this, &TQMainAppController::updateToolbarItems);
+    updateToolbarItems();
+}
+
+void TQMainAppController::connectActions()
+{
+    // A key can reach a command whose state changed since the last update: the rules
+    // are asked again (the action updates them first).
+    const auto bind = [this](TQCommand command, auto slot) {
+        connect(windowActions->action(command), &QAction::triggered, this, [this, command, slot] {
+            if (windowActions->validate(command))
+                std::invoke(slot, this);
+        });
+    };
+    bind(TQCommand::Open, &TQMainAppController::clickAddFiles);
+    bind(TQCommand::OpenFolder, &TQMainAppController::clickAddFolder);
+    bind(TQCommand::AddNewFormat, &TQMainAppController::clickAddNewFormat);
+    bind(TQCommand::CloseTab, &TQMainAppController::closeTab);
+    bind(TQCommand::Delete, &TQMainAppController::clickDeleteFile);
+    bind(TQCommand::Clear, &TQMainAppController::clickClear);
+    bind(TQCommand::MetadataEdit, &TQMainAppController::clickMetadata);
+    bind(TQCommand::FileInfo, &TQMainAppController::clickInfo);
+    bind(TQCommand::Preference, &TQMainAppController::preferencesRequested);
+    bind(TQCommand::Start, &TQMainAppController::clickStart);
+    bind(TQCommand::Stop, &TQMainAppController::clickStart);
+    bind(TQCommand::MoveNext, [](TQMainAppController *c) { c->moveSelectedTo(-1); });
+    bind(TQCommand::MovePre, [](TQMainAppController *c) { c->moveSelectedTo(1); });
+    bind(TQCommand::NextTab, [](TQMainAppController *c) { c->moveTabSelectedTo(-1); });
+    bind(TQCommand::PreTab, [](TQMainAppController *c) { c->moveTabSelectedTo(1); });
+    bind(TQCommand::Help, &TQMainAppController::clickHelp);
+    for (QAction *item : windowActions->all())
+        mainWindow->addAction(item);
+}
+
+void TQMainAppController::setWindowOpen(bool open)
+{
+    windowOpen = open;
+    windowActions->updateActions();
 }
 
 bool TQMainAppController::isKeyWindow() const
 {
     return mainWindow && mainWindow->isActiveWindow();
-}
-
-void TQMainAppController::setAppState(int state)
-{
-    space.setEnumAppState(state);
-    emit stateChanged();
 }
 
 bool TQMainAppController::windowShouldClose()
@@ -133,4 +198,144 @@ bool TQMainAppController::windowShouldClose()
     if (playing && space.formatNames().contains(playing->getStrMusicType()))
         stopPlayerWithRefreshUI();
     return true;
+}
+
+// Pieces
+
+QToolBar *TQMainAppController::toolBar() const
+{
+    return _toolBar;
+}
+
+// Containers and tabs
+
+void TQMainAppController::addDefaultTabs()
+{
+    for (const QString &name : TQDataEngine::getCanNotRemoveFormatContainer()) {
+        if (space.addFormatContainer(name))
+            addNewTab(name);
+    }
+    selectTab(0);
+    for (const QString &name : space.formatNames())
+        space.createArrayForFormate(name);
+    refreshTabCount();
+    refreshListView();
+}
+
+void TQMainAppController::reNewDefaultWindow()
+{
+    removeallTabs();
+    addDefaultTabs();
+    refreshListView();
+}
+
+void TQMainAppController::showContainer(int index)
+{
+    const QString name = index >= 0 ? tabs->tabBar()->tabLabel(index) : QString();
+    space.setSelectedMusicFormat(name);
+    if (const TQFormatSetting *setting = space.getFormatSettingForFormatName(name))
+        reflushDownPartSettingPanel(*setting);
+    list->showFormat(name);
+    emit stateChanged();
+}
+
+// List
+
+// Panel, toolbar, status
+
+void TQMainAppController::updateHelpBar()
+{
+    _viewHelpBar->setTipsStr(space.statusText());
+}
+
+void TQMainAppController::updateToolbarItems()
+{
+    if (!_toolBar)
+        return;
+    _toolBar->setRunning(enumAppState() == TQAppStateConverting);
+    windowActions->updateActions();
+    if (!infoAction()->isEnabled() && _infoDrawer && !_infoDrawer->isClosed())
+        _infoDrawer->close();
+    _vOperation->updateLinks();
+}
+
+// File info and tag editor
+
+void TQMainAppController::clickInfo()
+{
+    const TQMusicInfoPtr entry = list->takeFirstSelectedEntry();
+    if (!entry)
+        return;
+    if (!_fileInfoCtlr) {
+        _fileInfoCtlr = new TQFileInfoViewController;
+        _infoDrawer->setContentView(_fileInfoCtlr);
+    }
+    _fileInfoCtlr->setMusicInfo(entry);
+    _fileInfoCtlr->updateInfo();
+    _infoDrawer->toggle();
+}
+
+void TQMainAppController::followSelectionInInfo()
+{
+    const QList<int> rows = list->listView()->selectedRows();
+    if (!_fileInfoCtlr || rows.isEmpty())
+        return;
+    _fileInfoCtlr->setMusicInfo(list->model()->entryAt(rows.first()));
+    _fileInfoCtlr->updateInfo();
+}
+
+void TQMainAppController::clickMetadata()
+{
+    const TQMusicInfoPtr entry = list->takeFirstSelectedEntry();
+    if (!entry || enumAppState() == TQAppStateConverting)
+        return;
+    if (!_metadataCtlr) {
+        _metadataCtlr = new TQMetadataEditWndCtlr(mainWindow);
+        _metadataCtlr->setCustomDelegate(this);
+    }
+    _metadataCtlr->setMusicInfo(entry);
+    _metadataCtlr->exec();
+    // The row shows the artist from the tags.
+    updateVisibleCells();
+}
+
+bool TQMainAppController::isMetadataEditWndCltrCanPerformFunction(TQMetadataEditWndCtlr *editor, int function)
+{
+    const TQMusicList *entries = space.getCurTableDatasource();
+    return entries && editor &&
+           TQEditorNeighbours::canPerformFunction(*entries, editor->musicInfo(), function);
+}
+
+TQMusicInfoPtr TQMainAppController::metadataEditWndCltrAskMusicInfo(TQMetadataEditWndCtlr *editor,
+                                                                    int function)
+{
+    const TQMusicList *entries = space.getCurTableDatasource();
+    if (!entries || !editor)
+        return nullptr;
+    const int row = TQEditorNeighbours::neighbourRow(*entries, editor->musicInfo(), function);
+    if (row < 0)
+        return nullptr;
+    list->listView()->setSelectedRow(row);
+    return entries->at(row);
+}
+
+// Preview player
+
+// Run and intake
+
+void TQMainAppController::runningChanged(bool running)
+{
+    tabs->setRunning(running);
+    setSettingPanelEnable(!running);
+}
+
+void TQMainAppController::openOutputFolder(const QString &path)
+{
+    TQDesktopServices::openFolder(path);
+}
+void TQMainAppController::intakeDidComplete(const TQMusicList &, const TQMusicList &)
+{
+    refreshListView();
+    if (list->listView()->selectedRows().isEmpty())
+        list->listView()->setSelectedRow(0);
 }

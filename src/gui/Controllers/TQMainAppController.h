@@ -1,48 +1,51 @@
 #pragma once
 
+#include "Controllers/TQFileListPiece.h"
+#include "Controllers/TQMainToolBar.h"
+#include "Controllers/TQPreviewPiece.h"
+#include "Controllers/TQRunPiece.h"
+#include "Controllers/TQSettingsPanel.h"
+#include "Controllers/TQTabStrip.h"
+#include "Controllers/TQWindowActions.h"
 #include "Model/ITQMainWndCtlr.h"
 #include "Model/ITQWorkspaceView.h"
 #include "Model/TQWorkspace.h"
-#include "Views/ITQFileListOwner.h"
-#include "Views/ITQTabBarDelegate.h"
 #include "Windows/ITQMetadataEditWndCtlrDelegate.h"
 
 #include <QObject>
-#include <QPointer>
 #include <memory>
 
 class QAction;
 class QKeyEvent;
-class QCheckBox;
-class QComboBox;
-class QFileDialog;
-class QMessageBox;
-class QPushButton;
+class QMenu;
+class QMimeData;
 class QToolBar;
-class QToolButton;
 class TQConversionScheduler;
 class TQFileInfoViewController;
-class TQInfoDrawer;
-class TQMetadataEditWndCtlr;
 class TQFileIntake;
+class TQFileListPiece;
 class TQFileListView;
 class TQHelpView;
+class TQInfoDrawer;
 class TQItemStateView;
-class TQLoadingSheet;
+class TQMainToolBar;
 class TQMainWindow;
-class TQMusicListModel;
-class TQOperationPanel;
+class TQMetadataEditWndCtlr;
+class TQPreviewPiece;
+class TQRunPiece;
+class TQSettingsPanel;
 class TQTabBarView;
+class TQTabStrip;
+class TQWindowActions;
+enum class TQDropPosition;
 
-/// The main window's controller: it owns the workspace, the conversion run and
-/// the intake from the core, and does what needs a window (choosers, sheets,
-/// alerts, redraws). Split by concern: tabs, list, panel, run and intake each
-/// have a source file of their own.
+/// The main window's controller: it owns the workspace, the conversion run and the
+/// intake from the core, and wires the window's pieces (tab strip, file list, settings
+/// panel, run and intake, preview, actions). The named operations forward to the piece
+/// that does the work.
 class TQMainAppController : public QObject,
                             public ITQWorkspaceView,
                             public ITQMainWndCtlr,
-                            public ITQFileListOwner,
-                            public ITQTabBarDelegate,
                             public ITQMetadataEditWndCtlrDelegate
 {
     Q_OBJECT
@@ -54,57 +57,81 @@ public:
     TQWorkspace &workspace() { return space; }
     TQConversionScheduler &scheduler() { return *convert; }
     TQFileIntake &intake() { return *fileIntake; }
-    TQFileListView *listView() const { return _listView; }
-    TQTabBarView *tabBar() const { return _tabBar; }
-    TQItemStateView *stateView() const { return _viewStateItem; }
+    TQWindowActions *actions() const { return windowActions; }
+    TQFileListView *listView() const { return list->listView(); }
+    TQTabBarView *tabBar() const { return tabs->tabBar(); }
+    TQItemStateView *stateView() const { return preview->stateView(); }
     TQHelpView *helpBar() const { return _viewHelpBar; }
-    QAction *startAction() const { return _btnStart; }
-    QAction *addFormatAction() const { return _btnAddFmt; }
-    QToolBar *toolBar() const { return _toolBar; }
+    TQSettingsPanel *settingsPanel() const { return _vOperation; }
+    QAction *startAction() const { return _toolBar->startAction(); }
+    QAction *addFormatAction() const { return windowActions->action(TQCommand::AddNewFormat); }
+    QAction *metadataAction() const { return windowActions->action(TQCommand::MetadataEdit); }
+    QAction *infoAction() const { return windowActions->action(TQCommand::FileInfo); }
+    QToolBar *toolBar() const;
     int enumAppState() const { return space.enumAppState(); }
+    /// "Open…" and "New Format" need a shown window; the menus report it.
+    void setWindowOpen(bool open);
 
     // Containers and tabs
     QString getSelectedMusicFormat() const { return space.getSelectedMusicFormat(); }
     TQMusicList *getDataForFormat(const QString &name) { return space.getDataForFormat(name); }
     TQMusicList *getCurTableDatasource() { return space.getCurTableDatasource(); }
-    int getCurentTabMusicCount();
-    TQFormatSetting *getFormatSettingForFormatName(const QString &name);
-    TQFormatSetting *getSelectedTabFormatSetting();
-    void createArrayForFormate(const QString &name);
-    void refreshTabCount() override;
+    int getCurentTabMusicCount() { return list->getCurentTabMusicCount(); }
+    TQFormatSetting *getFormatSettingForFormatName(const QString &name)
+    {
+        return space.getFormatSettingForFormatName(name);
+    }
+    TQFormatSetting *getSelectedTabFormatSetting()
+    {
+        return space.getFormatSettingForFormatName(space.getSelectedMusicFormat());
+    }
+    void createArrayForFormate(const QString &name) { space.createArrayForFormate(name); }
+    void refreshTabCount() override { tabs->refreshTabCount(); }
     void addDefaultTabs();
     void reNewDefaultWindow();
-    void removeallTabs();
-    int addNewTab(const QString &label);
-    void clickAddNewFormat();
-    void closeTab();
-    void moveTabSelectedTo(int direction);
-    void selectTab(int index);
+    void removeallTabs() { tabs->removeallTabs(); }
+    int addNewTab(const QString &label) { return tabs->addNewTab(label); }
+    void clickAddNewFormat() { tabs->clickAddNewFormat(); }
+    void closeTab() { tabs->closeTab(); }
+    void moveTabSelectedTo(int direction) { tabs->moveTabSelectedTo(direction); }
+    void selectTab(int index) { tabs->selectTab(index); }
     void dragMusicInfosFromFormatToFileContainer(const TQMusicList &entries, const QString &fromFormat,
-                                                 const QString &toFormat, int row);
-    void refrushTabelAfterDragMusicInfosToRow(const TQMusicList &entries, int row);
+                                                 const QString &toFormat, int row)
+    {
+        list->dragMusicInfosFromFormatToFileContainer(entries, fromFormat, toFormat, row);
+    }
+    void refrushTabelAfterDragMusicInfosToRow(const TQMusicList &entries, int row)
+    {
+        list->refrushTabelAfterDragMusicInfosToRow(entries, row);
+    }
     /// Asked before the window closes; false keeps it open.
     bool windowShouldClose();
 
     // List
-    void clickDeleteFile();
-    void clickClear();
-    void moveSelectedTo(int direction);
-    bool isSelectedMusic() const;
-    void refreshListView();
-    void updateVisibleCells() override;
+    void clickDeleteFile() { list->clickDeleteFile(); }
+    void clickClear() { list->clickClear(); }
+    void moveSelectedTo(int direction) { list->moveSelectedTo(direction); }
+    bool isSelectedMusic() const { return list->isSelectedMusic(); }
+    void refreshListView() { list->refreshListView(); }
+    void updateVisibleCells() override { list->updateVisibleCells(); }
 
     // Panel, toolbar, status
-    void reflushDownPartSettingPanel(const TQFormatSetting &setting);
-    void refreshActionButton();
-    void setSettingPanelEnable(bool enable);
+    void reflushDownPartSettingPanel(const TQFormatSetting &setting)
+    {
+        _vOperation->reflushDownPartSettingPanel(setting);
+    }
+    void refreshActionButton() { _vOperation->refreshActionButton(getCurentTabMusicCount() > 0); }
+    void setSettingPanelEnable(bool enable)
+    {
+        _vOperation->setSettingPanelEnable(enable, getCurentTabMusicCount() > 0);
+    }
     void updateHelpBar();
     void updateToolbarItems();
-    void clickSavePath();
-    void clickRevealInFinder();
-    void clickHelp();
+    void clickSavePath() { _vOperation->clickSavePath(); }
+    void clickRevealInFinder() { _vOperation->clickRevealInFinder(); }
+    void clickHelp() { _vOperation->clickHelp(); }
     /// The web address that help opens; empty disables the help control.
-    static QString helpAddress();
+    static QString helpAddress() { return TQSettingsPanel::helpAddress(); }
 
     // File info and tag editor
     void clickInfo();
@@ -112,62 +139,72 @@ public:
     TQFileInfoViewController *fileInfoController() const { return _fileInfoCtlr; }
     TQInfoDrawer *infoDrawer() const { return _infoDrawer; }
     TQMetadataEditWndCtlr *metadataEditor() const { return _metadataCtlr; }
-    QAction *metadataAction() const { return _btnMetadata; }
-    QAction *infoAction() const { return _btnInfo; }
     bool isMetadataEditWndCltrCanPerformFunction(TQMetadataEditWndCtlr *editor, int function) override;
     TQMusicInfoPtr metadataEditWndCltrAskMusicInfo(TQMetadataEditWndCtlr *editor, int function) override;
 
     // Preview player
-    void playMusic(const TQMusicInfoPtr &entry);
-    void stopPlayerWithRefreshUI();
-    void checkAndChangePlayingMusicTypeInfo(const TQMusicInfoPtr &entry);
+    void playMusic(const TQMusicInfoPtr &entry) { preview->playMusic(entry); }
+    void stopPlayerWithRefreshUI() { preview->stopPlayerWithRefreshUI(); }
+    void checkAndChangePlayingMusicTypeInfo(const TQMusicInfoPtr &entry)
+    {
+        TQPreviewPiece::checkAndChangePlayingMusicTypeInfo(entry);
+    }
     void stopPreviewPlayer() override { stopPlayerWithRefreshUI(); }
-    void entryWillBeRemoved(const TQMusicInfoPtr &entry) override;
-    QString leftButtonImage(int row, bool hovered) override;
-    void leftButtonClicked(int row) override;
-    void rowDoubleClicked(int row) override;
-    bool listKeyPressed(QKeyEvent *event) override;
+    void entryWillBeRemoved(const TQMusicInfoPtr &entry) override { preview->entryWillBeRemoved(entry); }
+    QString leftButtonImage(int row, bool hovered) { return preview->leftButtonImage(row, hovered); }
+    void leftButtonClicked(int row) { preview->leftButtonClicked(row); }
+    void rowDoubleClicked(int row) { preview->rowDoubleClicked(row); }
+    bool listKeyPressed(QKeyEvent *event) { return preview->listKeyPressed(event); }
 
     // Run
-    void clickStart();
-    void doRealConverterTask(const QString &folder, bool organized, bool openWhenDone);
-    void clickCancelAll();
+    void clickStart() { run->clickStart(); }
+    void doRealConverterTask(const QString &folder, bool organized, bool openWhenDone)
+    {
+        run->doRealConverterTask(folder, organized, openWhenDone);
+    }
+    void clickCancelAll() { run->clickCancelAll(); }
 
     // Intake
-    void clickAddFiles();
+    void clickAddFiles() { run->clickAddFiles(); }
     /// A folder chooser: every accepted file below the folder is added.
-    void clickAddFolder();
-    void loadAndParseFiles(const QStringList &paths);
+    void clickAddFolder() { run->clickAddFolder(); }
+    void loadAndParseFiles(const QStringList &paths) { run->loadAndParseFiles(paths); }
 
     // ITQMainWndCtlr
     bool isKeyWindow() const override;
 
-    // ITQTabBarDelegate
-    bool tabShouldClose(int index) override;
-    bool disableTabCloseButton(const QString &label) override;
-    QString toolTipForTab(const QString &label) override;
-    bool acceptsDropOnTab(int index, const QMimeData *data) override;
-    void dropOnTab(int index, const QMimeData *data) override;
+    // The tab bar's questions
+    bool tabShouldClose(int index) { return tabs->tabShouldClose(index); }
+    bool disableTabCloseButton(const QString &label) { return tabs->disableTabCloseButton(label); }
+    QString toolTipForTab(const QString &label) { return tabs->toolTipForTab(label); }
+    bool acceptsDropOnTab(int index, const QMimeData *data) { return tabs->acceptsDropOnTab(index, data); }
+    void dropOnTab(int index, const QMimeData *data) { tabs->dropOnTab(index, data); }
 
-    // ITQFileListOwner
-    QMimeData *mimeDataForRows(const QList<int> &rows) override;
-    bool validateDrop() override;
-    bool acceptDrop(const QMimeData *data, int row, TQDropPosition position) override;
-    QString hoverButtonImage(int row) override;
-    void rightButtonClicked(int row) override;
-    void fillContextMenu(QMenu *menu, int row) override;
+    // The file list's questions
+    QMimeData *mimeDataForRows(const QList<int> &rows) { return list->mimeDataForRows(rows); }
+    bool validateDrop() { return list->validateDrop(); }
+    bool acceptDrop(const QMimeData *data, int row, TQDropPosition position)
+    {
+        return list->acceptDrop(data, row, position);
+    }
+    QString hoverButtonImage(int row) { return list->hoverButtonImage(row); }
+    void rightButtonClicked(int row) { list->rightButtonClicked(row); }
+    void fillContextMenu(QMenu *menu, int row) { list->fillContextMenu(menu, row); }
 
     // ITQWorkspaceView
-    void intakeDidStart(const QString &text) override;
-    void intakeDidUpdateText(const QString &text) override;
-    void intakeDidUpdateProgress(double fraction) override;
+    void intakeDidStart(const QString &text) override { run->intakeDidStart(text); }
+    void intakeDidUpdateText(const QString &text) override { run->intakeDidUpdateText(text); }
+    void intakeDidUpdateProgress(double fraction) override { run->intakeDidUpdateProgress(fraction); }
     void intakeDidComplete(const TQMusicList &added, const TQMusicList &failed) override;
-    void showAlert(const QString &title, const QString &text) override;
-    void intakeDidFinish() override;
-    void conversionDidStart() override;
-    void refreshConversionProgress(double totalProgress, bool queueHasOperations) override;
-    void conversionDidEnd() override;
-    void showConversionSummary(const QString &summary) override;
+    void showAlert(const QString &title, const QString &text) override { run->showAlert(title, text); }
+    void intakeDidFinish() override { run->intakeDidFinish(); }
+    void conversionDidStart() override { run->conversionDidStart(); }
+    void refreshConversionProgress(double totalProgress, bool queueHasOperations) override
+    {
+        run->refreshConversionProgress(totalProgress, queueHasOperations);
+    }
+    void conversionDidEnd() override { run->conversionDidEnd(); }
+    void showConversionSummary(const QString &summary) override { run->showConversionSummary(summary); }
     void openOutputFolder(const QString &path) override;
 
 signals:
@@ -180,53 +217,25 @@ signals:
 
 private:
     void buildWindow();
-    QWidget *buildOperationPanel();
-    void buildToolBar();
+    void connectActions();
     void showContainer(int index);
-    /// The entry at the lowest selected row, the selection reduced to that row.
-    TQMusicInfoPtr takeFirstSelectedEntry();
     void followSelectionInInfo();
-    /// The player's notifications: rows, the strip and moving on to the next entry.
-    void playerNotification(const QString &name, QObject *object, const QVariantMap &userInfo);
-    void autoPlayNext(const QVariantMap &userInfo);
-    void removeDragOutFiles(QObject *sender, const TQMusicList &entries, const QString &format);
-    void setAppState(int state);
-    void settingChosen(QComboBox *popup, QString TQFormatSetting::*field);
-    /// A window-modal file chooser on the main window that deletes itself when closed;
-    /// Directory mode shows folders only. The caller connects it and opens it.
-    QFileDialog *fileSheet(const QString &title, int fileMode, const QString &folder = {});
+    void runningChanged(bool running);
 
     TQWorkspace space;
     std::unique_ptr<TQConversionScheduler> convert;
     std::unique_ptr<TQFileIntake> fileIntake;
     TQMainWindow *mainWindow = nullptr;
-    TQMusicListModel *listModel = nullptr;
-
-    TQTabBarView *_tabBar = nullptr;
-    TQFileListView *_listView = nullptr;
-    TQOperationPanel *_vOperation = nullptr;
+    TQWindowActions *windowActions = nullptr;
+    TQTabStrip *tabs = nullptr;
+    TQFileListPiece *list = nullptr;
+    TQPreviewPiece *preview = nullptr;
+    TQRunPiece *run = nullptr;
+    TQSettingsPanel *_vOperation = nullptr;
+    TQMainToolBar *_toolBar = nullptr;
     TQHelpView *_viewHelpBar = nullptr;
-    TQItemStateView *_viewStateItem = nullptr;
-    QToolBar *_toolBar = nullptr;
-    QComboBox *_popSmpRate = nullptr;
-    QComboBox *_popBitRate = nullptr;
-    QComboBox *_popChanel = nullptr;
-    QCheckBox *_btnAddToiTunes = nullptr;
-    QPushButton *_btnAddFile = nullptr;
-    QPushButton *_btnDelete = nullptr;
-    QPushButton *_btnClear = nullptr;
-    QToolButton *_btnSavePath = nullptr;
-    QToolButton *_btnReveal = nullptr;
-    QToolButton *_btnHelp = nullptr;
-    QAction *_btnStart = nullptr;
-    QAction *_btnAddFmt = nullptr;
-    QAction *_btnSetting = nullptr;
-    QAction *_btnMetadata = nullptr;
-    QAction *_btnInfo = nullptr;
     TQInfoDrawer *_infoDrawer = nullptr;
     TQFileInfoViewController *_fileInfoCtlr = nullptr;
     TQMetadataEditWndCtlr *_metadataCtlr = nullptr;
-    QPointer<TQLoadingSheet> wndProgress;
-    bool _showAddBtn = true;
-    bool panelEnabled = true;
+    bool windowOpen = true;
 };

@@ -6,9 +6,10 @@
 
 class TQWorkspace;
 
-/// The rows of the selected container. The model holds no entries of its own: it
-/// reads the workspace's list for its format at every call. Progress changes reach
-/// the view by dataChanged over the visible rows, never by a reset.
+/// The rows of the selected container. The model shows the entries of the workspace's
+/// list for its format as they were at the last reload(), which tells the views which
+/// rows were inserted, removed or moved since. Progress changes reach the view by
+/// dataChanged over the visible rows, never by a reset.
 class TQMusicListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -25,8 +26,11 @@ public:
     /// The container shown; resets the model.
     void setFormatName(const QString &formatName);
     QString formatName() const { return format; }
-    /// After the container's entries changed in number or order.
+    /// After the container's entries changed in number or order: the rows follow
+    /// with row-level inserts, removals and moves.
     void reload();
+    /// After the container's entries were replaced as a whole; resets the model.
+    void replaceAll();
     /// Tells the views that rows first..last show new values.
     void rowsChanged(int first, int last);
 
@@ -43,4 +47,5 @@ public:
 private:
     TQWorkspace &workspace;
     QString format;
+    TQMusicList shown;
 };

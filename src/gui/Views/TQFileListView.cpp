@@ -28,6 +28,8 @@ TQFileListView::TQFileListView(QWidget *parent) : QListView(parent), cell(new My
     setDefaultDropAction(Qt::MoveAction);
     setMouseTracking(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Rows elide their texts to the view's width: nothing is ever wider than the view.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAccessibleName(tr("Files"));
     hint = new JKDropInTipsView(viewport());
     hint->hide();
@@ -59,6 +61,7 @@ void TQFileListView::setMusicModel(TQMusicListModel *model)
     connect(model, &QAbstractItemModel::modelReset, this, refresh);
     connect(model, &QAbstractItemModel::rowsInserted, this, refresh);
     connect(model, &QAbstractItemModel::rowsRemoved, this, refresh);
+    connect(model, &QAbstractItemModel::rowsMoved, this, refresh);
     updateDropHint();
 }
 

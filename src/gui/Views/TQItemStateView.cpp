@@ -280,6 +280,8 @@ void TQItemStateView::paintEvent(QPaintEvent *)
 
     if (_appType == TQAppStateIdle && !_imgSlogn.isNull()) {
         const QSizeF size = _imgSlogn.deviceIndependentSize();
-        painter.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), _imgSlogn);
+        // Its bottom edge (height - 44) / 2 above the strip's bottom.
+        const qreal bottom = height() - (height() - kStripHeight) / 2.0;
+        painter.drawPixmap(QPointF((width() - size.width()) / 2, bottom - size.height()), _imgSlogn);
     }
 }

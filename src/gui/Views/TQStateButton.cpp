@@ -1,5 +1,6 @@
 #include "Views/TQStateButton.h"
 
+#include "Model/TQConvertState.h"
 #include "Views/TQImages.h"
 
 #include <QPainter>
@@ -8,33 +9,13 @@
 
 TQStateButton::Look TQStateButton::lookForProgress(double progress)
 {
-    struct Row {
-        int p;
-        const char *name;
-        const char *right;
-    };
-    // The state codes; any other value is the percent done.
-    static constexpr Row states[] = {{-1, "pending", "right_edit"},
-                                     {-2, "sending", "cancel"},
-                                     {-3, "canceled", "right_edit"},
-                                     {-4, "error", "right_edit"},
-                                     {-5, "finish", "right_edit"},
-                                     {100, "finish", "right_edit"}};
+    const TQConvertStateLook &row = TQConvertStates::lookForDisplayValue(progress);
     Look look;
-    look.p = std::isfinite(progress) ? int(std::trunc(progress)) : -1;
-    for (const Row &row : states) {
-        if (row.p == look.p) {
-            look.imageName = look.toolTip = QLatin1String(row.name);
-            if (row.p == -5)
-                look.toolTip = QStringLiteral("skipped"); // its output was already there
-            look.rightImageName = QLatin1String(row.right);
-            return look;
-        }
-    }
-    look.imageName = QStringLiteral("progress-background");
-    look.toolTip = QStringLiteral("converting");
-    look.rightImageName = QStringLiteral("cancel");
-    look.converting = true;
+    look.p = std::isfinite(progress) ? int(std::trunc(progress)) : int(TQDisplayValue::Pending);
+    look.imageName = QLatin1String(row.iconName);
+    look.toolTip = QLatin1String(row.toolTip);
+    look.rightImageName = row.busy ? QStringLiteral("cancel") : QStringLiteral("right_edit");
+    look.converting = row.state == TQConvertState::Converting;
     return look;
 }
 

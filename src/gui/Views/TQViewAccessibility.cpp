@@ -14,8 +14,7 @@ struct RoleForClass {
 constexpr RoleForClass kRoles[] = {
     {"TQHelpView", QAccessible::StatusBar},        {"TQTipsView", QAccessible::StaticText},
     {"JKDropInTipsView", QAccessible::StaticText}, {"TQItemStateView", QAccessible::Grouping},
-    {"TQOperationPanel", QAccessible::Pane},       {"TQBottomBkgView", QAccessible::Pane},
-    {"TQDraggingImageView", QAccessible::Graphic},
+    {"TQOperationPanel", QAccessible::Pane},       {"TQDraggingImageView", QAccessible::Graphic},
 };
 
 QAccessibleInterface *viewAccessible(const QString &className, QObject *object)

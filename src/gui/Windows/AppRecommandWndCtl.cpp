@@ -4,6 +4,7 @@
 #include "Services/TQBoundedReply.h"
 #include "Services/TQServiceEndpoint.h"
 #include "Shared/TQLog.h"
+#include "Windows/AppGotoCell.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -160,7 +161,7 @@ void AppRecommandWndCtl::fillRow(int row)
     _tableView->setItem(row, Version, new QTableWidgetItem(item.currentVersion));
     _tableView->setItem(row, Desc, new QTableWidgetItem(item.desc));
 
-    auto *button = new QPushButton(QStringLiteral("View in Appstore"));
+    auto *button = new AppGotoCell;
     button->setAccessibleName(item.name.isEmpty() ? QStringLiteral("View in Appstore")
                                                   : QStringLiteral("View %1 in Appstore").arg(item.name));
     connect(button, &QPushButton::clicked, this, [this, row] { viewAppstoreDown(row); });

@@ -1,16 +1,23 @@
 #include "Windows/TQMetadataEditWndCtlr.h"
 
 #include "Engine/Tags/VLMAudioFile.h"
-#include "Views/TQDraggingImageView.h"
+#include "Model/TQDataEngine.h"
+#include "Shared/SettingsKeys.h"
+#include "Shared/TQSettings.h"
 #include "Views/TQTipsView.h"
+#include "Windows/ITQMetadataEditWndCtlrDelegate.h"
+#include "Windows/TQLyricsTab.h"
+#include "Windows/TQPreferenceCtlr.h"
+#include "Windows/TQTagsTab.h"
 
 #include <QDialogButtonBox>
-#include <QFormLayout>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSlider>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -18,20 +25,12 @@
 namespace
 {
 
+constexpr int kTipsHeight = 40;
+
 /// "&Title:" as a screen reader says it.
 QString accessibleLabel(QString label)
 {
     return label.remove(QLatin1Char('&')).remove(QLatin1Char(':'));
-}
-
-QPlainTextEdit *makeTextView(const char *objectName, const QString &accessibleName)
-{
-    auto *view = new QPlainTextEdit;
-    view->setObjectName(QLatin1String(objectName));
-    view->setAccessibleName(accessibleName);
-    // Tab moves on, so the keyboard can leave the view.
-    view->setTabChangesFocus(true);
-    return view;
 }
 
 QPushButton *makeButton(const char *objectName, const QString &title)
@@ -55,9 +54,13 @@ TQMetadataEditWndCtlr::TQMetadataEditWndCtlr(QWidget *parent) : QDialog(parent)
     _tabView = new QTabWidget;
     _tabView->setObjectName(QStringLiteral("_tabView"));
     _tabView->setAccessibleName(tr("Tag groups"));
-    _tabView->addTab(buildMetadataTab(), tr("&Metadata"));
-    _tabView->addTab(buildArtworkTab(), tr("Art&work"));
-    _tabView->addTab(buildLyricsTab(), tr("&Lyrics"));
+    const auto tags = [this] { return handle(); };
+    _tags = new TQTagsTab(tags);
+    _artwork = new TQArtworkTab(tags);
+    _lyrics = new TQLyricsTab(tags);
+    _tabView->addTab(_tags, tr("&Metadata"));
+    _tabView->addTab(_artwork, tr("Art&work"));
+    _tabView->addTab(_lyrics, tr("&Lyrics"));
 
     _lblBusy = new QLabel(QStringLiteral("Being converted: the tags are read-only until the run ends"));
     _lblBusy->setObjectName(QStringLiteral("_lblBusy"));
@@ -95,16 +98,10 @@ TQMetadataEditWndCtlr::TQMetadataEditWndCtlr(QWidget *parent) : QDialog(parent)
     connect(_btnNext, &QPushButton::clicked, this, &TQMetadataEditWndCtlr::clickNext);
     connect(_btnOk, &QPushButton::clicked, this, &TQMetadataEditWndCtlr::clickOk);
     connect(_btnCancel, &QPushButton::clicked, this, &TQMetadataEditWndCtlr::clickCancel);
-    connect(_btnAddImg, &QPushButton::clicked, this, &TQMetadataEditWndCtlr::clickAdd);
-    connect(_btnDeleteImg, &QPushButton::clicked, this, &TQMetadataEditWndCtlr::clickDelete);
-    connect(_sldScale, &QSlider::valueChanged, this, &TQMetadataEditWndCtlr::scaleImage);
     connect(_tabView, &QTabWidget::currentChanged, this, &TQMetadataEditWndCtlr::updateTabView);
     connect(_timerBusy, &QTimer::timeout, this, &TQMetadataEditWndCtlr::refreshBusyState);
-    connectEditing();
 
-    // What loading the window does once: the well reports to the editor, then the
-    // empty editor is set up as setMusicInfo would.
-    _ivArtworkImg->setDelegate(this);
+    // What loading the window does once: the empty editor is set up as setMusicInfo would.
     updateButtonState();
     applyEditState();
     updateTabView();
@@ -113,121 +110,6 @@ TQMetadataEditWndCtlr::TQMetadataEditWndCtlr(QWidget *parent) : QDialog(parent)
 }
 
 TQMetadataEditWndCtlr::~TQMetadataEditWndCtlr() = default;
-
-QLineEdit *TQMetadataEditWndCtlr::addTextField(QFormLayout *form, const char *objectName,
-                                               const QString &label)
-{
-    auto *field = new QLineEdit;
-    field->setObjectName(QLatin1String(objectName));
-    field->setAccessibleName(accessibleLabel(label));
-    form->addRow(label, field);
-    return field;
-}
-
-QWidget *TQMetadataEditWndCtlr::buildMetadataTab()
-{
-    auto *page = new QWidget;
-    auto *form = new QFormLayout(page);
-    _tfTitle = addTextField(form, "_tfTitle", tr("&Title:"));
-    _tfArtist = addTextField(form, "_tfArtist", tr("&Artist:"));
-    _tfAlbumArtist = addTextField(form, "_tfAlbumArtist", tr("Album a&rtist:"));
-    _tfComposer = addTextField(form, "_tfComposer", tr("&Composer:"));
-    _tfAlbum = addTextField(form, "_tfAlbum", tr("Al&bum:"));
-    _tfYear = addTextField(form, "_tfYear", tr("&Year:"));
-    _tfGrouping = addTextField(form, "_tfGrouping", tr("&Grouping:"));
-    _tfGenre = addTextField(form, "_tfGenre", tr("G&enre:"));
-    _tfTrackNum = addTextField(form, "_tfTrackNum", tr("Trac&k number:"));
-    _tfCopyright = addTextField(form, "_tfCopyright", tr("C&opyright:"));
-    _tfPublisher = addTextField(form, "_tfPublisher", tr("P&ublisher:"));
-    _tvComments = makeTextView("_tvComments", tr("Comments"));
-    _tvComments->setMinimumHeight(60);
-    form->addRow(tr("Comment&s:"), _tvComments);
-
-    textTags = {
-        {_tfTitle, &VLMAudioFile::title, &VLMAudioFile::setTitle},
-        {_tfArtist, &VLMAudioFile::artist, &VLMAudioFile::setArtist},
-        {_tfAlbumArtist, &VLMAudioFile::albumArtist, &VLMAudioFile::setAlbumArtist},
-        {_tfComposer, &VLMAudioFile::composer, &VLMAudioFile::setComposer},
-        {_tfAlbum, &VLMAudioFile::album, &VLMAudioFile::setAlbum},
-        {_tfYear, &VLMAudioFile::date, &VLMAudioFile::setDate},
-        {_tfGenre, &VLMAudioFile::genre, &VLMAudioFile::setGenre},
-        {_tfTrackNum, &VLMAudioFile::track, &VLMAudioFile::setTrack},
-        {_tfCopyright, &VLMAudioFile::copyright, &VLMAudioFile::setCopyright},
-        {_tfPublisher, &VLMAudioFile::publisher, &VLMAudioFile::setPublisher},
-    };
-    return page;
-}
-
-QWidget *TQMetadataEditWndCtlr::buildArtworkTab()
-{
-    auto *page = new QWidget;
-    _ivArtworkImg = new TQDraggingImageView;
-    _ivArtworkImg->setObjectName(QStringLiteral("_ivArtworkImg"));
-    _ivArtworkImg->setFixedSize(300, 300);
-    _btnAddImg = makeButton("_btnAddImg", tr("&Add\u2026"));
-    _btnDeleteImg = makeButton("_btnDeleteImg", tr("&Delete"));
-
-    _sldScale = new QSlider(Qt::Horizontal);
-    _sldScale->setObjectName(QStringLiteral("_sldScale"));
-    _sldScale->setRange(0, 100);
-    _sldScale->setPageStep(10);
-    _sldScale->setAccessibleName(tr("Artwork size"));
-    auto *scaleLabel = new QLabel(tr("&Size:"));
-    scaleLabel->setBuddy(_sldScale);
-
-    _lblArtworkNote = new QLabel;
-    _lblArtworkNote->setObjectName(QStringLiteral("_lblArtworkNote"));
-    _lblArtworkNote->setTextFormat(Qt::PlainText);
-    _lblArtworkNote->setWordWrap(true);
-
-    auto *side = new QVBoxLayout;
-    side->addWidget(_btnAddImg);
-    side->addWidget(_btnDeleteImg);
-    side->addStretch(1);
-    auto *top = new QHBoxLayout;
-    top->addWidget(_ivArtworkImg);
-    top->addLayout(side);
-    top->addStretch(1);
-    auto *scaleRow = new QHBoxLayout;
-    scaleRow->addWidget(scaleLabel);
-    scaleRow->addWidget(_sldScale, 1);
-    auto *layout = new QVBoxLayout(page);
-    layout->addLayout(top);
-    layout->addLayout(scaleRow);
-    layout->addWidget(_lblArtworkNote);
-    layout->addStretch(1);
-    return page;
-}
-
-QWidget *TQMetadataEditWndCtlr::buildLyricsTab()
-{
-    auto *page = new QWidget;
-    _tvLycirs = makeTextView("_tvLycirs", tr("Lyrics"));
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(_tvLycirs);
-    return page;
-}
-
-void TQMetadataEditWndCtlr::connectEditing()
-{
-    // textEdited comes from the user only: filling a field never writes a tag, and a
-    // tag of several values shown joined stays several values until it is edited.
-    for (const TextTag &tag : std::as_const(textTags)) {
-        connect(tag.field, &QLineEdit::textEdited, this, [this, set = tag.set](const QString &text) {
-            if (VLMAudioFile *tags = handle())
-                (tags->*set)(text);
-        });
-    }
-    // The tabs fill the views with their signals blocked.
-    const std::pair<QPlainTextEdit *, void (VLMAudioFile::*)(const QString &)> views[] = {
-        {_tvComments, &VLMAudioFile::setComment}, {_tvLycirs, &VLMAudioFile::setLyric}};
-    for (const auto &[view, set] : views) {
-        connect(view, &QPlainTextEdit::textChanged, this, [this, view = view, set = set] {
-            if (VLMAudioFile *tags = handle(); tags)
-                (tags->*set)(view->toPlainText());
-        });
-    }
-}
 
 VLMAudioFile *TQMetadataEditWndCtlr::handle() const
 {
@@ -238,4 +120,233 @@ void TQMetadataEditWndCtlr::setCustomDelegate(ITQMetadataEditWndCtlrDelegate *de
 {
     m_customDelegate = delegate;
     updateButtonState();
+}
+
+void TQMetadataEditWndCtlr::setMusicInfo(const TQMusicInfoPtr &info)
+{
+    m_musicInfo = info;
+    applyEditState();
+    _artwork->showEntry();
+    updateTabView();
+    updateButtonState();
+    setWindowTitle(m_musicInfo ? QFileInfo(m_musicInfo->strFilePath).fileName() : tr("Metadata"));
+}
+
+bool TQMetadataEditWndCtlr::isCanEditable() const
+{
+    // Tags read through FFmpeg alone are shown, not edited: there is no tag to save them in.
+    if (!m_musicInfo || !m_musicInfo->metHandler || !m_musicInfo->metHandler->hasWritableTag())
+        return false;
+    const QStringList formats = TQDataEngine::shareInstance().getCanEditMetadataMusicType();
+    return formats.contains(m_musicInfo->getStrMusicType(), Qt::CaseSensitive);
+}
+
+bool TQMetadataEditWndCtlr::isBeingConverted() const
+{
+    if (!m_musicInfo)
+        return false;
+    return TQConvertStates::lookForDisplayValue(m_musicInfo->dConvertProgress.load()).busy;
+}
+
+void TQMetadataEditWndCtlr::enableEdit(bool flag)
+{
+    for (QPushButton *button : {_btnPre, _btnNext, _btnCancel})
+        button->setEnabled(flag);
+    _tags->setEditable(flag);
+    _artwork->setEditable(flag);
+    _lyrics->setEditable(flag);
+    if (!flag) {
+        // No field keeps the keyboard: it goes to the message that says why.
+        if (isCanEditable())
+            _lblBusy->setFocus();
+        else
+            tipsView()->setFocus();
+    }
+}
+
+void TQMetadataEditWndCtlr::applyEditState()
+{
+    const bool editable = isCanEditable();
+    m_shownBusy = editable && isBeingConverted();
+    enableEdit(editable && !m_shownBusy);
+    showCanNotEditMetadataTips(!editable, false);
+    _lblBusy->setVisible(m_shownBusy);
+}
+
+void TQMetadataEditWndCtlr::refreshBusyState()
+{
+    if (isCanEditable() && isBeingConverted() != m_shownBusy) {
+        applyEditState();
+        updateButtonState();
+    }
+}
+
+TQTipsView *TQMetadataEditWndCtlr::tipsView()
+{
+    if (!_viewdisable) {
+        _viewdisable = new TQTipsView(this);
+        _viewdisable->setObjectName(QStringLiteral("_viewdisable"));
+        _viewdisable->setTipsStr(
+            QStringLiteral("Sorry, this kind format CAN NOT support for editing for metadata"));
+        _viewdisable->setGeometry(0, height() + kTipsHeight, width(), kTipsHeight);
+        _viewdisable->hide();
+    }
+    return _viewdisable;
+}
+
+int TQMetadataEditWndCtlr::shownTipsY() const
+{
+    // Across the middle of the content, never outside it.
+    return qBound(0, (height() - kTipsHeight) / 2, qMax(0, height() - kTipsHeight));
+}
+
+void TQMetadataEditWndCtlr::showCanNotEditMetadataTips(bool show, bool animate)
+{
+    Q_UNUSED(animate);
+    TQTipsView *bar = tipsView();
+    const QRect below(0, height() + kTipsHeight, width(), kTipsHeight);
+    if (!show) {
+        bar->setGeometry(below);
+        bar->hide();
+        return;
+    }
+    if (!bar->isHidden() && bar->y() == shownTipsY())
+        return;
+    bar->setGeometry(below);
+    bar->setGeometry(0, shownTipsY(), width(), kTipsHeight);
+    bar->show();
+    bar->raise();
+}
+
+void TQMetadataEditWndCtlr::updateButtonState()
+{
+    _btnPre->setEnabled(m_customDelegate &&
+                        m_customDelegate->isMetadataEditWndCltrCanPerformFunction(this, 0));
+    _btnNext->setEnabled(m_customDelegate &&
+                         m_customDelegate->isMetadataEditWndCltrCanPerformFunction(this, 1));
+}
+
+void TQMetadataEditWndCtlr::clickPre()
+{
+    if (m_customDelegate)
+        setMusicInfo(m_customDelegate->metadataEditWndCltrAskMusicInfo(this, 0));
+}
+
+void TQMetadataEditWndCtlr::clickNext()
+{
+    if (m_customDelegate)
+        setMusicInfo(m_customDelegate->metadataEditWndCltrAskMusicInfo(this, 1));
+}
+
+void TQMetadataEditWndCtlr::updateTabView()
+{
+    switch (_tabView->currentIndex()) {
+    case 0:
+        if (m_musicInfo)
+            _tags->updateMetadataTab();
+        break;
+    case 1:
+        if (m_musicInfo)
+            _artwork->updateAlbumArtworkTab();
+        break;
+    case 2:
+        _lyrics->updateLyricsTab();
+        break;
+    default:
+        break;
+    }
+}
+
+QString TQMetadataEditWndCtlr::stringFromPoint(const QPoint &point)
+{
+    return QStringLiteral("{%1, %2}").arg(point.x()).arg(point.y());
+}
+
+std::optional<QPoint> TQMetadataEditWndCtlr::pointFromString(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^\s*\{\s*(-?\d+(?:\.\d+)?)\s*,\s*(-?\d+(?:\.\d+)?)\s*\}\s*$)"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QPoint(qRound(match.captured(1).toDouble()), qRound(match.captured(2).toDouble()));
+}
+
+void TQMetadataEditWndCtlr::clickOk()
+{
+    saveWindowPosition();
+    accept();
+}
+
+void TQMetadataEditWndCtlr::clickCancel()
+{
+    saveWindowPosition();
+    QDialog::reject();
+}
+
+void TQMetadataEditWndCtlr::reject()
+{
+    clickCancel();
+}
+
+void TQMetadataEditWndCtlr::saveWindowPosition()
+{
+    TQPreferenceCtlr::storePreference(SettingsKeys::MetadataWndPosition,
+                                      stringFromPoint(frameGeometry().topLeft()));
+}
+
+std::optional<QPoint> TQMetadataEditWndCtlr::getInitWindowPostion() const
+{
+    const auto settings = TQSettings::open();
+    return pointFromString(settings->value(SettingsKeys::MetadataWndPosition).toString());
+}
+
+void TQMetadataEditWndCtlr::adjustWndPosition()
+{
+    const std::optional<QPoint> saved = getInitWindowPostion();
+    if (!saved)
+        return;
+    // A position on a monitor that is gone would hide the window: keep it on a screen.
+    QScreen *screen = QGuiApplication::screenAt(*saved);
+    if (!screen)
+        screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        move(*saved);
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    move(qBound(area.left(), saved->x(), qMax(area.left(), area.right() + 1 - frame.width())),
+         qBound(area.top(), saved->y(), qMax(area.top(), area.bottom() + 1 - frame.height())));
+}
+
+void TQMetadataEditWndCtlr::showEvent(QShowEvent *event)
+{
+    if (!m_positionApplied) {
+        m_positionApplied = true;
+        adjustWndPosition();
+    }
+    QDialog::showEvent(event);
+    refreshBusyState();
+    _timerBusy->start();
+    // Typing starts in the title of an editable entry.
+    QLineEdit *title = _tags->titleField();
+    if (_tabView->currentIndex() == 0 && title->isEnabled() && !title->isReadOnly())
+        title->setFocus(Qt::OtherFocusReason);
+}
+
+void TQMetadataEditWndCtlr::hideEvent(QHideEvent *event)
+{
+    _timerBusy->stop();
+    QDialog::hideEvent(event);
+}
+
+void TQMetadataEditWndCtlr::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // The bar stays across the middle, or out of sight below, as the window resizes.
+    if (_viewdisable && !_viewdisable->isHidden())
+        _viewdisable->setGeometry(0, shownTipsY(), width(), _viewdisable->height());
+    else if (_viewdisable)
+        _viewdisable->setGeometry(0, height() + _viewdisable->height(), width(), _viewdisable->height());
 }

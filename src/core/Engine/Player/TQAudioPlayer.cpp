@@ -68,8 +68,10 @@ void TQAudioPlayer::play()
     player->showAudio();
     player->setVolume(128.0);
     _isPlaying = true;
+    QVariantMap started = infoFor(current);
+    started.insert(QString(TQNotificationCenter::ProgressInfoKey), 0.0);
     TQNotificationCenter::defaultCenter().postNotification(QString(TQNotificationCenter::PlayStartNotify), this,
-                                                          infoFor(current));
+                                                          started);
     timer->start();
 }
 
@@ -107,7 +109,8 @@ void TQAudioPlayer::prgTimerFired()
     const double t = currentPlaybackTime();
     const double d = player->duration() - trackStart();
     if (d > 0 && d - t < 1.0) {
-        const QVariantMap info = infoFor(current);
+        QVariantMap info = infoFor(current);
+        info.insert(QString(TQNotificationCenter::ActionByUserKey), false);
         stop();
         TQNotificationCenter::defaultCenter().postNotification(QString(TQNotificationCenter::PlayEndNotify), this, info);
         return;
@@ -122,6 +125,7 @@ void TQAudioPlayer::engineStopped(const QString &reason)
     if (!_isPlaying)
         return;
     QVariantMap info = infoFor(current);
+    info.insert(QString(TQNotificationCenter::ActionByUserKey), false);
     // A file played out before the timer saw its last second ends as the timer would;
     // a failure does not move on to the next entry, which would most likely fail too.
     if (!reason.isEmpty()) {

@@ -1,7 +1,7 @@
-// The preview player's side of the window: rows, the strip, moving on.
-#include "Controllers/TQMainAppController.h"
+#include "Controllers/TQPreviewPiece.h"
 
 #include "Engine/Player/TQAudioPlayer.h"
+#include "Model/TQWorkspace.h"
 #include "Models/TQMusicListModel.h"
 #include "Shared/TQNotificationCenter.h"
 #include "Views/TQFileListView.h"
@@ -9,7 +9,8 @@
 
 #include <QKeyEvent>
 
-namespace {
+namespace
+{
 TQAudioPlayer &player()
 {
     return TQAudioPlayer::shareAudioPlayer();
@@ -17,7 +18,31 @@ TQAudioPlayer &player()
 constexpr double kKeySeekSeconds = 5.0;
 } // namespace
 
-void TQMainAppController::playMusic(const TQMusicInfoPtr &entry)
+TQPreviewPiece::TQPreviewPiece(TQWorkspace &workspace, TQFileListView *list, TQMusicListModel *model,
+                               std::function<bool()> keyWindow, QObject *parent)
+    : QObject(parent), space(workspace), _listView(list), listModel(model), isKeyWindow(std::move(keyWindow))
+{
+    _viewStateItem = new TQItemStateView;
+    _viewStateItem->setMinimumSize(260, 44);
+    _viewStateItem->setMaximumSize(400, 44);
+    _viewStateItem->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    _viewStateItem->setSeekHandler([](double seconds) { player().seek(seconds); });
+    connect(&TQNotificationCenter::defaultCenter(), &TQNotificationCenter::notification, this,
+            &TQPreviewPiece::playerNotification);
+}
+
+void TQPreviewPiece::setAppState(int state)
+{
+    space.setEnumAppState(state);
+    emit stateChanged();
+}
+
+void TQPreviewPiece::updateVisibleCells()
+{
+    _listView->updateVisibleCells();
+}
+
+void TQPreviewPiece::playMusic(const TQMusicInfoPtr &entry)
 {
     if (!entry)
         return;
@@ -28,7 +53,7 @@ void TQMainAppController::playMusic(const TQMusicInfoPtr &entry)
     updateVisibleCells();
 }
 
-void TQMainAppController::stopPlayerWithRefreshUI()
+void TQPreviewPiece::stopPlayerWithRefreshUI()
 {
     if (!player().playingMusic())
         return;
@@ -38,38 +63,39 @@ void TQMainAppController::stopPlayerWithRefreshUI()
     updateVisibleCells();
 }
 
-void TQMainAppController::checkAndChangePlayingMusicTypeInfo(const TQMusicInfoPtr &entry)
+void TQPreviewPiece::checkAndChangePlayingMusicTypeInfo(const TQMusicInfoPtr &entry)
 {
     const TQMusicInfoPtr playing = player().playingMusic();
     if (entry && playing && !entry->strMusicType.isEmpty() && entry->isSameSource(*playing))
         playing->strMusicType = entry->strMusicType;
 }
 
-void TQMainAppController::entryWillBeRemoved(const TQMusicInfoPtr &entry)
+void TQPreviewPiece::entryWillBeRemoved(const TQMusicInfoPtr &entry)
 {
     if (player().isPlayingMusic(entry))
         stopPlayerWithRefreshUI();
 }
 
-void TQMainAppController::playerNotification(const QString &name, QObject *, const QVariantMap &userInfo)
+void TQPreviewPiece::playerNotification(const QString &name, QObject *, const QVariantMap &userInfo)
 {
     const TQMusicInfoPtr entry = TQNotificationCenter::musicInfoOf(userInfo);
     if (name == TQNotificationCenter::PlayStartNotify) {
         _viewStateItem->musicPlayerStartPlay(entry);
         updateVisibleCells();
     } else if (name == TQNotificationCenter::PlayProgressNotify) {
-        _viewStateItem->musicPlayingProgress(entry, userInfo.value(QString(TQNotificationCenter::ProgressInfoKey)).toDouble());
+        _viewStateItem->musicPlayingProgress(
+            entry, userInfo.value(QString(TQNotificationCenter::ProgressInfoKey)).toDouble());
     } else if (name == TQNotificationCenter::PlayEndNotify) {
         updateVisibleCells();
         autoPlayNext(userInfo);
     }
 }
 
-void TQMainAppController::autoPlayNext(const QVariantMap &userInfo)
+void TQPreviewPiece::autoPlayNext(const QVariantMap &userInfo)
 {
     if (userInfo.value(QString(TQNotificationCenter::ActionByUserKey)).toBool()) {
         // The player gave up by itself (a failed file, the device gone): the window goes idle.
-        if (!player().isPlaying() && enumAppState() == TQAppStatePlaying) {
+        if (!player().isPlaying() && space.enumAppState() == TQAppStatePlaying) {
             setAppState(TQAppStateIdle);
             _viewStateItem->updateForAppState(TQAppStateIdle, nullptr);
         }
@@ -96,22 +122,23 @@ void TQMainAppController::autoPlayNext(const QVariantMap &userInfo)
         _listView->scrollRowToVisible(int(index + 1));
 }
 
-QString TQMainAppController::leftButtonImage(int row, bool hovered)
+QString TQPreviewPiece::leftButtonImage(int row, bool hovered)
 {
     const TQMusicInfoPtr entry = listModel->entryAt(row);
     if (!entry)
         return {};
     if (player().isPlayingMusic(entry))
         return QStringLiteral("stop.png");
-    if (hovered && !_listView->isDragging() && enumAppState() != TQAppStateConverting
-        && enumAppState() != TQAppStateLoading && isKeyWindow())
+    const int state = space.enumAppState();
+    if (hovered && !_listView->isDragging() && state != TQAppStateConverting && state != TQAppStateLoading &&
+        isKeyWindow())
         return QStringLiteral("play.png");
     return {};
 }
 
-void TQMainAppController::leftButtonClicked(int row)
+void TQPreviewPiece::leftButtonClicked(int row)
 {
-    if (enumAppState() == TQAppStateConverting || enumAppState() == TQAppStateLoading)
+    if (space.enumAppState() == TQAppStateConverting || space.enumAppState() == TQAppStateLoading)
         return;
     const TQMusicInfoPtr entry = listModel->entryAt(row);
     if (!entry)
@@ -119,7 +146,8 @@ void TQMainAppController::leftButtonClicked(int row)
     if (player().isPlayingMusic(entry) && player().isPlaying()) {
         player().stop();
         // No entry in the notification: stopping by hand does not move on.
-        TQNotificationCenter::defaultCenter().postNotification(QString(TQNotificationCenter::PlayEndNotify), _listView);
+        TQNotificationCenter::defaultCenter().postNotification(QString(TQNotificationCenter::PlayEndNotify),
+                                                               _listView);
         setAppState(TQAppStateIdle);
         _viewStateItem->updateForAppState(TQAppStateIdle, entry);
         updateVisibleCells();
@@ -128,15 +156,15 @@ void TQMainAppController::leftButtonClicked(int row)
     playMusic(entry);
 }
 
-void TQMainAppController::rowDoubleClicked(int row)
+void TQPreviewPiece::rowDoubleClicked(int row)
 {
-    if (row >= getCurentTabMusicCount() || enumAppState() == TQAppStateConverting
-        || enumAppState() == TQAppStateLoading)
+    if (row >= listModel->rowCount() || space.enumAppState() == TQAppStateConverting ||
+        space.enumAppState() == TQAppStateLoading)
         return;
     playMusic(listModel->entryAt(row));
 }
 
-bool TQMainAppController::listKeyPressed(QKeyEvent *event)
+bool TQPreviewPiece::listKeyPressed(QKeyEvent *event)
 {
     if (event->modifiers() & ~Qt::KeypadModifier)
         return false;

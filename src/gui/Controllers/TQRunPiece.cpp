@@ -1,18 +1,15 @@
-// The window side of a conversion run and of file intake.
-#include "Controllers/TQMainAppController.h"
+#include "Controllers/TQRunPiece.h"
 
+#include "Controllers/TQFileSheet.h"
 #include "Conversion/TQConversionScheduler.h"
 #include "Import/TQFileIntake.h"
+#include "Model/TQWorkspace.h"
 #include "Platform/TQDesktopNotification.h"
-#include "Platform/TQDesktopServices.h"
 #include "Platform/TQLauncherEntry.h"
 #include "Shared/GlobalFun.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"
-#include "Views/TQFileListView.h"
 #include "Views/TQItemStateView.h"
-#include "Views/TQMainWindow.h"
-#include "Views/TQTabBarView.h"
 #include "Windows/TQLoadingSheet.h"
 #include "Windows/TQOutputFolderChooser.h"
 
@@ -39,65 +36,73 @@ QMessageBox *plainAlert(QWidget *parent, const QString &windowTitle, const QStri
 }
 } // namespace
 
-void TQMainAppController::clickStart()
+TQRunPiece::TQRunPiece(TQWorkspace &workspace, TQConversionScheduler &scheduler, TQFileIntake &intake,
+                       QWidget *window, TQItemStateView *strip, QObject *parent)
+    : QObject(parent), space(workspace), convert(scheduler), fileIntake(intake), mainWindow(window),
+      _viewStateItem(strip)
 {
-    if (enumAppState() == TQAppStateConverting) {
+}
+
+bool TQRunPiece::busy() const
+{
+    return space.enumAppState() == TQAppStateConverting || space.enumAppState() == TQAppStateLoading;
+}
+
+void TQRunPiece::clickStart()
+{
+    if (space.enumAppState() == TQAppStateConverting) {
         clickCancelAll();
         return;
     }
-    if (enumAppState() != TQAppStateIdle && enumAppState() != TQAppStatePlaying)
+    if (space.enumAppState() != TQAppStateIdle && space.enumAppState() != TQAppStatePlaying)
         return;
     if (space.getTotalNeedConvertMusic() == 0)
         return;
     auto *chooser = new TQOutputFolderChooser(mainWindow);
     chooser->setAttribute(Qt::WA_DeleteOnClose);
-    connect(chooser, &TQOutputFolderChooser::folderChosen, this, &TQMainAppController::doRealConverterTask);
+    connect(chooser, &TQOutputFolderChooser::folderChosen, this, &TQRunPiece::doRealConverterTask);
     chooser->open();
 }
 
-void TQMainAppController::doRealConverterTask(const QString &folder, bool organized, bool openWhenDone)
+void TQRunPiece::doRealConverterTask(const QString &folder, bool organized, bool openWhenDone)
 {
-    convert->doRealConverterTask(folder, organized, openWhenDone, TQConversionScheduler::runOptionsFromSettings());
+    convert.doRealConverterTask(folder, organized, openWhenDone);
 }
 
-void TQMainAppController::clickCancelAll()
+void TQRunPiece::clickCancelAll()
 {
-    convert->clickCancelAll();
-    updateVisibleCells();
+    convert.clickCancelAll();
+    emit cellsChanged();
 }
 
-void TQMainAppController::conversionDidStart()
+void TQRunPiece::conversionDidStart()
 {
-    _tabBar->setShowAddTabButton(false);
-    _tabBar->setCanCloseTabs(false);
-    setSettingPanelEnable(false);
+    emit runningChanged(true);
     _viewStateItem->slider()->setValue(0);
     _viewStateItem->priProgress()->setValue(0);
     _viewStateItem->updateForAppState(TQAppStateConverting, nullptr);
     _viewStateItem->updateConverterProgress(0);
-    updateVisibleCells();
+    emit cellsChanged();
     emit stateChanged();
 }
 
-void TQMainAppController::refreshConversionProgress(double totalProgress, bool queueHasOperations)
+void TQRunPiece::refreshConversionProgress(double totalProgress, bool queueHasOperations)
 {
     TQLauncherEntry::update(totalProgress * 100.0, queueHasOperations);
     _viewStateItem->updateConverterProgress(totalProgress * 100.0);
 }
 
-void TQMainAppController::conversionDidEnd()
+void TQRunPiece::conversionDidEnd()
 {
-    _tabBar->setShowAddTabButton(_showAddBtn);
-    _tabBar->setCanCloseTabs(true);
-    setSettingPanelEnable(true);
+    emit runningChanged(false);
     TQLauncherEntry::update(0, false);
     _viewStateItem->updateForAppState(TQAppStateIdle, nullptr);
     _viewStateItem->update();
-    updateVisibleCells();
+    emit cellsChanged();
     emit stateChanged();
 }
 
-void TQMainAppController::showConversionSummary(const QString &summary)
+void TQRunPiece::showConversionSummary(const QString &summary)
 {
     // Asked before the alert takes the focus.
     if (!mainWindow->isActiveWindow())
@@ -108,27 +113,11 @@ void TQMainAppController::showConversionSummary(const QString &summary)
     alert->open();
 }
 
-void TQMainAppController::openOutputFolder(const QString &path)
+void TQRunPiece::clickAddFiles()
 {
-    TQDesktopServices::openFolder(path);
-}
-
-QFileDialog *TQMainAppController::fileSheet(const QString &title, int fileMode, const QString &folder)
-{
-    auto *chooser = new QFileDialog(mainWindow, title, folder);
-    chooser->setFileMode(QFileDialog::FileMode(fileMode));
-    if (fileMode == QFileDialog::Directory)
-        chooser->setOption(QFileDialog::ShowDirsOnly);
-    chooser->setAttribute(Qt::WA_DeleteOnClose);
-    chooser->setWindowModality(Qt::WindowModal);
-    return chooser;
-}
-
-void TQMainAppController::clickAddFiles()
-{
-    if (enumAppState() == TQAppStateConverting || enumAppState() == TQAppStateLoading)
+    if (busy())
         return;
-    QFileDialog *chooser = fileSheet(tr("Add Files"), QFileDialog::ExistingFiles);
+    QFileDialog *chooser = TQFileSheet::create(mainWindow, tr("Add Files"), QFileDialog::ExistingFiles);
     QStringList patterns;
     for (const QString &ext : GlobalFun::getSupportedFmts())
         patterns.append(QStringLiteral("*.") + ext);
@@ -141,28 +130,28 @@ void TQMainAppController::clickAddFiles()
     chooser->open();
 }
 
-void TQMainAppController::clickAddFolder()
+void TQRunPiece::clickAddFolder()
 {
-    if (enumAppState() == TQAppStateConverting || enumAppState() == TQAppStateLoading)
+    if (busy())
         return;
-    QFileDialog *chooser = fileSheet(tr("Add Folder"), QFileDialog::Directory);
+    QFileDialog *chooser = TQFileSheet::create(mainWindow, tr("Add Folder"), QFileDialog::Directory);
     connect(chooser, &QFileDialog::fileSelected, this,
             [this](const QString &folder) { loadAndParseFiles({folder}); });
     chooser->open();
 }
 
-void TQMainAppController::loadAndParseFiles(const QStringList &paths)
+void TQRunPiece::loadAndParseFiles(const QStringList &paths)
 {
-    if (enumAppState() == TQAppStateConverting || enumAppState() == TQAppStateLoading)
+    if (busy())
         return;
-    fileIntake->loadAndParseFiles(paths);
+    fileIntake.loadAndParseFiles(paths);
 }
 
-void TQMainAppController::intakeDidStart(const QString &text)
+void TQRunPiece::intakeDidStart(const QString &text)
 {
     if (!wndProgress) {
         wndProgress = new TQLoadingSheet(mainWindow);
-        connect(wndProgress, &TQLoadingSheet::cancelClicked, this, [this] { fileIntake->cancelLoading(); });
+        connect(wndProgress, &TQLoadingSheet::cancelClicked, this, [this] { fileIntake.cancelLoading(); });
     }
     wndProgress->setText(text);
     wndProgress->setProgress(0);
@@ -170,33 +159,26 @@ void TQMainAppController::intakeDidStart(const QString &text)
     emit stateChanged();
 }
 
-void TQMainAppController::intakeDidUpdateText(const QString &text)
+void TQRunPiece::intakeDidUpdateText(const QString &text)
 {
     if (wndProgress)
         wndProgress->setText(text);
 }
 
-void TQMainAppController::intakeDidUpdateProgress(double fraction)
+void TQRunPiece::intakeDidUpdateProgress(double fraction)
 {
     if (wndProgress)
         wndProgress->setProgress(fraction);
 }
 
-void TQMainAppController::intakeDidComplete(const TQMusicList &, const TQMusicList &)
-{
-    refreshListView();
-    if (_listView->selectedRows().isEmpty())
-        _listView->setSelectedRow(0);
-}
-
-void TQMainAppController::showAlert(const QString &title, const QString &text)
-{
-    plainAlert(mainWindow, tr("Tonquil"), title, text)->open();
-}
-
-void TQMainAppController::intakeDidFinish()
+void TQRunPiece::intakeDidFinish()
 {
     if (wndProgress)
         wndProgress->finish();
     emit stateChanged();
+}
+
+void TQRunPiece::showAlert(const QString &title, const QString &text)
+{
+    plainAlert(mainWindow, tr("Tonquil"), title, text)->open();
 }

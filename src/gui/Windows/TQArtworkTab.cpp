@@ -1,5 +1,4 @@
-// The editor's artwork tab: add, delete, drops and the scale slider.
-#include "Windows/TQMetadataEditWndCtlr.h"
+#include "Windows/TQArtworkTab.h"
 
 #include "Engine/Tags/VLMAudioFile.h"
 #include "Model/TQDataEngine.h"
@@ -8,8 +7,10 @@
 #include "Views/TQDraggingImageView.h"
 #include "Views/TQImageScaling.h"
 
+#include <QBoxLayout>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStandardPaths>
@@ -59,7 +60,76 @@ QSize scaledArtworkSize(const QSize &image, const QSize &view, int value)
 
 } // namespace
 
-QImage TQMetadataEditWndCtlr::imgChangeBase() const
+TQArtworkTab::TQArtworkTab(std::function<VLMAudioFile *()> tagHandle, QWidget *parent)
+    : QWidget(parent), handle(std::move(tagHandle))
+{
+    _ivArtworkImg = new TQDraggingImageView;
+    _ivArtworkImg->setObjectName(QStringLiteral("_ivArtworkImg"));
+    _ivArtworkImg->setFixedSize(300, 300);
+    _ivArtworkImg->setDelegate(this);
+    _btnAddImg = new QPushButton(tr("&Add\u2026"));
+    _btnAddImg->setObjectName(QStringLiteral("_btnAddImg"));
+    _btnAddImg->setAccessibleName(tr("Add"));
+    _btnAddImg->setAutoDefault(false);
+    _btnDeleteImg = new QPushButton(tr("&Delete"));
+    _btnDeleteImg->setObjectName(QStringLiteral("_btnDeleteImg"));
+    _btnDeleteImg->setAccessibleName(tr("Delete"));
+    _btnDeleteImg->setAutoDefault(false);
+
+    _sldScale = new QSlider(Qt::Horizontal);
+    _sldScale->setObjectName(QStringLiteral("_sldScale"));
+    _sldScale->setRange(0, 100);
+    _sldScale->setPageStep(10);
+    _sldScale->setAccessibleName(tr("Artwork size"));
+    auto *scaleLabel = new QLabel(tr("&Size:"));
+    scaleLabel->setBuddy(_sldScale);
+
+    _lblArtworkNote = new QLabel;
+    _lblArtworkNote->setObjectName(QStringLiteral("_lblArtworkNote"));
+    _lblArtworkNote->setTextFormat(Qt::PlainText);
+    _lblArtworkNote->setWordWrap(true);
+
+    auto *side = new QVBoxLayout;
+    side->addWidget(_btnAddImg);
+    side->addWidget(_btnDeleteImg);
+    side->addStretch(1);
+    auto *top = new QHBoxLayout;
+    top->addWidget(_ivArtworkImg);
+    top->addLayout(side);
+    top->addStretch(1);
+    auto *scaleRow = new QHBoxLayout;
+    scaleRow->addWidget(scaleLabel);
+    scaleRow->addWidget(_sldScale, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(scaleRow);
+    layout->addWidget(_lblArtworkNote);
+    layout->addStretch(1);
+
+    connect(_btnAddImg, &QPushButton::clicked, this, &TQArtworkTab::clickAdd);
+    connect(_btnDeleteImg, &QPushButton::clicked, this, &TQArtworkTab::clickDelete);
+    connect(_sldScale, &QSlider::valueChanged, this, &TQArtworkTab::scaleImage);
+}
+
+void TQArtworkTab::showEntry()
+{
+    setImgChangeBaseFromEntry();
+    resetImageSlider();
+}
+
+void TQArtworkTab::updateAlbumArtworkTab()
+{
+    _ivArtworkImg->setImage(storedCover());
+}
+
+void TQArtworkTab::setEditable(bool editable)
+{
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{_btnAddImg, _btnDeleteImg, _ivArtworkImg, _sldScale})
+        control->setEnabled(editable);
+}
+
+QImage TQArtworkTab::imgChangeBase() const
 {
     if (m_basePending) {
         m_imgChangeBase = decodeCover(*m_basePending);
@@ -70,7 +140,7 @@ QImage TQMetadataEditWndCtlr::imgChangeBase() const
     return m_imgChangeBase;
 }
 
-void TQMetadataEditWndCtlr::setImgChangeBase(const QImage &image)
+void TQArtworkTab::setImgChangeBase(const QImage &image)
 {
     m_basePending.reset();
     m_imgChangeBase = image;
@@ -79,7 +149,7 @@ void TQMetadataEditWndCtlr::setImgChangeBase(const QImage &image)
     m_baseCoverPicture.reset();
 }
 
-void TQMetadataEditWndCtlr::setImgChangeBaseFromEntry()
+void TQArtworkTab::setImgChangeBaseFromEntry()
 {
     VLMAudioFile *tags = handle();
     const VLMPictureList pictures = tags ? tags->albumImg() : VLMPictureList();
@@ -93,7 +163,7 @@ void TQMetadataEditWndCtlr::setImgChangeBaseFromEntry()
     m_baseSize = size;
 }
 
-const VLMPicture &TQMetadataEditWndCtlr::baseCoverPicture()
+const VLMPicture &TQArtworkTab::baseCoverPicture()
 {
     if (!m_baseCoverPicture) {
         const QImage base = imgChangeBase(); // decoding sets the transparency
@@ -102,7 +172,7 @@ const VLMPicture &TQMetadataEditWndCtlr::baseCoverPicture()
     return *m_baseCoverPicture;
 }
 
-QImage TQMetadataEditWndCtlr::decodeCover(const VLMPicture &picture) const
+QImage TQArtworkTab::decodeCover(const VLMPicture &picture) const
 {
     if (picture.data != m_coverBytes) {
         m_coverBytes = picture.data;
@@ -111,14 +181,14 @@ QImage TQMetadataEditWndCtlr::decodeCover(const VLMPicture &picture) const
     return m_coverImage;
 }
 
-QImage TQMetadataEditWndCtlr::storedCover()
+QImage TQArtworkTab::storedCover()
 {
     VLMAudioFile *tags = handle();
     const VLMPictureList pictures = tags ? tags->albumImg() : VLMPictureList();
     return pictures.isEmpty() ? QImage() : decodeCover(pictures.last());
 }
 
-void TQMetadataEditWndCtlr::storeArtwork(const QImage &image, const VLMPicture &picture)
+void TQArtworkTab::storeArtwork(const QImage &image, const VLMPicture &picture)
 {
     VLMAudioFile *tags = handle();
     if (!tags)
@@ -129,7 +199,7 @@ void TQMetadataEditWndCtlr::storeArtwork(const QImage &image, const VLMPicture &
     m_coverImage = image;
 }
 
-void TQMetadataEditWndCtlr::clickAdd()
+void TQArtworkTab::clickAdd()
 {
     auto *chooser = new QFileDialog(this, tr("Choose Artwork"),
                                     QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
@@ -147,7 +217,7 @@ void TQMetadataEditWndCtlr::clickAdd()
     chooser->open();
 }
 
-void TQMetadataEditWndCtlr::loadArtworkFile(const QString &path)
+void TQArtworkTab::loadArtworkFile(const QString &path)
 {
     const QImage image = TQArtworkEncoding::imageFromFile(path);
     if (image.isNull()) {
@@ -161,7 +231,7 @@ void TQMetadataEditWndCtlr::loadArtworkFile(const QString &path)
     resetImageSlider();
 }
 
-void TQMetadataEditWndCtlr::clickDelete()
+void TQArtworkTab::clickDelete()
 {
     setImgChangeBase(QImage());
     _ivArtworkImg->setImage(QImage());
@@ -171,7 +241,7 @@ void TQMetadataEditWndCtlr::clickDelete()
     m_coverImage = QImage();
 }
 
-void TQMetadataEditWndCtlr::didTQDraggingImageViewAcceptDrag(TQDraggingImageView *, const QImage &image)
+void TQArtworkTab::didTQDraggingImageViewAcceptDrag(TQDraggingImageView *, const QImage &image)
 {
     _lblArtworkNote->clear();
     setImgChangeBase(image);
@@ -181,9 +251,10 @@ void TQMetadataEditWndCtlr::didTQDraggingImageViewAcceptDrag(TQDraggingImageView
     resetImageSlider();
 }
 
-void TQMetadataEditWndCtlr::resetImageSlider()
+void TQArtworkTab::resetImageSlider()
 {
-    if (!m_baseSize.isValid())
+    // Without artwork the slider stays where it is.
+    if (m_baseSize.isEmpty())
         return;
     // Both sides are measured against the well's height.
     const int wellHeight = _ivArtworkImg->height();
@@ -192,7 +263,7 @@ void TQMetadataEditWndCtlr::resetImageSlider()
     _sldScale->setValue(larger ? 100 : 0);
 }
 
-void TQMetadataEditWndCtlr::scaleImage(int value)
+void TQArtworkTab::scaleImage(int value)
 {
     const QImage base = imgChangeBase();
     if (base.isNull())

@@ -1,0 +1,291 @@
+#include "Controllers/TQFileListPiece.h"
+
+#include "Controllers/TQPreviewPiece.h"
+#include "Conversion/ConvertOperation.h"
+#include "Conversion/TQConversionScheduler.h"
+#include "Model/ITQWorkspaceView.h"
+#include "Model/TQEntryMoves.h"
+#include "Model/TQMusicListOps.h"
+#include "Model/TQWorkspace.h"
+#include "Models/TQMusicListModel.h"
+#include "Models/TQRowDragData.h"
+#include "Shared/TQLog.h"
+#include "Shared/TQNotificationCenter.h"
+#include "Views/TQFileListView.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+TQFileListPiece::TQFileListPiece(TQWorkspace &workspace, TQConversionScheduler &scheduler,
+                                 ITQWorkspaceView *view, QWidget *parent)
+    : QObject(parent), space(workspace), convert(scheduler), view(view)
+{
+    listModel = new TQMusicListModel(space, this);
+    _listView = new TQFileListView(parent);
+    _listView->setOwner(this);
+    _listView->setMusicModel(listModel);
+    connect(_listView, &TQFileListView::selectionDidChange, this, [this] {
+        TQLog("Selection changed");
+        emit selectionChanged();
+    });
+    connect(&TQNotificationCenter::defaultCenter(), &TQNotificationCenter::tableViewAcceptDragIn, this,
+            &TQFileListPiece::removeDragOutFiles);
+}
+
+bool TQFileListPiece::running() const
+{
+    return space.enumAppState() == TQAppStateConverting;
+}
+
+void TQFileListPiece::showFormat(const QString &name)
+{
+    _listView->setForFmtName(name);
+    listModel->setFormatName(name);
+    refreshListView();
+    if (getCurentTabMusicCount() > 0)
+        _listView->setSelectedRow(0);
+}
+
+int TQFileListPiece::getCurentTabMusicCount() const
+{
+    const TQMusicList *list = space.getCurTableDatasource();
+    return list ? int(list->size()) : 0;
+}
+
+bool TQFileListPiece::isSelectedMusic() const
+{
+    return !_listView->selectedRows().isEmpty();
+}
+
+void TQFileListPiece::refreshListView()
+{
+    listModel->reload();
+    _listView->viewport()->update();
+    emit listChanged();
+}
+
+void TQFileListPiece::updateVisibleCells()
+{
+    _listView->updateVisibleCells();
+}
+
+TQMusicInfoPtr TQFileListPiece::takeFirstSelectedEntry()
+{
+    const QList<int> rows = _listView->selectedRows();
+    if (rows.isEmpty())
+        return nullptr;
+    if (rows.size() > 1)
+        _listView->setSelectedRow(rows.first());
+    return listModel->entryAt(rows.first());
+}
+
+void TQFileListPiece::clickDeleteFile()
+{
+    TQMusicList *list = space.getCurTableDatasource();
+    const QList<int> rows = _listView->selectedRows();
+    if (!list || rows.isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    TQMusicList selected;
+    for (int row : rows) {
+        if (row < list->size())
+            selected.append(list->at(row));
+    }
+    const int first = rows.first();
+    TQMusicListOps::removeFileFromFiles(selected, *list, view);
+    refreshListView();
+    if (!list->isEmpty())
+        _listView->setSelectedRow(qMin(first, int(list->size()) - 1));
+}
+
+void TQFileListPiece::clickClear()
+{
+    TQMusicList *list = space.getCurTableDatasource();
+    if (!list || list->isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    const TQMusicList snapshot = *list;
+    TQMusicListOps::removeFileFromFiles(snapshot, *list, view);
+    refreshListView();
+}
+
+void TQFileListPiece::moveSelectedTo(int direction)
+{
+    const int count = getCurentTabMusicCount();
+    const int row = _listView->selectedRow();
+    if (row < 0) {
+        if (count > 0)
+            _listView->setSelectedRow(direction <= 0 ? 0 : count - 1);
+        return;
+    }
+    if ((row == 0 && direction > 0) || (row == count - 1 && direction < 0)) {
+        QApplication::beep();
+        return;
+    }
+    _listView->setSelectedRow(direction <= 0 ? row + 1 : row - 1);
+}
+
+QMimeData *TQFileListPiece::mimeDataForRows(const QList<int> &rows)
+{
+    if (running())
+        return nullptr;
+    const TQMusicList *list = space.getCurTableDatasource();
+    if (!list)
+        return nullptr;
+    TQMusicList entries;
+    for (int row : rows) {
+        if (row >= 0 && row < list->size())
+            entries.append(list->at(row));
+    }
+    if (entries.isEmpty())
+        return nullptr;
+    QMimeData *data = TQRowDragData::mimeData(entries);
+    if (data) {
+        QStringList names;
+        for (const TQMusicInfoPtr &entry : std::as_const(entries))
+            names.append(entry->strFilePath);
+        TQLog("the files = %s", qUtf8Printable(names.join(QStringLiteral(", "))));
+    }
+    return data;
+}
+
+bool TQFileListPiece::validateDrop()
+{
+    return !running();
+}
+
+bool TQFileListPiece::acceptDrop(const QMimeData *data, int row, TQDropPosition position)
+{
+    if (running())
+        return false;
+    if (!data->hasFormat(QString(TQRowDragData::MimeType)) && data->hasUrls()) {
+        QStringList paths;
+        for (const QUrl &url : data->urls()) {
+            if (url.isLocalFile())
+                paths.append(url.toLocalFile());
+        }
+        if (!paths.isEmpty())
+            emit filesDropped(paths);
+    }
+    const auto entries = TQRowDragData::entries(data);
+    if (!entries)
+        return true;
+    TQMusicList *list = space.getCurTableDatasource();
+    if (!list)
+        return true;
+    const int insertAt = position == TQDropPosition::On ? row + 1 : row;
+    const QString from = entries->first()->getStrMusicType();
+    if (from == space.getSelectedMusicFormat())
+        TQEntryMoves::reorderEntries(*list, *entries, insertAt);
+    else
+        dragMusicInfosFromFormatToFileContainer(*entries, from, space.getSelectedMusicFormat(), insertAt);
+    refrushTabelAfterDragMusicInfosToRow(*entries, row);
+    return true;
+}
+
+QString TQFileListPiece::hoverButtonImage(int)
+{
+    if (_listView->isDragging() || space.enumAppState() == TQAppStateLoading)
+        return {};
+    // During a run the button cancels, on every row; outside one it edits the row's tags.
+    if (running())
+        return QStringLiteral("cancel");
+    return _listView->window()->isActiveWindow() ? QStringLiteral("right_edit") : QString();
+}
+
+void TQFileListPiece::rightButtonClicked(int row)
+{
+    const int state = space.enumAppState();
+    if (state == TQAppStateIdle || state == TQAppStatePlaying) {
+        const TQMusicInfoPtr entry = listModel->entryAt(row);
+        const TQMusicList *list = space.getCurTableDatasource();
+        const int found = entry && list ? TQMusicListOps::indexMusicItemInArray(entry, *list) : -1;
+        if (found >= 0) {
+            _listView->setSelectedRow(found);
+            updateVisibleCells();
+        }
+        emit editRequested();
+        return;
+    }
+    if (state != TQAppStateConverting)
+        return;
+    // A row that has ended has nothing left to cancel.
+    if (const auto operation = convert.findOperationForMusicInfo(listModel->entryAt(row)))
+        operation->cancel();
+}
+
+void TQFileListPiece::fillContextMenu(QMenu *menu, int row)
+{
+    if (running()) {
+        if (convert.findOperationForMusicInfo(listModel->entryAt(row)))
+            menu->addAction(tr("Cancel Conversion"), this, [this, row] { rightButtonClicked(row); });
+        return;
+    }
+    if (space.enumAppState() == TQAppStateLoading)
+        return;
+    menu->addAction(tr("Edit Tags…"), this, &TQFileListPiece::editRequested);
+    menu->addAction(tr("File Info"), this, &TQFileListPiece::infoRequested);
+    menu->addSeparator();
+    menu->addAction(tr("Remove from List"), this, &TQFileListPiece::clickDeleteFile);
+    menu->addAction(tr("Clear List"), this, &TQFileListPiece::clickClear);
+}
+
+QString TQFileListPiece::leftButtonImage(int row, bool hovered)
+{
+    return preview ? preview->leftButtonImage(row, hovered) : QString();
+}
+
+void TQFileListPiece::leftButtonClicked(int row)
+{
+    if (preview)
+        preview->leftButtonClicked(row);
+}
+
+bool TQFileListPiece::listKeyPressed(QKeyEvent *event)
+{
+    return preview && preview->listKeyPressed(event);
+}
+
+void TQFileListPiece::rowDoubleClicked(int row)
+{
+    if (preview)
+        preview->rowDoubleClicked(row);
+}
+
+void TQFileListPiece::dragMusicInfosFromFormatToFileContainer(const TQMusicList &entries,
+                                                              const QString &fromFormat,
+                                                              const QString &toFormat, int row)
+{
+    if (entries.isEmpty())
+        return;
+    TQEntryMoves::dragMusicInfosToFileContainer(space, view, entries, toFormat, row,
+                                                &TQPreviewPiece::checkAndChangePlayingMusicTypeInfo);
+    refreshListView();
+    TQNotificationCenter::defaultCenter().postTableViewAcceptDragIn(this, entries, fromFormat);
+}
+
+void TQFileListPiece::removeDragOutFiles(QObject *, const TQMusicList &entries, const QString &format)
+{
+    if (TQEntryMoves::removeDragOutFiles(space, view, entries, format))
+        refreshListView();
+}
+
+void TQFileListPiece::refrushTabelAfterDragMusicInfosToRow(const TQMusicList &entries, int)
+{
+    _listView->setAllRowsNoDropHighlight();
+    refreshListView();
+    const TQMusicList *list = space.getCurTableDatasource();
+    if (!list)
+        return;
+    QList<int> rows;
+    for (const TQMusicInfoPtr &entry : entries) {
+        const int row = TQMusicListOps::indexMusicItemInArray(entry, *list);
+        if (row >= 0)
+            rows.append(row);
+    }
+    _listView->setSelectedRows(rows);
+}

@@ -1,0 +1,6 @@
+#include "Windows/AppGotoCell.h"
+
+AppGotoCell::AppGotoCell(QWidget *parent) : QPushButton(QStringLiteral("View in Appstore"), parent)
+{
+    setAutoDefault(false);
+}
