@@ -9,7 +9,8 @@
 #include <cstdio>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 void writeStderr(const QString &text)
 {
@@ -21,12 +22,13 @@ void writeStderr(const QString &text)
 } // namespace
 
 CliConvertView::CliConvertView(CliOutput &output, const QString &formatName, bool countSkipped)
-    : output(output), formatName(formatName), liveLine(::isatty(STDERR_FILENO) == 1), countSkipped(countSkipped)
+    : output(output), formatName(formatName), liveLine(::isatty(STDERR_FILENO) == 1),
+      countSkipped(countSkipped)
 {
 }
 
 void CliConvertView::writeEntry(const QString &source, const QString &outputPath, const QString &state,
-                                bool copied)
+                                bool copied, const QString &error)
 {
     if (output.isJson()) {
         CliRecord record;
@@ -36,6 +38,8 @@ void CliConvertView::writeEntry(const QString &source, const QString &outputPath
         record.addJsonOnly(QStringLiteral("state"), state);
         if (copied)
             record.addJsonOnly(QStringLiteral("copied"), true);
+        if (!error.isEmpty())
+            record.addJsonOnly(QStringLiteral("error"), error);
         output.write(record);
         return;
     }
@@ -46,6 +50,8 @@ void CliConvertView::writeEntry(const QString &source, const QString &outputPath
     QString line = state + (copied ? QLatin1String(" (copied): ") : QLatin1String(": ")) + source;
     if (!outputPath.isEmpty())
         line += QLatin1String(" -> ") + outputPath;
+    if (!error.isEmpty())
+        line += QLatin1String("\n  ") + error;
     writeStderr(line + QLatin1Char('\n'));
 }
 
@@ -60,9 +66,7 @@ void CliConvertView::clearLiveLine()
 void CliConvertView::intakeDidSkipPath(const QString &path, const QString &reason)
 {
     ++m_notLoaded;
-    writeEntry(path, QString(), QStringLiteral("notLoaded"));
-    if (!output.isJson())
-        writeStderr(QLatin1String("  ") + reason + QLatin1Char('\n'));
+    writeEntry(path, QString(), QStringLiteral("notLoaded"), false, reason);
 }
 
 void CliConvertView::intakeDidComplete(const TQMusicList &, const TQMusicList &failedEntries)
@@ -83,11 +87,13 @@ void CliConvertView::refreshConversionProgress(double totalProgress, bool)
     if (!liveLine)
         return;
     const int done = m_converted + m_failed + m_canceled + m_skipped;
-    QString line = QStringLiteral("\r\x1b[K%1% %2/%3 files").arg(int(totalProgress * 100.0)).arg(done).arg(m_total);
+    QString line =
+        QStringLiteral("\r\x1b[K%1% %2/%3 files").arg(int(totalProgress * 100.0)).arg(done).arg(m_total);
     if (totalProgress > 0.0 && totalProgress < 1.0) {
         const double elapsed = clock.elapsed() / 1000.0;
-        line += QLatin1String(", ") + GlobalFun::getTimeStringBySecond(elapsed * (1.0 - totalProgress) / totalProgress)
-            + QLatin1String(" left");
+        line += QLatin1String(", ") +
+                GlobalFun::getTimeStringBySecond(elapsed * (1.0 - totalProgress) / totalProgress) +
+                QLatin1String(" left");
     }
     writeStderr(line);
     liveLineShown = true;
@@ -111,7 +117,8 @@ void CliConvertView::conversionEntryDidFinish(const TQMusicInfoPtr &entry, const
         word = QStringLiteral("failed");
     }
     const bool copied = state == 5 && entry->mediaInfo->bAudioCopied();
-    writeEntry(entry->strFilePath, state == 5 || state == 7 ? outputPath : QString(), word, copied);
+    const QString error = state == 6 && entry->mediaInfo ? entry->mediaInfo->strFailReason() : QString();
+    writeEntry(entry->strFilePath, state == 5 || state == 7 ? outputPath : QString(), word, copied, error);
 }
 
 void CliConvertView::showConversionSummary(const QString &summary)

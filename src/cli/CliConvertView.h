@@ -32,7 +32,9 @@ public:
     void setTotal(int total) { m_total = total; }
 
 private:
-    void writeEntry(const QString &source, const QString &output, const QString &state, bool copied = false);
+    /// error: the reason of a failed or not loaded entry, when one is known.
+    void writeEntry(const QString &source, const QString &output, const QString &state, bool copied = false,
+                    const QString &error = QString());
     void clearLiveLine();
 
     CliOutput &output;

@@ -60,6 +60,9 @@ public:
                                            const QString &outputPath);
     static QStringList transcoderArguments(const QString &transcoder, const LSMedia &media,
                                            const QString &outputPath, const AudioPath &path);
+    /// A path as the transcoder must read it: as a file, never as a protocol ("pipe:0.ogg")
+    /// or an option. Absolute when it can be made so, else with the "file:" prefix.
+    static QString transcoderPathArgument(const QString &path);
     /// The channel count the transcoder is given: stereo above 192 kbps for lossy encoders.
     static int outputChannels(const LSMedia &media);
     static bool isLosslessEncoder(const QString &codec);

@@ -17,7 +17,8 @@
 #include <cstring>
 #include <sys/stat.h>
 
-namespace {
+namespace
+{
 constexpr int kMaxFailedNames = 11;
 }
 
@@ -52,7 +53,8 @@ QList<TQFileIntake::Candidate> TQFileIntake::candidates(const QStringList &paths
     const bool vobAllowed = TQSettings::open()->value(SettingsKeys::AppSupportVob, false).toBool();
     QList<Candidate> candidates;
     for (const QString &path : paths) {
-        struct stat info {};
+        struct stat info {
+        };
         if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
             const QString reason = QString::fromLocal8Bit(std::strerror(errno));
             TQLog("lstat error %s", qUtf8Printable(reason));
@@ -62,8 +64,16 @@ QList<TQFileIntake::Candidate> TQFileIntake::candidates(const QStringList &paths
         }
         if (S_ISDIR(info.st_mode)) {
             const QString root = QFileInfo(QDir::cleanPath(path)).path();
-            for (const QString &file : GlobalFun::fileListAtDirenctoryFilter(path, GlobalFun::getSupportedFmts()))
+            const QStringList files =
+                GlobalFun::fileListAtDirenctoryFilter(path, GlobalFun::getSupportedFmts());
+            for (const QString &file : files)
                 candidates.append({file, root});
+            // Every given path has its outcome: a folder that gives nothing says why.
+            if (files.isEmpty() && view) {
+                const QString error = GlobalFun::folderListingError(path);
+                view->intakeDidSkipPath(path,
+                                        error.isEmpty() ? QStringLiteral("No media files in folder") : error);
+            }
             continue;
         }
         if (QFileInfo(path).suffix().compare(QLatin1String("vob"), Qt::CaseInsensitive) == 0 && !vobAllowed)
@@ -89,7 +99,8 @@ void TQFileIntake::loadAndParseFiles(const QStringList &paths)
     mediaLoader->setDelegate(this);
 
     QList<Candidate> found = candidates(paths);
-    if (const TQMusicList *existing = workspace.getDataForFormat(intakeFormat); existing && !existing->isEmpty()) {
+    if (const TQMusicList *existing = workspace.getDataForFormat(intakeFormat);
+        existing && !existing->isEmpty()) {
         QSet<QString> held;
         for (const TQMusicInfoPtr &entry : *existing)
             held.insert(entry->strFilePath);
@@ -225,8 +236,9 @@ int TQFileIntake::indexMusicItemInArray(const TQMusicInfoPtr &entry, const TQMus
     return -1;
 }
 
-std::optional<TQMusicList> TQFileIntake::getDuplicateFilesInSelectedTableView(
-    const std::optional<TQMusicList> &entries, const TQMusicList &list)
+std::optional<TQMusicList>
+TQFileIntake::getDuplicateFilesInSelectedTableView(const std::optional<TQMusicList> &entries,
+                                                   const TQMusicList &list)
 {
     if (!entries)
         return std::nullopt;

@@ -31,7 +31,8 @@ LSMedia::LSMedia(const LSMedia &other)
       m_dProgress(other.dProgress()), m_dLeftTime(other.dLeftTime()),
       m_strDescription(other.m_strDescription), m_strOutFileName(other.m_strOutFileName),
       m_strOutFileExt(other.m_strOutFileExt), m_bAudioCopied(other.bAudioCopied()),
-      m_dTrackGain(other.dTrackGain()), m_dTrackPeak(other.dTrackPeak())
+      m_dTrackGain(other.dTrackGain()), m_dTrackPeak(other.dTrackPeak()),
+      m_strFailReason(other.m_strFailReason)
 {
 }
 

@@ -46,6 +46,10 @@ public:
     /// The last conversion copied the audio stream instead of encoding it.
     bool bAudioCopied() const { return m_bAudioCopied; }
     void setBAudioCopied(bool v) { m_bAudioCopied = v; }
+    /// Why the last conversion failed, when something more than its state says it
+    /// ("File name too long"); empty otherwise.
+    QString strFailReason() const { return m_strFailReason.get(); }
+    void setStrFailReason(const QString &v) { m_strFailReason.set(v); }
     /// ReplayGain of the last conversion's source, dB and linear peak; NaN when not measured.
     double dTrackGain() const { return m_dTrackGain; }
     void setDTrackGain(double v) { m_dTrackGain = v; }
@@ -60,7 +64,8 @@ public:
     QString description() const;
 
 private:
-    struct Decoded {};
+    struct Decoded {
+    };
     explicit LSMedia(Decoded); ///< decoding does not run the creation defaults
 
     std::atomic<bool> m_bSampeQuality{false};
@@ -79,4 +84,5 @@ private:
     std::atomic<bool> m_bAudioCopied{false};
     std::atomic<double> m_dTrackGain{std::numeric_limits<double>::quiet_NaN()};
     std::atomic<double> m_dTrackPeak{std::numeric_limits<double>::quiet_NaN()};
+    Locked<QString> m_strFailReason;
 };

@@ -73,6 +73,9 @@ QVariant TQMusicListModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole: {
         const QString tip = TQStateButton::lookForProgress(entry->dConvertProgress).toolTip;
         const bool copied = entry->mediaInfo && entry->mediaInfo->bAudioCopied();
+        const QString reason = entry->mediaInfo ? entry->mediaInfo->strFailReason() : QString();
+        if (entry->dConvertProgress == -4.0 && !reason.isEmpty())
+            return QString(tip + QStringLiteral(": ") + reason);
         return copied && entry->dConvertProgress == 100.0 ? tip + QStringLiteral(" (copied)") : tip;
     }
     case ArtistRole:

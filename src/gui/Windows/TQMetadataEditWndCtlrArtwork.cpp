@@ -1,6 +1,7 @@
 // The editor's artwork tab: add, delete, drops and the scale slider.
 #include "Windows/TQMetadataEditWndCtlr.h"
 
+#include "Common/Util/TQUserDirs.h"
 #include "Engine/Tags/VLMAudioFile.h"
 #include "Model/TQDataEngine.h"
 #include "Shared/TQLog.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QStandardPaths>
 
 namespace
 {
@@ -132,7 +132,7 @@ void TQMetadataEditWndCtlr::storeArtwork(const QImage &image, const VLMPicture &
 void TQMetadataEditWndCtlr::clickAdd()
 {
     auto *chooser = new QFileDialog(this, tr("Choose Artwork"),
-                                    QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+                                    TQUserDirs::writableLocation(QStandardPaths::PicturesLocation));
     chooser->setObjectName(QStringLiteral("_dlgAddImg"));
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     chooser->setWindowModality(Qt::WindowModal);
