@@ -170,38 +170,39 @@ CliCommand cliConvertCommand()
 {
     CliCommand command;
     command.name = QStringLiteral("convert");
-    command.synopsis = QStringLiteral("--format NAME [--samplerate T] [--bitrate T] [--channels T] [--library]\n"
-                                      "        [--jobs N] [--output DIR] [--organize] [--keep-folders] [--skip-existing]\n"
-                                      "        [--replaygain] [--copy-audio] [--json] [--] PATH...");
+    command.synopsis = QStringLiteral("--format NAME [OPTION]... [--json] [--] PATH...");
     command.summary = QStringLiteral("Convert media files to one output format.");
     command.details = QStringLiteral(
-        "The paths are loaded like files dropped into the format's tab (folders are searched\n"
-        "for accepted media files) and converted with that format's settings from the catalogue.\n"
-        "--samplerate, --bitrate and --channels take titles from the format's choices, as\n"
-        "`tonquil-cli formats` lists them (\"192\", \"Use Source\", \"Stereo\").\n"
-        "--jobs defaults to the preference com.tq.MaxTastKey (5 when unset); --output to the last\n"
-        "output folder of the program, else ~/Music/Tonquil. --organize adds a subfolder per format.\n"
-        "Existing files are never overwritten: a taken name gets (1), (2), ...\n"
+        "The paths are loaded like files dropped into the format's tab (folders are\n"
+        "searched for media files) and converted with that format's settings from the\n"
+        "catalogue. --samplerate, --bitrate and --channels take titles from the format's\n"
+        "choices, as `tonquil-cli formats` lists them (\"192\", \"Use Source\", \"Stereo\").\n"
+        "--jobs defaults to the preference com.tq.MaxTastKey (5 when unset); --output to\n"
+        "the last output folder of the program, else Tonquil in the XDG music folder\n"
+        "(~/Music/Tonquil). --organize adds a subfolder per format.\n"
+        "Existing files are never overwritten: a taken name gets (1), (2), ...; a name is\n"
+        "shortened to fit 255 bytes.\n"
         "--keep-folders: a file found in a given folder keeps its path below that folder\n"
         "(OUT/Music/A/x.mp3 for Music/A/x.flac); a file given by itself goes to the top.\n"
-        "--skip-existing: a source whose output exists, holds audio and is newer is skipped; a\n"
-        "source newer than its output is converted again and replaces it once complete (the\n"
-        "old output stays when that fails). This is the one case where a file is replaced.\n"
-        "--replaygain: REPLAYGAIN_TRACK_GAIN/PEAK from the same pass, and REPLAYGAIN_ALBUM_GAIN/PEAK\n"
-        "per source folder when the run ends.\n"
-        "--copy-audio: when the source already has the format's codec and the settings keep its\n"
-        "values (\"Use Source\"), the audio stream is copied instead of encoded.\n"
-        "Progress: on a terminal one live line on stderr, otherwise one line per finished file.\n"
-        "The run's summary sentence goes to stdout.\n"
-        "JSON: one line per entry when it ends, {\"source\",\"output\",\"format\",\"state\"} with state\n"
-        "\"converted\", \"failed\", \"canceled\", \"notLoaded\" or \"skipped\" (output null unless\n"
-        "converted or skipped), and \"copied\":true after the state when the audio was copied; then\n"
-        "{\"summary\",\"converted\",\"failed\",\"canceled\",\"notLoaded\"}, with \"skipped\" last\n"
-        "under --skip-existing.\n"
-        "Exit status: 0 when every file converted or was skipped, 1 when any failed, was cancelled\n"
-        "or did not load,\n"
-        "2 for a usage error, 130 after SIGINT or SIGTERM (every conversion is cancelled and its\n"
-        "partial output removed).");
+        "--skip-existing: a source whose output exists, holds audio and is newer is\n"
+        "skipped; a source newer than its output is converted again and replaces it once\n"
+        "complete (the old output stays when that fails). This is the one case where a\n"
+        "file is replaced.\n"
+        "--replaygain: REPLAYGAIN_TRACK_GAIN/PEAK from the same pass, and\n"
+        "REPLAYGAIN_ALBUM_GAIN/PEAK per source folder when the run ends.\n"
+        "--copy-audio: when the source already has the format's codec and the settings\n"
+        "keep its values (\"Use Source\"), the audio stream is copied instead of encoded.\n"
+        "Progress: on a terminal one live line on stderr, otherwise one line per finished\n"
+        "file. The run's summary sentence goes to stdout.\n"
+        "JSON: one line per entry when it ends, {\"source\",\"output\",\"format\",\"state\"} with\n"
+        "state \"converted\", \"failed\", \"canceled\", \"notLoaded\" or \"skipped\" (output null\n"
+        "unless converted or skipped), \"copied\":true after the state when the audio was\n"
+        "copied, and \"error\" with the reason of a failed or not loaded entry when known;\n"
+        "then {\"summary\",\"converted\",\"failed\",\"canceled\",\"notLoaded\"}, with \"skipped\"\n"
+        "last under --skip-existing.\n"
+        "Exit status: 0 when every file converted or was skipped, 1 when any failed, was\n"
+        "cancelled or did not load, 2 for a usage error, 130 after SIGINT or SIGTERM\n"
+        "(every conversion is cancelled and its partial output removed).");
     command.paths = CliCommand::Paths::OneOrMore;
     command.options = {
         {QStringLiteral("format"), QStringLiteral("NAME"), QStringLiteral("Output format, e.g. MP3 (required).")},
