@@ -56,6 +56,9 @@ bool headerSuffices(const AVFormatContext *ctx, int index)
            durationOf(ctx, st) > 0;
 }
 
+/// A size over duration that no audio has: more than the audio in the file.
+constexpr double kImplausible = -1;
+
 /// The highest rate audio of these parameters can have: 32-bit PCM.
 double pcmCeiling(const AVCodecParameters *par)
 {
@@ -65,7 +68,7 @@ double pcmCeiling(const AVCodecParameters *par)
 /// A rate the file states or that follows exactly from the stream: the stream's own,
 /// PCM's from its sample format, or, when the audio is the file's only stream, the
 /// whole file less its cover pictures over the duration, when that is a rate audio can
-/// have. 0 when none applies.
+/// have (else kImplausible). 0 when none applies.
 double statedBitrate(const AVFormatContext *ctx, const AVStream *st, qint64 fileSize, double duration)
 {
     const AVCodecParameters *par = st->codecpar;
@@ -84,9 +87,7 @@ double statedBitrate(const AVFormatContext *ctx, const AVStream *st, qint64 file
             return 0;
     }
     const double rate = fileSize > pictureBytes ? double(fileSize - pictureBytes) * 8.0 / duration : 0;
-    // Past 32-bit PCM the size holds more than the audio (a file padded with zeros, say):
-    // the packets' own rate is measured instead.
-    return rate <= pcmCeiling(par) ? rate : 0;
+    return rate <= pcmCeiling(par) ? rate : kImplausible;
 }
 
 /// The audio packets' bytes over their first seconds, for files whose other streams
@@ -184,7 +185,9 @@ bool KSMediaInfo::dumpMediaInfoError(KSMediaInfoItem &item, QString *error)
 
     double duration = durationOf(ctx, ctx->streams[index]);
     double bitrate = statedBitrate(ctx, ctx->streams[index], input.fileSize(), duration);
-    if (bitrate <= 0 && !streamInfo) {
+    // Past a rate audio can have, the size holds more than the audio (a file padded with
+    // zeros): reading on for stream information would only read the padding.
+    if (bitrate == 0 && !streamInfo) {
         // Decoders state some rates that headers leave out (Vorbis in Matroska).
         findStreamInfo();
         if (index < 0 || input.limitHit() != KSProbeInput::Limit::None) {
