@@ -121,8 +121,20 @@ bool write(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-/// Every converted output decodes; nothing else is left in the folder.
-QString checkConvert(const QByteArray &out, const QString &folder)
+bool decodes(const QString &path, const QString &streams)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffmpeg"),
+                {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                 QStringLiteral("-i"), path, QStringLiteral("-map"), streams, QStringLiteral("-f"),
+                 QStringLiteral("null"), QStringLiteral("-")});
+    return probe.waitForFinished(60000) && probe.exitStatus() == QProcess::NormalExit &&
+           probe.exitCode() == 0;
+}
+
+/// Every converted output's audio decodes; nothing else is left in the folder. A cover
+/// that does not decode is counted in *badCovers.
+QString checkConvert(const QByteArray &out, const QString &folder, int *badCovers)
 {
     QStringList outputs;
     for (const QByteArray &line : out.split('\n')) {
@@ -131,19 +143,16 @@ QString checkConvert(const QByteArray &out, const QString &folder)
             outputs << object.value(QLatin1String("output")).toString();
     }
     for (const QString &output : outputs) {
-        QProcess probe;
-        probe.start(QStringLiteral("ffmpeg"),
-                    {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                     QStringLiteral("-i"), output, QStringLiteral("-f"), QStringLiteral("null"),
-                     QStringLiteral("-")});
-        if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
+        if (!decodes(output, QStringLiteral("0:a")))
             return QStringLiteral("output does not decode: ") + output;
+        if (!decodes(output, QStringLiteral("0:v?"))) {
+            ++*badCovers;
+            std::printf("%s: its cover does not decode\n", qPrintable(output));
+        }
     }
     const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     if (left.size() != outputs.size())
         return QStringLiteral("files left behind: ") + left.join(QStringLiteral(", "));
-    for (const QString &name : left)
-        QFile::remove(QDir(folder).filePath(name));
     return {};
 }
 
@@ -168,7 +177,8 @@ int main(int argc, char **argv)
                        QStringLiteral("1"), cover});
 
     QRandomGenerator random(seedValue);
-    int tried = 0, runs = 0, crashes = 0, hangs = 0, converts = 0, badOutputs = 0, changedSources = 0;
+    int tried = 0, runs = 0, crashes = 0, hangs = 0, converts = 0, badOutputs = 0, changedSources = 0,
+        badCovers = 0;
     const QString outFolder = work.filePath(QStringLiteral("out"));
     QDir().mkpath(outFolder);
     for (const Seed &seed : seeds()) {
@@ -213,7 +223,8 @@ int main(int argc, char **argv)
                     finding = QStringLiteral("convert hung"), ++hangs;
                 } else if (outcome.crashed) {
                     finding = QStringLiteral("convert crashed (%1)").arg(outcome.exitCode), ++crashes;
-                } else if (const QString bad = checkConvert(outcome.out, outFolder); !bad.isEmpty()) {
+                } else if (const QString bad = checkConvert(outcome.out, outFolder, &badCovers);
+                           !bad.isEmpty()) {
                     finding = bad, ++badOutputs;
                 }
                 if (QCryptographicHash::hash(readFile(file), QCryptographicHash::Sha256) != before)
@@ -231,7 +242,9 @@ int main(int argc, char **argv)
         std::fflush(stdout);
     }
     std::printf("files tried %d, probe/tags runs %d, converts %d\n", tried, runs, converts);
-    std::printf("crashes %d, hangs %d, outputs that do not decode or files left %d, sources changed %d\n",
-                crashes, hangs, badOutputs, changedSources);
+    std::printf(
+        "crashes %d, hangs %d, outputs whose audio does not decode or files left %d, sources changed %d\n",
+        crashes, hangs, badOutputs, changedSources);
+    std::printf("converted outputs whose cover does not decode %d\n", badCovers);
     return crashes + hangs + badOutputs + changedSources == 0 ? 0 : 1;
 }

@@ -52,7 +52,9 @@ private slots:
             chooser.chooseFolder(dir.path());
             keep->click();
             skip->click();
-            chooser.findChild<QDialogButtonBox *>(QStringLiteral("_boxButtons"))->button(QDialogButtonBox::Ok)->click();
+            chooser.findChild<QDialogButtonBox *>(QStringLiteral("_boxButtons"))
+                ->button(QDialogButtonBox::Ok)
+                ->click();
         }
         const TQRunOptions options = TQConversionScheduler::runOptionsFromSettings();
         QVERIFY(options.keepFolders && options.skipExisting);
@@ -116,6 +118,11 @@ private slots:
         QCOMPARE(model.data(row, Qt::ToolTipRole).toString(), QStringLiteral("finish (copied)"));
         entry->dConvertProgress = -5.0;
         QCOMPARE(model.data(row, Qt::ToolTipRole).toString(), QStringLiteral("skipped"));
+        // A failed row says why, when the conversion knows.
+        entry->dConvertProgress = -4.0;
+        QCOMPARE(model.data(row, Qt::ToolTipRole).toString(), QStringLiteral("error"));
+        entry->mediaInfo->setStrFailReason(QStringLiteral("File name too long"));
+        QCOMPARE(model.data(row, Qt::ToolTipRole).toString(), QStringLiteral("error: File name too long"));
     }
 };
 
