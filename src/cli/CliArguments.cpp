@@ -58,7 +58,8 @@ QString optionLines(const QList<CliOptionSpec> &options)
 {
     QList<QPair<QString, QString>> rows{
         {QStringLiteral("--json"), QStringLiteral("One compact JSON object per line, in argument order.")},
-        {QStringLiteral("-h, --help"), QStringLiteral("Show this help; after a command, the command's help.")},
+        {QStringLiteral("-h, --help"),
+         QStringLiteral("Show this help; after a command, the command's help.")},
         {QStringLiteral("--"),
          QStringLiteral("End of options: later arguments are paths, also when they start with '-'.")},
     };

@@ -66,8 +66,8 @@ void ConvertOperation::setTranscoderPath(const QString &path)
 
 bool ConvertOperation::isLosslessEncoder(const QString &codec)
 {
-    return codec == QLatin1String("flac") || codec == QLatin1String("alac") ||
-           codec.startsWith(QLatin1String("pcm_"));
+    return codec == QLatin1String("flac") || codec == QLatin1String("alac")
+        || codec.startsWith(QLatin1String("pcm_"));
 }
 
 int ConvertOperation::outputChannels(const LSMedia &media)
@@ -99,14 +99,8 @@ QStringList ConvertOperation::transcoderArguments(const QString &transcoder, con
     const QString input = transcoderPathArgument(media.filePath());
     const QString output = transcoderPathArgument(outputPath);
     if (path.copyAudio) {
-        QStringList args{transcoder,
-                         QStringLiteral("-i"),
-                         input,
-                         QStringLiteral("-vn"),
-                         QStringLiteral("-c:a"),
-                         QStringLiteral("copy"),
-                         QStringLiteral("-y"),
-                         output};
+        QStringList args{transcoder,          QStringLiteral("-i"), input,                QStringLiteral("-vn"),
+                         QStringLiteral("-c:a"), QStringLiteral("copy"), QStringLiteral("-y"), output};
         // A copied stream is not decoded: a second output of the same run decodes it for the filter.
         if (path.replayGain)
             args << QStringLiteral("-vn") << QStringLiteral("-af") << replayGain << QStringLiteral("-f")

@@ -17,8 +17,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
-namespace
-{
+namespace {
 constexpr int kMaxFailedNames = 11;
 }
 
@@ -53,8 +52,7 @@ QList<TQFileIntake::Candidate> TQFileIntake::candidates(const QStringList &paths
     const bool vobAllowed = TQSettings::open()->value(SettingsKeys::AppSupportVob, false).toBool();
     QList<Candidate> candidates;
     for (const QString &path : paths) {
-        struct stat info {
-        };
+        struct stat info {};
         if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
             const QString reason = QString::fromLocal8Bit(std::strerror(errno));
             TQLog("lstat error %s", qUtf8Printable(reason));
@@ -99,8 +97,7 @@ void TQFileIntake::loadAndParseFiles(const QStringList &paths)
     mediaLoader->setDelegate(this);
 
     QList<Candidate> found = candidates(paths);
-    if (const TQMusicList *existing = workspace.getDataForFormat(intakeFormat);
-        existing && !existing->isEmpty()) {
+    if (const TQMusicList *existing = workspace.getDataForFormat(intakeFormat); existing && !existing->isEmpty()) {
         QSet<QString> held;
         for (const TQMusicInfoPtr &entry : *existing)
             held.insert(entry->strFilePath);
@@ -236,9 +233,8 @@ int TQFileIntake::indexMusicItemInArray(const TQMusicInfoPtr &entry, const TQMus
     return -1;
 }
 
-std::optional<TQMusicList>
-TQFileIntake::getDuplicateFilesInSelectedTableView(const std::optional<TQMusicList> &entries,
-                                                   const TQMusicList &list)
+std::optional<TQMusicList> TQFileIntake::getDuplicateFilesInSelectedTableView(
+    const std::optional<TQMusicList> &entries, const TQMusicList &list)
 {
     if (!entries)
         return std::nullopt;

@@ -64,8 +64,7 @@ public:
     QString description() const;
 
 private:
-    struct Decoded {
-    };
+    struct Decoded {};
     explicit LSMedia(Decoded); ///< decoding does not run the creation defaults
 
     std::atomic<bool> m_bSampeQuality{false};
