@@ -179,6 +179,37 @@ private slots:
         QVERIFY(log.matching(QStringLiteral("settings file")).isEmpty());
     }
 
+    /// The check must never take what QSettings itself writes for damage: it would drop a key.
+    void writtenValuesAreNeverDamage()
+    {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        QByteArray binary;
+        for (int i = 0; i < 256; ++i)
+            binary.append(char(i));
+        const QVariantMap values{
+            {QStringLiteral("quotes"), QStringLiteral("say \"hi\" and \"")},
+            {QStringLiteral("odd/\"key"), QStringLiteral("x")},
+            {QStringLiteral("backslash"), QStringLiteral("C:\\path\\\"q")},
+            {QStringLiteral("newline"), QStringLiteral("one\n\"two\r\nthree")},
+            {QStringLiteral("punctuation"), QStringLiteral("  a;b,c=d\"  ")},
+            {QStringLiteral("list"), QStringList{QStringLiteral("\"a"), QStringLiteral("b,\""), QString()}},
+            {QStringLiteral("bytes"), binary},
+            {QStringLiteral("unicode"), QStringLiteral("日本 \u201cquoted\u201d é")},
+        };
+        {
+            QSettings direct(TQSettings::filePath(), QSettings::IniFormat);
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                direct.setValue(it.key(), it.value());
+        }
+        LogCapture log;
+        auto settings = TQSettings::open();
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            QCOMPARE(settings->value(it.key()), it.value());
+        QVERIFY(damagedCopies(QFileInfo(TQSettings::filePath()).path()).isEmpty());
+        QVERIFY(log.matching(QStringLiteral("settings file")).isEmpty());
+    }
+
     void userDirs_data()
     {
         QTest::addColumn<QString>("setup");
