@@ -258,12 +258,22 @@ private slots:
         QCOMPARE(first.value(QLatin1String("error")).toString(), QStringLiteral("No media files in folder"));
     }
 
+    void paddedFlacHasAPlausibleBitRate_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("channels");
+        QTest::newRow("2 s stereo") << 2.0 << QStringLiteral("2");
+        // So short that reading the stream information runs on into the zeros.
+        QTest::newRow("0.5 s mono") << 0.5 << QStringLiteral("1");
+    }
     void paddedFlacHasAPlausibleBitRate()
     {
-        const QString plainFlac = Fixtures::makeAudio(path(QStringLiteral("stereo.flac")), 2.0,
-                                                      {QStringLiteral("-ac"), QStringLiteral("2")});
+        QFETCH(double, seconds);
+        QFETCH(QString, channels);
+        const QString plainFlac = Fixtures::makeAudio(path(QStringLiteral("plain-%1.flac").arg(channels)),
+                                                      seconds, {QStringLiteral("-ac"), channels});
         QVERIFY(!plainFlac.isEmpty());
-        const QString padded = path(QStringLiteral("padded.flac"));
+        const QString padded = path(QStringLiteral("padded-%1.flac").arg(channels));
         QVERIFY(QFile::copy(plainFlac, padded));
         QVERIFY(
             QFile::resize(padded, QFileInfo(plainFlac).size() + 2LL * 1024 * 1024 * 1024)); // sparse zeros

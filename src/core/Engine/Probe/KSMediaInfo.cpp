@@ -168,7 +168,9 @@ bool KSMediaInfo::dumpMediaInfoError(KSMediaInfoItem &item, QString *error)
     };
     if (!headerSuffices(ctx, index))
         findStreamInfo();
-    if (input.limitHit() != KSProbeInput::Limit::None) {
+    // A bound that ends the reading after the stream is known (a short file padded with
+    // junk that the parser reads on through) leaves a file that can still be converted.
+    if (input.limitHit() != KSProbeInput::Limit::None && !headerSuffices(ctx, index)) {
         err = input.failureText(ret);
         return false;
     }
