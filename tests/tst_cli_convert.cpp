@@ -48,9 +48,12 @@ private slots:
         QCOMPARE(run.lines.size(), 4);
         int converted = 0, notLoaded = 0;
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(keysInOrder(run.rawLines.at(i), {QStringLiteral("source"), QStringLiteral("output"),
-                                                     QStringLiteral("format"), QStringLiteral("state")}));
             const QJsonObject line = run.lines.at(i);
+            QStringList keys{QStringLiteral("source"), QStringLiteral("output"), QStringLiteral("format"),
+                             QStringLiteral("state")};
+            if (line.contains(QLatin1String("error"))) // the reason of a line not converted
+                keys << QStringLiteral("error");
+            QVERIFY(keysInOrder(run.rawLines.at(i), keys));
             QCOMPARE(line.value(QLatin1String("format")).toString(), QStringLiteral("MP3"));
             if (line.value(QLatin1String("state")).toString() == QLatin1String("converted")) {
                 ++converted;
@@ -59,6 +62,8 @@ private slots:
             } else {
                 QCOMPARE(line.value(QLatin1String("state")).toString(), QStringLiteral("notLoaded"));
                 QVERIFY(line.value(QLatin1String("output")).isNull());
+                if (line.value(QLatin1String("source")).toString().endsWith(QLatin1String("missing.wav")))
+                    QCOMPARE(line.value(QLatin1String("error")).toString(), QStringLiteral("No such file or directory"));
                 ++notLoaded;
             }
         }

@@ -418,8 +418,8 @@ private slots:
             (run.lines.at(i).value(QLatin1String("source")).toString() == bad ? failed : converted) =
                 run.lines.at(i);
         QCOMPARE(failed.value(QLatin1String("state")).toString(), QStringLiteral("notLoaded"));
-        QVERIFY2(failed.value(QLatin1String("reason")).toString().contains(reason),
-                 qPrintable(failed.value(QLatin1String("reason")).toString()));
+        QVERIFY2(failed.value(QLatin1String("error")).toString().contains(reason),
+                 qPrintable(failed.value(QLatin1String("error")).toString()));
         QCOMPARE(converted.value(QLatin1String("state")).toString(), QStringLiteral("converted"));
         QCOMPARE(Fixtures::fileNames(out), QStringList{QStringLiteral("good.wav")});
 

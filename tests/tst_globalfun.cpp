@@ -138,9 +138,15 @@ private slots:
         const QStringList filter = GlobalFun::getSupportedFmts();
         const QStringList listed = GlobalFun::fileListAtDirenctoryFilter(root, filter);
         QSet<QString> seen{QFileInfo(root).canonicalFilePath()};
-        QStringList expected;
-        expectedListing(root, filter, seen, expected);
-        QCOMPARE(listed, expected);
+        QStringList walked;
+        expectedListing(root, filter, seen, walked);
+        QCOMPARE(QSet<QString>(listed.begin(), listed.end()), QSet<QString>(walked.begin(), walked.end()));
+        // Each folder in file-manager order, depth-first.
+        QStringList inOrder;
+        for (const char *name : {"/.hidden.ogg", "/A.MP3", "/folder.mp3/inner.aac", "/link.mp3",
+                                 "/sub/c.flac", "/sub/deeper/e.Wav", "/z.m4a"})
+            inOrder << root + QLatin1String(name);
+        QCOMPARE(listed, inOrder);
 
         const QStringList names{QStringLiteral("A.MP3"),       QStringLiteral("c.flac"),
                                 QStringLiteral("e.Wav"),       QStringLiteral("z.m4a"),
@@ -170,19 +176,43 @@ private slots:
             touch(root + QLatin1Char('/') + QLatin1String(name) + QStringLiteral("dir/x.mp3"));
             touch(root + QLatin1Char('/') + QLatin1String(name) + QStringLiteral("dir/y.mp3"));
         }
-        const QStringList names =
-            QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
         QStringList expected;
-        for (const QString &name : names) {
-            if (name.endsWith(QStringLiteral("dir"))) {
-                for (const QString &inner :
-                     QDir(root + QLatin1Char('/') + name).entryList(QDir::Files, QDir::Unsorted))
-                    expected.append(root + QLatin1Char('/') + name + QLatin1Char('/') + inner);
-            } else {
-                expected.append(root + QLatin1Char('/') + name);
-            }
+        for (const char *name : {"a", "b", "c", "d"}) {
+            const QString prefix = root + QLatin1Char('/') + QLatin1String(name);
+            expected << prefix + QStringLiteral(".mp3") << prefix + QStringLiteral("dir/x.mp3")
+                     << prefix + QStringLiteral("dir/y.mp3");
         }
         QCOMPARE(GlobalFun::fileListAtDirenctoryFilter(root, {QStringLiteral("mp3")}), expected);
+    }
+
+    void listingOrder_data()
+    {
+        QTest::addColumn<QStringList>("names"); ///< created in this order; "x/" is a folder with a.mp3
+        QTest::addColumn<QStringList>("expected");
+        auto list = [](const char *text) { return QString::fromUtf8(text).split(QLatin1Char('|')); };
+        QTest::newRow("numbers by value, case ignored")
+            << list("track 10.mp3|Track 2.mp3|track 1.mp3") << list("track 1.mp3|Track 2.mp3|track 10.mp3");
+        QTest::newRow("disc folders") << list("CD10/|cd2/|CD1/") << list("CD1/a.mp3|cd2/a.mp3|CD10/a.mp3");
+        QTest::newRow("leading numbers")
+            << list("10.mp3|9.mp3|100.mp3|01.mp3") << list("01.mp3|9.mp3|10.mp3|100.mp3");
+        QTest::newRow("folders sort among files") << list("b.mp3|a/|c.mp3") << list("a/a.mp3|b.mp3|c.mp3");
+        QTest::newRow("names equal but for case keep byte order")
+            << list("a.mp3|A.mp3") << list("A.mp3|a.mp3");
+        QTest::newRow("accents beside their letter")
+            << list("Zoo.mp3|Émile.mp3|eagle.mp3|f.mp3") << list("eagle.mp3|Émile.mp3|f.mp3|Zoo.mp3");
+    }
+    void listingOrder()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        for (const QString &name : names)
+            touch(dir.path() + QLatin1Char('/') +
+                  (name.endsWith(QLatin1Char('/')) ? name + QStringLiteral("a.mp3") : name));
+        QStringList listed;
+        for (const QString &path : GlobalFun::fileListAtDirenctoryFilter(dir.path(), {QStringLiteral("mp3")}))
+            listed << path.mid(dir.path().size() + 1);
+        QCOMPARE(listed, expected);
     }
 
     void listingStopsAtLinkCycles()
@@ -302,6 +332,22 @@ private slots:
             << QStringList{QStringLiteral("song.mp3@")} << song << mp3 << QStringLiteral("song(1).mp3");
         QTest::newRow("no extension asked") << QStringList{QStringLiteral("notes")} << QStringLiteral("notes")
                                             << QString() << QStringLiteral("notes(1)");
+        // One name may hold 255 bytes of UTF-8; a longer one is shortened before "(n)" and the extension.
+        const QString a251 = QString(251, u'a'), a248 = QString(248, u'a'), a247 = QString(247, u'a');
+        QTest::newRow("255 bytes fit")
+            << QStringList{} << a251 + QStringLiteral(".mp3") << mp3 << a251 + QStringLiteral(".mp3");
+        QTest::newRow("long name clash is shortened")
+            << QStringList{a251 + QStringLiteral(".mp3")} << a251 + QStringLiteral(".mp3") << mp3
+            << a248 + QStringLiteral("(1).mp3");
+        QTest::newRow("long name second clash")
+            << QStringList{a251 + QStringLiteral(".mp3"), a248 + QStringLiteral("(1).mp3")}
+            << a251 + QStringLiteral(".mp3") << mp3 << a248 + QStringLiteral("(2).mp3");
+        QTest::newRow("too long from the start")
+            << QStringList{} << QString(300, u'a') << mp3 << a251 + QStringLiteral(".mp3");
+        QTest::newRow("cut between two-byte characters")
+            << QStringList{} << QString(126, u'é') << mp3 << QString(125, u'é') + QStringLiteral(".mp3");
+        QTest::newRow("a flag stays whole")
+            << QStringList{} << a247 + QStringLiteral("🇩🇪") << mp3 << a247 + QStringLiteral(".mp3");
     }
     void freeOutputName()
     {
@@ -411,24 +457,42 @@ private slots:
 
     void homeAndOutputFolders()
     {
+        // The passwd entry names the real home; the output folders follow $HOME and its
+        // user-dirs.dirs (a German desktop's Musik).
         const struct passwd *pw = getpwuid(getuid());
         QVERIFY(pw);
-        const QString home = QFile::decodeName(pw->pw_dir);
+        QTemporaryDir home;
         const QByteArray savedHome = qgetenv("HOME");
-        qputenv("HOME", "/nonexistent-home");
+        const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
+        touch(home.path() + QStringLiteral("/.config/user-dirs.dirs"));
+        QFile dirs(home.path() + QStringLiteral("/.config/user-dirs.dirs"));
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_MUSIC_DIR=\"$HOME/Musik\"\nXDG_VIDEOS_DIR=\"$HOME/Filme\"\n");
+        dirs.close();
         const QString real = RealHomeDirectory();
-        qputenv("HOME", savedHome);
-        QCOMPARE(real, home);
-
-        const QString base = (home.endsWith(QLatin1Char('/')) ? home : home + QLatin1Char('/')) +
-                             QStringLiteral("Music/Tonquil");
-        QCOMPARE(TQFileLocalManager::getDefaultOutputDir(QStringLiteral("MP3")),
-                 base + QStringLiteral("/MP3"));
+        const QString mp3 = TQFileLocalManager::getDefaultOutputDir(QStringLiteral("MP3"));
         const QString unused = TQFileLocalManager::getDefaultOutputDir(QStringLiteral("No Such Format 7f3a"));
+        const QString upper = TQFileLocalManager::getDefaultUpperOutputDir();
+        const QString converted = TQFileLocalManager::getAudioConvertedDir();
+        // A FIFO there would block QStandardPaths; the defaults stand in for it.
+        QVERIFY(dirs.remove());
+        QVERIFY(::mkfifo(QFile::encodeName(dirs.fileName()).constData(), 0600) == 0);
+        const QString withFifo = TQFileLocalManager::getDefaultOutputDir(QStringLiteral("MP3"));
+        qputenv("HOME", savedHome);
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+
+        QCOMPARE(real, QFile::decodeName(pw->pw_dir));
+        const QString base = home.path() + QStringLiteral("/Musik/Tonquil");
+        QCOMPARE(mp3, base + QStringLiteral("/MP3"));
         QCOMPARE(unused, base + QStringLiteral("/No Such Format 7f3a"));
         QVERIFY(!QFileInfo::exists(unused));
-        QCOMPARE(TQFileLocalManager::getDefaultUpperOutputDir(), base);
+        QCOMPARE(upper, base);
         QVERIFY(QFileInfo(base).isDir());
+        QCOMPARE(converted, home.path() + QStringLiteral("/Filme/Tonquil/Audio Converted"));
+        QVERIFY(!QFileInfo::exists(converted));
+        QCOMPARE(withFifo, home.path() + QStringLiteral("/Music/Tonquil/MP3"));
     }
 };
 

@@ -26,6 +26,34 @@ CliArguments::Result usageError(const QString &error, const CliCommand *command 
     return result;
 }
 
+constexpr qsizetype kWidth = 80;
+constexpr qsizetype kOptionColumn = 18; ///< where an option's description starts
+
+/// text word-wrapped to kWidth columns, each line starting with indent spaces; the
+/// first line starts at column firstColumn (text before it is already written).
+QString wrapped(const QString &text, qsizetype indent, qsizetype firstColumn)
+{
+    QString out;
+    qsizetype column = firstColumn;
+    bool lineStart = true;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!lineStart && column + 1 + word.size() > kWidth) {
+            out += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            column = indent;
+            lineStart = true;
+        }
+        if (!lineStart) {
+            out += QLatin1Char(' ');
+            ++column;
+        }
+        out += word;
+        column += word.size();
+        lineStart = false;
+    }
+    return out + QLatin1Char('\n');
+}
+
+/// An option beside its description when it fits in the first column, else above it.
 QString optionLines(const QList<CliOptionSpec> &options)
 {
     QList<QPair<QString, QString>> rows{
@@ -41,13 +69,23 @@ QString optionLines(const QList<CliOptionSpec> &options)
             left += QLatin1Char(' ') + option.valueName;
         rows.append({left, option.help});
     }
-    qsizetype width = 0;
-    for (const auto &row : rows)
-        width = qMax(width, row.first.size());
     QString out;
-    for (const auto &[left, help] : rows)
-        out += QLatin1String("  ") + left.leftJustified(width + 2) + help + QLatin1Char('\n');
+    for (const auto &[left, help] : rows) {
+        out += QLatin1String("  ") + left;
+        if (2 + left.size() + 2 <= kOptionColumn)
+            out += QString(kOptionColumn - 2 - left.size(), QLatin1Char(' '));
+        else
+            out += QLatin1Char('\n') + QString(kOptionColumn, QLatin1Char(' '));
+        out += wrapped(help, kOptionColumn, kOptionColumn);
+    }
     return out;
+}
+
+QString exitStatusLine()
+{
+    return wrapped(QStringLiteral("Exit status: 0 when every path succeeded, 1 when any path failed, 2 for a "
+                                  "usage error."),
+                   0, 0);
 }
 
 } // namespace
@@ -119,31 +157,25 @@ QString CliArguments::usage()
 {
     const QString program = QCoreApplication::applicationName();
     QString out = QStringLiteral("Usage: %1 COMMAND [OPTIONS] [--] [PATH...]\n\nCommands:\n").arg(program);
-    qsizetype width = 0;
+    // The usage on one line, its description indented below it.
     for (const CliCommand &command : cliCommands())
-        width = qMax(width, command.name.size() + 1 + command.synopsis.size());
-    for (const CliCommand &command : cliCommands()) {
-        const QString left = command.name + QLatin1Char(' ') + command.synopsis;
-        out += QLatin1String("  ") + left.leftJustified(width + 2) + command.summary + QLatin1Char('\n');
-    }
+        out += QLatin1String("  ") + command.name + QLatin1Char(' ') + command.synopsis + QLatin1String("\n      ")
+            + wrapped(command.summary, 6, 6);
     out += QStringLiteral("\nOptions (before or after the paths):\n") + optionLines({});
-    out += QStringLiteral(
-               "\nA folder is searched for media files; each file found gives its own result.\n"
-               "Exit status: 0 when every path succeeded, 1 when any path failed, 2 for a usage error.\n"
-               "'%1 COMMAND --help' describes a command and its output.\n")
-               .arg(program);
+    out += QStringLiteral("\nA folder is searched for media files; each file found gives its own result.\n")
+        + exitStatusLine()
+        + QStringLiteral("'%1 COMMAND --help' describes a command and its output.\n").arg(program);
     return out;
 }
 
 QString CliArguments::usage(const CliCommand &command)
 {
-    QString out =
-        QStringLiteral("Usage: %1 %2 %3\n\n%4\n")
-            .arg(QCoreApplication::applicationName(), command.name, command.synopsis, command.summary);
+    QString out = QStringLiteral("Usage: %1 %2 %3\n\n")
+                      .arg(QCoreApplication::applicationName(), command.name, command.synopsis)
+        + wrapped(command.summary, 0, 0);
     if (!command.details.isEmpty())
         out += QLatin1Char('\n') + command.details + QLatin1Char('\n');
     out += QStringLiteral("\nOptions:\n") + optionLines(command.options);
-    out += QStringLiteral(
-        "\nExit status: 0 when every path succeeded, 1 when any path failed, 2 for a usage error.\n");
+    out += QLatin1Char('\n') + exitStatusLine();
     return out;
 }

@@ -26,7 +26,7 @@ CliConvertView::CliConvertView(CliOutput &output, const QString &formatName, boo
 }
 
 void CliConvertView::writeEntry(const QString &source, const QString &outputPath, const QString &state,
-                                bool copied, const QString &reason)
+                                bool copied, const QString &error)
 {
     if (output.isJson()) {
         CliRecord record;
@@ -36,8 +36,8 @@ void CliConvertView::writeEntry(const QString &source, const QString &outputPath
         record.addJsonOnly(QStringLiteral("state"), state);
         if (copied)
             record.addJsonOnly(QStringLiteral("copied"), true);
-        if (!reason.isEmpty())
-            record.addJsonOnly(QStringLiteral("reason"), reason);
+        if (!error.isEmpty())
+            record.addJsonOnly(QStringLiteral("error"), error);
         output.write(record);
         return;
     }
@@ -48,6 +48,8 @@ void CliConvertView::writeEntry(const QString &source, const QString &outputPath
     QString line = state + (copied ? QLatin1String(" (copied): ") : QLatin1String(": ")) + source;
     if (!outputPath.isEmpty())
         line += QLatin1String(" -> ") + outputPath;
+    if (!error.isEmpty())
+        line += QLatin1String("\n  ") + error;
     writeStderr(line + QLatin1Char('\n'));
 }
 
@@ -62,9 +64,7 @@ void CliConvertView::clearLiveLine()
 void CliConvertView::intakeDidSkipPath(const QString &path, const QString &reason)
 {
     ++m_notLoaded;
-    writeEntry(path, QString(), QStringLiteral("notLoaded"));
-    if (!output.isJson())
-        writeStderr(QLatin1String("  ") + reason + QLatin1Char('\n'));
+    writeEntry(path, QString(), QStringLiteral("notLoaded"), false, reason);
 }
 
 void CliConvertView::intakeDidComplete(const TQMusicList &, const TQMusicList &failedEntries)
@@ -116,8 +116,10 @@ void CliConvertView::conversionEntryDidFinish(const TQMusicInfoPtr &entry, const
         break;
     }
     const bool copied = state == TQConvertState::Converted && entry->mediaInfo->bAudioCopied();
+    const QString error =
+        state == TQConvertState::Failed && entry->mediaInfo ? entry->mediaInfo->strFailReason() : QString();
     writeEntry(entry->strFilePath, TQConvertStates::hasOutput(state) ? outputPath : QString(),
-               TQConvertStates::jsonWord(state), copied);
+               TQConvertStates::jsonWord(state), copied, error);
 }
 
 void CliConvertView::showConversionSummary(const QString &summary)

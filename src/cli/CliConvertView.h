@@ -32,8 +32,9 @@ public:
     void setTotal(int total) { m_total = total; }
 
 private:
+    /// error: the reason of a failed or not loaded entry, when one is known.
     void writeEntry(const QString &source, const QString &output, const QString &state, bool copied = false,
-                    const QString &reason = QString());
+                    const QString &error = QString());
     void clearLiveLine();
 
     CliOutput &output;

@@ -10,8 +10,10 @@ QList<CliInput> CliPaths::expand(const QString &argument)
     if (info.isDir()) {
         const QStringList files =
             GlobalFun::fileListAtDirenctoryFilter(argument, GlobalFun::getSupportedFmts());
-        if (files.isEmpty())
-            return {CliInput{argument, QStringLiteral("No media files in folder")}};
+        if (files.isEmpty()) {
+            const QString error = GlobalFun::folderListingError(argument);
+            return {CliInput{argument, error.isEmpty() ? QStringLiteral("No media files in folder") : error}};
+        }
         QList<CliInput> inputs;
         inputs.reserve(files.size());
         for (const QString &file : files)

@@ -75,7 +75,7 @@ CliCommand cliProbeCommand()
     command.synopsis = QStringLiteral("[--json] [--] PATH...");
     command.summary = QStringLiteral("Show the technical data of media files.");
     command.details = QStringLiteral(
-        "A folder is searched for accepted media files; each file found gives its own result.\n"
+        "A folder is searched for media files; each file found gives its own result.\n"
         "JSON keys: path, ok (true), duration (seconds), audioBitrate (bits per second),\n"
         "audioSamplerate (Hz), audioChannels, codec (as FFmpeg names it), mediaType\n"
         "(1 audio file, any other value video file), fileSize (bytes), lastModified\n"

@@ -122,15 +122,15 @@ CliCommand cliTagsCommand()
     command.synopsis = QStringLiteral("[--json] [--] PATH...");
     command.summary = QStringLiteral("Show the tags and artwork of audio files.");
     command.details = QStringLiteral(
-        "A folder is searched for accepted media files; each file found gives its own result.\n"
-        "JSON keys: path, ok (true), fileType (0 MP3, 1 MP4, 2 FLAC, 3 Ogg Vorbis, 4 cannot\n"
-        "take tags, 5 Opus, 6 APE, 7 WavPack, 8 ASF, 9 WAV, 10 AIFF), tagVersion, title,\n"
-        "artist, albumArtist, album, composer, genre, date, track, copyright, publisher,\n"
-        "comment, lyric (text, several values joined with \"; \"; null when absent),\n"
-        "writable (whether edits to the tags can be saved), readOnly (the names above whose\n"
-        "value FFmpeg read where TagLib read none; shown, never written),\n"
-        "artwork {count: number of pictures,\n"
-        "mime and bytes of the last picture, the cover; null and 0 when there is none}.\n"
+        "A folder is searched for media files; each file found gives its own result.\n"
+        "JSON keys: path, ok (true), fileType (0 MP3, 1 MP4, 2 FLAC, 3 Ogg Vorbis, 4\n"
+        "cannot take tags, 5 Opus, 6 APE, 7 WavPack, 8 ASF, 9 WAV, 10 AIFF), tagVersion,\n"
+        "title, artist, albumArtist, album, composer, genre, date, track, copyright,\n"
+        "publisher, comment, lyric (text, several values joined with \"; \"; null when\n"
+        "absent), writable (whether edits to the tags can be saved), readOnly (the names\n"
+        "above whose value FFmpeg read where TagLib read none; shown, never written),\n"
+        "artwork {count: number of pictures, mime and bytes of the last picture, the\n"
+        "cover; null and 0 when there is none}.\n"
         "A path that cannot be handled gives {\"path\", \"ok\": false, \"error\"}.");
     command.paths = CliCommand::Paths::OneOrMore;
     command.run = runTags;

@@ -116,6 +116,11 @@ private slots:
         QCOMPARE(model.data(row, Qt::ToolTipRole).toString(), QStringLiteral("finish (copied)"));
         entry->dConvertProgress = -5.0;
         QCOMPARE(model.data(row, Qt::ToolTipRole).toString(), QStringLiteral("skipped"));
+        // A failed row says why, when the conversion knows.
+        entry->dConvertProgress = -4.0;
+        QCOMPARE(model.data(row, Qt::ToolTipRole).toString(), QStringLiteral("error"));
+        entry->mediaInfo->setStrFailReason(QStringLiteral("File name too long"));
+        QCOMPARE(model.data(row, Qt::ToolTipRole).toString(), QStringLiteral("error: File name too long"));
     }
 };
 

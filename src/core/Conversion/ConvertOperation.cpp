@@ -85,13 +85,24 @@ QStringList ConvertOperation::transcoderArguments(const QString &transcoder, con
     return transcoderArguments(transcoder, media, outputPath, AudioPath{});
 }
 
+QString ConvertOperation::transcoderPathArgument(const QString &path)
+{
+    if (QDir::isAbsolutePath(path))
+        return path;
+    // Without a current path that fits PATH_MAX, Qt cannot make the path absolute.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    return QDir::isAbsolutePath(absolute) ? absolute : QStringLiteral("file:") + path;
+}
+
 QStringList ConvertOperation::transcoderArguments(const QString &transcoder, const LSMedia &media,
                                                   const QString &outputPath, const AudioPath &path)
 {
     const QString replayGain = QStringLiteral("replaygain");
+    const QString input = transcoderPathArgument(media.filePath());
+    const QString output = transcoderPathArgument(outputPath);
     if (path.copyAudio) {
-        QStringList args{transcoder,          QStringLiteral("-i"), media.filePath(),    QStringLiteral("-vn"),
-                         QStringLiteral("-c:a"), QStringLiteral("copy"), QStringLiteral("-y"), outputPath};
+        QStringList args{transcoder,          QStringLiteral("-i"), input,                QStringLiteral("-vn"),
+                         QStringLiteral("-c:a"), QStringLiteral("copy"), QStringLiteral("-y"), output};
         args = withInputRange(args, media);
         // A copied stream is not decoded: a second output of the same run decodes it for the filter.
         if (path.replayGain)
@@ -101,7 +112,7 @@ QStringList ConvertOperation::transcoderArguments(const QString &transcoder, con
     }
     QStringList args{transcoder,
                      QStringLiteral("-i"),
-                     media.filePath(),
+                     input,
                      QStringLiteral("-vn"),
                      QStringLiteral("-acodec"),
                      media.vOACodecName(),
@@ -113,7 +124,7 @@ QStringList ConvertOperation::transcoderArguments(const QString &transcoder, con
                      QString::asprintf("%d", outputChannels(media))};
     if (path.replayGain)
         args << QStringLiteral("-af") << replayGain;
-    args << QStringLiteral("-y") << outputPath;
+    args << QStringLiteral("-y") << output;
     return withInputRange(args, media);
 }
 

@@ -64,6 +64,9 @@ public:
     static QStringList withInputRange(QStringList args, const LSMedia &media);
     /// Seconds with six decimals, rounded to the microsecond.
     static QString secondsText(double seconds);
+    /// A path as the transcoder must read it: as a file, never as a protocol ("pipe:0.ogg")
+    /// or an option. Absolute when it can be made so, else with the "file:" prefix.
+    static QString transcoderPathArgument(const QString &path);
     /// The channel count the transcoder is given: stereo above 192 kbps for lossy encoders.
     static int outputChannels(const LSMedia &media);
     static bool isLosslessEncoder(const QString &codec);

@@ -2,6 +2,7 @@
 // transcoder's run.
 #include "Conversion/ConvertOperation.h"
 
+#include "Common/Util/TQFileNameLimit.h"
 #include "Conversion/OutputNameReserver.h"
 #include "Conversion/TQAudioCopy.h"
 #include "Engine/Probe/KSMediaInfo.h"
@@ -67,12 +68,15 @@ ConvertOperation::Prepared ConvertOperation::prepareOutput(LSMedia &media, QStri
         return Prepared::Failed;
     }
     media.setBAudioCopied(false);
+    media.setStrFailReason(QString());
     media.setDTrackGain(std::numeric_limits<double>::quiet_NaN());
     media.setDTrackPeak(std::numeric_limits<double>::quiet_NaN());
     const QString ext = isRingtone() ? QStringLiteral("m4a") : media.strOutFileExt();
     QString baseName = media.strOutFileName();
     if (baseName.isEmpty())
         baseName = QFileInfo(media.filePath()).completeBaseName();
+    // Shortened as the first conversion shortened it, so that a later run finds its output.
+    baseName = TQFileNameLimit::fitBase(baseName, QLatin1Char('.') + media.strOutFileExt());
 
     const QString folder = outputFolder(media);
     if (runOptions.keepFolders)
@@ -90,13 +94,21 @@ ConvertOperation::Prepared ConvertOperation::prepareOutput(LSMedia &media, QStri
         // Written under a hidden name beside it; the old output stays until the new one is whole.
         if (existing == Existing::Replace && OutputNameReserver::claimReplacement(planned)) {
             replaceTarget = planned;
-            candidate = folder + QStringLiteral("/.tonquil-%1.part.%2").arg(baseName, ext);
+            const QString partTail = QStringLiteral(".part.") + ext;
+            const QString partName = QStringLiteral(".tonquil-") + baseName;
+            candidate = folder + QLatin1Char('/') + TQFileNameLimit::fitBase(partName, partTail) + partTail;
         }
     }
     bool reserved = false;
-    const QString outPath = OutputNameReserver::reserve(candidate, ext, &reserved);
-    if (outPath.isEmpty())
+    QString failure;
+    const QString outPath = OutputNameReserver::reserve(candidate, ext, &reserved, &failure);
+    if (outPath.isEmpty() || !failure.isEmpty()) {
+        // The transcoder could not write there either; the reason is the system's.
+        TQLog("cannot write %s: %s", qUtf8Printable(outPath.isEmpty() ? candidate : outPath),
+              qUtf8Printable(failure));
+        media.setStrFailReason(failure);
         return Prepared::Failed;
+    }
     {
         std::lock_guard guard(lock);
         setStrOutFilePath(outPath);

@@ -15,7 +15,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 void ConvertOperation::afterTranscoder(LSMedia &media)
 {
@@ -26,8 +28,13 @@ void ConvertOperation::afterTranscoder(LSMedia &media)
     const bool failed = iExitCode != 0;
     // A status of 0 is not enough: very short sources give a file with a tag and no audio.
     if (failed || !KSMediaInfo::holdsAudioPacket(strOutFilePath())) {
-        if (!failed && !isUserCancel)
+        if (!failed && !isUserCancel) {
             TQLog("The transcoder wrote no audio: %s", qUtf8Printable(strOutFilePath()));
+            media.setStrFailReason(QStringLiteral("The transcoder wrote no audio"));
+        } else if (!isUserCancel) {
+            media.setStrFailReason(
+                QStringLiteral("The transcoder failed (exit status %1)").arg(int(iExitCode)));
+        }
         setState(isUserCancel ? TQConvertState::Canceled : TQConvertState::Failed);
         // What a failed transcoder left is no output.
         std::lock_guard guard(lock);
@@ -129,12 +136,16 @@ void ConvertOperation::moveRingtone(LSMedia &media)
     if (!QFile::exists(outPath))
         return;
     bool reserved = false;
-    const QString target = OutputNameReserver::reserve(newPath, QFileInfo(newPath).suffix(), &reserved);
+    QString failure;
+    const QString target =
+        OutputNameReserver::reserve(newPath, QFileInfo(newPath).suffix(), &reserved, &failure);
     std::lock_guard guard(lock);
     if (reserved)
         ownedFiles.append(target);
     if (!reserved || !OutputNameReserver::moveOntoReserved(outPath, target)) {
+        const int error = errno;
         TQLog("could not move %s to %s", qUtf8Printable(outPath), qUtf8Printable(target));
+        media.setStrFailReason(failure.isEmpty() ? QString::fromLocal8Bit(std::strerror(error)) : failure);
         if (reserved) {
             QFile::remove(target);
             ownedFiles.removeAll(target);
@@ -153,7 +164,10 @@ void ConvertOperation::commitReplacement()
     if (isCancelled())
         return; // the finished file is removed with the operation's own files
     if (!OutputNameReserver::moveOntoReserved(finished, replaceTarget)) {
+        const int error = errno;
         TQLog("could not replace %s", qUtf8Printable(replaceTarget));
+        if (m_musicToConvert && m_musicToConvert->mediaInfo)
+            m_musicToConvert->mediaInfo->setStrFailReason(QString::fromLocal8Bit(std::strerror(error)));
         setState(TQConvertState::Failed);
         removeOwnedFilesLocked();
         return;

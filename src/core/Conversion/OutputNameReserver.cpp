@@ -7,9 +7,10 @@
 #include <QSet>
 
 #include <cerrno>
-#include <mutex>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
 
 namespace
@@ -33,7 +34,7 @@ Replacements &replacements()
 
 } // namespace
 
-QString OutputNameReserver::reserve(const QString &path, const QString &ext, bool *reserved)
+QString OutputNameReserver::reserve(const QString &path, const QString &ext, bool *reserved, QString *failure)
 {
     *reserved = false;
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
@@ -45,10 +46,15 @@ QString OutputNameReserver::reserve(const QString &path, const QString &ext, boo
             *reserved = true;
             return candidate;
         }
-        if (errno != EEXIST)
+        if (errno != EEXIST) {
+            if (failure)
+                *failure = QString::fromLocal8Bit(std::strerror(errno));
             return candidate;
+        }
     }
     TQLog("no free output name for %s", qUtf8Printable(path));
+    if (failure)
+        *failure = QStringLiteral("No free output name");
     return {};
 }
 

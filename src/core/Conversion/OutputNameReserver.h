@@ -11,8 +11,10 @@ public:
     /// The free name for path with extension ext (GlobalFun's rule), created empty
     /// as a placeholder. *reserved tells whether the placeholder was made; it is
     /// not when the folder cannot take it (the transcoder then fails on its own).
-    /// An empty result when no free name could be claimed.
-    static QString reserve(const QString &path, const QString &ext, bool *reserved);
+    /// An empty result when no free name could be claimed. *failure (when given) gets
+    /// the system's reason when the placeholder could not be made ("File name too long").
+    static QString reserve(const QString &path, const QString &ext, bool *reserved,
+                           QString *failure = nullptr);
     /// Moves from onto a placeholder made by reserve(), replacing it.
     static bool moveOntoReserved(const QString &from, const QString &reservedTo);
     /// Claims an existing output for replacement by one conversion of this process;

@@ -1,5 +1,6 @@
 #include "Conversion/ScriptBridgeHelper.h"
 
+#include "Common/Util/TQFileLocalManager.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQLog.h"
 #include "Shared/TQSettings.h"
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include <cerrno>
@@ -78,7 +78,7 @@ QString ScriptBridgeHelper::libraryPlaylistFolder()
     const QString configured = TQSettings::open()->value(SettingsKeys::LibraryPlaylistFolder).toString();
     if (!configured.isEmpty())
         return configured;
-    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    const QString music = TQFileLocalManager::musicFolder();
     return music.isEmpty() ? QString() : music + QStringLiteral("/Playlists");
 }
 

@@ -69,8 +69,16 @@ QList<TQFileIntake::Candidate> TQFileIntake::candidates(const QStringList &paths
         }
         if (S_ISDIR(info.st_mode)) {
             const QString root = QFileInfo(QDir::cleanPath(path)).path();
-            for (const QString &file : GlobalFun::fileListAtDirenctoryFilter(path, GlobalFun::getSupportedFmts()))
+            const QStringList files =
+                GlobalFun::fileListAtDirenctoryFilter(path, GlobalFun::getSupportedFmts());
+            for (const QString &file : files)
                 candidates.append({file, root});
+            // Every given path has its outcome: a folder that gives nothing says why.
+            if (files.isEmpty() && view) {
+                const QString error = GlobalFun::folderListingError(path);
+                view->intakeDidSkipPath(path,
+                                        error.isEmpty() ? QStringLiteral("No media files in folder") : error);
+            }
             continue;
         }
         if (QFileInfo(path).suffix().compare(QLatin1String("vob"), Qt::CaseInsensitive) == 0 && !vobAllowed)

@@ -42,7 +42,7 @@ LSMedia::LSMedia(const LSMedia &other)
       m_dTrackGain(other.dTrackGain()), m_dTrackPeak(other.dTrackPeak()), m_strCueSheet(other.m_strCueSheet),
       m_iCueTrack(other.iCueTrack()), m_iStartFrame(other.iStartFrame()), m_iEndFrame(other.iEndFrame()),
       m_strTrackName(other.m_strTrackName), m_dicCueTags(other.m_dicCueTags),
-      m_strLoadError(other.m_strLoadError)
+      m_strLoadError(other.m_strLoadError), m_strFailReason(other.m_strFailReason)
 {
 }
 

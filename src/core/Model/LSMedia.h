@@ -47,6 +47,10 @@ public:
     /// The last conversion copied the audio stream instead of encoding it.
     bool bAudioCopied() const { return m_bAudioCopied; }
     void setBAudioCopied(bool v) { m_bAudioCopied = v; }
+    /// Why the last conversion failed, when something more than its state says it
+    /// ("File name too long"); empty otherwise.
+    QString strFailReason() const { return m_strFailReason.get(); }
+    void setStrFailReason(const QString &v) { m_strFailReason.set(v); }
     /// ReplayGain of the last conversion's source, dB and linear peak; NaN when not measured.
     double dTrackGain() const { return m_dTrackGain; }
     void setDTrackGain(double v) { m_dTrackGain = v; }
@@ -116,4 +120,5 @@ private:
     Locked<QString> m_strTrackName;
     Locked<QMap<QString, QString>> m_dicCueTags;
     Locked<QString> m_strLoadError;
+    Locked<QString> m_strFailReason;
 };

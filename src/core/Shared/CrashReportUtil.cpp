@@ -1,15 +1,15 @@
 #include "Shared/CrashReportUtil.h"
 
+#include "Common/Util/TQUserDirs.h"
 #include "Shared/TQLog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 QString CrashReportUtil::getCrashReportObjectPath()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString folder = TQUserDirs::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();
     return QDir(folder).filePath(QStringLiteral("crash.info"));

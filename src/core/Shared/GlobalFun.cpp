@@ -1,18 +1,22 @@
 #include "Shared/GlobalFun.h"
 
 #include "BuildInfo.h"
+#include "Common/Util/TQFileNameLimit.h"
 #include "Services/KSConfigManager.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQLog.h"
 #include "Shared/TQSettings.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -52,6 +56,28 @@ bool matchesFilter(const QByteArray &name, const QStringList &filter)
 
 using FolderId = std::pair<dev_t, ino_t>;
 
+/// The order a file manager shows: numbers by value, letter case ignored; names equal
+/// to the collator keep their byte order, so the order never depends on the file system.
+void sortAsFileManager(std::vector<QByteArray> &names)
+{
+    // Qt's collator for the C locale compares code points and ignores the numeric mode.
+    const QLocale locale =
+        QLocale().language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale();
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<std::pair<QString, QByteArray>> keyed;
+    keyed.reserve(names.size());
+    for (QByteArray &name : names)
+        keyed.emplace_back(QFile::decodeName(name), std::move(name));
+    std::sort(keyed.begin(), keyed.end(), [&collator](const auto &a, const auto &b) {
+        const int order = collator.compare(a.first, b.first);
+        return order != 0 ? order < 0 : a.second < b.second;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        names[i] = std::move(keyed[i].second);
+}
+
 void listFolder(const QByteArray &folder, const QStringList &filter, std::set<FolderId> &visited,
                 QStringList &result)
 {
@@ -66,6 +92,7 @@ void listFolder(const QByteArray &folder, const QStringList &filter, std::set<Fo
             names.push_back(name);
     }
     closedir(dir);
+    sortAsFileManager(names);
 
     const QByteArray prefix = folder.endsWith('/') ? folder : folder + '/';
     for (const QByteArray &name : names) {
@@ -144,6 +171,15 @@ QStringList GlobalFun::fileListAtDirenctoryFilter(const QString &folder, const Q
     std::set<FolderId> visited{{st.st_dev, st.st_ino}};
     listFolder(root, filter, visited, result);
     return result;
+}
+
+QString GlobalFun::folderListingError(const QString &folder)
+{
+    DIR *dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    closedir(dir);
+    return {};
 }
 
 bool GlobalFun::MakeSureFolderExsist(const QString &path)
@@ -262,6 +298,11 @@ QString GlobalFun::makeSureFullPathIdenticalAndHaveExtention(const QString &path
     QString name = path.mid(slash + 1);
     if (!ext.isEmpty() && extensionOf(name) != ext)
         name += QLatin1Char('.') + ext;
+    {
+        const qsizetype dot = extensionDot(name);
+        if (dot > 0)
+            name = TQFileNameLimit::fitBase(name.left(dot), name.mid(dot)) + name.mid(dot);
+    }
     if (!pathTaken(folder + name))
         return folder + name;
 
@@ -272,10 +313,16 @@ QString GlobalFun::makeSureFullPathIdenticalAndHaveExtention(const QString &path
         const QString suffix = dot < 0 ? QString() : name.mid(dot);
         const QString tag = QStringLiteral("(%1)").arg(n);
         if (!base.contains(tag)) {
-            base += tag;
+            base = TQFileNameLimit::fitBase(base, tag + suffix) + tag;
         } else {
             ++n;
-            base.replace(tag, QStringLiteral("(%1)").arg(n));
+            const QString next = QStringLiteral("(%1)").arg(n);
+            base.replace(tag, next);
+            // A longer number may need room: the name is shortened before its last tag.
+            if (base.endsWith(next))
+                base = TQFileNameLimit::fitBase(base.chopped(next.size()), next + suffix) + next;
+            else
+                base = TQFileNameLimit::fitBase(base, suffix);
         }
         name = base + suffix;
     } while (pathTaken(folder + name));

@@ -12,9 +12,12 @@ public:
     static QString getTimeStringBySecond(double seconds);
     /// Accepted input extensions, lower case.
     static QStringList getSupportedFmts();
-    /// Depth-first listing of files whose extension is in filter (case ignored).
+    /// Depth-first listing of files whose extension is in filter (case ignored), each
+    /// folder in file-manager order (QCollator: numbers by value, case ignored).
     /// Follows symbolic links, but never enters a folder twice.
     static QStringList fileListAtDirenctoryFilter(const QString &folder, const QStringList &filter);
+    /// Why the folder cannot be listed ("Permission denied"), or a null string.
+    static QString folderListingError(const QString &folder);
     static bool MakeSureFolderExsist(const QString &path);
     static QString getGUID();
     static QString getAppVersion();
@@ -30,6 +33,7 @@ public:
     /// "H:M:S" to seconds; a field that is not a number counts 0.
     static double getSecondsByTimeString(const QString &text);
     /// path with extension ext, made free: song.mp3, song(1).mp3, song(2).mp3 ...
+    /// The name is shortened (between characters) so that it fits 255 bytes.
     static QString makeSureFullPathIdenticalAndHaveExtention(const QString &path, const QString &ext);
 
     /// A dotted version cut or padded with "0" to exactly three parts; empty gives "0.0.0".

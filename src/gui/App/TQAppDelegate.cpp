@@ -77,8 +77,7 @@ void TQAppDelegate::setPreferenceValue()
 void TQAppDelegate::applicationDidFinishLaunching()
 {
     FFMpegInit();
-    GlobalFun::MakeSureFolderExsist(
-        RealHomeDirectory() + QStringLiteral("/Movies/%1/Audio Converted").arg(QStringLiteral("Tonquil")));
+    // TQFileLocalManager::getAudioConvertedDir() is made by whatever first writes there.
     KSConfigManager::sharedInstance().getOnlineConfig();
 }
 

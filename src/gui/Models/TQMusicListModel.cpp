@@ -160,6 +160,9 @@ QVariant TQMusicListModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole: {
         const QString tip = TQStateButton::lookForProgress(entry->dConvertProgress).toolTip;
         const bool copied = entry->mediaInfo && entry->mediaInfo->bAudioCopied();
+        const QString reason = entry->mediaInfo ? entry->mediaInfo->strFailReason() : QString();
+        if (entry->dConvertProgress == TQDisplayValue::Failed && !reason.isEmpty())
+            return QString(tip + QStringLiteral(": ") + reason);
         return copied && entry->dConvertProgress == TQDisplayValue::Finished
                    ? tip + QStringLiteral(" (copied)")
                    : tip;

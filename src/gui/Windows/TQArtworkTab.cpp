@@ -1,5 +1,6 @@
 #include "Windows/TQArtworkTab.h"
 
+#include "Common/Util/TQUserDirs.h"
 #include "Engine/Tags/VLMAudioFile.h"
 #include "Model/TQDataEngine.h"
 #include "Shared/TQLog.h"
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QStandardPaths>
 
 namespace
 {
@@ -202,7 +202,7 @@ void TQArtworkTab::storeArtwork(const QImage &image, const VLMPicture &picture)
 void TQArtworkTab::clickAdd()
 {
     auto *chooser = new QFileDialog(this, tr("Choose Artwork"),
-                                    QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+                                    TQUserDirs::writableLocation(QStandardPaths::PicturesLocation));
     chooser->setObjectName(QStringLiteral("_dlgAddImg"));
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     chooser->setWindowModality(Qt::WindowModal);

@@ -1,8 +1,12 @@
 #include "Common/Util/TQFileLocalManager.h"
 
+#include "Common/Util/TQUserDirs.h"
 #include "Shared/GlobalFun.h"
+#include "Shared/TQLog.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <pwd.h>
@@ -28,6 +32,30 @@ QString joinPath(QString path, const QStringList &components)
     return path;
 }
 
+/// The current folder, or its nearest parent that can be written.
+QString writableCurrentFolder()
+{
+    QString folder = QDir::currentPath();
+    while (!folder.isEmpty()) {
+        if (QFileInfo(folder).isWritable())
+            return folder;
+        const QString parent = QFileInfo(folder).path();
+        if (parent == folder)
+            break;
+        folder = parent;
+    }
+    return QDir::tempPath();
+}
+
+QString homeWithoutEntry()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    const QString folder = home.isEmpty() ? writableCurrentFolder() : home;
+    TQLog("no user database entry for uid %u; %s is used as the home folder", static_cast<unsigned>(getuid()),
+          qUtf8Printable(folder));
+    return folder;
+}
+
 } // namespace
 
 QString RealHomeDirectory()
@@ -39,20 +67,36 @@ QString RealHomeDirectory()
     int rc;
     while ((rc = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &pw)) == ERANGE)
         buffer.resize(buffer.size() * 2);
-    if (!pw || !pw->pw_dir)
-        qFatal("ASSERT: \"pw\" in RealHomeDirectory: no user database entry for uid %u",
-               static_cast<unsigned>(getuid()));
+    if (!pw || !pw->pw_dir || !*pw->pw_dir) {
+        static const QString fallback = homeWithoutEntry(); // logged once
+        return fallback;
+    }
     return QFile::decodeName(pw->pw_dir);
+}
+
+QString TQFileLocalManager::musicFolder()
+{
+    if (qEnvironmentVariableIsEmpty("HOME"))
+        return joinPath(RealHomeDirectory(), {QStringLiteral("Music")});
+    return TQUserDirs::writableLocation(QStandardPaths::MusicLocation);
+}
+
+QString TQFileLocalManager::getAudioConvertedDir()
+{
+    const QString videos = qEnvironmentVariableIsEmpty("HOME")
+                               ? joinPath(RealHomeDirectory(), {QStringLiteral("Videos")})
+                               : TQUserDirs::writableLocation(QStandardPaths::MoviesLocation);
+    return joinPath(videos, {QString(productFolder), QStringLiteral("Audio Converted")});
 }
 
 QString TQFileLocalManager::getDefaultOutputDir(const QString &formatName)
 {
-    return joinPath(RealHomeDirectory(), {QStringLiteral("Music"), QString(productFolder), formatName});
+    return joinPath(musicFolder(), {QString(productFolder), formatName});
 }
 
 QString TQFileLocalManager::getDefaultUpperOutputDir()
 {
-    const QString path = joinPath(RealHomeDirectory(), {QStringLiteral("Music"), QString(productFolder)});
+    const QString path = joinPath(musicFolder(), {QString(productFolder)});
     GlobalFun::MakeSureFolderExsist(path);
     return path;
 }

@@ -11,6 +11,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cmath>
 #include <malloc.h>
 #include <mutex>
 
@@ -55,9 +56,19 @@ bool headerSuffices(const AVFormatContext *ctx, int index)
            durationOf(ctx, st) > 0;
 }
 
+/// A size over duration that no audio has: more than the audio in the file.
+constexpr double kImplausible = -1;
+
+/// The highest rate audio of these parameters can have: 32-bit PCM.
+double pcmCeiling(const AVCodecParameters *par)
+{
+    return 32.0 * par->sample_rate * par->ch_layout.nb_channels;
+}
+
 /// A rate the file states or that follows exactly from the stream: the stream's own,
 /// PCM's from its sample format, or, when the audio is the file's only stream, the
-/// whole file less its cover pictures over the duration. 0 when none applies.
+/// whole file less its cover pictures over the duration, when that is a rate audio can
+/// have (else kImplausible). 0 when none applies.
 double statedBitrate(const AVFormatContext *ctx, const AVStream *st, qint64 fileSize, double duration)
 {
     const AVCodecParameters *par = st->codecpar;
@@ -75,7 +86,8 @@ double statedBitrate(const AVFormatContext *ctx, const AVStream *st, qint64 file
         else if (other != st && other->codecpar->codec_type != AVMEDIA_TYPE_ATTACHMENT)
             return 0;
     }
-    return fileSize > pictureBytes ? double(fileSize - pictureBytes) * 8.0 / duration : 0;
+    const double rate = fileSize > pictureBytes ? double(fileSize - pictureBytes) * 8.0 / duration : 0;
+    return rate <= pcmCeiling(par) ? rate : kImplausible;
 }
 
 /// The audio packets' bytes over their first seconds, for files whose other streams
@@ -85,6 +97,7 @@ double measuredBitrate(AVFormatContext *ctx, int index)
     constexpr int64_t kMaxPacketBytes = 16LL * 1024 * 1024;
     constexpr int kMaxPackets = 20000;
     const AVStream *st = ctx->streams[index];
+    const double ceiling = pcmCeiling(st->codecpar);
     const int64_t span = av_rescale_q(5 * AV_TIME_BASE, AV_TIME_BASE_Q, st->time_base);
     AVPacket *pkt = av_packet_alloc();
     if (!pkt)
@@ -95,7 +108,10 @@ double measuredBitrate(AVFormatContext *ctx, int index)
         if (pkt->stream_index == index && pkt->pts != AV_NOPTS_VALUE) {
             if (first == AV_NOPTS_VALUE)
                 first = pkt->pts;
-            audioBytes += pkt->size;
+            // A parser can hand junk after the last frame over as part of it.
+            const double most = pkt->duration > 0 ? double(pkt->duration) * av_q2d(st->time_base) * ceiling / 8.0
+                                                  : double(pkt->size);
+            audioBytes += std::min<int64_t>(pkt->size, int64_t(std::ceil(most)));
             end = std::max(end, pkt->pts + std::max<int64_t>(pkt->duration, 0));
         }
         av_packet_unref(pkt);
@@ -152,7 +168,9 @@ bool KSMediaInfo::dumpMediaInfoError(KSMediaInfoItem &item, QString *error)
     };
     if (!headerSuffices(ctx, index))
         findStreamInfo();
-    if (input.limitHit() != KSProbeInput::Limit::None) {
+    // A bound that ends the reading after the stream is known (a short file padded with
+    // junk that the parser reads on through) leaves a file that can still be converted.
+    if (input.limitHit() != KSProbeInput::Limit::None && !headerSuffices(ctx, index)) {
         err = input.failureText(ret);
         return false;
     }
@@ -169,7 +187,9 @@ bool KSMediaInfo::dumpMediaInfoError(KSMediaInfoItem &item, QString *error)
 
     double duration = durationOf(ctx, ctx->streams[index]);
     double bitrate = statedBitrate(ctx, ctx->streams[index], input.fileSize(), duration);
-    if (bitrate <= 0 && !streamInfo) {
+    // Past a rate audio can have, the size holds more than the audio (a file padded with
+    // zeros): reading on for stream information would only read the padding.
+    if (bitrate == 0 && !streamInfo) {
         // Decoders state some rates that headers leave out (Vorbis in Matroska).
         findStreamInfo();
         if (index < 0 || input.limitHit() != KSProbeInput::Limit::None) {

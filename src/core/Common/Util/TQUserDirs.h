@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStandardPaths>
+#include <QString>
+
+/// The XDG user folders (music, videos, documents, pictures), read from user-dirs.dirs
+/// by QStandardPaths only when that file is a regular file of at most 1 MB. Anything
+/// else there (a FIFO would block the reader, a huge file fill the memory) is ignored
+/// with one log line, and the folders are the defaults below $HOME.
+class TQUserDirs
+{
+public:
+    static QString writableLocation(QStandardPaths::StandardLocation type);
+    /// The folder under $HOME that stands in when user-dirs.dirs cannot be read.
+    static QString defaultLocation(QStandardPaths::StandardLocation type);
+    /// $XDG_CONFIG_HOME/user-dirs.dirs (~/.config when unset).
+    static QString userDirsFile();
+};

@@ -1,0 +1,21 @@
+#include "Shared/TQConfigFile.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+TQConfigFile::Kind TQConfigFile::kind(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return Kind::Absent;
+    if (!S_ISREG(st.st_mode))
+        return Kind::NotRegular;
+    return st.st_size > kMaxBytes ? Kind::Oversized : Kind::Regular;
+}
+
+bool TQConfigFile::isSymLink(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
