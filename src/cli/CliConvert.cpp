@@ -6,6 +6,7 @@
 
 #include "Common/Util/TQFileLocalManager.h"
 #include "Conversion/TQConversionScheduler.h"
+#include "Conversion/TQNameTemplate.h"
 #include "Conversion/TQRunOptions.h"
 #include "Engine/Probe/KSMediaInfo.h"
 #include "Import/TQFileIntake.h"
@@ -22,16 +23,16 @@
 #include <cstdio>
 #include <sys/resource.h>
 
-namespace {
+namespace
+{
 
-constexpr int kDefaultJobs = 5;
 constexpr int kInterruptedStatus = 130;
 
 int usageError(const QString &message)
 {
     const CliCommand *command = findCliCommand(QStringLiteral("convert"));
-    const QByteArray bytes = (QStringLiteral("tonquil-cli: ") + message + QLatin1String("\n\n")
-                              + (command ? CliArguments::usage(*command) : CliArguments::usage()))
+    const QByteArray bytes = (QStringLiteral("tonquil-cli: ") + message + QLatin1String("\n\n") +
+                              (command ? CliArguments::usage(*command) : CliArguments::usage()))
                                  .toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     return 2;
@@ -46,14 +47,15 @@ QString quotedList(const QStringList &values)
 }
 
 /// Sets one of the format's choices from an option; false (with error) when it is not offered.
-bool applyChoice(const CliRequest &request, const QString &option, const QStringList &choices, QString &target,
-                 QString &error)
+bool applyChoice(const CliRequest &request, const QString &option, const QStringList &choices,
+                 QString &target, QString &error)
 {
     if (!request.isSet(option))
         return true;
     const QString value = request.values.value(option);
     if (!choices.contains(value)) {
-        error = QStringLiteral("--%1 \"%2\" is not offered; valid values: %3").arg(option, value, quotedList(choices));
+        error = QStringLiteral("--%1 \"%2\" is not offered; valid values: %3")
+                    .arg(option, value, quotedList(choices));
         return false;
     }
     target = value;
@@ -89,24 +91,33 @@ int runConvert(const CliRequest &request, CliOutput &output)
         return usageError(QStringLiteral("unknown format \"%1\"; valid formats: %2")
                               .arg(formatName, quotedList(catalogue.getAllOutputFormats())));
     QString error;
-    if (!applyChoice(request, QStringLiteral("samplerate"), setting->arySampleRate, setting->sampleRate, error)
-        || !applyChoice(request, QStringLiteral("bitrate"), setting->aryBiteRate, setting->biteRate, error)
-        || !applyChoice(request, QStringLiteral("channels"), setting->aryChannels, setting->channels, error))
+    if (!applyChoice(request, QStringLiteral("samplerate"), setting->arySampleRate, setting->sampleRate,
+                     error) ||
+        !applyChoice(request, QStringLiteral("bitrate"), setting->aryBiteRate, setting->biteRate, error) ||
+        !applyChoice(request, QStringLiteral("channels"), setting->aryChannels, setting->channels, error))
         return usageError(error);
     if (request.isSet(QStringLiteral("library")) && setting->enumAddToiTunes == -1)
         return usageError(QStringLiteral("format \"%1\" cannot be added to the library").arg(formatName));
     setting->enumAddToiTunes = request.isSet(QStringLiteral("library")) ? 1 : 0;
 
-    auto settings = TQSettings::open();
-    int jobs = settings->value(SettingsKeys::MaxTask, kDefaultJobs).toInt();
-    if (jobs <= 0)
-        jobs = kDefaultJobs;
+    int jobs = TQConversionScheduler::jobsFromSettings();
     if (request.isSet(QStringLiteral("jobs"))) {
+        const QString value = request.values.value(QStringLiteral("jobs"));
         bool ok = false;
-        jobs = request.values.value(QStringLiteral("jobs")).toInt(&ok);
-        if (!ok || jobs <= 0)
-            return usageError(QStringLiteral("--jobs needs a whole number of 1 or more"));
+        jobs = value == QLatin1String("auto") ? TQConversionScheduler::automaticJobs() : value.toInt(&ok);
+        if (value != QLatin1String("auto") && (!ok || jobs <= 0))
+            return usageError(QStringLiteral("--jobs needs \"auto\" or a whole number of 1 or more"));
     }
+    const QString nameTemplate = request.values.value(QStringLiteral("name-template")).trimmed();
+    if (request.isSet(QStringLiteral("name-template"))) {
+        const QString why = TQNameTemplate::validate(nameTemplate);
+        if (!why.isEmpty())
+            return usageError(QStringLiteral("--name-template \"%1\": %2").arg(nameTemplate, why));
+        if (request.isSet(QStringLiteral("keep-folders")))
+            return usageError(QStringLiteral("--keep-folders cannot be combined with --name-template, "
+                                             "which names the whole path below the output folder"));
+    }
+    auto settings = TQSettings::open();
     QString outputFolder = request.values.value(QStringLiteral("output"));
     if (outputFolder.isEmpty())
         outputFolder = settings->value(SettingsKeys::DefaultOutputPath).toString();
@@ -120,6 +131,10 @@ int runConvert(const CliRequest &request, CliOutput &output)
     options.skipExisting = request.isSet(QStringLiteral("skip-existing"));
     options.replayGain = request.isSet(QStringLiteral("replaygain"));
     options.copyAudio = request.isSet(QStringLiteral("copy-audio"));
+    options.nameTemplate = nameTemplate;
+    options.anyCharacters = request.isSet(QStringLiteral("any-characters"));
+    options.verify = request.isSet(QStringLiteral("verify"));
+    options.trashSources = request.isSet(QStringLiteral("trash-sources"));
 
     FFMpegInit();
     TQWorkspace workspace;
@@ -151,7 +166,8 @@ int runConvert(const CliRequest &request, CliOutput &output)
     QString summary = TQConversionScheduler::summaryText(0, {});
     if (!interrupted && entries && !entries->isEmpty()) {
         view.setTotal(int(entries->size()));
-        scheduler.doRealConverterTask(outputFolder, request.isSet(QStringLiteral("organize")), false, jobs, options);
+        scheduler.doRealConverterTask(outputFolder, request.isSet(QStringLiteral("organize")), false, jobs,
+                                      options);
         loop.exec();
         summary = view.summary();
     }
@@ -170,16 +186,19 @@ CliCommand cliConvertCommand()
 {
     CliCommand command;
     command.name = QStringLiteral("convert");
-    command.synopsis = QStringLiteral("--format NAME [--samplerate T] [--bitrate T] [--channels T] [--library]\n"
-                                      "        [--jobs N] [--output DIR] [--organize] [--keep-folders] [--skip-existing]\n"
-                                      "        [--replaygain] [--copy-audio] [--json] [--] PATH...");
+    command.synopsis =
+        QStringLiteral("--format NAME [--samplerate T] [--bitrate T] [--channels T] [--library]\n"
+                       "        [--jobs N] [--output DIR] [--organize] [--keep-folders] [--skip-existing]\n"
+                       "        [--replaygain] [--copy-audio] [--name-template T] [--any-characters]\n"
+                       "        [--verify] [--trash-sources] [--json] [--] PATH...");
     command.summary = QStringLiteral("Convert media files to one output format.");
     command.details = QStringLiteral(
         "The paths are loaded like files dropped into the format's tab (folders are searched\n"
         "for accepted media files) and converted with that format's settings from the catalogue.\n"
         "--samplerate, --bitrate and --channels take titles from the format's choices, as\n"
         "`tonquil-cli formats` lists them (\"192\", \"Use Source\", \"Stereo\").\n"
-        "--jobs defaults to the preference com.tq.MaxTastKey (5 when unset); --output to the last\n"
+        "--jobs defaults to the preference com.tq.MaxTastKey; unset or 0 is \"auto\", one per core.\n"
+        "--output defaults to the last\n"
         "output folder of the program, else ~/Music/Tonquil. --organize adds a subfolder per format.\n"
         "Existing files are never overwritten: a taken name gets (1), (2), ...\n"
         "--keep-folders: a file found in a given folder keeps its path below that folder\n"
@@ -191,11 +210,25 @@ CliCommand cliConvertCommand()
         "per source folder when the run ends.\n"
         "--copy-audio: when the source already has the format's codec and the settings keep its\n"
         "values (\"Use Source\"), the audio stream is copied instead of encoded.\n"
+        "--name-template: the output's path below the output folder (below the format folder with\n"
+        "--organize), without the extension, from the source's tags: {title} (else the source's\n"
+        "name), {artist} (else \"Unknown Artist\"), {album} (else \"Unknown Album\"), {albumartist}\n"
+        "(else {artist}), {track}, {disc}, {year}, {genre}, {filename}; {track:02} and {disc:02} pad.\n"
+        "Text in [ ] appears only when every field inside has a value: \"[{track:02} - ]{title}\".\n"
+        "Names keep to characters every device accepts (/ \\ : * ? \" < > | and control characters\n"
+        "become _, device names such as CON get a _); --any-characters replaces only / and NUL.\n"
+        "--verify: each output is decoded to its end; one that does not decode, or whose length\n"
+        "differs from what the transcoder wrote, fails and is removed (an output it was to replace stays).\n"
+        "--trash-sources (implies --verify): each source moves to the desktop trash once its output\n"
+        "is verified; it stays when the conversion did not succeed or the output is more than 1 s\n"
+        "or 1% shorter than the source. Sources are never deleted.\n"
         "Progress: on a terminal one live line on stderr, otherwise one line per finished file.\n"
         "The run's summary sentence goes to stdout.\n"
         "JSON: one line per entry when it ends, {\"source\",\"output\",\"format\",\"state\"} with state\n"
         "\"converted\", \"failed\", \"canceled\", \"notLoaded\" or \"skipped\" (output null unless\n"
-        "converted or skipped), and \"copied\":true after the state when the audio was copied; then\n"
+        "converted or skipped), and \"copied\":true after the state when the audio was copied,\n"
+        "\"trashed\":true when the source went to the trash, \"kept\" with the reason it stayed, and\n"
+        "\"error\" for an output that failed verification; then\n"
         "{\"summary\",\"converted\",\"failed\",\"canceled\",\"notLoaded\"}, with \"skipped\" last\n"
         "under --skip-existing.\n"
         "Exit status: 0 when every file converted or was skipped, 1 when any failed, was cancelled\n"
@@ -204,18 +237,27 @@ CliCommand cliConvertCommand()
         "partial output removed).");
     command.paths = CliCommand::Paths::OneOrMore;
     command.options = {
-        {QStringLiteral("format"), QStringLiteral("NAME"), QStringLiteral("Output format, e.g. MP3 (required).")},
+        {QStringLiteral("format"), QStringLiteral("NAME"),
+         QStringLiteral("Output format, e.g. MP3 (required).")},
         {QStringLiteral("samplerate"), QStringLiteral("T"), QStringLiteral("Sample rate choice.")},
         {QStringLiteral("bitrate"), QStringLiteral("T"), QStringLiteral("Bit rate choice.")},
         {QStringLiteral("channels"), QStringLiteral("T"), QStringLiteral("Channels choice.")},
         {QStringLiteral("library"), QString(), QStringLiteral("Add the outputs to the library playlist.")},
-        {QStringLiteral("jobs"), QStringLiteral("N"), QStringLiteral("Conversions at once.")},
+        {QStringLiteral("jobs"), QStringLiteral("N"),
+         QStringLiteral("Conversions at once, or auto (one per core).")},
         {QStringLiteral("output"), QStringLiteral("DIR"), QStringLiteral("Output folder.")},
         {QStringLiteral("organize"), QString(), QStringLiteral("One subfolder per format.")},
-        {QStringLiteral("keep-folders"), QString(), QStringLiteral("Keep the folder tree below each given folder.")},
-        {QStringLiteral("skip-existing"), QString(), QStringLiteral("Skip sources whose output is up to date.")},
+        {QStringLiteral("keep-folders"), QString(),
+         QStringLiteral("Keep the folder tree below each given folder.")},
+        {QStringLiteral("skip-existing"), QString(),
+         QStringLiteral("Skip sources whose output is up to date.")},
         {QStringLiteral("replaygain"), QString(), QStringLiteral("Write ReplayGain track and album tags.")},
         {QStringLiteral("copy-audio"), QString(), QStringLiteral("Copy audio that needs no re-encoding.")},
+        {QStringLiteral("name-template"), QStringLiteral("T"), QStringLiteral("Output names from tags.")},
+        {QStringLiteral("any-characters"), QString(),
+         QStringLiteral("Keep every character of the tags in names.")},
+        {QStringLiteral("verify"), QString(), QStringLiteral("Decode every output to prove it complete.")},
+        {QStringLiteral("trash-sources"), QString(), QStringLiteral("Move verified sources to the trash.")},
     };
     command.run = runConvert;
     return command;

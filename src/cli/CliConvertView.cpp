@@ -9,7 +9,8 @@
 #include <cstdio>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 void writeStderr(const QString &text)
 {
@@ -21,13 +22,17 @@ void writeStderr(const QString &text)
 } // namespace
 
 CliConvertView::CliConvertView(CliOutput &output, const QString &formatName, bool countSkipped)
-    : output(output), formatName(formatName), liveLine(::isatty(STDERR_FILENO) == 1), countSkipped(countSkipped)
+    : output(output), formatName(formatName), liveLine(::isatty(STDERR_FILENO) == 1),
+      countSkipped(countSkipped)
 {
 }
 
 void CliConvertView::writeEntry(const QString &source, const QString &outputPath, const QString &state,
-                                bool copied)
+                                bool copied, const TQMusicInfo *entry)
 {
+    const bool trashed = entry && entry->bSourceTrashed;
+    const QString note = entry ? entry->strRunNote : QString();
+    const bool kept = note.startsWith(QLatin1String("kept: "));
     if (output.isJson()) {
         CliRecord record;
         record.addJsonOnly(QStringLiteral("source"), source);
@@ -36,16 +41,26 @@ void CliConvertView::writeEntry(const QString &source, const QString &outputPath
         record.addJsonOnly(QStringLiteral("state"), state);
         if (copied)
             record.addJsonOnly(QStringLiteral("copied"), true);
+        if (trashed)
+            record.addJsonOnly(QStringLiteral("trashed"), true);
+        if (!note.isEmpty())
+            record.addJsonOnly(kept ? QStringLiteral("kept") : QStringLiteral("error"),
+                               kept ? note.mid(6) : note);
         output.write(record);
         return;
     }
     // On a terminal the live line tells of converted and skipped files; only the others get a line.
-    if (liveLine && (state == QLatin1String("converted") || state == QLatin1String("skipped")))
+    if (liveLine && note.isEmpty() &&
+        (state == QLatin1String("converted") || state == QLatin1String("skipped")))
         return;
     clearLiveLine();
     QString line = state + (copied ? QLatin1String(" (copied): ") : QLatin1String(": ")) + source;
     if (!outputPath.isEmpty())
         line += QLatin1String(" -> ") + outputPath;
+    if (trashed)
+        line += QLatin1String(" (source moved to the trash)");
+    if (!note.isEmpty())
+        line += QLatin1String("\n  ") + note;
     writeStderr(line + QLatin1Char('\n'));
 }
 
@@ -83,11 +98,13 @@ void CliConvertView::refreshConversionProgress(double totalProgress, bool)
     if (!liveLine)
         return;
     const int done = m_converted + m_failed + m_canceled + m_skipped;
-    QString line = QStringLiteral("\r\x1b[K%1% %2/%3 files").arg(int(totalProgress * 100.0)).arg(done).arg(m_total);
+    QString line =
+        QStringLiteral("\r\x1b[K%1% %2/%3 files").arg(int(totalProgress * 100.0)).arg(done).arg(m_total);
     if (totalProgress > 0.0 && totalProgress < 1.0) {
         const double elapsed = clock.elapsed() / 1000.0;
-        line += QLatin1String(", ") + GlobalFun::getTimeStringBySecond(elapsed * (1.0 - totalProgress) / totalProgress)
-            + QLatin1String(" left");
+        line += QLatin1String(", ") +
+                GlobalFun::getTimeStringBySecond(elapsed * (1.0 - totalProgress) / totalProgress) +
+                QLatin1String(" left");
     }
     writeStderr(line);
     liveLineShown = true;
@@ -111,7 +128,8 @@ void CliConvertView::conversionEntryDidFinish(const TQMusicInfoPtr &entry, const
         word = QStringLiteral("failed");
     }
     const bool copied = state == 5 && entry->mediaInfo->bAudioCopied();
-    writeEntry(entry->strFilePath, state == 5 || state == 7 ? outputPath : QString(), word, copied);
+    writeEntry(entry->strFilePath, state == 5 || state == 7 ? outputPath : QString(), word, copied,
+               entry.get());
 }
 
 void CliConvertView::showConversionSummary(const QString &summary)

@@ -32,7 +32,8 @@ public:
     void setTotal(int total) { m_total = total; }
 
 private:
-    void writeEntry(const QString &source, const QString &output, const QString &state, bool copied = false);
+    void writeEntry(const QString &source, const QString &output, const QString &state, bool copied = false,
+                    const TQMusicInfo *entry = nullptr);
     void clearLiveLine();
 
     CliOutput &output;

@@ -58,7 +58,8 @@ private slots:
                                                       u"MovePre"_s, u"Start"_s, u"CloseTab"_s};
         QTest::newRow("idle, entries, one selected")
             << 0 << -1 << false
-            << always + QStringList{u"Delete"_s, u"Clear"_s, u"MoveNext"_s, u"MovePre"_s, u"Start"_s, u"Metadata"_s, u"FileInfo"_s};
+            << always + QStringList{u"Delete"_s, u"Clear"_s,    u"MoveNext"_s, u"MovePre"_s,
+                                    u"Start"_s,  u"Metadata"_s, u"FileInfo"_s};
         QTest::newRow("converting: only Stop") << 3 << 2 << true << QStringList{u"Stop"_s};
         QTest::newRow("playing, entries")
             << 2 << 1 << false
@@ -151,7 +152,8 @@ private slots:
         settings->sync();
         GuiFixture gui;
         auto after = TQSettings::open();
-        QCOMPARE(after->value(SettingsKeys::MaxTask).toInt(), 5);
+        // 0 means one conversion per core; it is not replaced.
+        QCOMPARE(after->value(SettingsKeys::MaxTask).toInt(), 0);
         QCOMPARE(after->value(SettingsKeys::ITunesFmt).toString(), u"AAC"_s);
         QCOMPARE(after->value(SettingsKeys::ITunesPlaylistName).toString(), u"Tonquil"_s);
         // A stored 3 is kept.

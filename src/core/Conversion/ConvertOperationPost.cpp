@@ -3,6 +3,7 @@
 #include "Conversion/ConvertOperationDelegate.h"
 #include "Conversion/OutputNameReserver.h"
 #include "Conversion/ScriptBridgeHelper.h"
+#include "Conversion/TQOutputVerifier.h"
 #include "Conversion/TQReplayGain.h"
 #include "Engine/Probe/KSMediaInfo.h"
 #include "Engine/Tags/VLMAudioFile.h"
@@ -49,14 +50,19 @@ void ConvertOperation::afterTranscoder(LSMedia &media)
         ScriptBridgeHelper::runSyncScript(strOutFilePath(), [this] { return isCancelled(); });
         setState(5);
     };
-    // A replacing output is handed over under its final name, once it has it.
+    // A replacing or verified output is handed over once it has its final name and is proven.
     const bool replacing = !replaceTarget.isEmpty();
-    if (syncScript && !replacing)
+    const bool scriptFirst = syncScript && !replacing && !runOptions.verifies();
+    if (scriptFirst)
         runSyncScript();
     setState(5);
 
     if (media.eumCvtState() == 5)
         handleMetadataSave();
+    if (runOptions.verifies() && media.eumCvtState() == 5 && !verifyOutput())
+        return;
+    if (syncScript && !replacing && !scriptFirst && media.eumCvtState() == 5)
+        runSyncScript();
     if (replacing && media.eumCvtState() == 5) {
         commitReplacement(); // a ringtone goes straight to its final name
         if (syncScript && media.eumCvtState() == 5)
@@ -66,6 +72,22 @@ void ConvertOperation::afterTranscoder(LSMedia &media)
     }
     if (media.eumCvtState() == 5 && m_musicToConvert->bIsSendingToiTunes)
         sendToLibrary();
+}
+
+bool ConvertOperation::verifyOutput()
+{
+    const QString path = strOutFilePath();
+    double seconds = 0;
+    if (TQOutputVerifier::verify(path, TQOutputVerifier::reportedLength(outputTail), &seconds)) {
+        verifiedSeconds = seconds;
+        return true;
+    }
+    // What did not decode is no output; an older output it was to replace stays.
+    m_failureText = TQOutputVerifier::failureText(replaceTarget.isEmpty() ? path : replaceTarget);
+    setState(isCancelled() ? 4 : 6);
+    std::lock_guard guard(lock);
+    removeOwnedFilesLocked();
+    return false;
 }
 
 void ConvertOperation::handleMetadataSave()
@@ -86,7 +108,8 @@ void ConvertOperation::handleMetadataSave()
     if (const std::shared_ptr<VLMAudioFile> source =
             m_musicToConvert ? m_musicToConvert->metHandler : nullptr)
         copyTagsFromTo(*source, *output);
-    const LSMedia *media = m_musicToConvert && m_musicToConvert->mediaInfo ? m_musicToConvert->mediaInfo.get() : nullptr;
+    const LSMedia *media =
+        m_musicToConvert && m_musicToConvert->mediaInfo ? m_musicToConvert->mediaInfo.get() : nullptr;
     if (media && std::isfinite(media->dTrackGain()))
         TQReplayGain::setTrackTags(*output, {media->dTrackGain(), media->dTrackPeak()});
     output->saveNew(outPath);

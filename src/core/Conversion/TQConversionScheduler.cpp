@@ -2,6 +2,7 @@
 
 #include "Conversion/ConvertOperation.h"
 #include "Conversion/OperationQueue.h"
+#include "Conversion/TQSourceTrash.h"
 #include "Model/ITQWorkspaceView.h"
 #include "Model/LSMedia.h"
 #include "Model/TQWorkspace.h"
@@ -18,9 +19,9 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
-constexpr int kDefaultWidth = 5;
 constexpr int kRefreshIntervalMs = 400;
 const QString kUseSource = QStringLiteral("Use Source");
 
@@ -89,8 +90,7 @@ void TQConversionScheduler::doRealConverterTask(const QString &folder, bool orga
 void TQConversionScheduler::doRealConverterTask(const QString &folder, bool organized, bool openWhenDone,
                                                 const TQRunOptions &options)
 {
-    const int width = TQSettings::open()->value(SettingsKeys::MaxTask, kDefaultWidth).toInt();
-    doRealConverterTask(folder, organized, openWhenDone, width > 0 ? width : kDefaultWidth, options);
+    doRealConverterTask(folder, organized, openWhenDone, jobsFromSettings(), options);
 }
 
 void TQConversionScheduler::doRealConverterTask(const QString &folder, bool organized, bool openWhenDone,
@@ -106,7 +106,7 @@ void TQConversionScheduler::doRealConverterTask(const QString &folder, bool orga
     }
     if (!_queueConvertTask)
         _queueConvertTask = std::make_unique<OperationQueue>();
-    _queueConvertTask->setMaxConcurrentOperationCount(width > 0 ? width : kDefaultWidth);
+    _queueConvertTask->setMaxConcurrentOperationCount(width > 0 ? width : automaticJobs());
     this->openWhenDone = openWhenDone;
     reportedEntries.clear();
 
@@ -123,6 +123,8 @@ void TQConversionScheduler::doRealConverterTask(const QString &folder, bool orga
             outputFolder += QStringLiteral("/%1").arg(setting->fmtName);
         for (const TQMusicInfoPtr &entry : std::as_const(*entries)) {
             entry->dConvertProgress = -1.0;
+            entry->bSourceTrashed = false;
+            entry->strRunNote.clear();
             const std::shared_ptr<LSMedia> media = entry->mediaInfo;
             if (!media)
                 continue;
@@ -216,21 +218,24 @@ void TQConversionScheduler::refreshUIOnMainThreadWhenConvert()
     view->refreshConversionProgress(getTotalConvertProgress(), busy);
 }
 
-QString TQConversionScheduler::summaryText(long succeeded, const QStringList &failedNames, long skipped)
+QString TQConversionScheduler::summaryText(long succeeded, const QStringList &failedNames, long skipped,
+                                           long trashed)
 {
     QString text = QStringLiteral("%1 files has been successfully converted.").arg(succeeded);
     if (!failedNames.isEmpty())
         text += failedText(failedNames);
     if (skipped > 0)
         text += QStringLiteral(" %1 files skipped.").arg(skipped);
+    if (trashed > 0)
+        text += QStringLiteral(" %1 sources moved to the trash.").arg(trashed);
     return text;
 }
-
 
 QString TQConversionScheduler::currentSummary() const
 {
     long succeeded = 0;
     long skipped = 0;
+    long trashed = 0;
     QStringList failedNames;
     for (const QString &formatName : workspace.formatNames()) {
         const TQMusicList *entries = workspace.getDataForFormat(formatName);
@@ -240,6 +245,8 @@ QString TQConversionScheduler::currentSummary() const
             if (!entry->mediaInfo)
                 continue;
             const int state = entry->mediaInfo->eumCvtState();
+            if (entry->bSourceTrashed)
+                ++trashed;
             if (state == 5)
                 ++succeeded;
             else if (state == 7)
@@ -248,7 +255,7 @@ QString TQConversionScheduler::currentSummary() const
                 failedNames.append(baseNameWithoutExtension(entry->strFilePath));
         }
     }
-    return summaryText(succeeded, failedNames, skipped);
+    return summaryText(succeeded, failedNames, skipped, trashed);
 }
 
 double TQConversionScheduler::getTotalConvertProgress() const
@@ -289,7 +296,8 @@ void TQConversionScheduler::clickCancelAll()
     }
 }
 
-std::shared_ptr<ConvertOperation> TQConversionScheduler::findOperationForMusicInfo(const TQMusicInfoPtr &entry)
+std::shared_ptr<ConvertOperation>
+TQConversionScheduler::findOperationForMusicInfo(const TQMusicInfoPtr &entry)
 {
     std::lock_guard guard(lock);
     if (!entry || !_queueConvertTask)
@@ -305,7 +313,8 @@ std::shared_ptr<ConvertOperation> TQConversionScheduler::findOperationForMusicIn
 void TQConversionScheduler::postUpdateVisibleCells()
 {
     if (view)
-        QMetaObject::invokeMethod(this, [this] { view->updateVisibleCells(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { view->updateVisibleCells(); }, Qt::QueuedConnection);
 }
 
 void TQConversionScheduler::didConvertOperationStart(ConvertOperation *operation)
@@ -338,23 +347,55 @@ void TQConversionScheduler::didConvertOperationFinish(ConvertOperation *operatio
         std::lock_guard guard(lock);
         finishedOutputs.append({entry, operation->strOutFilePath()});
     }
+    QString note = state == 6 ? operation->failureText() : QString();
+    if (state == 5 && runOptions.trashSources && entry->mediaInfo)
+        note = TQSourceTrash::keepReason(entry->mediaInfo->duration(), operation->outputSeconds());
     postUpdateVisibleCells();
-    postEntryDidFinish(entry, hasOutput ? operation->strOutFilePath() : QString());
+    postEntryDidFinish(entry, hasOutput ? operation->strOutFilePath() : QString(), note);
 }
 
-void TQConversionScheduler::postEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath)
+void TQConversionScheduler::postEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath,
+                                               const QString &note)
 {
-    if (!view)
-        return;
     QMetaObject::invokeMethod(
         this,
-        [this, entry, outputPath] {
+        [this, entry, outputPath, note] {
             if (reportedEntries.contains(entry.get()))
                 return;
             reportedEntries.insert(entry.get());
-            view->conversionEntryDidFinish(entry, outputPath);
+            if (!note.isEmpty())
+                entry->strRunNote = note;
+            if (runOptions.trashSources)
+                trashSourceIfDone(entry);
+            if (view)
+                view->conversionEntryDidFinish(entry, outputPath);
         },
         Qt::QueuedConnection);
+}
+
+void TQConversionScheduler::trashSourceIfDone(const TQMusicInfoPtr &entry)
+{
+    TQMusicList sameSource;
+    for (const TQMusicList &entries : std::as_const(workspace._dicfmtFiles)) {
+        for (const TQMusicInfoPtr &other : entries) {
+            if (other->strFilePath == entry->strFilePath)
+                sameSource.append(other);
+        }
+    }
+    for (const TQMusicInfoPtr &other : std::as_const(sameSource)) {
+        // Another container still converts it: the last of them decides.
+        if (!reportedEntries.contains(other.get()))
+            return;
+    }
+    for (const TQMusicInfoPtr &other : std::as_const(sameSource)) {
+        if (!other->mediaInfo || other->mediaInfo->eumCvtState() != 5 || !other->strRunNote.isEmpty() ||
+            other->bSourceTrashed)
+            return;
+    }
+    if (TQSourceTrash::moveToTrash(entry->strFilePath))
+        entry->bSourceTrashed = true;
+    else
+        entry->strRunNote = TQSourceTrash::refusedReason();
 }
 
 bool TQConversionScheduler::queueAlbumGain()
@@ -368,7 +409,8 @@ bool TQConversionScheduler::queueAlbumGain()
             const std::shared_ptr<LSMedia> media = entry->mediaInfo;
             if (!media)
                 continue;
-            const QPair<QString, QString> key{entry->strMusicType, QFileInfo(entry->strFilePath).absolutePath()};
+            const QPair<QString, QString> key{entry->strMusicType,
+                                              QFileInfo(entry->strFilePath).absolutePath()};
             TQAlbumGainOperation::Member member{output, media->duration(), std::nullopt};
             if (media->eumCvtState() == 5) {
                 if (!std::isfinite(media->dTrackGain()))

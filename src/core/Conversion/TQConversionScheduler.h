@@ -38,6 +38,14 @@ public:
     static bool chooserKeepFoldersDefault();
     static bool chooserSkipExistingDefault();
     static void storeChooserOptions(bool keepFolders, bool skipExisting);
+    /// The chooser's "File names:" template and trash box.
+    static QString chooserNameTemplateDefault();
+    static bool chooserTrashSourcesDefault();
+    static void storeChooserNaming(const QString &nameTemplate, bool trashSources);
+    /// One conversion per core: QThread::idealThreadCount().
+    static int automaticJobs();
+    /// "com.tq.MaxTastKey", where 0 or no value means automaticJobs().
+    static int jobsFromSettings();
     /// The run options as the window stores them (chooser boxes and preferences).
     static TQRunOptions runOptionsFromSettings();
 
@@ -56,8 +64,9 @@ public:
     bool isRunning() const;
 
     /// "%ld files has been successfully converted." and the failed names; then
-    /// " %ld files skipped." when any were.
-    static QString summaryText(long succeeded, const QStringList &failedNames, long skipped = 0);
+    /// " %ld files skipped." and " %ld sources moved to the trash." when any were.
+    static QString summaryText(long succeeded, const QStringList &failedNames, long skipped = 0,
+                               long trashed = 0);
     /// The summary of the entries as they stand now.
     QString currentSummary() const;
 
@@ -77,7 +86,11 @@ private:
     void refreshUIOnMainThreadWhenConvert();
     void postUpdateVisibleCells();
     /// Tells the view once per entry and run that it ended (main thread).
-    void postEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath);
+    void postEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath,
+                            const QString &note = QString());
+    /// Moves the entry's source to the trash once every entry of that source in any
+    /// container has ended converted and verified, with nothing that keeps it (main thread).
+    void trashSourceIfDone(const TQMusicInfoPtr &entry);
     /// Queues the album gain of the run's converted outputs; false when there is none to write.
     bool queueAlbumGain();
 

@@ -52,12 +52,15 @@ void TQMainAppController::clickStart()
     auto *chooser = new TQOutputFolderChooser(mainWindow);
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     connect(chooser, &TQOutputFolderChooser::folderChosen, this, &TQMainAppController::doRealConverterTask);
+    if (const TQMusicList *rows = space.getCurTableDatasource(); rows && !rows->isEmpty())
+        chooser->setPreviewEntry(rows->first());
     chooser->open();
 }
 
 void TQMainAppController::doRealConverterTask(const QString &folder, bool organized, bool openWhenDone)
 {
-    convert->doRealConverterTask(folder, organized, openWhenDone, TQConversionScheduler::runOptionsFromSettings());
+    convert->doRealConverterTask(folder, organized, openWhenDone,
+                                 TQConversionScheduler::runOptionsFromSettings());
 }
 
 void TQMainAppController::clickCancelAll()

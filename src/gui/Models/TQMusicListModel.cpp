@@ -73,7 +73,9 @@ QVariant TQMusicListModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole: {
         const QString tip = TQStateButton::lookForProgress(entry->dConvertProgress).toolTip;
         const bool copied = entry->mediaInfo && entry->mediaInfo->bAudioCopied();
-        return copied && entry->dConvertProgress == 100.0 ? tip + QStringLiteral(" (copied)") : tip;
+        const QString shown =
+            copied && entry->dConvertProgress == 100.0 ? tip + QStringLiteral(" (copied)") : tip;
+        return entry->strRunNote.isEmpty() ? shown : shown + QLatin1Char('\n') + entry->strRunNote;
     }
     case ArtistRole:
         return entry->metHandler ? entry->metHandler->artist() : QString();
