@@ -70,7 +70,12 @@ private:
         return {};
     }
 
-    QString raw(const QString &name) const { return values ? values->value(name).trimmed() : QString(); }
+    /// A value of only spaces counts as none.
+    QString raw(const QString &name) const
+    {
+        const QString value = values ? values->value(name) : QString();
+        return value.trimmed().isEmpty() ? QString() : value;
+    }
 
     /// A value as a path component part: no separator, and only safe characters when asked.
     QString clean(QString value) const
@@ -131,7 +136,7 @@ private:
         else
             value = raw(name);
         value = clean(value);
-        if (!value.isEmpty())
+        if (!value.trimmed().isEmpty())
             return width > 0 ? value.rightJustified(width, QLatin1Char('0')) : value;
         *has = false;
         if (name == QLatin1String("title"))

@@ -36,12 +36,24 @@ QString TQSourceTrash::refusedReason()
 
 bool TQSourceTrash::moveToTrash(const QString &path)
 {
-    // Qt makes the home trash with a single mkdir; without its parent it moves the file
-    // into "files/" of the current folder instead. The parent is made first, and a move
-    // that did not land in a trash is undone.
+    // Qt 6.4 makes the home trash with a single mkdir, and when it cannot it moves the file
+    // into "files/" of the current folder instead. So the home trash is made (0700) or
+    // found usable first, and a move that still did not land in a trash is undone.
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (!dataHome.isEmpty())
-        QDir().mkpath(dataHome);
+    const QString home = dataHome + QStringLiteral("/Trash");
+    bool usable = !dataHome.isEmpty();
+    for (const QString &folder : {home + QStringLiteral("/files"), home + QStringLiteral("/info")}) {
+        if (usable && !QFileInfo(folder).isDir()) {
+            QDir().mkpath(folder);
+            QFile::setPermissions(home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        usable = usable && QFileInfo(folder).isDir() && QFileInfo(folder).isWritable();
+    }
+    if (!usable) {
+        TQLog("could not move %s to the trash: no usable trash in %s", qUtf8Printable(path),
+              qUtf8Printable(home));
+        return false;
+    }
     QFile file(path);
     if (!file.moveToTrash()) {
         TQLog("could not move %s to the trash: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
