@@ -121,7 +121,7 @@ private slots:
         TQPreferenceCtlr::storePreference(SettingsKeys::ITunesFmt, QStringLiteral("AAC"));
         TQPreferenceCtlr::storePreference(SettingsKeys::ITunesPlaylistName, QStringLiteral("Road"));
         preferences.show();
-        QCOMPARE(preferences.findChild<QComboBox *>(QStringLiteral("_pbtnMaxTasks"))->currentIndex(), 2);
+        QCOMPARE(preferences.findChild<QComboBox *>(QStringLiteral("_pbtnMaxTasks"))->currentIndex(), 3);
         QCOMPARE(preferences.findChild<QComboBox *>(QStringLiteral("_pbtniTunesFmt"))->currentIndex(), 0);
         QCOMPARE(preferences.findChild<QLineEdit *>(QStringLiteral("_fdPlaylistName"))->text(),
                  QStringLiteral("Road"));
