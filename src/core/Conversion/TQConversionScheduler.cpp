@@ -23,6 +23,8 @@ namespace
 {
 
 constexpr int kRefreshIntervalMs = 400;
+constexpr int kEndCheckMs = 5;
+constexpr int kEndChecks = 40;
 const QString kUseSource = QStringLiteral("Use Source");
 
 /// The number at the start of a choice title ("192", "44100", "128 kbps"); 0 when none.
@@ -352,6 +354,21 @@ void TQConversionScheduler::didConvertOperationFinish(ConvertOperation *operatio
         note = TQSourceTrash::keepReason(entry->mediaInfo->duration(), operation->outputSeconds());
     postUpdateVisibleCells();
     postEntryDidFinish(entry, hasOutput ? operation->strOutFilePath() : QString(), note);
+    QMetaObject::invokeMethod(
+        this, [this] { checkRunEndSoon(kEndChecks); }, Qt::QueuedConnection);
+}
+
+void TQConversionScheduler::checkRunEndSoon(int checksLeft)
+{
+    // The last operation leaves the queue just after its finish call; looking again a few
+    // milliseconds later ends the run then, instead of at the next refresh tick.
+    if (!_timerToRefresh || !_queueConvertTask)
+        return;
+    const int left = _queueConvertTask->operationCount();
+    if (left == 0)
+        refreshTimeFired();
+    else if (left == 1 && checksLeft > 0)
+        QTimer::singleShot(kEndCheckMs, this, [this, checksLeft] { checkRunEndSoon(checksLeft - 1); });
 }
 
 void TQConversionScheduler::postEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath,

@@ -84,6 +84,8 @@ private:
     void setConvertOperationFinshed();
     void refreshTimeFired();
     void refreshUIOnMainThreadWhenConvert();
+    /// Ends the run as soon as the queue is empty once the last operation has finished.
+    void checkRunEndSoon(int checksLeft);
     void postUpdateVisibleCells();
     /// Tells the view once per entry and run that it ended (main thread).
     void postEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath,
