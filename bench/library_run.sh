@@ -75,9 +75,9 @@ echo "  tonquil-cli default --verify:  $v s  ratio to default $(ratio "$v" "$a")
 echo "1,000 converted files, a second --skip-existing run:"
 mkdir -p "$work/lib"
 ffmpeg -nostdin -v error -y -f lavfi -i "sine=duration=0.5" -ac 1 "$work/seed.flac"
-seq 0 999 | xargs -P "$cores" -I N "$ffmpeg" -nostdin -v error -y -i "$work/seed.flac" -c copy \
-    -metadata title="Song N" -metadata artist="Artist $((0))" -metadata album="Album N" \
-    -metadata track=N "$work/lib/s-N.flac"
+seq 0 999 | xargs -P "$cores" -I {} "$ffmpeg" -nostdin -v error -y -i "$work/seed.flac" -c copy \
+    -metadata title="Song {}" -metadata artist="Artist" -metadata album="Album {}" \
+    -metadata track={} "$work/lib/s-{}.flac"
 template='{artist}/{album}/[{track:02} - ]{title}'
 "$cli" convert --format MP3 --output "$work/libout" --name-template "$template" "$work/lib" > /dev/null 2>&1
 "$cli" convert --format MP3 --output "$work/plainout" "$work/lib" > /dev/null 2>&1

@@ -2,6 +2,7 @@
 // the trash, with the real ffmpeg behind a small wrapper that can slow, fail or cut an output.
 #include "Conversion/ConvertOperation.h"
 #include "Conversion/TQConversionScheduler.h"
+#include "Conversion/TQOutputVerifier.h"
 #include "Engine/Probe/KSMediaInfo.h"
 #include "Import/TQFileIntake.h"
 #include "Model/LSMedia.h"
@@ -156,6 +157,44 @@ private slots:
         }
         QCOMPARE(starts, cores + 1);
         QCOMPARE(peak, cores);
+    }
+
+    /// Every catalogue format's output decodes to its length; cut to 40 % it does not.
+    void verifierReadsEveryOutputFormat_data()
+    {
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QStringList>("codec");
+        auto row = [](const char *name, const char *ext, QStringList codec) {
+            QTest::newRow(name) << QString::fromLatin1(ext) << codec;
+        };
+        row("MP3", "mp3", {QStringLiteral("libmp3lame")});
+        row("AAC", "m4a", {QStringLiteral("aac")});
+        row("FLAC", "flac", {QStringLiteral("flac")});
+        row("WAV", "wav", {QStringLiteral("pcm_s16le")});
+        row("AIFF", "aiff", {QStringLiteral("pcm_s16be")});
+        row("ALAC", "m4a", {QStringLiteral("alac")});
+        row("OGG", "ogg", {QStringLiteral("libvorbis")});
+        row("Opus", "opus", {QStringLiteral("libopus")});
+        row("WMA", "wma", {QStringLiteral("wmav2")});
+        row("AC3", "ac3", {QStringLiteral("ac3")});
+        row("MP2", "mp2", {QStringLiteral("mp2")});
+    }
+    void verifierReadsEveryOutputFormat()
+    {
+        QFETCH(QString, ext);
+        QFETCH(QStringList, codec);
+        const QString path =
+            dir.filePath(QStringLiteral("fmt-%1.%2").arg(QLatin1String(QTest::currentDataTag()), ext));
+        QVERIFY(!Fixtures::makeAudio(
+                     path, 3.0,
+                     QStringList{QStringLiteral("-ac"), QStringLiteral("2"), QStringLiteral("-c:a")} + codec)
+                     .isEmpty());
+        double seconds = 0;
+        QVERIFY(TQOutputVerifier::verify(path, 3.0, &seconds));
+        QVERIFY2(std::abs(seconds - 3.0) < 0.1, qPrintable(QString::number(seconds)));
+        QFile file(path);
+        QVERIFY(file.resize(file.size() * 2 / 5));
+        QVERIFY(!TQOutputVerifier::verify(path, 3.0, &seconds));
     }
 
     void verificationCatchesCutOutput_data()

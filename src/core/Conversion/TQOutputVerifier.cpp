@@ -63,11 +63,21 @@ TQOutputVerifier::Result TQOutputVerifier::decode(const QString &path)
             result.reason = input.failureText(ret);
         return result;
     }
-    if ((ret = avformat_find_stream_info(format, nullptr)) < 0) {
-        result.reason = input.failureText(ret);
-        return result;
+    // Our outputs name their codec in the header; the stream analysis, which decodes the
+    // first frames once more, is only needed when one does not.
+    int stream = -1;
+    for (unsigned i = 0; stream < 0 && i < format->nb_streams; ++i) {
+        const AVCodecParameters *par = format->streams[i]->codecpar;
+        if (par->codec_type == AVMEDIA_TYPE_AUDIO && par->codec_id != AV_CODEC_ID_NONE)
+            stream = int(i);
     }
-    const int stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (stream < 0) {
+        if ((ret = avformat_find_stream_info(format, nullptr)) < 0) {
+            result.reason = input.failureText(ret);
+            return result;
+        }
+        stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    }
     const AVCodec *codec =
         stream >= 0 ? avcodec_find_decoder(format->streams[stream]->codecpar->codec_id) : nullptr;
     std::unique_ptr<AVCodecContext, CodecDeleter> ctx(codec ? avcodec_alloc_context3(codec) : nullptr);
