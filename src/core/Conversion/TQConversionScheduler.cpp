@@ -185,6 +185,8 @@ void TQConversionScheduler::setConvertOperationFinshed()
 
 void TQConversionScheduler::refreshTimeFired()
 {
+    if (!_timerToRefresh)
+        return;
     QMetaObject::invokeMethod(this, &TQConversionScheduler::refreshUIOnMainThreadWhenConvert,
                               Qt::QueuedConnection);
     if (_queueConvertTask && _queueConvertTask->operationCount() > 0)
@@ -197,6 +199,8 @@ void TQConversionScheduler::refreshTimeFired()
 
     // Entry reports posted by the last operations come before the summary.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (!_timerToRefresh)
+        return; // a posted end check among them has ended the run already
     _timerToRefresh->stop();
     _timerToRefresh->deleteLater();
     _timerToRefresh = nullptr;
