@@ -111,6 +111,7 @@ void TQConversionScheduler::doRealConverterTask(const QString &folder, bool orga
     _queueConvertTask->setMaxConcurrentOperationCount(width > 0 ? width : automaticJobs());
     this->openWhenDone = openWhenDone;
     reportedEntries.clear();
+    sourceUses.clear();
 
     startConvertOperation();
 
@@ -127,6 +128,8 @@ void TQConversionScheduler::doRealConverterTask(const QString &folder, bool orga
             entry->dConvertProgress = -1.0;
             entry->bSourceTrashed = false;
             entry->strRunNote.clear();
+            if (options.trashSources)
+                ++sourceUses[entry->strFilePath];
             const std::shared_ptr<LSMedia> media = entry->mediaInfo;
             if (!media)
                 continue;
@@ -396,10 +399,12 @@ void TQConversionScheduler::postEntryDidFinish(const TQMusicInfoPtr &entry, cons
 
 void TQConversionScheduler::trashSourceIfDone(const TQMusicInfoPtr &entry)
 {
-    TQMusicList sameSource;
+    TQMusicList sameSource{entry};
     for (const TQMusicList &entries : std::as_const(workspace._dicfmtFiles)) {
+        if (sourceUses.value(entry->strFilePath) <= 1)
+            break; // the only entry of its source in this run
         for (const TQMusicInfoPtr &other : entries) {
-            if (other->strFilePath == entry->strFilePath)
+            if (other != entry && other->strFilePath == entry->strFilePath)
                 sameSource.append(other);
         }
     }

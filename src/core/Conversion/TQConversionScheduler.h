@@ -5,6 +5,7 @@
 #include "Conversion/TQRunOptions.h"
 #include "Model/TQMusicInfo.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -104,6 +105,8 @@ private:
     bool openWhenDone = false;
     /// Entries already reported ended in this run: a cancel can race with an operation's start.
     QSet<const TQMusicInfo *> reportedEntries;
+    /// How many entries of this run convert each source, when sources go to the trash.
+    QHash<QString, int> sourceUses;
     TQRunOptions runOptions;
     /// Converted or skipped entries with their outputs, for the album gain (under lock).
     QList<QPair<TQMusicInfoPtr, QString>> finishedOutputs;
