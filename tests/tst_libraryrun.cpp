@@ -107,7 +107,7 @@ private slots:
             QByteArray("for last; do :; done\n"
                        "[ -n \"$TQ_LOG\" ] && echo start >> \"$TQ_LOG\"\n"
                        "[ -n \"$TQ_SLEEP\" ] && sleep \"$TQ_SLEEP\"\n"
-                       "case \"$last\" in *\"${TQ_SLOW:-none}\") sleep 2;; esac\n"
+                       "case \"$last\" in *\"${TQ_SLOW:-none}\") sleep 1;; esac\n"
                        "[ -n \"$TQ_FAIL\" ] && exit 1\n"
                        "\"$TQ_REAL\" \"$@\"; status=$?\n"
                        "[ -n \"$TQ_LOG\" ] && echo end >> \"$TQ_LOG\"\n"
