@@ -9,10 +9,12 @@
 #include "Model/TQWorkspace.h"
 #include "Shared/SettingsKeys.h"
 
+#include "CliRunner.h"
 #include "ConversionFixtures.h"
 #include "Fixtures.h"
 #include "RecordingView.h"
 
+#include <QJsonObject>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -344,6 +346,42 @@ private slots:
         QVERIFY(!QFileInfo::exists(trash + QStringLiteral("/files/") + QFileInfo(source).fileName()));
         QVERIFY(!QFileInfo::exists(cwdFiles));
         QVERIFY(!view.summary.contains(QStringLiteral("trash")));
+    }
+
+    /// The CLI's entry lines say which source went and why another stayed.
+    void cliLinesSayTrashedAndKept()
+    {
+        const QString good = fresh(QStringLiteral("good.flac"));
+        const QString cut = fresh(QStringLiteral("cut.mp3"), 4.0);
+        QFile file(cut);
+        QVERIFY(file.resize(file.size() / 2));
+        const QString out = dir.filePath(QStringLiteral("out-cli"));
+        const CliRun run =
+            runCli({QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("MP3"),
+                    QStringLiteral("--json"), QStringLiteral("--trash-sources"), QStringLiteral("--output"),
+                    out, good, cut},
+                   {.env = {{QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("cli-data"))}},
+                    .timeoutMs = 60000});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.lines.size(), 3);
+        QHash<QString, QJsonObject> bySource;
+        for (int i = 0; i < 2; ++i)
+            bySource.insert(run.lines.at(i).value(QLatin1String("source")).toString(), run.lines.at(i));
+        QCOMPARE(bySource.value(good).value(QLatin1String("trashed")), QJsonValue(true));
+        QVERIFY(!bySource.value(good).contains(QLatin1String("kept")));
+        QVERIFY(!bySource.value(cut).contains(QLatin1String("trashed")));
+        QVERIFY(bySource.value(cut)
+                    .value(QLatin1String("kept"))
+                    .toString()
+                    .startsWith(QStringLiteral("the output is ")));
+        QVERIFY(!QFileInfo::exists(good));
+        QVERIFY(QFileInfo::exists(cut));
+        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("cli-data/Trash/files/good.flac"))));
+        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("cli-data/Trash/info/good.flac.trashinfo"))));
+        QVERIFY(run.lines.at(2)
+                    .value(QLatin1String("summary"))
+                    .toString()
+                    .endsWith(QStringLiteral(" 1 sources moved to the trash.")));
     }
 
     /// The same source in two containers goes only after the last of them has finished.
