@@ -23,16 +23,15 @@
 #include <cstdio>
 #include <sys/resource.h>
 
-namespace
-{
+namespace {
 
 constexpr int kInterruptedStatus = 130;
 
 int usageError(const QString &message)
 {
     const CliCommand *command = findCliCommand(QStringLiteral("convert"));
-    const QByteArray bytes = (QStringLiteral("tonquil-cli: ") + message + QLatin1String("\n\n") +
-                              (command ? CliArguments::usage(*command) : CliArguments::usage()))
+    const QByteArray bytes = (QStringLiteral("tonquil-cli: ") + message + QLatin1String("\n\n")
+                              + (command ? CliArguments::usage(*command) : CliArguments::usage()))
                                  .toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     return 2;
@@ -47,15 +46,14 @@ QString quotedList(const QStringList &values)
 }
 
 /// Sets one of the format's choices from an option; false (with error) when it is not offered.
-bool applyChoice(const CliRequest &request, const QString &option, const QStringList &choices,
-                 QString &target, QString &error)
+bool applyChoice(const CliRequest &request, const QString &option, const QStringList &choices, QString &target,
+                 QString &error)
 {
     if (!request.isSet(option))
         return true;
     const QString value = request.values.value(option);
     if (!choices.contains(value)) {
-        error = QStringLiteral("--%1 \"%2\" is not offered; valid values: %3")
-                    .arg(option, value, quotedList(choices));
+        error = QStringLiteral("--%1 \"%2\" is not offered; valid values: %3").arg(option, value, quotedList(choices));
         return false;
     }
     target = value;
@@ -91,10 +89,9 @@ int runConvert(const CliRequest &request, CliOutput &output)
         return usageError(QStringLiteral("unknown format \"%1\"; valid formats: %2")
                               .arg(formatName, quotedList(catalogue.getAllOutputFormats())));
     QString error;
-    if (!applyChoice(request, QStringLiteral("samplerate"), setting->arySampleRate, setting->sampleRate,
-                     error) ||
-        !applyChoice(request, QStringLiteral("bitrate"), setting->aryBiteRate, setting->biteRate, error) ||
-        !applyChoice(request, QStringLiteral("channels"), setting->aryChannels, setting->channels, error))
+    if (!applyChoice(request, QStringLiteral("samplerate"), setting->arySampleRate, setting->sampleRate, error)
+        || !applyChoice(request, QStringLiteral("bitrate"), setting->aryBiteRate, setting->biteRate, error)
+        || !applyChoice(request, QStringLiteral("channels"), setting->aryChannels, setting->channels, error))
         return usageError(error);
     if (request.isSet(QStringLiteral("library")) && setting->enumAddToiTunes == -1)
         return usageError(QStringLiteral("format \"%1\" cannot be added to the library").arg(formatName));
@@ -166,8 +163,7 @@ int runConvert(const CliRequest &request, CliOutput &output)
     QString summary = TQConversionScheduler::summaryText(0, {});
     if (!interrupted && entries && !entries->isEmpty()) {
         view.setTotal(int(entries->size()));
-        scheduler.doRealConverterTask(outputFolder, request.isSet(QStringLiteral("organize")), false, jobs,
-                                      options);
+        scheduler.doRealConverterTask(outputFolder, request.isSet(QStringLiteral("organize")), false, jobs, options);
         loop.exec();
         summary = view.summary();
     }
@@ -238,8 +234,7 @@ CliCommand cliConvertCommand()
         "partial output removed).");
     command.paths = CliCommand::Paths::OneOrMore;
     command.options = {
-        {QStringLiteral("format"), QStringLiteral("NAME"),
-         QStringLiteral("Output format, e.g. MP3 (required).")},
+        {QStringLiteral("format"), QStringLiteral("NAME"), QStringLiteral("Output format, e.g. MP3 (required).")},
         {QStringLiteral("samplerate"), QStringLiteral("T"), QStringLiteral("Sample rate choice.")},
         {QStringLiteral("bitrate"), QStringLiteral("T"), QStringLiteral("Bit rate choice.")},
         {QStringLiteral("channels"), QStringLiteral("T"), QStringLiteral("Channels choice.")},
@@ -248,10 +243,8 @@ CliCommand cliConvertCommand()
          QStringLiteral("Conversions at once, or auto (one per core).")},
         {QStringLiteral("output"), QStringLiteral("DIR"), QStringLiteral("Output folder.")},
         {QStringLiteral("organize"), QString(), QStringLiteral("One subfolder per format.")},
-        {QStringLiteral("keep-folders"), QString(),
-         QStringLiteral("Keep the folder tree below each given folder.")},
-        {QStringLiteral("skip-existing"), QString(),
-         QStringLiteral("Skip sources whose output is up to date.")},
+        {QStringLiteral("keep-folders"), QString(), QStringLiteral("Keep the folder tree below each given folder.")},
+        {QStringLiteral("skip-existing"), QString(), QStringLiteral("Skip sources whose output is up to date.")},
         {QStringLiteral("replaygain"), QString(), QStringLiteral("Write ReplayGain track and album tags.")},
         {QStringLiteral("copy-audio"), QString(), QStringLiteral("Copy audio that needs no re-encoding.")},
         {QStringLiteral("name-template"), QStringLiteral("T"), QStringLiteral("Output names from tags.")},

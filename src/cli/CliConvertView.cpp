@@ -9,8 +9,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 
 void writeStderr(const QString &text)
 {
@@ -22,8 +21,7 @@ void writeStderr(const QString &text)
 } // namespace
 
 CliConvertView::CliConvertView(CliOutput &output, const QString &formatName, bool countSkipped)
-    : output(output), formatName(formatName), liveLine(::isatty(STDERR_FILENO) == 1),
-      countSkipped(countSkipped)
+    : output(output), formatName(formatName), liveLine(::isatty(STDERR_FILENO) == 1), countSkipped(countSkipped)
 {
 }
 
@@ -98,13 +96,11 @@ void CliConvertView::refreshConversionProgress(double totalProgress, bool)
     if (!liveLine)
         return;
     const int done = m_converted + m_failed + m_canceled + m_skipped;
-    QString line =
-        QStringLiteral("\r\x1b[K%1% %2/%3 files").arg(int(totalProgress * 100.0)).arg(done).arg(m_total);
+    QString line = QStringLiteral("\r\x1b[K%1% %2/%3 files").arg(int(totalProgress * 100.0)).arg(done).arg(m_total);
     if (totalProgress > 0.0 && totalProgress < 1.0) {
         const double elapsed = clock.elapsed() / 1000.0;
-        line += QLatin1String(", ") +
-                GlobalFun::getTimeStringBySecond(elapsed * (1.0 - totalProgress) / totalProgress) +
-                QLatin1String(" left");
+        line += QLatin1String(", ") + GlobalFun::getTimeStringBySecond(elapsed * (1.0 - totalProgress) / totalProgress)
+            + QLatin1String(" left");
     }
     writeStderr(line);
     liveLineShown = true;

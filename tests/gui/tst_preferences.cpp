@@ -50,7 +50,8 @@ private slots:
             TQPreferenceCtlr::storePreference(SettingsKeys::MaxTask, stored);
         TQPreferenceCtlr preferences;
         preferences.show();
-        QCOMPARE(preferences.findChild<QComboBox *>(QStringLiteral("_pbtnMaxTasks"))->currentIndex(), index);
+        QCOMPARE(preferences.findChild<QComboBox *>(QStringLiteral("_pbtnMaxTasks"))->currentIndex(),
+                 index);
         QCOMPARE(TQSettings::open()->value(SettingsKeys::MaxTask), stored);
     }
 
@@ -123,8 +124,7 @@ private slots:
         preferences.show();
         QCOMPARE(preferences.findChild<QComboBox *>(QStringLiteral("_pbtnMaxTasks"))->currentIndex(), 3);
         QCOMPARE(preferences.findChild<QComboBox *>(QStringLiteral("_pbtniTunesFmt"))->currentIndex(), 0);
-        QCOMPARE(preferences.findChild<QLineEdit *>(QStringLiteral("_fdPlaylistName"))->text(),
-                 QStringLiteral("Road"));
+        QCOMPARE(preferences.findChild<QLineEdit *>(QStringLiteral("_fdPlaylistName"))->text(), QStringLiteral("Road"));
     }
 };
 

@@ -44,8 +44,8 @@ QString ConvertOperation::outputFolder(const LSMedia &media) const
         return folder;
     const QString below = QDir(root).relativeFilePath(QFileInfo(media.filePath()).absolutePath());
     // Only a path that stays below the root; an entry from elsewhere goes to the top.
-    if (below.isEmpty() || below == QLatin1String(".") || below.startsWith(QLatin1String("..")) ||
-        QDir::isAbsolutePath(below))
+    if (below.isEmpty() || below == QLatin1String(".") || below.startsWith(QLatin1String(".."))
+        || QDir::isAbsolutePath(below))
         return folder;
     return QDir::cleanPath(folder + QLatin1Char('/') + below);
 }
@@ -71,8 +71,7 @@ bool ConvertOperation::templatePath(const LSMedia &media, const QString &ext, QS
     return true;
 }
 
-ConvertOperation::Existing ConvertOperation::existingOutput(const LSMedia &media,
-                                                            const QString &planned) const
+ConvertOperation::Existing ConvertOperation::existingOutput(const LSMedia &media, const QString &planned) const
 {
     const QFileInfo output(planned);
     // An empty file may be another conversion's placeholder: the free-name rule applies.
@@ -106,8 +105,7 @@ ConvertOperation::Prepared ConvertOperation::prepareOutput(LSMedia &media, QStri
 
     QString candidate = folder + QStringLiteral("/%1").arg(baseName + QLatin1Char('.') + ext);
     if (runOptions.skipExisting) {
-        const QString planned =
-            folder + QLatin1Char('/') + baseName + QLatin1Char('.') + media.strOutFileExt();
+        const QString planned = folder + QLatin1Char('/') + baseName + QLatin1Char('.') + media.strOutFileExt();
         const Existing existing = existingOutput(media, planned);
         if (existing == Existing::Skip) {
             setStrOutFilePath(planned);

@@ -108,8 +108,7 @@ void ConvertOperation::handleMetadataSave()
     if (const std::shared_ptr<VLMAudioFile> source =
             m_musicToConvert ? m_musicToConvert->metHandler : nullptr)
         copyTagsFromTo(*source, *output);
-    const LSMedia *media =
-        m_musicToConvert && m_musicToConvert->mediaInfo ? m_musicToConvert->mediaInfo.get() : nullptr;
+    const LSMedia *media = m_musicToConvert && m_musicToConvert->mediaInfo ? m_musicToConvert->mediaInfo.get() : nullptr;
     if (media && std::isfinite(media->dTrackGain()))
         TQReplayGain::setTrackTags(*output, {media->dTrackGain(), media->dTrackPeak()});
     output->saveNew(outPath);

@@ -19,8 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 
 constexpr int kRefreshIntervalMs = 400;
 constexpr int kEndCheckMs = 5;
@@ -240,6 +239,7 @@ QString TQConversionScheduler::summaryText(long succeeded, const QStringList &fa
     return text;
 }
 
+
 QString TQConversionScheduler::currentSummary() const
 {
     long succeeded = 0;
@@ -305,8 +305,7 @@ void TQConversionScheduler::clickCancelAll()
     }
 }
 
-std::shared_ptr<ConvertOperation>
-TQConversionScheduler::findOperationForMusicInfo(const TQMusicInfoPtr &entry)
+std::shared_ptr<ConvertOperation> TQConversionScheduler::findOperationForMusicInfo(const TQMusicInfoPtr &entry)
 {
     std::lock_guard guard(lock);
     if (!entry || !_queueConvertTask)
@@ -322,8 +321,7 @@ TQConversionScheduler::findOperationForMusicInfo(const TQMusicInfoPtr &entry)
 void TQConversionScheduler::postUpdateVisibleCells()
 {
     if (view)
-        QMetaObject::invokeMethod(
-            this, [this] { view->updateVisibleCells(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { view->updateVisibleCells(); }, Qt::QueuedConnection);
 }
 
 void TQConversionScheduler::didConvertOperationStart(ConvertOperation *operation)
@@ -435,8 +433,7 @@ bool TQConversionScheduler::queueAlbumGain()
             const std::shared_ptr<LSMedia> media = entry->mediaInfo;
             if (!media)
                 continue;
-            const QPair<QString, QString> key{entry->strMusicType,
-                                              QFileInfo(entry->strFilePath).absolutePath()};
+            const QPair<QString, QString> key{entry->strMusicType, QFileInfo(entry->strFilePath).absolutePath()};
             TQAlbumGainOperation::Member member{output, media->duration(), std::nullopt};
             if (media->eumCvtState() == 5) {
                 if (!std::isfinite(media->dTrackGain()))

@@ -3,8 +3,7 @@
 #include <QLatin1StringView>
 
 /// User-defaults keys, spelled exactly as stored.
-namespace SettingsKeys
-{
+namespace SettingsKeys {
 /// Conversions at once; 0 or absent means one per core.
 inline constexpr QLatin1StringView MaxTask{"com.tq.MaxTastKey"};
 inline constexpr QLatin1StringView ITunesFmt{"com.tq.iTunesFmtKey"};

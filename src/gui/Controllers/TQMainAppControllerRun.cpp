@@ -59,8 +59,7 @@ void TQMainAppController::clickStart()
 
 void TQMainAppController::doRealConverterTask(const QString &folder, bool organized, bool openWhenDone)
 {
-    convert->doRealConverterTask(folder, organized, openWhenDone,
-                                 TQConversionScheduler::runOptionsFromSettings());
+    convert->doRealConverterTask(folder, organized, openWhenDone, TQConversionScheduler::runOptionsFromSettings());
 }
 
 void TQMainAppController::clickCancelAll()

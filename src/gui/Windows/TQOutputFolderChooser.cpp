@@ -70,13 +70,11 @@ TQOutputFolderChooser::TQOutputFolderChooser(QWidget *parent) : QDialog(parent)
     _btnKeepFolders = new QCheckBox(tr("Keep the folder structure"));
     _btnKeepFolders->setObjectName(QStringLiteral("_btnKeepFolders"));
     _btnKeepFolders->setAccessibleName(tr("Keep the folder structure"));
-    _btnKeepFolders->setToolTip(
-        tr("Files found in a folder keep their folders below it in the output folder"));
+    _btnKeepFolders->setToolTip(tr("Files found in a folder keep their folders below it in the output folder"));
     _btnSkipExisting = new QCheckBox(tr("Skip files already converted"));
     _btnSkipExisting->setObjectName(QStringLiteral("_btnSkipExisting"));
     _btnSkipExisting->setAccessibleName(tr("Skip files already converted"));
-    _btnSkipExisting->setToolTip(
-        tr("Leave out files whose output is newer; convert again those changed since"));
+    _btnSkipExisting->setToolTip(tr("Leave out files whose output is newer; convert again those changed since"));
 
     _btnTrashSources = new QCheckBox(tr("Move converted sources to the trash"));
     _btnTrashSources->setObjectName(QStringLiteral("_btnTrashSources"));

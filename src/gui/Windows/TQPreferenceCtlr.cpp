@@ -43,8 +43,7 @@ TQPreferenceCtlr::TQPreferenceCtlr(QWidget *parent) : QDialog(parent, Qt::Window
     // The stored value of each item; 0 is one per core.
     for (int i = 0; i < _pbtnMaxTasks->count(); ++i)
         _pbtnMaxTasks->setItemData(i, i == 0 ? 0 : _pbtnMaxTasks->itemText(i).toInt());
-    _pbtniTunesFmt = makeMenu(QStringLiteral("_pbtniTunesFmt"),
-                              {QStringLiteral("AAC"), QStringLiteral("MP3")}, tr("Library format"));
+    _pbtniTunesFmt = makeMenu(QStringLiteral("_pbtniTunesFmt"), {QStringLiteral("AAC"), QStringLiteral("MP3")}, tr("Library format"));
     _fdPlaylistName = new QLineEdit;
     _fdPlaylistName->setObjectName(QStringLiteral("_fdPlaylistName"));
     _fdPlaylistName->setAccessibleName(tr("Library playlist name"));
@@ -137,11 +136,10 @@ void TQPreferenceCtlr::addRunOptionRows()
     _chkReplayGain = makeBox(QStringLiteral("_chkReplayGain"), tr("Write ReplayGain tags"),
                              tr("Measure loudness while converting and tag each track and album"),
                              SettingsKeys::ReplayGain);
-    _chkCopyAudio =
-        makeBox(QStringLiteral("_chkCopyAudio"), tr("Copy the audio when it already fits the format"),
-                tr("Sources already in the format's codec with the source's settings are copied, "
-                   "not encoded again"),
-                SettingsKeys::CopyAudio);
+    _chkCopyAudio = makeBox(QStringLiteral("_chkCopyAudio"), tr("Copy the audio when it already fits the format"),
+                            tr("Sources already in the format's codec with the source's settings are copied, "
+                               "not encoded again"),
+                            SettingsKeys::CopyAudio);
     _chkSafeCharacters =
         makeBox(QStringLiteral("_chkSafeCharacters"), tr("Use only characters every device accepts"),
                 tr("Output names from tags leave out characters that phones, cars and other "
