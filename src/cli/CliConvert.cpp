@@ -6,6 +6,7 @@
 
 #include "Common/Util/TQFileLocalManager.h"
 #include "Conversion/TQConversionScheduler.h"
+#include "Conversion/TQNameTemplate.h"
 #include "Conversion/TQRunOptions.h"
 #include "Engine/Probe/KSMediaInfo.h"
 #include "Import/TQFileIntake.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int kDefaultJobs = 5;
 constexpr int kInterruptedStatus = 130;
 
 int usageError(const QString &message)
@@ -97,16 +97,24 @@ int runConvert(const CliRequest &request, CliOutput &output)
         return usageError(QStringLiteral("format \"%1\" cannot be added to the library").arg(formatName));
     setting->enumAddToiTunes = request.isSet(QStringLiteral("library")) ? 1 : 0;
 
-    auto settings = TQSettings::open();
-    int jobs = settings->value(SettingsKeys::MaxTask, kDefaultJobs).toInt();
-    if (jobs <= 0)
-        jobs = kDefaultJobs;
+    int jobs = TQConversionScheduler::jobsFromSettings();
     if (request.isSet(QStringLiteral("jobs"))) {
+        const QString value = request.values.value(QStringLiteral("jobs"));
         bool ok = false;
-        jobs = request.values.value(QStringLiteral("jobs")).toInt(&ok);
-        if (!ok || jobs <= 0)
-            return usageError(QStringLiteral("--jobs needs a whole number of 1 or more"));
+        jobs = value == QLatin1String("auto") ? TQConversionScheduler::automaticJobs() : value.toInt(&ok);
+        if (value != QLatin1String("auto") && (!ok || jobs <= 0))
+            return usageError(QStringLiteral("--jobs needs \"auto\" or a whole number of 1 or more"));
     }
+    const QString nameTemplate = request.values.value(QStringLiteral("name-template")).trimmed();
+    if (request.isSet(QStringLiteral("name-template"))) {
+        const QString why = TQNameTemplate::validate(nameTemplate);
+        if (!why.isEmpty())
+            return usageError(QStringLiteral("--name-template \"%1\": %2").arg(nameTemplate, why));
+        if (request.isSet(QStringLiteral("keep-folders")))
+            return usageError(QStringLiteral("--keep-folders cannot be combined with --name-template, "
+                                             "which names the whole path below the output folder"));
+    }
+    auto settings = TQSettings::open();
     QString outputFolder = request.values.value(QStringLiteral("output"));
     if (outputFolder.isEmpty())
         outputFolder = settings->value(SettingsKeys::DefaultOutputPath).toString();
@@ -120,6 +128,10 @@ int runConvert(const CliRequest &request, CliOutput &output)
     options.skipExisting = request.isSet(QStringLiteral("skip-existing"));
     options.replayGain = request.isSet(QStringLiteral("replaygain"));
     options.copyAudio = request.isSet(QStringLiteral("copy-audio"));
+    options.nameTemplate = nameTemplate;
+    options.anyCharacters = request.isSet(QStringLiteral("any-characters"));
+    options.verify = request.isSet(QStringLiteral("verify"));
+    options.trashSources = request.isSet(QStringLiteral("trash-sources"));
 
     FFMpegInit();
     TQWorkspace workspace;
@@ -177,9 +189,10 @@ CliCommand cliConvertCommand()
         "searched for media files) and converted with that format's settings from the\n"
         "catalogue. --samplerate, --bitrate and --channels take titles from the format's\n"
         "choices, as `tonquil-cli formats` lists them (\"192\", \"Use Source\", \"Stereo\").\n"
-        "--jobs defaults to the preference com.tq.MaxTastKey (5 when unset); --output to\n"
-        "the last output folder of the program, else Tonquil in the XDG music folder\n"
-        "(~/Music/Tonquil). --organize adds a subfolder per format.\n"
+        "--jobs defaults to the preference com.tq.MaxTastKey; unset or 0 is \"auto\", one\n"
+        "per core. --output defaults to the last output folder of the program, else\n"
+        "Tonquil in the XDG music folder (~/Music/Tonquil). --organize adds a subfolder\n"
+        "per format.\n"
         "Existing files are never overwritten: a taken name gets (1), (2), ...; a name is\n"
         "shortened to fit 255 bytes.\n"
         "--keep-folders: a file found in a given folder keeps its path below that folder\n"
@@ -192,14 +205,31 @@ CliCommand cliConvertCommand()
         "REPLAYGAIN_ALBUM_GAIN/PEAK per source folder when the run ends.\n"
         "--copy-audio: when the source already has the format's codec and the settings\n"
         "keep its values (\"Use Source\"), the audio stream is copied instead of encoded.\n"
+        "--name-template: the output's path below the output folder (below the format\n"
+        "folder with --organize), without the extension, from the source's tags:\n"
+        "{title} (else the source's name), {artist} (else \"Unknown Artist\"), {album}\n"
+        "(else \"Unknown Album\"), {albumartist} (else {artist}), {track}, {disc}, {year},\n"
+        "{genre}, {filename}; {track:02} and {disc:02} pad. Text in [ ] appears only\n"
+        "when every field inside has a value: \"[{track:02} - ]{title}\".\n"
+        "Names keep to characters every device accepts (/ \\ : * ? \" < > | and control\n"
+        "characters become _, device names such as CON get a _); --any-characters\n"
+        "replaces only / and NUL.\n"
+        "--verify: each output is decoded to its end; one that does not decode, or whose\n"
+        "length differs from what the transcoder wrote, fails and is removed (an output\n"
+        "it was to replace stays).\n"
+        "--trash-sources (implies --verify): each source moves to the desktop trash once\n"
+        "its output is verified; it stays when the conversion did not succeed or the\n"
+        "output is more than 1 s or 1% shorter than the source. Sources are never\n"
+        "deleted.\n"
         "Progress: on a terminal one live line on stderr, otherwise one line per finished\n"
         "file. The run's summary sentence goes to stdout.\n"
         "JSON: one line per entry when it ends, {\"source\",\"output\",\"format\",\"state\"} with\n"
         "state \"converted\", \"failed\", \"canceled\", \"notLoaded\" or \"skipped\" (output null\n"
         "unless converted or skipped), \"copied\":true after the state when the audio was\n"
-        "copied, and \"error\" with the reason of a failed or not loaded entry when known;\n"
-        "then {\"summary\",\"converted\",\"failed\",\"canceled\",\"notLoaded\"}, with \"skipped\"\n"
-        "last under --skip-existing.\n"
+        "copied, \"error\" with the reason of a failed or not loaded entry when known,\n"
+        "\"trashed\":true when the source went to the trash, \"kept\" with the reason it\n"
+        "stayed; then {\"summary\",\"converted\",\"failed\",\"canceled\",\"notLoaded\"}, with\n"
+        "\"skipped\" last under --skip-existing.\n"
         "A CUE sheet gives one entry per audio track of its image (source: the image),\n"
         "named \"NN - Title\"; a sheet that cannot be used is one \"notLoaded\" line with\n"
         "its \"error\".\n"
@@ -213,13 +243,19 @@ CliCommand cliConvertCommand()
         {QStringLiteral("bitrate"), QStringLiteral("T"), QStringLiteral("Bit rate choice.")},
         {QStringLiteral("channels"), QStringLiteral("T"), QStringLiteral("Channels choice.")},
         {QStringLiteral("library"), QString(), QStringLiteral("Add the outputs to the library playlist.")},
-        {QStringLiteral("jobs"), QStringLiteral("N"), QStringLiteral("Conversions at once.")},
+        {QStringLiteral("jobs"), QStringLiteral("N"),
+         QStringLiteral("Conversions at once, or auto (one per core).")},
         {QStringLiteral("output"), QStringLiteral("DIR"), QStringLiteral("Output folder.")},
         {QStringLiteral("organize"), QString(), QStringLiteral("One subfolder per format.")},
         {QStringLiteral("keep-folders"), QString(), QStringLiteral("Keep the folder tree below each given folder.")},
         {QStringLiteral("skip-existing"), QString(), QStringLiteral("Skip sources whose output is up to date.")},
         {QStringLiteral("replaygain"), QString(), QStringLiteral("Write ReplayGain track and album tags.")},
         {QStringLiteral("copy-audio"), QString(), QStringLiteral("Copy audio that needs no re-encoding.")},
+        {QStringLiteral("name-template"), QStringLiteral("T"), QStringLiteral("Output names from tags.")},
+        {QStringLiteral("any-characters"), QString(),
+         QStringLiteral("Keep every character of the tags in names.")},
+        {QStringLiteral("verify"), QString(), QStringLiteral("Decode every output to prove it complete.")},
+        {QStringLiteral("trash-sources"), QString(), QStringLiteral("Move verified sources to the trash.")},
     };
     command.run = runConvert;
     return command;

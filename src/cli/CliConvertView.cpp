@@ -26,8 +26,11 @@ CliConvertView::CliConvertView(CliOutput &output, const QString &formatName, boo
 }
 
 void CliConvertView::writeEntry(const QString &source, const QString &outputPath, const QString &state,
-                                bool copied, const QString &error)
+                                bool copied, const QString &error, const TQMusicInfo *entry)
 {
+    const bool trashed = entry && entry->bSourceTrashed;
+    const QString note = entry ? entry->strRunNote : QString();
+    const bool kept = note.startsWith(QLatin1String("kept: "));
     if (output.isJson()) {
         CliRecord record;
         record.addJsonOnly(QStringLiteral("source"), source);
@@ -38,18 +41,27 @@ void CliConvertView::writeEntry(const QString &source, const QString &outputPath
             record.addJsonOnly(QStringLiteral("copied"), true);
         if (!error.isEmpty())
             record.addJsonOnly(QStringLiteral("error"), error);
+        if (trashed)
+            record.addJsonOnly(QStringLiteral("trashed"), true);
+        if (kept)
+            record.addJsonOnly(QStringLiteral("kept"), note.mid(6));
         output.write(record);
         return;
     }
     // On a terminal the live line tells of converted and skipped files; only the others get a line.
-    if (liveLine && (state == QLatin1String("converted") || state == QLatin1String("skipped")))
+    if (liveLine && note.isEmpty() &&
+        (state == QLatin1String("converted") || state == QLatin1String("skipped")))
         return;
     clearLiveLine();
     QString line = state + (copied ? QLatin1String(" (copied): ") : QLatin1String(": ")) + source;
     if (!outputPath.isEmpty())
         line += QLatin1String(" -> ") + outputPath;
+    if (trashed)
+        line += QLatin1String(" (source moved to the trash)");
     if (!error.isEmpty())
         line += QLatin1String("\n  ") + error;
+    if (!note.isEmpty())
+        line += QLatin1String("\n  ") + note;
     writeStderr(line + QLatin1Char('\n'));
 }
 
@@ -73,8 +85,6 @@ void CliConvertView::intakeDidComplete(const TQMusicList &, const TQMusicList &f
         ++m_notLoaded;
         const QString reason = entry->mediaInfo ? entry->mediaInfo->strLoadError() : QString();
         writeEntry(entry->strFilePath, QString(), QStringLiteral("notLoaded"), false, reason);
-        if (!output.isJson() && !reason.isEmpty())
-            writeStderr(QLatin1String("  ") + reason + QLatin1Char('\n'));
     }
 }
 
@@ -119,7 +129,7 @@ void CliConvertView::conversionEntryDidFinish(const TQMusicInfoPtr &entry, const
     const QString error =
         state == TQConvertState::Failed && entry->mediaInfo ? entry->mediaInfo->strFailReason() : QString();
     writeEntry(entry->strFilePath, TQConvertStates::hasOutput(state) ? outputPath : QString(),
-               TQConvertStates::jsonWord(state), copied, error);
+               TQConvertStates::jsonWord(state), copied, error, entry.get());
 }
 
 void CliConvertView::showConversionSummary(const QString &summary)

@@ -32,9 +32,10 @@ public:
     void setTotal(int total) { m_total = total; }
 
 private:
-    /// error: the reason of a failed or not loaded entry, when one is known.
+    /// error: the reason of a failed or not loaded entry, when one is known; entry: the run's
+    /// notes on it (a source moved to the trash, or kept and why).
     void writeEntry(const QString &source, const QString &output, const QString &state, bool copied = false,
-                    const QString &error = QString());
+                    const QString &error = QString(), const TQMusicInfo *entry = nullptr);
     void clearLiveLine();
 
     CliOutput &output;

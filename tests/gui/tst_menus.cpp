@@ -151,7 +151,8 @@ private slots:
         settings->sync();
         GuiFixture gui;
         auto after = TQSettings::open();
-        QCOMPARE(after->value(SettingsKeys::MaxTask).toInt(), 5);
+        // 0 means one conversion per core; it is not replaced.
+        QCOMPARE(after->value(SettingsKeys::MaxTask).toInt(), 0);
         QCOMPARE(after->value(SettingsKeys::ITunesFmt).toString(), u"AAC"_s);
         QCOMPARE(after->value(SettingsKeys::ITunesPlaylistName).toString(), u"Tonquil"_s);
         // A stored 3 is kept.

@@ -35,11 +35,12 @@ private slots:
     {
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<int>("index");
-        QTest::newRow("2") << QVariant(2) << 0;
-        QTest::newRow("5") << QVariant(5) << 1;
-        QTest::newRow("10") << QVariant(10) << 2;
+        QTest::newRow("2") << QVariant(2) << 1;
+        QTest::newRow("5") << QVariant(5) << 2;
+        QTest::newRow("10") << QVariant(10) << 3;
         QTest::newRow("3 is not offered") << QVariant(3) << -1;
-        QTest::newRow("absent") << QVariant() << -1;
+        QTest::newRow("absent is Automatic") << QVariant() << 0;
+        QTest::newRow("0 is Automatic") << QVariant(0) << 0;
     }
     void maxTasksFromSettings()
     {
@@ -88,6 +89,9 @@ private slots:
         QTest::keyClick(menu, Qt::Key_Up);
         QTest::keyClick(menu, Qt::Key_Up);
         QVERIFY(onDisk("com.tq.MaxTastKey=2"));
+        QTest::keyClick(menu, Qt::Key_Up);
+        QCOMPARE(menu->currentText(), QStringLiteral("Automatic (%1)").arg(QThread::idealThreadCount()));
+        QVERIFY(onDisk("com.tq.MaxTastKey=0"));
     }
 
     void playlistNameStoresEveryChange()
@@ -118,7 +122,7 @@ private slots:
         TQPreferenceCtlr::storePreference(SettingsKeys::ITunesFmt, QStringLiteral("AAC"));
         TQPreferenceCtlr::storePreference(SettingsKeys::ITunesPlaylistName, QStringLiteral("Road"));
         preferences.show();
-        QCOMPARE(preferences.findChild<QComboBox *>(QStringLiteral("_pbtnMaxTasks"))->currentIndex(), 2);
+        QCOMPARE(preferences.findChild<QComboBox *>(QStringLiteral("_pbtnMaxTasks"))->currentIndex(), 3);
         QCOMPARE(preferences.findChild<QComboBox *>(QStringLiteral("_pbtniTunesFmt"))->currentIndex(), 0);
         QCOMPARE(preferences.findChild<QLineEdit *>(QStringLiteral("_fdPlaylistName"))->text(), QStringLiteral("Road"));
     }

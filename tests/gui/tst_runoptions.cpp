@@ -1,6 +1,7 @@
 #include "Fixtures.h"
 
 #include "Conversion/TQConversionScheduler.h"
+#include "Engine/Tags/VLMAudioFileMgr.h"
 #include "Model/LSMedia.h"
 #include "Model/TQWorkspace.h"
 #include "Models/TQMusicListModel.h"
@@ -12,6 +13,8 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -121,6 +124,87 @@ private slots:
         QCOMPARE(model.data(row, Qt::ToolTipRole).toString(), QStringLiteral("error"));
         entry->mediaInfo->setStrFailReason(QStringLiteral("File name too long"));
         QCOMPARE(model.data(row, Qt::ToolTipRole).toString(), QStringLiteral("error: File name too long"));
+        entry->mediaInfo->setBAudioCopied(false);
+        entry->dConvertProgress = 100.0;
+        entry->strRunNote = QStringLiteral("kept: the output is 3 s shorter than the source");
+        QCOMPARE(model.data(row, Qt::ToolTipRole).toString(),
+                 QStringLiteral("finish\nkept: the output is 3 s shorter than the source"));
+    }
+
+    /// "File names:" previews the first row's name as it is typed; a template that cannot
+    /// be read shows a hint and keeps OK disabled; the field and the trash box are stored.
+    void chooserNamingPreviewsAndRefuses()
+    {
+        QTemporaryDir dir;
+        const QString source = Fixtures::makeAudio(
+            dir.filePath(QStringLiteral("song.flac")), 0.2,
+            {QStringLiteral("-metadata"), QStringLiteral("artist=AC/DC"), QStringLiteral("-metadata"),
+             QStringLiteral("track=3/9"), QStringLiteral("-metadata"), QStringLiteral("title=Back?")});
+        auto entry = std::make_shared<TQMusicInfo>();
+        entry->strFilePath = source;
+        entry->strMusicType = QStringLiteral("MP3");
+        entry->metHandler = VLMAudioFileMgr::createAudioFileWithPathDumpImmediately(source, true);
+        QVERIFY(entry->metHandler);
+        {
+            TQOutputFolderChooser chooser(window.get());
+            chooser.setPreviewEntry(entry);
+            chooser.open();
+            chooser.chooseFolder(dir.path());
+            auto *field = chooser.findChild<QLineEdit *>(QStringLiteral("_fdNameTemplate"));
+            auto *preview = chooser.findChild<QLabel *>(QStringLiteral("_lblNamePreview"));
+            auto *hint = chooser.findChild<QLabel *>(QStringLiteral("_lblNameError"));
+            QPushButton *ok = chooser.findChild<QDialogButtonBox *>(QStringLiteral("_boxButtons"))
+                                  ->button(QDialogButtonBox::Ok);
+            QCheckBox *trash = box(&chooser, "_btnTrashSources");
+            QVERIFY(field && preview && hint && trash);
+            QCOMPARE(field->accessibleName(), QStringLiteral("File names"));
+            QCOMPARE(trash->text(), QStringLiteral("Move converted sources to the trash"));
+            box(&chooser, "_btnOrgized")->setChecked(false);
+            QCOMPARE(preview->text(), QStringLiteral("Preview: song.mp3"));
+            QVERIFY(box(&chooser, "_btnKeepFolders")->isEnabled());
+
+            field->setFocus();
+            QTest::keyClicks(field, QStringLiteral("{artist}/[{track:02} - ]{title"));
+            QVERIFY(hint->isVisible());
+            QVERIFY(hint->text().contains(QStringLiteral("not closed")));
+            QVERIFY(!ok->isEnabled());
+            QVERIFY(preview->isHidden());
+            QTest::keyClick(field, Qt::Key_BraceRight);
+            QVERIFY(hint->isHidden());
+            QVERIFY(ok->isEnabled());
+            QCOMPARE(preview->text(), QStringLiteral("Preview: AC_DC/03 - Back_.mp3"));
+            // A template names the whole path: the folder structure box is off meanwhile.
+            QVERIFY(!box(&chooser, "_btnKeepFolders")->isEnabled());
+            box(&chooser, "_btnOrgized")->setChecked(true);
+            QCOMPARE(preview->text(), QStringLiteral("Preview: MP3/AC_DC/03 - Back_.mp3"));
+            trash->click();
+            ok->click();
+        }
+        const TQRunOptions options = TQConversionScheduler::runOptionsFromSettings();
+        QCOMPARE(options.nameTemplate, QStringLiteral("{artist}/[{track:02} - ]{title}"));
+        QVERIFY(options.trashSources && options.verifies());
+        TQOutputFolderChooser again(window.get());
+        QCOMPARE(again.nameTemplate(), options.nameTemplate);
+        QVERIFY(again.trashSources());
+        TQConversionScheduler::storeChooserNaming(QString(), false);
+    }
+
+    void preferenceNamingAndVerifyBoxes()
+    {
+        TQPreferenceCtlr preferences(window.get());
+        preferences.show();
+        QCheckBox *safe = box(&preferences, "_chkSafeCharacters");
+        QCheckBox *verify = box(&preferences, "_chkVerify");
+        QVERIFY(safe && verify);
+        QCOMPARE(safe->text(), QStringLiteral("Use only characters every device accepts"));
+        QCOMPARE(verify->text(), QStringLiteral("Check every output by decoding it"));
+        QVERIFY(safe->isChecked() && !verify->isChecked()); // the defaults
+        QVERIFY(!TQConversionScheduler::runOptionsFromSettings().anyCharacters);
+        safe->click();
+        verify->setFocus();
+        QTest::keyClick(verify, Qt::Key_Space);
+        const TQRunOptions options = TQConversionScheduler::runOptionsFromSettings();
+        QVERIFY(options.anyCharacters && options.verify && !options.trashSources);
     }
 };
 

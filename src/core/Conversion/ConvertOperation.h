@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <limits>
 #include <memory>
 #include <mutex>
 
@@ -49,6 +50,10 @@ public:
 
     /// The run's options; set before the operation is queued.
     void setRunOptions(const TQRunOptions &options) { runOptions = options; }
+    /// The verified output's decoded length; NaN unless it was verified.
+    double outputSeconds() const { return verifiedSeconds; }
+    /// Why a transcoded output was refused, for the user; empty otherwise.
+    QString failureText() const { return m_failureText; }
 
     /// How the audio reaches the output.
     struct AudioPath {
@@ -100,6 +105,10 @@ private:
     void runTranscoder(const QStringList &args);
     void waitForTranscoder();
     void afterTranscoder(LSMedia &media);
+    /// Decodes the finished output; a failure ends the entry failed without its output.
+    bool verifyOutput();
+    /// The output's name below folder from the run's name template; false when none fits.
+    bool templatePath(const LSMedia &media, const QString &ext, QString &folder, QString &baseName) const;
     void moveRingtone(LSMedia &media);
     void sendToLibrary();
     void finish();
@@ -132,5 +141,7 @@ private:
     TQRunOptions runOptions;
     bool copying = false;  ///< the current run of the transcoder copies the audio stream
     QString replaceTarget; ///< the old output that the finished one replaces; claimed
-    QString outputTail;    ///< the end of the transcoder's text, for the ReplayGain report
+    QString outputTail;    ///< the end of the transcoder's text, for ReplayGain and the written length
+    double verifiedSeconds = std::numeric_limits<double>::quiet_NaN();
+    QString m_failureText;
 };

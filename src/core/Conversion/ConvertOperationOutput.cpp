@@ -5,6 +5,7 @@
 #include "Common/Util/TQFileNameLimit.h"
 #include "Conversion/OutputNameReserver.h"
 #include "Conversion/TQAudioCopy.h"
+#include "Conversion/TQNameTemplate.h"
 #include "Engine/Probe/KSMediaInfo.h"
 #include "Model/LSMedia.h"
 #include "Shared/GlobalFun.h"
@@ -40,7 +41,7 @@ QString ConvertOperation::outputFolder(const LSMedia &media) const
     // Absolute, so that the output can never be read as an option of the transcoder.
     folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     const QString root = m_musicToConvert->strSourceRoot;
-    if (!runOptions.keepFolders || root.isEmpty())
+    if (!runOptions.keepFolders || root.isEmpty() || !runOptions.nameTemplate.isEmpty())
         return folder;
     const QString below = QDir(root).relativeFilePath(QFileInfo(media.filePath()).absolutePath());
     // Only a path that stays below the root; an entry from elsewhere goes to the top.
@@ -48,6 +49,27 @@ QString ConvertOperation::outputFolder(const LSMedia &media) const
         || QDir::isAbsolutePath(below))
         return folder;
     return QDir::cleanPath(folder + QLatin1Char('/') + below);
+}
+
+bool ConvertOperation::templatePath(const LSMedia &media, const QString &ext, QString &folder,
+                                    QString &baseName) const
+{
+    const TQNameTemplate::Values values = m_musicToConvert->metHandler
+                                              ? TQNameTemplate::valuesOf(*m_musicToConvert->metHandler)
+                                              : TQNameTemplate::Values{};
+    const QString extension = ext.size() > media.strOutFileExt().size() ? ext : media.strOutFileExt();
+    const QString relative = TQNameTemplate::expand(runOptions.nameTemplate, values,
+                                                    QFileInfo(media.filePath()).completeBaseName(),
+                                                    !runOptions.anyCharacters, extension);
+    if (relative.isEmpty()) {
+        TQLog("the name template gives no name for %s", qUtf8Printable(media.filePath()));
+        return false;
+    }
+    const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0)
+        folder += QLatin1Char('/') + relative.left(slash);
+    baseName = relative.mid(slash + 1);
+    return true;
 }
 
 ConvertOperation::Existing ConvertOperation::existingOutput(const LSMedia &media, const QString &planned) const
@@ -78,8 +100,10 @@ ConvertOperation::Prepared ConvertOperation::prepareOutput(LSMedia &media, QStri
     // Shortened as the first conversion shortened it, so that a later run finds its output.
     baseName = TQFileNameLimit::fitBase(baseName, QLatin1Char('.') + media.strOutFileExt());
 
-    const QString folder = outputFolder(media);
-    if (runOptions.keepFolders)
+    QString folder = outputFolder(media);
+    if (!runOptions.nameTemplate.isEmpty() && !templatePath(media, ext, folder, baseName))
+        return Prepared::Failed;
+    if (runOptions.keepFolders || !runOptions.nameTemplate.isEmpty())
         GlobalFun::MakeSureFolderExsist(folder);
     setStrOutFilePath(folder);
 

@@ -3,6 +3,7 @@
 #include "Conversion/ConvertOperationDelegate.h"
 #include "Conversion/OutputNameReserver.h"
 #include "Conversion/ScriptBridgeHelper.h"
+#include "Conversion/TQOutputVerifier.h"
 #include "Conversion/TQReplayGain.h"
 #include "Engine/Probe/KSMediaInfo.h"
 #include "Engine/Tags/VLMAudioFile.h"
@@ -56,14 +57,19 @@ void ConvertOperation::afterTranscoder(LSMedia &media)
         ScriptBridgeHelper::runSyncScript(strOutFilePath(), [this] { return isCancelled(); });
         setState(TQConvertState::Converted);
     };
-    // A replacing output is handed over under its final name, once it has it.
+    // A replacing or verified output is handed over once it has its final name and is proven.
     const bool replacing = !replaceTarget.isEmpty();
-    if (syncScript && !replacing)
+    const bool scriptFirst = syncScript && !replacing && !runOptions.verifies();
+    if (scriptFirst)
         runSyncScript();
     setState(TQConvertState::Converted);
 
     if (media.eumCvtState() == TQConvertState::Converted)
         handleMetadataSave();
+    if (runOptions.verifies() && media.eumCvtState() == TQConvertState::Converted && !verifyOutput())
+        return;
+    if (syncScript && !replacing && !scriptFirst && media.eumCvtState() == TQConvertState::Converted)
+        runSyncScript();
     if (replacing && media.eumCvtState() == TQConvertState::Converted) {
         commitReplacement(); // a ringtone goes straight to its final name
         if (syncScript && media.eumCvtState() == TQConvertState::Converted)
@@ -73,6 +79,22 @@ void ConvertOperation::afterTranscoder(LSMedia &media)
     }
     if (media.eumCvtState() == TQConvertState::Converted && m_musicToConvert->bIsSendingToiTunes)
         sendToLibrary();
+}
+
+bool ConvertOperation::verifyOutput()
+{
+    const QString path = strOutFilePath();
+    double seconds = 0;
+    if (TQOutputVerifier::verify(path, TQOutputVerifier::reportedLength(outputTail), &seconds)) {
+        verifiedSeconds = seconds;
+        return true;
+    }
+    // What did not decode is no output; an older output it was to replace stays.
+    m_failureText = TQOutputVerifier::failureText(replaceTarget.isEmpty() ? path : replaceTarget);
+    setState(isCancelled() ? TQConvertState::Canceled : TQConvertState::Failed);
+    std::lock_guard guard(lock);
+    removeOwnedFilesLocked();
+    return false;
 }
 
 void ConvertOperation::handleMetadataSave()

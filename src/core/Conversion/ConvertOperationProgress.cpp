@@ -45,8 +45,8 @@ void ConvertOperation::appendOutput(const QString &output)
     }
     if (output.isEmpty() || !media)
         return;
-    if (runOptions.replayGain) {
-        // The filter reports at the very end; the tail is all that is needed.
+    if (runOptions.replayGain || runOptions.verifies()) {
+        // The filter and the written length are reported at the very end; the tail is all that is needed.
         outputTail += output;
         if (outputTail.size() > kTailLength)
             outputTail.remove(0, outputTail.size() - kTailLength);

@@ -2,6 +2,7 @@
 
 #include "Conversion/ConvertOperation.h"
 #include "Conversion/OperationQueue.h"
+#include "Conversion/TQSourceTrash.h"
 #include "Model/ITQWorkspaceView.h"
 #include "Model/LSMedia.h"
 #include "Model/TQWorkspace.h"
@@ -20,8 +21,9 @@
 
 namespace {
 
-constexpr int kDefaultWidth = 5;
 constexpr int kRefreshIntervalMs = 400;
+constexpr int kEndCheckMs = 5;
+constexpr int kEndChecks = 40;
 const QString kUseSource = QStringLiteral("Use Source");
 
 /// The number at the start of a choice title ("192", "44100", "128 kbps"); 0 when none.
@@ -95,9 +97,10 @@ void TQConversionScheduler::doRealConverterTask(const TQRunRequest &request)
     }
     if (!_queueConvertTask)
         _queueConvertTask = std::make_unique<OperationQueue>();
-    _queueConvertTask->setMaxConcurrentOperationCount(width > 0 ? width : kDefaultWidth);
+    _queueConvertTask->setMaxConcurrentOperationCount(width > 0 ? width : automaticJobs());
     openWhenDone = request.openWhenDone;
     reportedEntries.clear();
+    sourceUses.clear();
 
     startConvertOperation();
 
@@ -112,6 +115,10 @@ void TQConversionScheduler::doRealConverterTask(const TQRunRequest &request)
             outputFolder += QStringLiteral("/%1").arg(setting->fmtName);
         for (const TQMusicInfoPtr &entry : std::as_const(*entries)) {
             entry->dConvertProgress = TQDisplayValue::Pending;
+            entry->bSourceTrashed = false;
+            entry->strRunNote.clear();
+            if (runOptions.trashSources)
+                ++sourceUses[entry->strFilePath];
             const std::shared_ptr<LSMedia> media = entry->mediaInfo;
             if (!media)
                 continue;
@@ -170,6 +177,8 @@ void TQConversionScheduler::setConvertOperationFinshed()
 
 void TQConversionScheduler::refreshTimeFired()
 {
+    if (!_timerToRefresh)
+        return;
     QMetaObject::invokeMethod(this, &TQConversionScheduler::refreshUIOnMainThreadWhenConvert,
                               Qt::QueuedConnection);
     if (_queueConvertTask && _queueConvertTask->operationCount() > 0)
@@ -182,6 +191,8 @@ void TQConversionScheduler::refreshTimeFired()
 
     // Entry reports posted by the last operations come before the summary.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (!_timerToRefresh)
+        return; // a posted end check among them has ended the run already
     _timerToRefresh->stop();
     _timerToRefresh->deleteLater();
     _timerToRefresh = nullptr;
@@ -205,13 +216,16 @@ void TQConversionScheduler::refreshUIOnMainThreadWhenConvert()
     view->refreshConversionProgress(getTotalConvertProgress(), busy);
 }
 
-QString TQConversionScheduler::summaryText(long succeeded, const QStringList &failedNames, long skipped)
+QString TQConversionScheduler::summaryText(long succeeded, const QStringList &failedNames, long skipped,
+                                           long trashed)
 {
     QString text = QStringLiteral("%1 files has been successfully converted.").arg(succeeded);
     if (!failedNames.isEmpty())
         text += failedText(failedNames);
     if (skipped > 0)
         text += QStringLiteral(" %1 files skipped.").arg(skipped);
+    if (trashed > 0)
+        text += QStringLiteral(" %1 sources moved to the trash.").arg(trashed);
     return text;
 }
 
@@ -220,6 +234,7 @@ QString TQConversionScheduler::currentSummary() const
 {
     long succeeded = 0;
     long skipped = 0;
+    long trashed = 0;
     QStringList failedNames;
     for (const QString &formatName : workspace.formatNames()) {
         const TQMusicList *entries = workspace.getDataForFormat(formatName);
@@ -229,6 +244,8 @@ QString TQConversionScheduler::currentSummary() const
             if (!entry->mediaInfo)
                 continue;
             const TQConvertState state = entry->mediaInfo->eumCvtState();
+            if (entry->bSourceTrashed)
+                ++trashed;
             if (state == TQConvertState::Converted)
                 ++succeeded;
             else if (state == TQConvertState::Skipped)
@@ -239,7 +256,7 @@ QString TQConversionScheduler::currentSummary() const
                                        : baseNameWithoutExtension(entry->strFilePath));
         }
     }
-    return summaryText(succeeded, failedNames, skipped);
+    return summaryText(succeeded, failedNames, skipped, trashed);
 }
 
 double TQConversionScheduler::getTotalConvertProgress() const
@@ -329,23 +346,74 @@ void TQConversionScheduler::didConvertOperationFinish(ConvertOperation *operatio
         std::lock_guard guard(lock);
         finishedOutputs.append({entry, operation->strOutFilePath()});
     }
+    if (state == TQConvertState::Failed && entry->mediaInfo && !operation->failureText().isEmpty())
+        entry->mediaInfo->setStrFailReason(operation->failureText());
+    QString note;
+    if (state == TQConvertState::Converted && runOptions.trashSources && entry->mediaInfo)
+        note = TQSourceTrash::keepReason(entry->mediaInfo->duration(), operation->outputSeconds());
     postUpdateVisibleCells();
-    postEntryDidFinish(entry, hasOutput ? operation->strOutFilePath() : QString());
+    postEntryDidFinish(entry, hasOutput ? operation->strOutFilePath() : QString(), note);
+    QMetaObject::invokeMethod(
+        this, [this] { checkRunEndSoon(kEndChecks); }, Qt::QueuedConnection);
 }
 
-void TQConversionScheduler::postEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath)
+void TQConversionScheduler::checkRunEndSoon(int checksLeft)
 {
-    if (!view)
+    // The last operation leaves the queue just after its finish call; looking again a few
+    // milliseconds later ends the run then, instead of at the next refresh tick.
+    if (!_timerToRefresh || !_queueConvertTask)
         return;
+    const int left = _queueConvertTask->operationCount();
+    if (left == 0)
+        refreshTimeFired();
+    else if (left == 1 && checksLeft > 0)
+        QTimer::singleShot(kEndCheckMs, this, [this, checksLeft] { checkRunEndSoon(checksLeft - 1); });
+}
+
+void TQConversionScheduler::postEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath,
+                                               const QString &note)
+{
     QMetaObject::invokeMethod(
         this,
-        [this, entry, outputPath] {
+        [this, entry, outputPath, note] {
             if (reportedEntries.contains(entry.get()))
                 return;
             reportedEntries.insert(entry.get());
-            view->conversionEntryDidFinish(entry, outputPath);
+            if (!note.isEmpty())
+                entry->strRunNote = note;
+            if (runOptions.trashSources)
+                trashSourceIfDone(entry);
+            if (view)
+                view->conversionEntryDidFinish(entry, outputPath);
         },
         Qt::QueuedConnection);
+}
+
+void TQConversionScheduler::trashSourceIfDone(const TQMusicInfoPtr &entry)
+{
+    TQMusicList sameSource{entry};
+    for (const TQMusicList &entries : std::as_const(workspace._dicfmtFiles)) {
+        if (sourceUses.value(entry->strFilePath) <= 1)
+            break; // the only entry of its source in this run
+        for (const TQMusicInfoPtr &other : entries) {
+            if (other != entry && other->strFilePath == entry->strFilePath)
+                sameSource.append(other);
+        }
+    }
+    for (const TQMusicInfoPtr &other : std::as_const(sameSource)) {
+        // Another container still converts it: the last of them decides.
+        if (!reportedEntries.contains(other.get()))
+            return;
+    }
+    for (const TQMusicInfoPtr &other : std::as_const(sameSource)) {
+        if (!other->mediaInfo || other->mediaInfo->eumCvtState() != TQConvertState::Converted || !other->strRunNote.isEmpty() ||
+            other->bSourceTrashed)
+            return;
+    }
+    if (TQSourceTrash::moveToTrash(entry->strFilePath))
+        entry->bSourceTrashed = true;
+    else
+        entry->strRunNote = TQSourceTrash::refusedReason();
 }
 
 bool TQConversionScheduler::queueAlbumGain()

@@ -6,6 +6,7 @@
 #include "Conversion/TQRunRequest.h"
 #include "Model/TQMusicInfo.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -39,6 +40,14 @@ public:
     static bool chooserKeepFoldersDefault();
     static bool chooserSkipExistingDefault();
     static void storeChooserOptions(bool keepFolders, bool skipExisting);
+    /// The chooser's "File names:" template and trash box.
+    static QString chooserNameTemplateDefault();
+    static bool chooserTrashSourcesDefault();
+    static void storeChooserNaming(const QString &nameTemplate, bool trashSources);
+    /// One conversion per core: QThread::idealThreadCount().
+    static int automaticJobs();
+    /// "com.tq.MaxTastKey", where 0 or no value means automaticJobs().
+    static int jobsFromSettings();
     /// The run options as the window stores them (chooser boxes and preferences).
     static TQRunOptions runOptionsFromSettings();
 
@@ -57,8 +66,9 @@ public:
     bool isRunning() const;
 
     /// "%ld files has been successfully converted." and the failed names; then
-    /// " %ld files skipped." when any were.
-    static QString summaryText(long succeeded, const QStringList &failedNames, long skipped = 0);
+    /// " %ld files skipped." and " %ld sources moved to the trash." when any were.
+    static QString summaryText(long succeeded, const QStringList &failedNames, long skipped = 0,
+                               long trashed = 0);
     /// The summary of the entries as they stand now.
     QString currentSummary() const;
 
@@ -76,9 +86,15 @@ private:
     void setConvertOperationFinshed();
     void refreshTimeFired();
     void refreshUIOnMainThreadWhenConvert();
+    /// Ends the run as soon as the queue is empty once the last operation has finished.
+    void checkRunEndSoon(int checksLeft);
     void postUpdateVisibleCells();
     /// Tells the view once per entry and run that it ended (main thread).
-    void postEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath);
+    void postEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath,
+                            const QString &note = QString());
+    /// Moves the entry's source to the trash once every entry of that source in any
+    /// container has ended converted and verified, with nothing that keeps it (main thread).
+    void trashSourceIfDone(const TQMusicInfoPtr &entry);
     /// Queues the album gain of the run's converted outputs; false when there is none to write.
     bool queueAlbumGain();
 
@@ -90,6 +106,8 @@ private:
     bool openWhenDone = false;
     /// Entries already reported ended in this run: a cancel can race with an operation's start.
     QSet<const TQMusicInfo *> reportedEntries;
+    /// How many entries of this run convert each source, when sources go to the trash.
+    QHash<QString, int> sourceUses;
     TQRunOptions runOptions;
     /// Converted or skipped entries with their outputs, for the album gain (under lock).
     QList<QPair<TQMusicInfoPtr, QString>> finishedOutputs;

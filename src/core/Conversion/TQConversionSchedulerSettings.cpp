@@ -2,8 +2,13 @@
 #include "Conversion/TQConversionScheduler.h"
 
 #include "Common/Util/TQFileLocalManager.h"
+#include "Conversion/TQNameTemplate.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"
+
+#include <QThread>
+
+#include <algorithm>
 
 QString TQConversionScheduler::chooserStartFolder()
 {
@@ -48,6 +53,35 @@ void TQConversionScheduler::storeChooserOptions(bool keepFolders, bool skipExist
     settings->sync();
 }
 
+int TQConversionScheduler::automaticJobs()
+{
+    return std::max(1, QThread::idealThreadCount());
+}
+
+int TQConversionScheduler::jobsFromSettings()
+{
+    const int stored = TQSettings::open()->value(SettingsKeys::MaxTask, 0).toInt();
+    return stored > 0 ? stored : automaticJobs();
+}
+
+QString TQConversionScheduler::chooserNameTemplateDefault()
+{
+    return TQSettings::open()->value(SettingsKeys::NameTemplate).toString();
+}
+
+bool TQConversionScheduler::chooserTrashSourcesDefault()
+{
+    return TQSettings::open()->value(SettingsKeys::TrashSources, false).toBool();
+}
+
+void TQConversionScheduler::storeChooserNaming(const QString &nameTemplate, bool trashSources)
+{
+    auto settings = TQSettings::open();
+    settings->setValue(SettingsKeys::NameTemplate, nameTemplate);
+    settings->setValue(SettingsKeys::TrashSources, trashSources);
+    settings->sync();
+}
+
 TQRunOptions TQConversionScheduler::runOptionsFromSettings()
 {
     auto settings = TQSettings::open();
@@ -56,6 +90,13 @@ TQRunOptions TQConversionScheduler::runOptionsFromSettings()
     options.skipExisting = settings->value(SettingsKeys::SkipExisting, false).toBool();
     options.replayGain = settings->value(SettingsKeys::ReplayGain, false).toBool();
     options.copyAudio = settings->value(SettingsKeys::CopyAudio, false).toBool();
+    options.nameTemplate = settings->value(SettingsKeys::NameTemplate).toString().trimmed();
+    options.anyCharacters = !settings->value(SettingsKeys::SafeCharacters, true).toBool();
+    options.verify = settings->value(SettingsKeys::VerifyOutputs, false).toBool();
+    options.trashSources = settings->value(SettingsKeys::TrashSources, false).toBool();
+    // A stored template that no longer reads as one names nothing; the sources' names stay.
+    if (!options.nameTemplate.isEmpty() && !TQNameTemplate::validate(options.nameTemplate).isEmpty())
+        options.nameTemplate.clear();
     return options;
 }
 

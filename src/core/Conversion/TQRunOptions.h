@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 /// The optional behaviours of one conversion run; all off gives the plain run.
 struct TQRunOptions {
     /// A file found in a given folder keeps its folders below that folder's parent.
@@ -11,4 +13,15 @@ struct TQRunOptions {
     bool replayGain = false;
     /// Copy the audio stream when it already is the format's codec with the source's values.
     bool copyAudio = false;
+    /// The output's path below the output folder from the source's tags (TQNameTemplate);
+    /// empty keeps the source's name. Keeping folders has no effect with a template.
+    QString nameTemplate;
+    /// Template values keep every character but "/" and NUL.
+    bool anyCharacters = false;
+    /// Decode every output to its end before it counts as converted.
+    bool verify = false;
+    /// Move each source to the trash once its output is verified; implies verify.
+    bool trashSources = false;
+
+    bool verifies() const { return verify || trashSources; }
 };

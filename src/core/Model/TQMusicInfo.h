@@ -35,6 +35,11 @@ public:
     /// The parent of the folder the intake found the file in; empty for a file given by
     /// itself. The output keeps the path between it and the file when folders are kept.
     QString strSourceRoot;
+    /// Set by a run on the main thread: the source went to the trash after its output was
+    /// verified, or what the run has to say beyond the state (why the source stayed, why
+    /// the output was refused). Cleared when a run starts.
+    bool bSourceTrashed = false;
+    QString strRunNote;
 
     QString getStrMusicType() const { return strMusicType; }
     /// Same source path and same format name (and the same track of the same sheet).

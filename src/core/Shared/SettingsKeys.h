@@ -4,6 +4,7 @@
 
 /// User-defaults keys, spelled exactly as stored.
 namespace SettingsKeys {
+/// Conversions at once; 0 or absent means one per core.
 inline constexpr QLatin1StringView MaxTask{"com.tq.MaxTastKey"};
 inline constexpr QLatin1StringView ITunesFmt{"com.tq.iTunesFmtKey"};
 inline constexpr QLatin1StringView ITunesPlaylistName{"com.tq.iTunesPlaylistNameKey"};
@@ -25,6 +26,14 @@ inline constexpr QLatin1StringView KeepFolders{"com.tq.KeepFoldersKey"};
 inline constexpr QLatin1StringView SkipExisting{"com.tq.SkipExistingKey"};
 inline constexpr QLatin1StringView ReplayGain{"com.tq.ReplayGainKey"};
 inline constexpr QLatin1StringView CopyAudio{"com.tq.CopyAudioKey"};
+/// The folder chooser's "File names:" template; empty keeps the source's names.
+inline constexpr QLatin1StringView NameTemplate{"com.tq.NameTemplateKey"};
+/// Template values in characters every device accepts (default true).
+inline constexpr QLatin1StringView SafeCharacters{"com.tq.SafeCharactersKey"};
+/// Decode every output before it counts as converted (default false).
+inline constexpr QLatin1StringView VerifyOutputs{"com.tq.VerifyOutputsKey"};
+/// The folder chooser's box: converted sources go to the trash (default false).
+inline constexpr QLatin1StringView TrashSources{"com.tq.TrashSourcesKey"};
 /// Base address (http or https) of the maker's web service; empty by default, which sends nothing.
 inline constexpr QLatin1StringView ServiceEndpoint{"com.tq.ServiceEndpointKey"};
 /// Address that Send Feedback mails to; empty disables it.

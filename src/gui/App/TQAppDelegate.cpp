@@ -65,8 +65,6 @@ void TQAppDelegate::newWindow()
 void TQAppDelegate::setPreferenceValue()
 {
     auto settings = TQSettings::open();
-    if (settings->value(SettingsKeys::MaxTask).toInt() == 0)
-        settings->setValue(SettingsKeys::MaxTask, 5);
     if (settings->value(SettingsKeys::ITunesFmt).toString().isEmpty())
         settings->setValue(SettingsKeys::ITunesFmt, QStringLiteral("AAC"));
     if (settings->value(SettingsKeys::ITunesPlaylistName).toString().isEmpty())

@@ -61,6 +61,8 @@ void TQRunPiece::clickStart()
     auto *chooser = new TQOutputFolderChooser(mainWindow);
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     connect(chooser, &TQOutputFolderChooser::folderChosen, this, &TQRunPiece::doRealConverterTask);
+    if (const TQMusicList *rows = space.getCurTableDatasource(); rows && !rows->isEmpty())
+        chooser->setPreviewEntry(rows->first());
     chooser->open();
 }
 

@@ -163,9 +163,10 @@ QVariant TQMusicListModel::data(const QModelIndex &index, int role) const
         const QString reason = entry->mediaInfo ? entry->mediaInfo->strFailReason() : QString();
         if (entry->dConvertProgress == TQDisplayValue::Failed && !reason.isEmpty())
             return QString(tip + QStringLiteral(": ") + reason);
-        return copied && entry->dConvertProgress == TQDisplayValue::Finished
-                   ? tip + QStringLiteral(" (copied)")
-                   : tip;
+        const QString shown = copied && entry->dConvertProgress == TQDisplayValue::Finished
+                                  ? tip + QStringLiteral(" (copied)")
+                                  : tip;
+        return entry->strRunNote.isEmpty() ? shown : shown + QLatin1Char('\n') + entry->strRunNote;
     }
     case ArtistRole:
         return entry->metHandler ? entry->metHandler->artist() : QString();

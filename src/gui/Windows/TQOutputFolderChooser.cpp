@@ -1,14 +1,21 @@
 #include "Windows/TQOutputFolderChooser.h"
 
 #include "Conversion/TQConversionScheduler.h"
+#include "Conversion/TQNameTemplate.h"
+#include "Engine/Tags/VLMAudioFile.h"
+#include "Model/TQDataEngine.h"
+#include "Shared/SettingsKeys.h"
 #include "Shared/TQLog.h"
+#include "Shared/TQSettings.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -69,6 +76,36 @@ TQOutputFolderChooser::TQOutputFolderChooser(QWidget *parent) : QDialog(parent)
     _btnSkipExisting->setAccessibleName(tr("Skip files already converted"));
     _btnSkipExisting->setToolTip(tr("Leave out files whose output is newer; convert again those changed since"));
 
+    _btnTrashSources = new QCheckBox(tr("Move converted sources to the trash"));
+    _btnTrashSources->setObjectName(QStringLiteral("_btnTrashSources"));
+    _btnTrashSources->setAccessibleName(tr("Move converted sources to the trash"));
+    _btnTrashSources->setToolTip(tr("Each output is checked by decoding it first; a source whose output "
+                                    "fails or is shorter stays where it is"));
+
+    _fdNameTemplate = new QLineEdit;
+    _fdNameTemplate->setObjectName(QStringLiteral("_fdNameTemplate"));
+    _fdNameTemplate->setAccessibleName(tr("File names"));
+    _fdNameTemplate->setPlaceholderText(QStringLiteral("{artist}/{album}/[{track:02} - ]{title}"));
+    _fdNameTemplate->setToolTip(tr("Empty: the source's name. Fields: {title} {artist} {album} {albumartist} "
+                                   "{track} {disc} {year} {genre} {filename}, {track:02} pads; "
+                                   "text in [ ] only when its fields have values"));
+    _fdNameTemplate->setClearButtonEnabled(true);
+    _lblNamePreview = new QLabel;
+    _lblNamePreview->setObjectName(QStringLiteral("_lblNamePreview"));
+    _lblNamePreview->setTextFormat(Qt::PlainText);
+    _lblNamePreview->setAccessibleName(tr("File name preview"));
+    _lblNameError = new QLabel;
+    _lblNameError->setObjectName(QStringLiteral("_lblNameError"));
+    _lblNameError->setTextFormat(Qt::PlainText);
+    _lblNameError->setAccessibleName(tr("File name template error"));
+    // A red that reads on light and dark backgrounds alike.
+    _lblNameError->setStyleSheet(QStringLiteral("color: #e0393e;"));
+    _lblNameError->hide();
+    auto *naming = new QFormLayout;
+    naming->addRow(tr("&File names:"), _fdNameTemplate);
+    naming->addRow(QString(), _lblNamePreview);
+    naming->addRow(QString(), _lblNameError);
+
     // The sheet's own buttons sit below the options, so the options are read before OK.
     // OK goes through the view's accept(), which refuses a typed folder that does not exist.
     _boxButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -92,6 +129,8 @@ TQOutputFolderChooser::TQOutputFolderChooser(QWidget *parent) : QDialog(parent)
     layout->addWidget(_btnOverOpen);
     layout->addWidget(_btnKeepFolders);
     layout->addWidget(_btnSkipExisting);
+    layout->addWidget(_btnTrashSources);
+    layout->addLayout(naming);
     layout->addWidget(_boxButtons);
 
     const QString startFolder = TQConversionScheduler::chooserStartFolder();
@@ -101,6 +140,11 @@ TQOutputFolderChooser::TQOutputFolderChooser(QWidget *parent) : QDialog(parent)
     _btnOverOpen->setChecked(TQConversionScheduler::chooserOpenDefault());
     _btnKeepFolders->setChecked(TQConversionScheduler::chooserKeepFoldersDefault());
     _btnSkipExisting->setChecked(TQConversionScheduler::chooserSkipExistingDefault());
+    _btnTrashSources->setChecked(TQConversionScheduler::chooserTrashSourcesDefault());
+    _fdNameTemplate->setText(TQConversionScheduler::chooserNameTemplateDefault());
+    connect(_fdNameTemplate, &QLineEdit::textChanged, this, &TQOutputFolderChooser::updateNaming);
+    connect(_btnOrgized, &QCheckBox::toggled, this, &TQOutputFolderChooser::updateNaming);
+    updateNaming();
 }
 
 QString TQOutputFolderChooser::selectedFolder() const
@@ -128,6 +172,57 @@ bool TQOutputFolderChooser::skipExisting() const
     return _btnSkipExisting->isChecked();
 }
 
+QString TQOutputFolderChooser::nameTemplate() const
+{
+    return _fdNameTemplate->text().trimmed();
+}
+
+bool TQOutputFolderChooser::trashSources() const
+{
+    return _btnTrashSources->isChecked();
+}
+
+void TQOutputFolderChooser::setPreviewEntry(const TQMusicInfoPtr &entry)
+{
+    previewEntry = entry;
+    updateNaming();
+}
+
+void TQOutputFolderChooser::updateNaming()
+{
+    const QString text = nameTemplate();
+    const QString error = text.isEmpty() ? QString() : TQNameTemplate::validate(text);
+    _lblNameError->setText(error.isEmpty() ? QString() : tr("Not a usable template: %1").arg(error));
+    _lblNameError->setVisible(!error.isEmpty());
+    _boxButtons->button(QDialogButtonBox::Ok)->setEnabled(error.isEmpty());
+    // A template names the whole path below the output folder; the source's folders do not add to it.
+    _btnKeepFolders->setEnabled(text.isEmpty());
+    const QString preview = error.isEmpty() ? previewName() : QString();
+    _lblNamePreview->setText(preview.isEmpty() ? QString() : tr("Preview: %1").arg(preview));
+    _lblNamePreview->setVisible(!preview.isEmpty());
+}
+
+QString TQOutputFolderChooser::previewName() const
+{
+    if (!previewEntry)
+        return {};
+    const std::optional<TQFormatSetting> format =
+        TQDataEngine::shareInstance().getFormatWithName(previewEntry->strMusicType);
+    const QString ext = format ? format->outputExtName : QString();
+    const QString base = QFileInfo(previewEntry->strFilePath).completeBaseName();
+    QString name = base;
+    if (!nameTemplate().isEmpty()) {
+        const TQNameTemplate::Values values = previewEntry->metHandler
+                                                  ? TQNameTemplate::valuesOf(*previewEntry->metHandler)
+                                                  : TQNameTemplate::Values{};
+        const bool safe = TQSettings::open()->value(SettingsKeys::SafeCharacters, true).toBool();
+        name = TQNameTemplate::expand(nameTemplate(), values, base, safe, ext);
+    }
+    if (organized() && format)
+        name = format->fmtName + QLatin1Char('/') + name;
+    return ext.isEmpty() ? name : name + QLatin1Char('.') + ext;
+}
+
 void TQOutputFolderChooser::chooseFolder(const QString &folder)
 {
     _dlgFolder->setDirectory(folder);
@@ -136,13 +231,16 @@ void TQOutputFolderChooser::chooseFolder(const QString &folder)
 void TQOutputFolderChooser::accept()
 {
     const QString folder = selectedFolder();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    const bool usableTemplate =
+        nameTemplate().isEmpty() || TQNameTemplate::validate(nameTemplate()).isEmpty();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir() || !usableTemplate) {
         // The embedded view has closed itself; keep the sheet usable.
         _dlgFolder->show();
         return;
     }
     TQConversionScheduler::storeChooserResult(folder, organized(), openWhenDone());
     TQConversionScheduler::storeChooserOptions(keepFolders(), skipExisting());
+    TQConversionScheduler::storeChooserNaming(nameTemplate(), trashSources());
     QDialog::accept();
     emit folderChosen(folder, organized(), openWhenDone());
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Model/TQMusicInfo.h"
+
 #include <QDialog>
 
 class QCheckBox;
+class QLineEdit;
 class QDialogButtonBox;
 class QFileDialog;
 class QLabel;
@@ -23,6 +26,11 @@ public:
     bool openWhenDone() const;
     bool keepFolders() const;
     bool skipExisting() const;
+    /// The "File names:" template, trimmed; empty keeps the sources' names.
+    QString nameTemplate() const;
+    bool trashSources() const;
+    /// The row whose output name the preview shows (the first row of the list).
+    void setPreviewEntry(const TQMusicInfoPtr &entry);
     /// Points the view at folder, as if the user had navigated there.
     void chooseFolder(const QString &folder);
 
@@ -37,11 +45,20 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    /// The preview and the hint under the template field; OK only with a usable template.
+    void updateNaming();
+    QString previewName() const;
+
     QLabel *_tfMessage = nullptr;
     QFileDialog *_dlgFolder = nullptr;
     QCheckBox *_btnOrgized = nullptr;
     QCheckBox *_btnOverOpen = nullptr;
     QCheckBox *_btnKeepFolders = nullptr;
     QCheckBox *_btnSkipExisting = nullptr;
+    QCheckBox *_btnTrashSources = nullptr;
+    QLineEdit *_fdNameTemplate = nullptr;
+    QLabel *_lblNamePreview = nullptr;
+    QLabel *_lblNameError = nullptr;
     QDialogButtonBox *_boxButtons = nullptr;
+    TQMusicInfoPtr previewEntry;
 };

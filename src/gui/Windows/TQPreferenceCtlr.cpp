@@ -1,5 +1,6 @@
 #include "Windows/TQPreferenceCtlr.h"
 
+#include "Conversion/TQConversionScheduler.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"
 #include "Windows/TQServicePreferences.h"
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
@@ -33,8 +36,13 @@ TQPreferenceCtlr::TQPreferenceCtlr(QWidget *parent) : QDialog(parent, Qt::Window
     setWindowModality(Qt::NonModal);
     setMinimumWidth(360);
 
-    _pbtnMaxTasks = makeMenu(QStringLiteral("_pbtnMaxTasks"), {QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("10")},
+    _pbtnMaxTasks = makeMenu(QStringLiteral("_pbtnMaxTasks"),
+                             {tr("Automatic (%1)").arg(TQConversionScheduler::automaticJobs()),
+                              QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("10")},
                              tr("Conversions at once"));
+    // The stored value of each item; 0 is one per core.
+    for (int i = 0; i < _pbtnMaxTasks->count(); ++i)
+        _pbtnMaxTasks->setItemData(i, i == 0 ? 0 : _pbtnMaxTasks->itemText(i).toInt());
     _pbtniTunesFmt = makeMenu(QStringLiteral("_pbtniTunesFmt"), {QStringLiteral("AAC"), QStringLiteral("MP3")}, tr("Library format"));
     _fdPlaylistName = new QLineEdit;
     _fdPlaylistName->setObjectName(QStringLiteral("_fdPlaylistName"));
@@ -87,8 +95,9 @@ void TQPreferenceCtlr::loadValues()
 {
     auto settings = TQSettings::open();
     // A value the menu does not offer (3, say) still runs; the menu then shows none.
-    const QString maxTasks = QString::number(settings->value(SettingsKeys::MaxTask).toInt());
-    _pbtnMaxTasks->setCurrentIndex(_pbtnMaxTasks->findText(maxTasks));
+    // No value and 0 are Automatic.
+    _pbtnMaxTasks->setCurrentIndex(
+        _pbtnMaxTasks->findData(std::max(0, settings->value(SettingsKeys::MaxTask).toInt())));
     const bool isAac = settings->value(SettingsKeys::ITunesFmt).toString() == QLatin1String("AAC");
     _pbtniTunesFmt->setCurrentIndex(isAac ? 0 : 1);
     _fdPlaylistName->setText(settings->value(SettingsKeys::ITunesPlaylistName).toString());
@@ -98,7 +107,7 @@ void TQPreferenceCtlr::loadValues()
 
 void TQPreferenceCtlr::clickMaxTasks(int index)
 {
-    storePreference(SettingsKeys::MaxTask, _pbtnMaxTasks->itemText(index).toInt());
+    storePreference(SettingsKeys::MaxTask, _pbtnMaxTasks->itemData(index).toInt());
 }
 
 void TQPreferenceCtlr::clickiTunesFmt(int index)
@@ -131,6 +140,14 @@ void TQPreferenceCtlr::addRunOptionRows()
                             tr("Sources already in the format's codec with the source's settings are copied, "
                                "not encoded again"),
                             SettingsKeys::CopyAudio);
+    _chkSafeCharacters =
+        makeBox(QStringLiteral("_chkSafeCharacters"), tr("Use only characters every device accepts"),
+                tr("Output names from tags leave out characters that phones, cars and other "
+                   "systems refuse"),
+                SettingsKeys::SafeCharacters);
+    _chkVerify = makeBox(QStringLiteral("_chkVerify"), tr("Check every output by decoding it"),
+                         tr("An output that does not decode to its end counts as failed and is removed"),
+                         SettingsKeys::VerifyOutputs);
 }
 
 void TQPreferenceCtlr::loadRunOptions()
@@ -138,4 +155,6 @@ void TQPreferenceCtlr::loadRunOptions()
     auto settings = TQSettings::open();
     _chkReplayGain->setChecked(settings->value(SettingsKeys::ReplayGain, false).toBool());
     _chkCopyAudio->setChecked(settings->value(SettingsKeys::CopyAudio, false).toBool());
+    _chkSafeCharacters->setChecked(settings->value(SettingsKeys::SafeCharacters, true).toBool());
+    _chkVerify->setChecked(settings->value(SettingsKeys::VerifyOutputs, false).toBool());
 }

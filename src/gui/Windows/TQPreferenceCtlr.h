@@ -33,7 +33,7 @@ private:
     void clickMaxTasks(int index);
     void clickiTunesFmt(int index);
     void changePlaylistName(const QString &text);
-    /// The conversion options' rows: ReplayGain and stream copy.
+    /// The conversion options' rows: ReplayGain, stream copy, safe names, verification.
     void addRunOptionRows();
     void loadRunOptions();
 
@@ -43,5 +43,7 @@ private:
     QLineEdit *_fdPlaylistName = nullptr;
     QCheckBox *_chkReplayGain = nullptr;
     QCheckBox *_chkCopyAudio = nullptr;
+    QCheckBox *_chkSafeCharacters = nullptr;
+    QCheckBox *_chkVerify = nullptr;
     TQServicePreferences *services = nullptr;
 };

@@ -1,0 +1,415 @@
+// Library runs: one conversion per core by default, verified outputs and sources moved to
+// the trash, with the real ffmpeg behind a small wrapper that can slow, fail or cut an output.
+#include "Conversion/ConvertOperation.h"
+#include "Conversion/TQConversionScheduler.h"
+#include "Conversion/TQOutputVerifier.h"
+#include "Engine/Probe/KSMediaInfo.h"
+#include "Import/TQFileIntake.h"
+#include "Model/LSMedia.h"
+#include "Model/TQWorkspace.h"
+#include "Shared/SettingsKeys.h"
+
+#include "CliRunner.h"
+#include "ConversionFixtures.h"
+#include "Fixtures.h"
+#include "RecordingView.h"
+
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <utime.h>
+
+using Fixtures::readAll;
+
+namespace
+{
+
+/// Records, at each entry's end, whether its source was still in place.
+class TrashView : public RecordingView
+{
+public:
+    QList<bool> sourcePresent;
+    void conversionEntryDidFinish(const TQMusicInfoPtr &entry, const QString &output) override
+    {
+        sourcePresent << QFileInfo::exists(entry->strFilePath);
+        RecordingView::conversionEntryDidFinish(entry, output);
+    }
+};
+
+QString realFfmpeg()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+}
+
+void setEnv(const char *name, const QString &value)
+{
+    if (value.isEmpty())
+        qunsetenv(name);
+    else
+        qputenv(name, QFile::encodeName(value));
+}
+
+void makeOlder(const QString &path, int seconds)
+{
+    const utimbuf times{time(nullptr) - seconds, time(nullptr) - seconds};
+    QCOMPARE(utime(QFile::encodeName(path).constData(), &times), 0);
+}
+
+} // namespace
+
+class TestLibraryRun : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString wrapper;
+    int serial = 0;
+
+    QString fresh(const QString &name, double seconds = 1.0)
+    {
+        const QString folder = dir.filePath(QStringLiteral("case%1").arg(++serial));
+        QDir().mkpath(folder);
+        return Fixtures::makeAudio(folder + QLatin1Char('/') + name, seconds);
+    }
+
+    void load(TQWorkspace &workspace, const QString &format, const QStringList &paths)
+    {
+        workspace.setSelectedMusicFormat(format);
+        TQFileIntake intake(workspace, nullptr);
+        QSignalSpy finished(&intake, &TQFileIntake::intakeFinished);
+        intake.loadAndParseFiles(paths);
+        QVERIFY(finished.wait(30000));
+    }
+
+    void run(TQConversionScheduler &scheduler, const QString &out, const TQRunOptions &options, int width = 0,
+             bool cancelSoon = false)
+    {
+        QSignalSpy finished(&scheduler, &TQConversionScheduler::runFinished);
+        scheduler.doRealConverterTask(
+            {out, false, false, width > 0 ? width : TQConversionScheduler::jobsFromSettings(), options});
+        if (cancelSoon)
+            QTimer::singleShot(500, &scheduler, [&scheduler] { scheduler.clickCancelAll(); });
+        QVERIFY(finished.wait(120000));
+    }
+
+    QString trashFolder() const { return dir.filePath(QStringLiteral("data/Trash")); }
+
+private slots:
+    void initTestCase()
+    {
+        Fixtures::isolateSettings();
+        FFMpegInit();
+        QDir().mkpath(dir.filePath(QStringLiteral("data")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+        qputenv("TQ_REAL", QFile::encodeName(realFfmpeg()));
+        wrapper = ConversionFixtures::writeScript(
+            dir.filePath(QStringLiteral("ffmpeg")),
+            QByteArray("for last; do :; done\n"
+                       "[ -n \"$TQ_LOG\" ] && echo start >> \"$TQ_LOG\"\n"
+                       "[ -n \"$TQ_SLEEP\" ] && sleep \"$TQ_SLEEP\"\n"
+                       "case \"$last\" in *\"${TQ_SLOW:-none}\") sleep 1;; esac\n"
+                       "[ -n \"$TQ_FAIL\" ] && exit 1\n"
+                       "\"$TQ_REAL\" \"$@\"; status=$?\n"
+                       "[ -n \"$TQ_LOG\" ] && echo end >> \"$TQ_LOG\"\n"
+                       "if [ -n \"$TQ_CUT\" ]; then size=$(stat -c %s \"$last\"); "
+                       "truncate -s $((size * 2 / 5)) \"$last\"; fi\n"
+                       "exit $status\n"));
+        ConvertOperation::setTranscoderPath(wrapper);
+    }
+
+    void cleanup()
+    {
+        for (const char *name : {"TQ_LOG", "TQ_SLEEP", "TQ_SLOW", "TQ_FAIL", "TQ_CUT"})
+            qunsetenv(name);
+        Fixtures::storeSetting(SettingsKeys::MaxTask, QVariant());
+    }
+
+    void defaultRunUsesEveryCore_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("no value") << QVariant();
+        QTest::newRow("stored 0") << QVariant(0);
+    }
+    void defaultRunUsesEveryCore()
+    {
+        QFETCH(QVariant, stored);
+        Fixtures::storeSetting(SettingsKeys::MaxTask, stored);
+        const int cores = QThread::idealThreadCount();
+        QCOMPARE(TQConversionScheduler::jobsFromSettings(), cores);
+        const QString log =
+            dir.filePath(QStringLiteral("jobs-%1.log").arg(QLatin1String(QTest::currentDataTag())));
+        setEnv("TQ_LOG", log);
+        setEnv("TQ_SLEEP", QStringLiteral("0.5"));
+        const QString source = fresh(QStringLiteral("j.wav"), 0.3);
+        TQWorkspace workspace;
+        workspace.addFormatContainer(QStringLiteral("MP3"));
+        load(workspace, QStringLiteral("MP3"), QStringList(cores + 1, source));
+        TQConversionScheduler scheduler(workspace, nullptr);
+        run(scheduler, dir.filePath(QStringLiteral("out-jobs-%1").arg(serial)), TQRunOptions{});
+        int running = 0, peak = 0, starts = 0;
+        for (const QByteArray &line : readAll(log).split('\n')) {
+            if (line == "start") {
+                ++starts;
+                peak = std::max(peak, ++running);
+            } else if (line == "end") {
+                --running;
+            }
+        }
+        QCOMPARE(starts, cores + 1);
+        QCOMPARE(peak, cores);
+    }
+
+    /// Every catalogue format's output decodes to its length; cut to 40 % it does not.
+    void verifierReadsEveryOutputFormat_data()
+    {
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QStringList>("codec");
+        auto row = [](const char *name, const char *ext, QStringList codec) {
+            QTest::newRow(name) << QString::fromLatin1(ext) << codec;
+        };
+        row("MP3", "mp3", {QStringLiteral("libmp3lame")});
+        row("AAC", "m4a", {QStringLiteral("aac")});
+        row("FLAC", "flac", {QStringLiteral("flac")});
+        row("WAV", "wav", {QStringLiteral("pcm_s16le")});
+        row("AIFF", "aiff", {QStringLiteral("pcm_s16be")});
+        row("ALAC", "m4a", {QStringLiteral("alac")});
+        row("OGG", "ogg", {QStringLiteral("libvorbis")});
+        row("Opus", "opus", {QStringLiteral("libopus")});
+        row("WMA", "wma", {QStringLiteral("wmav2")});
+        row("AC3", "ac3", {QStringLiteral("ac3")});
+        row("MP2", "mp2", {QStringLiteral("mp2")});
+    }
+    void verifierReadsEveryOutputFormat()
+    {
+        QFETCH(QString, ext);
+        QFETCH(QStringList, codec);
+        const QString path =
+            dir.filePath(QStringLiteral("fmt-%1.%2").arg(QLatin1String(QTest::currentDataTag()), ext));
+        QVERIFY(!Fixtures::makeAudio(
+                     path, 3.0,
+                     QStringList{QStringLiteral("-ac"), QStringLiteral("2"), QStringLiteral("-c:a")} + codec)
+                     .isEmpty());
+        double seconds = 0;
+        QVERIFY(TQOutputVerifier::verify(path, 3.0, &seconds));
+        QVERIFY2(std::abs(seconds - 3.0) < 0.1, qPrintable(QString::number(seconds)));
+        QFile file(path);
+        QVERIFY(file.resize(file.size() * 2 / 5));
+        QVERIFY(!TQOutputVerifier::verify(path, 3.0, &seconds));
+    }
+
+    void verificationCatchesCutOutput_data()
+    {
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<bool>("replacing");
+        QTest::newRow("whole output") << false << false;
+        QTest::newRow("cut short") << true << false;
+        QTest::newRow("cut short, replacing an older output") << true << true;
+    }
+    void verificationCatchesCutOutput()
+    {
+        QFETCH(bool, cut);
+        QFETCH(bool, replacing);
+        const QString source = fresh(QStringLiteral("v.flac"), 2.0);
+        const QString out = dir.filePath(QStringLiteral("out-verify-%1").arg(serial));
+        const QString output = out + QStringLiteral("/v.mp3");
+        QByteArray oldOutput;
+        if (replacing) {
+            QDir().mkpath(out);
+            QVERIFY(Fixtures::run(realFfmpeg(), {QStringLiteral("-v"), QStringLiteral("error"),
+                                                 QStringLiteral("-i"), source, output}));
+            makeOlder(output, 3600);
+            oldOutput = ConversionFixtures::sha1(output);
+        }
+        setEnv("TQ_CUT", cut ? QStringLiteral("1") : QString());
+        TQWorkspace workspace;
+        workspace.addFormatContainer(QStringLiteral("MP3"));
+        load(workspace, QStringLiteral("MP3"), {source});
+        TQConversionScheduler scheduler(workspace, nullptr);
+        TQRunOptions options;
+        options.verify = true;
+        options.skipExisting = replacing;
+        run(scheduler, out, options, 2);
+        const TQMusicInfoPtr entry = workspace.getDataForFormat(QStringLiteral("MP3"))->first();
+        if (!cut) {
+            QCOMPARE(entry->mediaInfo->eumCvtState(), TQConvertState::Converted);
+            QVERIFY(entry->strRunNote.isEmpty());
+            QVERIFY(KSMediaInfo::holdsAudioPacket(output));
+            return;
+        }
+        QCOMPARE(entry->mediaInfo->eumCvtState(), TQConvertState::Failed);
+        QCOMPARE(entry->mediaInfo->strFailReason(), QStringLiteral("The output did not decode completely: ") + output);
+        // Nothing of the cut output is left; an older output it was to replace stays as it was.
+        QCOMPARE(ConversionFixtures::folderEntries(out),
+                 replacing ? QStringList{QStringLiteral("v.mp3")} : QStringList{});
+        if (replacing)
+            QCOMPARE(ConversionFixtures::sha1(output), oldOutput);
+    }
+
+    void convertedSourceGoesToTheTrash()
+    {
+        const QString source = fresh(QStringLiteral("t.flac"));
+        TQWorkspace workspace;
+        workspace.addFormatContainer(QStringLiteral("MP3"));
+        load(workspace, QStringLiteral("MP3"), {source});
+        TrashView view;
+        TQConversionScheduler scheduler(workspace, &view);
+        TQRunOptions options;
+        options.trashSources = true;
+        const QString out = dir.filePath(QStringLiteral("out-trash"));
+        run(scheduler, out, options, 2);
+        const TQMusicInfoPtr entry = workspace.getDataForFormat(QStringLiteral("MP3"))->first();
+        QCOMPARE(entry->mediaInfo->eumCvtState(), TQConvertState::Converted);
+        QVERIFY(entry->bSourceTrashed);
+        QVERIFY(!QFileInfo::exists(source));
+        QVERIFY(QFileInfo::exists(out + QStringLiteral("/t.mp3")));
+        QVERIFY(QFileInfo::exists(trashFolder() + QStringLiteral("/files/t.flac")));
+        const QByteArray info = readAll(trashFolder() + QStringLiteral("/info/t.flac.trashinfo"));
+        QVERIFY2(info.startsWith("[Trash Info]\n"), info.constData());
+        QVERIFY2(info.contains(QByteArray("\nPath=" + QUrl::toPercentEncoding(source, "/") + '\n')),
+                 info.constData());
+        QVERIFY(
+            QRegularExpression(QStringLiteral("\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n"))
+                .match(QString::fromUtf8(info))
+                .hasMatch());
+        QVERIFY2(view.summary.endsWith(QStringLiteral(" 1 sources moved to the trash.")),
+                 qPrintable(view.summary));
+    }
+
+    void sourceStays_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("failed") << "failed" << 6 << QString();
+        QTest::newRow("cancelled") << "cancelled" << 4 << QString();
+        QTest::newRow("skipped") << "skipped" << 7 << QString();
+        QTest::newRow("output cut short")
+            << "cut" << 6 << QStringLiteral("The output did not decode completely: ");
+        QTest::newRow("source cut short") << "truncated" << 5 << QStringLiteral("kept: the output is ");
+        QTest::newRow("trash refuses")
+            << "refused" << 5 << QStringLiteral("kept: the trash refused the source");
+    }
+    void sourceStays()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, state);
+        QFETCH(QString, note);
+        // An MP3 cut in half still says 4 s in its Xing header.
+        const bool truncated = kind == QLatin1String("truncated");
+        const QString source =
+            fresh(truncated ? QStringLiteral("k.mp3") : QStringLiteral("k.wav"), truncated ? 4.0 : 1.0);
+        const QString out = dir.filePath(QStringLiteral("out-keep-%1").arg(serial));
+        TQRunOptions options;
+        options.trashSources = true;
+        if (kind == QLatin1String("failed"))
+            setEnv("TQ_FAIL", QStringLiteral("1"));
+        if (kind == QLatin1String("cancelled"))
+            setEnv("TQ_SLEEP", QStringLiteral("5"));
+        if (kind == QLatin1String("cut"))
+            setEnv("TQ_CUT", QStringLiteral("1"));
+        if (kind == QLatin1String("truncated")) {
+            QFile file(source);
+            QVERIFY(file.resize(file.size() / 2));
+        }
+        if (kind == QLatin1String("skipped")) {
+            options.skipExisting = true;
+            QDir().mkpath(out);
+            QVERIFY(Fixtures::run(realFfmpeg(),
+                                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                                   QStringLiteral("-i"), source, out + QStringLiteral("/k.mp3")}));
+            makeOlder(source, 3600);
+        }
+        const QString trash = trashFolder();
+        if (kind == QLatin1String("refused")) {
+            QDir(trash).removeRecursively();
+            QFile blocker(trash);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        const QString cwdFiles = QDir::current().filePath(QStringLiteral("files"));
+        TQWorkspace workspace;
+        workspace.addFormatContainer(QStringLiteral("MP3"));
+        load(workspace, QStringLiteral("MP3"), {source});
+        RecordingView view;
+        TQConversionScheduler scheduler(workspace, &view);
+        run(scheduler, out, options, 2, kind == QLatin1String("cancelled"));
+        if (kind == QLatin1String("refused"))
+            QVERIFY(QFile::remove(trash));
+        const TQMusicInfoPtr entry = workspace.getDataForFormat(QStringLiteral("MP3"))->first();
+        QCOMPARE(int(entry->mediaInfo->eumCvtState()), state);
+        // A failed output says why; a source kept after a good output says why it stayed.
+        const QString said = entry->strRunNote.isEmpty() ? entry->mediaInfo->strFailReason() : entry->strRunNote;
+        QVERIFY2(said.startsWith(note),
+                 qPrintable(said +
+                            QStringLiteral(" / source %1 s").arg(entry->mediaInfo->duration())));
+        QVERIFY(QFileInfo::exists(source));
+        QVERIFY(!entry->bSourceTrashed);
+        QVERIFY(!QFileInfo::exists(trash + QStringLiteral("/files/") + QFileInfo(source).fileName()));
+        QVERIFY(!QFileInfo::exists(cwdFiles));
+        QVERIFY(!view.summary.contains(QStringLiteral("trash")));
+    }
+
+    /// The CLI's entry lines say which source went and why another stayed.
+    void cliLinesSayTrashedAndKept()
+    {
+        const QString good = fresh(QStringLiteral("good.flac"));
+        const QString cut = fresh(QStringLiteral("cut.mp3"), 4.0);
+        QFile file(cut);
+        QVERIFY(file.resize(file.size() / 2));
+        const QString out = dir.filePath(QStringLiteral("out-cli"));
+        const CliRun run =
+            runCli({QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("MP3"),
+                    QStringLiteral("--json"), QStringLiteral("--trash-sources"), QStringLiteral("--output"),
+                    out, good, cut},
+                   {.env = {{QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("cli-data"))}},
+                    .timeoutMs = 60000});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.lines.size(), 3);
+        QHash<QString, QJsonObject> bySource;
+        for (int i = 0; i < 2; ++i)
+            bySource.insert(run.lines.at(i).value(QLatin1String("source")).toString(), run.lines.at(i));
+        QCOMPARE(bySource.value(good).value(QLatin1String("trashed")), QJsonValue(true));
+        QVERIFY(!bySource.value(good).contains(QLatin1String("kept")));
+        QVERIFY(!bySource.value(cut).contains(QLatin1String("trashed")));
+        QVERIFY(bySource.value(cut)
+                    .value(QLatin1String("kept"))
+                    .toString()
+                    .startsWith(QStringLiteral("the output is ")));
+        QVERIFY(!QFileInfo::exists(good));
+        QVERIFY(QFileInfo::exists(cut));
+        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("cli-data/Trash/files/good.flac"))));
+        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("cli-data/Trash/info/good.flac.trashinfo"))));
+        QVERIFY(run.lines.at(2)
+                    .value(QLatin1String("summary"))
+                    .toString()
+                    .endsWith(QStringLiteral(" 1 sources moved to the trash.")));
+    }
+
+    /// The same source in two containers goes only after the last of them has finished.
+    void sourceWaitsForItsOtherContainer()
+    {
+        const QString source = fresh(QStringLiteral("both.wav"));
+        setEnv("TQ_SLOW", QStringLiteral(".flac"));
+        TQWorkspace workspace;
+        workspace.addFormatContainer(QStringLiteral("MP3"));
+        workspace.addFormatContainer(QStringLiteral("FLAC"));
+        load(workspace, QStringLiteral("MP3"), {source});
+        load(workspace, QStringLiteral("FLAC"), {source});
+        TrashView view;
+        TQConversionScheduler scheduler(workspace, &view);
+        TQRunOptions options;
+        options.trashSources = true;
+        run(scheduler, dir.filePath(QStringLiteral("out-both")), options, 2);
+        // Still there when the first container's entry ended; gone before the second one's is reported.
+        QCOMPARE(view.sourcePresent, (QList<bool>{true, false}));
+        QCOMPARE(view.finishedEntries.size(), 2);
+        QVERIFY(!view.finishedEntries.at(0).first->bSourceTrashed);
+        QVERIFY(view.finishedEntries.at(1).first->bSourceTrashed);
+        QVERIFY(!QFileInfo::exists(source));
+        QVERIFY(QFileInfo::exists(trashFolder() + QStringLiteral("/files/both.wav")));
+        QVERIFY2(view.summary.endsWith(QStringLiteral(" 1 sources moved to the trash.")),
+                 qPrintable(view.summary));
+    }
+};
+
+QTEST_MAIN(TestLibraryRun)
+#include "tst_libraryrun.moc"
