@@ -1,5 +1,7 @@
 #include "Conversion/TQNameTemplate.h"
 
+#include "Common/Util/TQFileNameLimit.h"
+
 #include "Engine/Tags/VLMAudioFile.h"
 
 #include <QRegularExpression>
@@ -204,12 +206,13 @@ QString TQNameTemplate::expand(const QString &nameTemplate, const Values &values
     QStringList components;
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const bool last = i == parts.size() - 1;
-        const int room = last ? kMaxComponentBytes - kLastComponentReserve - int(extension.toUtf8().size())
-                              : kMaxComponentBytes;
+        const qsizetype limit = TQFileNameLimit::kMaxComponentBytes;
+        const qsizetype room =
+            last ? limit - kLastComponentReserve - TQFileNameLimit::utf8Bytes(extension) : limit;
         auto finish = [&](QString name) {
             if (safeCharacters)
                 name = Expander::trimmedName(name);
-            name = cutToBytes(name, room);
+            name = TQFileNameLimit::cutToUtf8Bytes(name, room);
             if (safeCharacters)
                 name = Expander::trimmedName(name);
             return name;
@@ -250,27 +253,4 @@ TQNameTemplate::Values TQNameTemplate::valuesOf(VLMAudioFile &tags)
         }
     }
     return values;
-}
-
-QString TQNameTemplate::cutToBytes(const QString &text, int maxBytes)
-{
-    if (maxBytes <= 0)
-        return {};
-    if (text.toUtf8().size() <= maxBytes)
-        return text;
-    QString out;
-    int bytes = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool pair =
-            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
-        const QString character = text.mid(i, pair ? 2 : 1);
-        const int size = int(character.toUtf8().size());
-        if (bytes + size > maxBytes)
-            break;
-        out += character;
-        bytes += size;
-        if (pair)
-            ++i;
-    }
-    return out;
 }

@@ -15,8 +15,6 @@ public:
     /// Tag values by field name ("title", "artist", ...); a missing or empty one has no value.
     using Values = QMap<QString, QString>;
 
-    /// Each component of a result fits in this many bytes of UTF-8.
-    static constexpr int kMaxComponentBytes = 255;
     /// Kept free in the last component for the extension's dot, the free-name suffix
     /// and the hidden name a replacing output is written under.
     static constexpr int kLastComponentReserve = 32;
@@ -32,6 +30,4 @@ public:
                           bool safeCharacters, const QString &extension = QString());
     /// The template values of a tag handle.
     static Values valuesOf(VLMAudioFile &tags);
-    /// At most maxBytes of UTF-8, cut at a character boundary.
-    static QString cutToBytes(const QString &text, int maxBytes);
 };
