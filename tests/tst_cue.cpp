@@ -9,6 +9,7 @@
 #include "Model/TQWorkspace.h"
 
 #include "CliRunner.h"
+#include "ConversionFixtures.h"
 #include "Fixtures.h"
 #include "RecordingView.h"
 
@@ -85,9 +86,7 @@ class TestCue : public QObject
     /// Runs one intake to its end.
     void intake(TQFileIntake &intake, const QStringList &paths)
     {
-        QSignalSpy finished(&intake, &TQFileIntake::intakeFinished);
-        intake.loadAndParseFiles(paths);
-        QVERIFY(finished.wait(30000));
+        QVERIFY(ConversionFixtures::runIntake(intake, paths));
     }
 
 private slots:

@@ -82,11 +82,7 @@ class TestFeatures : public QObject
     {
         auto workspace = std::make_unique<TQWorkspace>();
         workspace->addFormatContainer(format);
-        workspace->setSelectedMusicFormat(format);
-        TQFileIntake intake(*workspace, nullptr);
-        QSignalSpy finished(&intake, &TQFileIntake::intakeFinished);
-        intake.loadAndParseFiles(paths);
-        finished.wait(30000);
+        ConversionFixtures::loadInto(*workspace, format, paths);
         return workspace;
     }
 

@@ -5,6 +5,7 @@
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"
 
+#include "ConversionFixtures.h"
 #include "Fixtures.h"
 #include "RecordingView.h"
 
@@ -48,9 +49,7 @@ class TestIntake : public QObject
     /// Runs one intake to its end.
     void intake(TQFileIntake &intake, const QStringList &paths)
     {
-        QSignalSpy finished(&intake, &TQFileIntake::intakeFinished);
-        intake.loadAndParseFiles(paths);
-        QVERIFY(finished.wait(30000));
+        QVERIFY(ConversionFixtures::runIntake(intake, paths));
     }
 
 private slots:

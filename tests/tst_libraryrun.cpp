@@ -74,11 +74,7 @@ class TestLibraryRun : public QObject
 
     void load(TQWorkspace &workspace, const QString &format, const QStringList &paths)
     {
-        workspace.setSelectedMusicFormat(format);
-        TQFileIntake intake(workspace, nullptr);
-        QSignalSpy finished(&intake, &TQFileIntake::intakeFinished);
-        intake.loadAndParseFiles(paths);
-        QVERIFY(finished.wait(30000));
+        QVERIFY(ConversionFixtures::loadInto(workspace, format, paths));
     }
 
     void run(TQConversionScheduler &scheduler, const QString &out, const TQRunOptions &options, int width = 0,

@@ -23,11 +23,7 @@ class TestScheduler : public QObject
     /// Puts the files into the container through the real intake.
     void load(TQWorkspace &workspace, const QString &format, const QStringList &paths)
     {
-        workspace.setSelectedMusicFormat(format);
-        TQFileIntake intake(workspace, nullptr);
-        QSignalSpy finished(&intake, &TQFileIntake::intakeFinished);
-        intake.loadAndParseFiles(paths);
-        QVERIFY(finished.wait(30000));
+        QVERIFY(ConversionFixtures::loadInto(workspace, format, paths));
     }
 
     void runToEnd(TQConversionScheduler &scheduler, const QString &out, bool organized, int width)

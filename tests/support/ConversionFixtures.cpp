@@ -3,16 +3,33 @@
 #include "Conversion/ConvertOperation.h"
 #include "Engine/Tags/VLMAudioFile.h"
 #include "Engine/Tags/VLMAudioFileMgr.h"
+#include "Import/TQFileIntake.h"
 #include "Model/LSMedia.h"
+#include "Model/TQWorkspace.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QThread>
 
 namespace ConversionFixtures
 {
+
+bool runIntake(TQFileIntake &intake, const QStringList &paths)
+{
+    QSignalSpy finished(&intake, &TQFileIntake::intakeFinished);
+    intake.loadAndParseFiles(paths);
+    return finished.wait(30000);
+}
+
+bool loadInto(TQWorkspace &workspace, const QString &format, const QStringList &paths)
+{
+    workspace.setSelectedMusicFormat(format);
+    TQFileIntake intake(workspace, nullptr);
+    return runIntake(intake, paths);
+}
 
 TQMusicInfoPtr makeEntry(const QString &source, const EntryOptions &options)
 {

@@ -9,6 +9,8 @@
 #include <mutex>
 
 class ConvertOperation;
+class TQFileIntake;
+class TQWorkspace;
 
 /// Entries, delegates and small scripts for the conversion tests.
 namespace ConversionFixtures
@@ -36,6 +38,10 @@ QByteArray sha1(const QString &path);
 bool processGone(qint64 pid);
 /// The process's state letter from /proc (R, S, T, Z ...), 0 when it is gone.
 char processState(qint64 pid);
+/// Runs one intake over paths to its end; false when it did not end in time.
+bool runIntake(TQFileIntake &intake, const QStringList &paths);
+/// Puts the files into the workspace's format container through the real intake.
+bool loadInto(TQWorkspace &workspace, const QString &format, const QStringList &paths);
 /// The names in folder, hidden ones included, sorted.
 QStringList folderEntries(const QString &folder);
 
