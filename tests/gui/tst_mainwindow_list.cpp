@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -127,6 +128,13 @@ private slots:
         QVERIFY(remove->isEnabled() && add->isEnabled());
         QVERIFY(core.addFormatAction()->isEnabled());
         QCOMPARE(core.startAction()->text(), u"Start"_s);
+        // The button holds only the action it shows: no menu arrow after a run.
+        QToolButton *startButton = nullptr;
+        for (QToolButton *candidate : core.toolBar()->findChildren<QToolButton *>())
+            if (candidate->defaultAction() == core.startAction())
+                startButton = candidate;
+        QVERIFY(startButton);
+        QCOMPARE(startButton->actions().size(), 1);
     }
 
     void rightButtonCancelsOnEveryRowDuringARun()

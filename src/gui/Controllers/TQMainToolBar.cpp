@@ -44,6 +44,12 @@ QAction *TQMainToolBar::startAction() const
 void TQMainToolBar::setRunning(bool running)
 {
     QAction *shown = actions.action(running ? TQCommand::Stop : TQCommand::Start);
-    if (_btnStart->defaultAction() != shown)
-        _btnStart->setDefaultAction(shown);
+    QAction *before = _btnStart->defaultAction();
+    if (before == shown)
+        return;
+    // setDefaultAction() adds the action and keeps the old one; a button with two actions
+    // draws a menu arrow and pops them up on a long press.
+    if (before)
+        _btnStart->removeAction(before);
+    _btnStart->setDefaultAction(shown);
 }
