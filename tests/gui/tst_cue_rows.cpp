@@ -4,10 +4,12 @@
 #include "Models/TQMusicListModel.h"
 #include "Views/TQFileListView.h"
 #include "Views/TQMainWindow.h"
+#include "Windows/TQOutputFolderChooser.h"
 
 #include "Fixtures.h"
 #include "GuiFixture.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QtTest>
@@ -56,6 +58,14 @@ private slots:
         QCOMPARE(alert->text(), u"Following file(s) load failed!"_s);
         QCOMPARE(alert->informativeText(), u"broken.cue\n"_s);
         alert->close();
+
+        // The output-folder chooser previews the track's own name, as the run names it.
+        TQOutputFolderChooser chooser(core.window());
+        chooser.setPreviewEntry(core.workspace().getCurTableDatasource()->first());
+        chooser.open();
+        auto *preview = chooser.findChild<QLabel *>(u"_lblNamePreview"_s);
+        QVERIFY(preview);
+        QVERIFY2(preview->text().endsWith(u"01 - Intro.mp3"_s), qPrintable(preview->text()));
     }
 };
 

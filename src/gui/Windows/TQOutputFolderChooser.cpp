@@ -3,6 +3,7 @@
 #include "Conversion/TQConversionScheduler.h"
 #include "Conversion/TQNameTemplate.h"
 #include "Engine/Tags/VLMAudioFile.h"
+#include "Model/LSMedia.h"
 #include "Model/TQDataEngine.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQLog.h"
@@ -70,11 +71,13 @@ TQOutputFolderChooser::TQOutputFolderChooser(QWidget *parent) : QDialog(parent)
     _btnKeepFolders = new QCheckBox(tr("Keep the folder structure"));
     _btnKeepFolders->setObjectName(QStringLiteral("_btnKeepFolders"));
     _btnKeepFolders->setAccessibleName(tr("Keep the folder structure"));
-    _btnKeepFolders->setToolTip(tr("Files found in a folder keep their folders below it in the output folder"));
+    _btnKeepFolders->setToolTip(
+        tr("Files found in a folder keep their folders below it in the output folder"));
     _btnSkipExisting = new QCheckBox(tr("Skip files already converted"));
     _btnSkipExisting->setObjectName(QStringLiteral("_btnSkipExisting"));
     _btnSkipExisting->setAccessibleName(tr("Skip files already converted"));
-    _btnSkipExisting->setToolTip(tr("Leave out files whose output is newer; convert again those changed since"));
+    _btnSkipExisting->setToolTip(
+        tr("Leave out files whose output is newer; convert again those changed since"));
 
     _btnTrashSources = new QCheckBox(tr("Move converted sources to the trash"));
     _btnTrashSources->setObjectName(QStringLiteral("_btnTrashSources"));
@@ -210,7 +213,9 @@ QString TQOutputFolderChooser::previewName() const
         TQDataEngine::shareInstance().getFormatWithName(previewEntry->strMusicType);
     const QString ext = format ? format->outputExtName : QString();
     const QString base = QFileInfo(previewEntry->strFilePath).completeBaseName();
-    QString name = base;
+    // A track of a CUE sheet has its own output name ("NN - Title").
+    const QString given = previewEntry->mediaInfo ? previewEntry->mediaInfo->strOutFileName() : QString();
+    QString name = given.isEmpty() ? base : given;
     if (!nameTemplate().isEmpty()) {
         const TQNameTemplate::Values values = previewEntry->metHandler
                                                   ? TQNameTemplate::valuesOf(*previewEntry->metHandler)
