@@ -1,0 +1,106 @@
+#include "KSProbeView.h"
+
+#include <QByteArray>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cerrno>
+#include <unistd.h>
+
+namespace
+{
+
+constexpr int kMaxTags = 16;     ///< consecutive ID3v2 tags stepped over at most
+constexpr int kMaxChunks = 4096; ///< chunk headers walked at most
+constexpr char kJunk[4] = {'J', 'U', 'N', 'K'};
+
+/// n bytes from pos; zeros where the file ends or cannot be read.
+QByteArray readAt(int fd, qint64 pos, int n)
+{
+    QByteArray bytes(n, '\0');
+    ssize_t got;
+    do {
+        got = ::pread(fd, bytes.data(), size_t(n), pos);
+    } while (got < 0 && errno == EINTR);
+    return bytes;
+}
+
+/// The size of the ID3v2 tag in h (header, frames, footer) as libavformat takes it, 0 for none.
+qint64 id3v2Size(const QByteArray &h)
+{
+    const auto *u = reinterpret_cast<const uchar *>(h.constData());
+    if (!h.startsWith("ID3") || u[3] == 0xFF || u[4] == 0xFF)
+        return 0;
+    qint64 size = 0;
+    for (int i = 6; i < 10; ++i) {
+        if (u[i] & 0x80)
+            return 0;
+        size = (size << 7) | u[i];
+    }
+    return 10 + size + ((u[5] & 0x10) ? 10 : 0);
+}
+
+} // namespace
+
+KSProbeView::KSProbeView(int fd, qint64 fileSize, qint64 largest) : m_size(fileSize)
+{
+    // libavformat reads a leading ID3v2 tag whole, pictures and all, whatever the format.
+    for (int n = 0; n < kMaxTags && size() > largest; ++n) {
+        const qint64 tag = id3v2Size(readAt(fd, m_start, 10));
+        if (tag <= largest)
+            break;
+        m_start = std::min(m_start + tag, m_size);
+    }
+    if (size() > largest)
+        walkChunks(fd, largest);
+}
+
+/// The WAV and AIFF demuxers read tag chunks (LIST, bext, ID3, NAME, ANNO...) whole and
+/// seek over chunks they do not know.
+void KSProbeView::walkChunks(int fd, qint64 largest)
+{
+    const QByteArray form = readAt(fd, m_start, 12);
+    const QByteArray kind = form.mid(8, 4);
+    const bool rf64 = form.startsWith("RF64");
+    bool bigEndian = true;
+    const char *format = "COMM";
+    const char *audio = "SSND";
+    if ((form.startsWith("RIFF") || form.startsWith("RIFX") || rf64) && kind == "WAVE") {
+        bigEndian = form.startsWith("RIFX");
+        format = "fmt ";
+        audio = "data";
+    } else if (!form.startsWith("FORM") || (kind != "AIFF" && kind != "AIFC")) {
+        return;
+    }
+    qint64 readWhole = 0; // payload of the chunks shown as they are
+    qint64 pos = m_start + 12;
+    for (int n = 0; n < kMaxChunks && pos + 8 <= m_size; ++n) {
+        const QByteArray h = readAt(fd, pos, 8);
+        const QByteArray id = h.left(4);
+        qint64 size = bigEndian ? qFromBigEndian<quint32>(h.constData() + 4)
+                                : qFromLittleEndian<quint32>(h.constData() + 4);
+        if (id == audio) {
+            if (rf64 && size == 0xFFFFFFFF) // the size is in the ds64 chunk after the header
+                size = qFromLittleEndian<qint64>(readAt(fd, m_start + 28, 8).constData());
+            if (size <= 0 || size == 0xFFFFFFFF)
+                return; // the audio runs to the file's end
+        } else if (id != format) {
+            const qint64 payload = std::min(size, m_size - pos - 8);
+            if (payload > largest || readWhole + payload > 2 * largest)
+                m_renamed.append(pos);
+            else
+                readWhole += payload;
+        }
+        pos += 8 + std::min(size, m_size) + (size & 1);
+    }
+}
+
+void KSProbeView::apply(uint8_t *buf, qint64 pos, qint64 n) const
+{
+    for (const qint64 at : m_renamed) {
+        const qint64 from = std::max(at, pos);
+        const qint64 to = std::min(at + 4, pos + n);
+        for (qint64 i = from; i < to; ++i)
+            buf[i - pos] = uint8_t(kJunk[i - at]);
+    }
+}
