@@ -1,3 +1,4 @@
+#include "Engine/Probe/KSMediaInfo.h"
 #include "Engine/Probe/KSPictureCheck.h"
 #include "Engine/Tags/VLMAudioFile.h"
 #include "Engine/Tags/VLMAudioFileMgr.h"
@@ -73,6 +74,7 @@ private slots:
     void skipsTagsThatClaimTooMuch_data();
     void skipsTagsThatClaimTooMuch();
     void refusesToWriteIntoAnOversizedTag();
+    void oversizedTagsStillProbeAndConvert();
     void checksCoverPictures_data();
     void checksCoverPictures();
     void leavesOutCoversThatDoNotDecode();
@@ -205,6 +207,61 @@ void TestTagRead::refusesToWriteIntoAnOversizedTag()
     QString error;
     QVERIFY(!source->saveNew(out, &error));
     QVERIFY(!error.isEmpty());
+}
+
+void TestTagRead::oversizedTagsStillProbeAndConvert()
+{
+    // Made by the table above, each from a tone. Two are only probed: the ffmpeg program
+    // itself reads the WAV's LIST chunk for many seconds and searches all of the APE tag
+    // for frames.
+    const QList<QPair<QString, QString>> probed{
+        {QStringLiteral("wav LIST of 0xF0000000 bytes"), QStringLiteral("tone.wav")},
+        {QStringLiteral("apetag.mp3"), QStringLiteral("tone.mp3")},
+        {QStringLiteral("wav LIST of 256 MB"), QStringLiteral("tone.wav")},
+        {QStringLiteral("chunk.aiff"), QStringLiteral("tone.aiff")},
+        {QStringLiteral("id3v2.mp3"), QStringLiteral("tone.mp3")},
+    };
+    QStringList args{QStringLiteral("probe"), QStringLiteral("--json")};
+    for (const auto &[file, like] : probed)
+        args << path(file) << path(like);
+    const CliRun probe = runCli(args);
+    QVERIFY(probe.finished);
+    QCOMPARE(probe.exitCode, 0);
+    QCOMPARE(probe.lines.size(), 2 * probed.size());
+    for (qsizetype i = 0; i < probe.lines.size(); i += 2) {
+        QJsonObject ours = probe.lines.at(i);
+        QJsonObject like = probe.lines.at(i + 1);
+        for (const char *key : {"path", "fileSize", "lastModified"}) {
+            ours.remove(QLatin1String(key));
+            like.remove(QLatin1String(key));
+        }
+        QCOMPARE(ours, like);
+    }
+
+    const QStringList converted{path(QStringLiteral("wav LIST of 256 MB")),
+                                path(QStringLiteral("chunk.aiff")), path(QStringLiteral("id3v2.mp3"))};
+    const QString out = path(QStringLiteral("oversized-out"));
+    const CliRun run =
+        runCli(QStringList{QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("MP3"),
+                           QStringLiteral("--json"), QStringLiteral("--output"), out} +
+                   converted,
+               {.timeoutMs = 60000});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines.size(), converted.size() + 1); // and the summary
+    for (const QJsonObject &line : run.lines.mid(0, converted.size())) {
+        QCOMPARE(text(line, "state"), QStringLiteral("converted"));
+        QVERIFY(converted.contains(text(line, "source")));
+        const QString output = text(line, "output");
+        QVERIFY(KSMediaInfo::holdsAudioPacket(output));
+        const double seconds = Fixtures::ffprobe(output)
+                                   .value(QLatin1String("format"))
+                                   .toObject()
+                                   .value(QLatin1String("duration"))
+                                   .toString()
+                                   .toDouble();
+        QVERIFY2(seconds > 0.15 && seconds < 0.5, qPrintable(output));
+    }
 }
 
 void TestTagRead::checksCoverPictures_data()

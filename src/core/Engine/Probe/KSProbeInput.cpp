@@ -128,7 +128,10 @@ int KSProbeInput::readPacket(void *opaque, uint8_t *buf, int size)
         self->m_limit = Limit::Bytes;
         return AVERROR_EXIT;
     }
-    const size_t want = size_t(qMin<qint64>(size, left));
+    const qint64 inView = self->m_view.size() - self->m_pos;
+    if (inView <= 0)
+        return AVERROR_EOF;
+    const size_t want = size_t(qMin<qint64>(qMin<qint64>(size, left), inView));
     ssize_t got;
     do {
         got = ::pread(self->m_fd, buf, want, self->m_view.start() + self->m_pos);

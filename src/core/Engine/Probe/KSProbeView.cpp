@@ -42,17 +42,39 @@ qint64 id3v2Size(const QByteArray &h)
 
 } // namespace
 
-KSProbeView::KSProbeView(int fd, qint64 fileSize, qint64 largest) : m_size(fileSize)
+KSProbeView::KSProbeView(int fd, qint64 fileSize, qint64 largest) : m_end(fileSize)
 {
     // libavformat reads a leading ID3v2 tag whole, pictures and all, whatever the format.
     for (int n = 0; n < kMaxTags && size() > largest; ++n) {
         const qint64 tag = id3v2Size(readAt(fd, m_start, 10));
         if (tag <= largest)
             break;
-        m_start = std::min(m_start + tag, m_size);
+        m_start = std::min(m_start + tag, m_end);
     }
     if (size() > largest)
         walkChunks(fd, largest);
+    if (size() > largest)
+        cutApeTag(fd, largest);
+}
+
+/// An APE tag ends the file or stands before an ID3v1 tag. libavformat ignores one this
+/// large, but the MPEG demuxer searches all of it for frames.
+void KSProbeView::cutApeTag(int fd, qint64 largest)
+{
+    constexpr int kFooter = 32;
+    constexpr int kId3v1 = 128;
+    const QByteArray tail = readAt(fd, m_end - kFooter - kId3v1, kFooter + kId3v1);
+    for (const int at : {kId3v1, 0}) {
+        if (!tail.mid(at, 8).startsWith("APETAGEX"))
+            continue;
+        const qint64 end = m_end - kFooter - kId3v1 + at + kFooter;
+        const quint32 flags = qFromLittleEndian<quint32>(tail.constData() + at + 20);
+        const qint64 tag =
+            qFromLittleEndian<quint32>(tail.constData() + at + 12) + ((flags >> 31) ? kFooter : 0);
+        if (tag > largest && end - tag >= m_start) // one that claims more than the file is damaged
+            m_end = end - tag;
+        return;
+    }
 }
 
 /// The WAV and AIFF demuxers read tag chunks (LIST, bext, ID3, NAME, ANNO...) whole and
@@ -74,7 +96,7 @@ void KSProbeView::walkChunks(int fd, qint64 largest)
     }
     qint64 readWhole = 0; // payload of the chunks shown as they are
     qint64 pos = m_start + 12;
-    for (int n = 0; n < kMaxChunks && pos + 8 <= m_size; ++n) {
+    for (int n = 0; n < kMaxChunks && pos + 8 <= m_end; ++n) {
         const QByteArray h = readAt(fd, pos, 8);
         const QByteArray id = h.left(4);
         qint64 size = bigEndian ? qFromBigEndian<quint32>(h.constData() + 4)
@@ -85,13 +107,13 @@ void KSProbeView::walkChunks(int fd, qint64 largest)
             if (size <= 0 || size == 0xFFFFFFFF)
                 return; // the audio runs to the file's end
         } else if (id != format) {
-            const qint64 payload = std::min(size, m_size - pos - 8);
+            const qint64 payload = std::min(size, m_end - pos - 8);
             if (payload > largest || readWhole + payload > 2 * largest)
                 m_renamed.append(pos);
             else
                 readWhole += payload;
         }
-        pos += 8 + std::min(size, m_size) + (size & 1);
+        pos += 8 + std::min(size, m_end) + (size & 1);
     }
 }
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 
 /// The file as a demuxer is shown it when a tag structure in it is too large to read:
-/// the view starts past a leading ID3v2 tag over the limit, and a RIFF or AIFF chunk over
-/// the limit that is neither the format nor the audio chunk is shown as "JUNK", which the
-/// demuxers seek over instead of reading. Such a tag is TagLib's to read or skip; the
-/// stream's duration, codec and layout do not depend on it. A file without one is
-/// shown as it is.
+/// the view starts past a leading ID3v2 tag over the limit and ends before a trailing APE
+/// tag over it, and a RIFF or AIFF chunk over the limit that is neither the format nor the
+/// audio chunk is shown as "JUNK", which the demuxers seek over instead of reading. Such a tag is TagLib's to
+/// read or skip; the stream's duration, codec and layout do not depend on it. A file without one is shown as
+/// it is.
 class KSProbeView
 {
 public:
@@ -21,14 +21,15 @@ public:
     /// The file offset the view starts at.
     qint64 start() const { return m_start; }
     /// Bytes in the view.
-    qint64 size() const { return m_size - m_start; }
+    qint64 size() const { return m_end - m_start; }
     /// Shows the renamed chunk ids in n bytes just read from file offset pos.
     void apply(uint8_t *buf, qint64 pos, qint64 n) const;
 
 private:
     void walkChunks(int fd, qint64 largest);
+    void cutApeTag(int fd, qint64 largest);
 
-    qint64 m_size = 0;
+    qint64 m_end = 0; ///< the file offset the view ends at
     qint64 m_start = 0;
     QList<qint64> m_renamed; ///< file offsets of chunk ids shown as "JUNK"
 };
