@@ -57,22 +57,10 @@ qint64 bytesReadByProcess()
     return -1;
 }
 
-/// A file of `size` bytes that holds `parts` at their offsets; the rest is a hole of zeros.
-bool writeParts(const QString &path, const QList<QPair<qint64, QByteArray>> &parts, qint64 size)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    for (const auto &[at, bytes] : parts) {
-        if (!f.seek(at) || f.write(bytes) != bytes.size())
-            return false;
-    }
-    return f.resize(size);
-}
-
+/// A file of `size` bytes that starts with `head`; the rest is a hole of zeros.
 bool writeSparse(const QString &path, const QByteArray &head, qint64 size)
 {
-    return writeParts(path, {{0, head}}, size);
+    return Fixtures::writeSparse(path, {{0, head}}, size);
 }
 
 bool writeText(const QString &path, const QByteArray &text)
@@ -139,7 +127,7 @@ class TestMediaEngine : public QObject
 
         const qint64 mb256 = 256LL << 20;
         const QString before = path(QStringLiteral("list-before.wav"));
-        QVERIFY(writeParts(
+        QVERIFY(Fixtures::writeSparse(
             before,
             {{0, wavBytes.left(12) + "LIST" + le32(quint32(mb256)) + info}, {20 + mb256, wavBytes.mid(12)}},
             20 + mb256 + wavBytes.size() - 12));
@@ -151,7 +139,7 @@ class TestMediaEngine : public QObject
         QList<QPair<qint64, QByteArray>> parts{{0, wavBytes}};
         for (int i = 0; i < 5; ++i)
             parts.append({wavBytes.size() + i * (8 + mb15), "LIST" + le32(quint32(mb15)) + info});
-        QVERIFY(writeParts(five, parts, wavBytes.size() + 5 * (8 + mb15)));
+        QVERIFY(Fixtures::writeSparse(five, parts, wavBytes.size() + 5 * (8 + mb15)));
         QTest::newRow("wav with five LIST chunks of 15 MB") << five << wav;
 
         QByteArray form = aiffBytes.left(12);
@@ -159,8 +147,9 @@ class TestMediaEngine : public QObject
         const quint32 formSize = quint32(aiffBytes.size() - 8 + 8 + mb200);
         form.replace(4, 4, be32(formSize));
         const QString anno = path(QStringLiteral("anno.aiff"));
-        QVERIFY(writeParts(anno, {{0, form + "ANNO" + be32(quint32(mb200))}, {20 + mb200, aiffBytes.mid(12)}},
-                           20 + mb200 + aiffBytes.size() - 12));
+        QVERIFY(Fixtures::writeSparse(
+            anno, {{0, form + "ANNO" + be32(quint32(mb200))}, {20 + mb200, aiffBytes.mid(12)}},
+            20 + mb200 + aiffBytes.size() - 12));
         QTest::newRow("aiff ANNO of 200 MB before the sound") << anno << aiff;
 
         // An ID3v2 tag that holds a picture frame of 250 MB.
@@ -170,7 +159,7 @@ class TestMediaEngine : public QObject
         const QByteArray id3 = QByteArray("ID3\x03\0\0", 6) + QByteArray(synchsafe, 4) + "APIC" +
                                be32(tag - 10) + QByteArray(2, '\0') + QByteArray("\0image/jpeg\0\x03\0", 14);
         const QString picture = path(QStringLiteral("picture.mp3"));
-        QVERIFY(writeParts(picture, {{0, id3}, {10 + tag, mp3Bytes}}, 10 + tag + mp3Bytes.size()));
+        QVERIFY(Fixtures::writeSparse(picture, {{0, id3}, {10 + tag, mp3Bytes}}, 10 + tag + mp3Bytes.size()));
         QTest::newRow("mp3 ID3v2 tag of 250 MB") << picture << plainMp3;
     }
 
