@@ -142,6 +142,26 @@ class TestMediaEngine : public QObject
         QVERIFY(Fixtures::writeSparse(five, parts, wavBytes.size() + 5 * (8 + mb15)));
         QTest::newRow("wav with five LIST chunks of 15 MB") << five << wav;
 
+        // The same as picture blocks of a FLAC, after its stream information.
+        const QString flac = audio(QStringLiteral("base.flac"));
+        const QByteArray flacBytes = Fixtures::readAll(flac);
+        QVERIFY(flacBytes.startsWith("fLaC"));
+        QByteArray streamInfo = flacBytes.left(42);
+        const bool streamInfoLast = uchar(streamInfo[4]) & 0x80;
+        streamInfo[4] = char(0);
+        QList<QPair<qint64, QByteArray>> blocks{{0, streamInfo}};
+        qint64 blockAt = streamInfo.size();
+        for (int i = 0; i < 5; ++i) {
+            QByteArray header = be32(quint32(mb15));
+            header[0] = char(i == 4 && streamInfoLast ? 0x86 : 0x06);
+            blocks.append({blockAt, header});
+            blockAt += 4 + mb15;
+        }
+        blocks.append({blockAt, flacBytes.mid(42)});
+        const QString pictures = path(QStringLiteral("five-pictures.flac"));
+        QVERIFY(Fixtures::writeSparse(pictures, blocks, blockAt + flacBytes.size() - 42));
+        QTest::newRow("flac with five picture blocks of 15 MB") << pictures << flac;
+
         QByteArray form = aiffBytes.left(12);
         const qint64 mb200 = 200LL << 20;
         const quint32 formSize = quint32(aiffBytes.size() - 8 + 8 + mb200);
@@ -451,7 +471,8 @@ private slots:
             QCOMPARE(p.media->duration(), base.media->duration());
             QCOMPARE(p.media->audioSamplerate(), base.media->audioSamplerate());
             QCOMPARE(p.media->audioChannels(), base.media->audioChannels());
-            QCOMPARE(p.media->audioBitrate(), base.media->audioBitrate());
+            if (!file.endsWith(QLatin1String(".flac"))) // FLAC's rate is the file's size over its duration
+                QCOMPARE(p.media->audioBitrate(), base.media->audioBitrate());
         }
         // The read budget plus the little that the test harness reads itself.
         QVERIFY2(before >= 0, "no /proc/self/io");

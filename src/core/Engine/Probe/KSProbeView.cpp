@@ -12,7 +12,6 @@ namespace
 
 constexpr int kMaxTags = 16;     ///< consecutive ID3v2 tags stepped over at most
 constexpr int kMaxChunks = 4096; ///< chunk headers walked at most
-constexpr char kJunk[4] = {'J', 'U', 'N', 'K'};
 
 /// n bytes from pos; zeros where the file ends or cannot be read.
 QByteArray readAt(int fd, qint64 pos, int n)
@@ -51,10 +50,11 @@ KSProbeView::KSProbeView(int fd, qint64 fileSize, qint64 largest) : m_end(fileSi
             break;
         m_start = std::min(m_start + tag, m_end);
     }
-    if (size() > largest)
+    if (size() > largest) {
         walkChunks(fd, largest);
-    if (size() > largest)
+        walkFlac(fd, largest);
         cutApeTag(fd, largest);
+    }
 }
 
 /// An APE tag ends the file or stands before an ID3v1 tag. libavformat ignores one this
@@ -94,7 +94,7 @@ void KSProbeView::walkChunks(int fd, qint64 largest)
     } else if (!form.startsWith("FORM") || (kind != "AIFF" && kind != "AIFC")) {
         return;
     }
-    qint64 readWhole = 0; // payload of the chunks shown as they are
+    qint64 readWhole = 0;
     qint64 pos = m_start + 12;
     for (int n = 0; n < kMaxChunks && pos + 8 <= m_end; ++n) {
         const QByteArray h = readAt(fd, pos, 8);
@@ -107,22 +107,51 @@ void KSProbeView::walkChunks(int fd, qint64 largest)
             if (size <= 0 || size == 0xFFFFFFFF)
                 return; // the audio runs to the file's end
         } else if (id != format) {
-            const qint64 payload = std::min(size, m_end - pos - 8);
-            if (payload > largest || readWhole + payload > 2 * largest)
-                m_renamed.append(pos);
-            else
-                readWhole += payload;
+            if (stepOver(std::min(size, m_end - pos - 8), largest, &readWhole))
+                m_patches.append({pos, QByteArrayLiteral("JUNK")});
         }
         pos += 8 + std::min(size, m_end) + (size & 1);
     }
 }
 
+/// The FLAC demuxer reads seek table, comment, cue sheet and picture blocks whole and seeks
+/// over the others.
+void KSProbeView::walkFlac(int fd, qint64 largest)
+{
+    qint64 pos = m_start + id3v2Size(readAt(fd, m_start, 10)); // a smaller one is read
+    if (readAt(fd, pos, 4) != "fLaC")
+        return;
+    pos += 4;
+    qint64 readWhole = 0;
+    for (int n = 0; n < kMaxChunks && pos + 4 <= m_end; ++n) {
+        const QByteArray h = readAt(fd, pos, 4);
+        const uchar flags = uchar(h[0]);
+        const int type = flags & 0x7F;
+        const qint64 size = qFromBigEndian<quint32>(h.constData()) & 0xFFFFFF;
+        if (type >= 3 && type <= 6 && stepOver(std::min(size, m_end - pos - 4), largest, &readWhole))
+            m_patches.append({pos, QByteArray(1, char((flags & 0x80) | 1))}); // shown as padding
+        if (flags & 0x80)
+            return;
+        pos += 4 + size;
+    }
+}
+
+/// One of the structures read whole, of payload bytes, is stepped over when it is larger than
+/// the limit or would take those read past twice the limit.
+bool KSProbeView::stepOver(qint64 payload, qint64 largest, qint64 *readWhole)
+{
+    if (payload > largest || *readWhole + payload > 2 * largest)
+        return true;
+    *readWhole += payload;
+    return false;
+}
+
 void KSProbeView::apply(uint8_t *buf, qint64 pos, qint64 n) const
 {
-    for (const qint64 at : m_renamed) {
-        const qint64 from = std::max(at, pos);
-        const qint64 to = std::min(at + 4, pos + n);
+    for (const Patch &patch : m_patches) {
+        const qint64 from = std::max(patch.at, pos);
+        const qint64 to = std::min(patch.at + patch.bytes.size(), pos + n);
         for (qint64 i = from; i < to; ++i)
-            buf[i - pos] = uint8_t(kJunk[i - at]);
+            buf[i - pos] = uint8_t(patch.bytes[i - patch.at]);
     }
 }
