@@ -41,7 +41,9 @@ echo "tags and probe on oversized tag structures, ffprobe as the floor (elapsed 
 for f in base.mp3 list_f0.wav list_256m.wav pic250m.mp3 pic60m.mp3; do
     for bin in "$cli" $other; do
         for command in tags probe; do
-            /usr/bin/time -f "  $bin $command $f: %e s, %M KB" "$bin" $command "$f" > /dev/null 2>&1 || true
+            /usr/bin/time -o time.txt -f "  $bin $command $f: %e s, %M KB" "$bin" $command "$f" \
+                > /dev/null 2>&1 || true
+            cat time.txt
         done
     done
     /usr/bin/time -f "  ffprobe $f: %e s, %M KB" ffprobe -v quiet -show_format "$f" > /dev/null || true
