@@ -1,6 +1,6 @@
 #!/bin/sh
-# Time and peak memory of `tonquil-cli tags` on tag structures that claim too much (sparse
-# files: they cost no disk), and the median time of `tags` on 1,000-file folders: tagged,
+# Time and peak memory of `tonquil-cli tags` and `probe` on tag structures that claim too
+# much (sparse files: they cost no disk), beside ffprobe's, and the median time of `tags` on 1,000-file folders: tagged,
 # untagged, and Matroska (every file read through libavformat). A second CLI (an older
 # build) is measured beside the first in the same run.
 # Usage: bench/tags_hostile.sh [BUILD_DIR] [OTHER_CLI] [RUNS]
@@ -37,11 +37,16 @@ for name, size in (('pic250m.mp3', 250 << 20), ('pic60m.mp3', 60 << 20)):
         f.write(open('base.mp3', 'rb').read())
 PY
 
-echo "tags on oversized tag structures (elapsed s, peak KB):"
-for bin in "$cli" $other; do
-    for f in base.mp3 list_f0.wav list_256m.wav pic250m.mp3 pic60m.mp3; do
-        /usr/bin/time -f "  $bin $f: %e s, %M KB" "$bin" tags "$f" > /dev/null
+echo "tags and probe on oversized tag structures, ffprobe as the floor (elapsed s, peak KB):"
+for f in base.mp3 list_f0.wav list_256m.wav pic250m.mp3 pic60m.mp3; do
+    for bin in "$cli" $other; do
+        for command in tags probe; do
+            /usr/bin/time -o time.txt -f "  $bin $command $f: %e s, %M KB" "$bin" $command "$f" \
+                > /dev/null 2>&1 || true
+            cat time.txt
+        done
     done
+    /usr/bin/time -f "  ffprobe $f: %e s, %M KB" ffprobe -v quiet -show_format "$f" > /dev/null || true
 done
 
 echo "Making 1,000-file folders..."

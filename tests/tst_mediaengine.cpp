@@ -60,9 +60,7 @@ qint64 bytesReadByProcess()
 /// A file of `size` bytes that starts with `head`; the rest is a hole of zeros.
 bool writeSparse(const QString &path, const QByteArray &head, qint64 size)
 {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(head) == head.size() &&
-           f.resize(size);
+    return Fixtures::writeSparse(path, {{0, head}}, size);
 }
 
 bool writeText(const QString &path, const QByteArray &text)
@@ -110,6 +108,80 @@ class TestMediaEngine : public QObject
         return Fixtures::makeAudio(path(name), 2.0, args);
     }
     QStringList withCover(const QStringList &args) const { return Fixtures::coverArgs(cover) + args; }
+
+    /// Sound files with a tag structure too large to read: the probe steps over it.
+    void addOversizedTags()
+    {
+        const QString wav = audio(QStringLiteral("base.wav"));
+        const QString aiff = audio(QStringLiteral("base.aiff"));
+        const QByteArray wavBytes = Fixtures::readAll(wav);
+        const QByteArray aiffBytes = Fixtures::readAll(aiff);
+        const QByteArray mp3Bytes = Fixtures::readAll(plainMp3);
+        QVERIFY(wavBytes.startsWith("RIFF") && aiffBytes.startsWith("FORM") && !mp3Bytes.isEmpty());
+        const QByteArray info = QByteArray("INFOINAM") + le32(4) + QByteArray("abc\0", 4);
+
+        const QString after = path(QStringLiteral("list-after.wav"));
+        const qint64 f0 = 0xF0000000LL;
+        QVERIFY(writeSparse(after, wavBytes + "LIST" + le32(quint32(f0)) + info, wavBytes.size() + 8 + f0));
+        QTest::newRow("wav LIST of 0xF0000000 bytes after the audio") << after << wav;
+
+        const qint64 mb256 = 256LL << 20;
+        const QString before = path(QStringLiteral("list-before.wav"));
+        QVERIFY(Fixtures::writeSparse(
+            before,
+            {{0, wavBytes.left(12) + "LIST" + le32(quint32(mb256)) + info}, {20 + mb256, wavBytes.mid(12)}},
+            20 + mb256 + wavBytes.size() - 12));
+        QTest::newRow("wav LIST of 256 MB before the format") << before << wav;
+
+        // Five chunks of 15 MB: each fits the bound, together they do not.
+        const qint64 mb15 = 15LL << 20;
+        const QString five = path(QStringLiteral("five-lists.wav"));
+        QList<QPair<qint64, QByteArray>> parts{{0, wavBytes}};
+        for (int i = 0; i < 5; ++i)
+            parts.append({wavBytes.size() + i * (8 + mb15), "LIST" + le32(quint32(mb15)) + info});
+        QVERIFY(Fixtures::writeSparse(five, parts, wavBytes.size() + 5 * (8 + mb15)));
+        QTest::newRow("wav with five LIST chunks of 15 MB") << five << wav;
+
+        // The same as picture blocks of a FLAC, after its stream information.
+        const QString flac = audio(QStringLiteral("base.flac"));
+        const QByteArray flacBytes = Fixtures::readAll(flac);
+        QVERIFY(flacBytes.startsWith("fLaC"));
+        QByteArray streamInfo = flacBytes.left(42);
+        const bool streamInfoLast = uchar(streamInfo[4]) & 0x80;
+        streamInfo[4] = char(0);
+        QList<QPair<qint64, QByteArray>> blocks{{0, streamInfo}};
+        qint64 blockAt = streamInfo.size();
+        for (int i = 0; i < 5; ++i) {
+            QByteArray header = be32(quint32(mb15));
+            header[0] = char(i == 4 && streamInfoLast ? 0x86 : 0x06);
+            blocks.append({blockAt, header});
+            blockAt += 4 + mb15;
+        }
+        blocks.append({blockAt, flacBytes.mid(42)});
+        const QString pictures = path(QStringLiteral("five-pictures.flac"));
+        QVERIFY(Fixtures::writeSparse(pictures, blocks, blockAt + flacBytes.size() - 42));
+        QTest::newRow("flac with five picture blocks of 15 MB") << pictures << flac;
+
+        QByteArray form = aiffBytes.left(12);
+        const qint64 mb200 = 200LL << 20;
+        const quint32 formSize = quint32(aiffBytes.size() - 8 + 8 + mb200);
+        form.replace(4, 4, be32(formSize));
+        const QString anno = path(QStringLiteral("anno.aiff"));
+        QVERIFY(Fixtures::writeSparse(
+            anno, {{0, form + "ANNO" + be32(quint32(mb200))}, {20 + mb200, aiffBytes.mid(12)}},
+            20 + mb200 + aiffBytes.size() - 12));
+        QTest::newRow("aiff ANNO of 200 MB before the sound") << anno << aiff;
+
+        // An ID3v2 tag that holds a picture frame of 250 MB.
+        const quint32 tag = 250u << 20;
+        const char synchsafe[] = {char((tag >> 21) & 0x7F), char((tag >> 14) & 0x7F), char((tag >> 7) & 0x7F),
+                                  char(tag & 0x7F)};
+        const QByteArray id3 = QByteArray("ID3\x03\0\0", 6) + QByteArray(synchsafe, 4) + "APIC" +
+                               be32(tag - 10) + QByteArray(2, '\0') + QByteArray("\0image/jpeg\0\x03\0", 14);
+        const QString picture = path(QStringLiteral("picture.mp3"));
+        QVERIFY(Fixtures::writeSparse(picture, {{0, id3}, {10 + tag, mp3Bytes}}, 10 + tag + mp3Bytes.size()));
+        QTest::newRow("mp3 ID3v2 tag of 250 MB") << picture << plainMp3;
+    }
 
 private slots:
     void initTestCase()
@@ -336,56 +408,72 @@ private slots:
     void hostileInputIsBounded_data()
     {
         QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("like"); ///< the file it must probe as; empty: the probe fails
         const qint64 gib = 1LL << 30;
 
         writeSparse(path(QStringLiteral("zeros.mp3")), {}, gib);
-        QTest::newRow("1 GiB of zeros as mp3") << path(QStringLiteral("zeros.mp3"));
+        QTest::newRow("1 GiB of zeros as mp3") << path(QStringLiteral("zeros.mp3")) << QString();
         writeSparse(path(QStringLiteral("zeros")), QByteArray(1, '\x01'), gib);
-        QTest::newRow("1 GiB of zeros, no extension") << path(QStringLiteral("zeros"));
+        QTest::newRow("1 GiB of zeros, no extension") << path(QStringLiteral("zeros")) << QString();
 
         // An ID3 tag of the largest size the header can state, and nothing in it.
         writeSparse(path(QStringLiteral("id3.mp3")), QByteArray("ID3\x03\x00\x00\x7f\x7f\x7f\x7f", 10), gib);
-        QTest::newRow("huge ID3 tag") << path(QStringLiteral("id3.mp3"));
+        QTest::newRow("huge ID3 tag") << path(QStringLiteral("id3.mp3")) << QString();
 
         // A movie header box that claims most of a gigabyte.
         const QByteArray mp4 = be32(20) + "ftypisom" + be32(0x200) + "isom" + be32(0x3ffffff0) + "moov" +
                                be32(0x3fffff00) + "trak" + be32(0x3ffff000) + "mdia";
         writeSparse(path(QStringLiteral("moov.m4a")), mp4, gib);
-        QTest::newRow("huge moov box") << path(QStringLiteral("moov.m4a"));
+        QTest::newRow("huge moov box") << path(QStringLiteral("moov.m4a")) << QString();
 
         // A WAVE whose chunks claim sizes far past the file's end, and one that loops
         // on a chunk of size zero.
         const QByteArray riff = QByteArray("RIFF") + le32(0xfffffff0) + "WAVE" + "LIST" + le32(0xfffffff0);
         writeSparse(path(QStringLiteral("list.wav")), riff, gib);
-        QTest::newRow("huge RIFF chunk") << path(QStringLiteral("list.wav"));
+        QTest::newRow("huge RIFF chunk") << path(QStringLiteral("list.wav")) << QString();
         QByteArray loop = QByteArray("RIFF") + le32(0xfffffff0) + "WAVE";
         for (int i = 0; i < 4096; ++i)
             loop += QByteArray("junk") + le32(0);
         writeSparse(path(QStringLiteral("loop.wav")), loop, 64LL << 20);
-        QTest::newRow("zero-size RIFF chunks") << path(QStringLiteral("loop.wav"));
+        QTest::newRow("zero-size RIFF chunks") << path(QStringLiteral("loop.wav")) << QString();
 
         // Scripts and playlists that point elsewhere: nothing else is opened.
         const QString real = path(QStringLiteral("pointed-to.mp3"));
         QFile::copy(plainMp3, real);
         writeText(path(QStringLiteral("list.ffconcat")), "ffconcat version 1.0\nfile /dev/zero\n");
-        QTest::newRow("concat naming /dev/zero") << path(QStringLiteral("list.ffconcat"));
+        QTest::newRow("concat naming /dev/zero") << path(QStringLiteral("list.ffconcat")) << QString();
         writeText(path(QStringLiteral("real.ffconcat")), "ffconcat version 1.0\nfile 'pointed-to.mp3'\n");
-        QTest::newRow("concat naming a real file") << path(QStringLiteral("real.ffconcat"));
+        QTest::newRow("concat naming a real file") << path(QStringLiteral("real.ffconcat")) << QString();
         writeText(path(QStringLiteral("list.m3u8")),
                   "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\nhttp://127.0.0.1:9/a.mp3\n#EXTINF:10,\n" +
                       QFile::encodeName(real) + "\n#EXT-X-ENDLIST\n");
-        QTest::newRow("hls playlist") << path(QStringLiteral("list.m3u8"));
+        QTest::newRow("hls playlist") << path(QStringLiteral("list.m3u8")) << QString();
+
+        addOversizedTags();
     }
 
     void hostileInputIsBounded()
     {
         QFETCH(QString, file);
+        QFETCH(QString, like);
         QVERIFY(QFileInfo(file).exists());
         const qint64 before = bytesReadByProcess();
         const Probe p = probe(file);
         const qint64 read = bytesReadByProcess() - before;
-        QVERIFY(!p.ok);
-        QVERIFY(!p.error.isEmpty());
+        if (like.isEmpty()) {
+            QVERIFY(!p.ok);
+            QVERIFY(!p.error.isEmpty());
+        } else {
+            QVERIFY2(p.ok, qPrintable(p.error));
+            const Probe base = probe(like);
+            QVERIFY(base.ok);
+            QCOMPARE(p.media->strAudioCodecName(), base.media->strAudioCodecName());
+            QCOMPARE(p.media->duration(), base.media->duration());
+            QCOMPARE(p.media->audioSamplerate(), base.media->audioSamplerate());
+            QCOMPARE(p.media->audioChannels(), base.media->audioChannels());
+            if (!file.endsWith(QLatin1String(".flac"))) // FLAC's rate is the file's size over its duration
+                QCOMPARE(p.media->audioBitrate(), base.media->audioBitrate());
+        }
         // The read budget plus the little that the test harness reads itself.
         QVERIFY2(before >= 0, "no /proc/self/io");
         QVERIFY2(read < 80LL * 1024 * 1024, qPrintable(QString::number(read) + QLatin1Char(' ') + p.error));

@@ -1,3 +1,4 @@
+#include "Engine/Probe/KSMediaInfo.h"
 #include "Engine/Probe/KSPictureCheck.h"
 #include "Engine/Tags/VLMAudioFile.h"
 #include "Engine/Tags/VLMAudioFileMgr.h"
@@ -36,19 +37,6 @@ QByteArray synchsafe(quint32 v)
     return QByteArray(bytes, 4);
 }
 
-/// Writes parts at their offsets and sizes the file to size; the gaps cost no disk.
-bool writeSparse(const QString &path, const QList<QPair<qint64, QByteArray>> &parts, qint64 size)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    for (const auto &[at, bytes] : parts) {
-        if (!f.seek(at) || f.write(bytes) != bytes.size())
-            return false;
-    }
-    return f.resize(size);
-}
-
 QString text(const QJsonObject &o, const char *key)
 {
     return o.value(QLatin1String(key)).toString();
@@ -73,6 +61,7 @@ private slots:
     void skipsTagsThatClaimTooMuch_data();
     void skipsTagsThatClaimTooMuch();
     void refusesToWriteIntoAnOversizedTag();
+    void oversizedTagsStillProbeAndConvert();
     void checksCoverPictures_data();
     void checksCoverPictures();
     void leavesOutCoversThatDoNotDecode();
@@ -103,28 +92,29 @@ void TestTagRead::skipsTagsThatClaimTooMuch_data()
     auto addWavList = [&](const char *name, quint32 claimed) {
         const QString file = path(QLatin1String(name));
         const QByteArray list = "LIST" + le32(claimed) + "INFOINAM" + le32(4) + QByteArray("abc\0", 4);
-        QVERIFY(writeSparse(file, {{0, wav + list}}, wav.size() + 8 + qint64(claimed)));
+        QVERIFY(Fixtures::writeSparse(file, {{0, wav + list}}, wav.size() + 8 + qint64(claimed)));
         QTest::newRow(name) << file << int(VLMFileTypeWAV) << QStringLiteral("LIST chunk");
     };
     addWavList("wav LIST of 0xF0000000 bytes", 0xF0000000u);
     addWavList("wav LIST of 256 MB", 256u << 20);
 
     const QString aiffFile = path(QStringLiteral("chunk.aiff"));
-    QVERIFY(writeSparse(aiffFile, {{0, aiff + "APPL" + be32(200u << 20)}}, aiff.size() + 8 + (200 << 20)));
+    QVERIFY(Fixtures::writeSparse(aiffFile, {{0, aiff + "APPL" + be32(200u << 20)}},
+                                  aiff.size() + 8 + (200 << 20)));
     QTest::newRow("aiff chunk of 200 MB") << aiffFile << int(VLMFileTypeAIFF) << QStringLiteral("APPL chunk");
 
     const quint32 id3Size = 250u << 20;
     const QString id3File = path(QStringLiteral("id3v2.mp3"));
     const QByteArray id3 = QByteArray("ID3\x03\0\0", 6) + synchsafe(id3Size) + "APIC" + be32(id3Size - 10) +
                            QByteArray(2, '\0') + QByteArray("\0image/jpeg\0\x03\0", 14);
-    QVERIFY(writeSparse(id3File, {{0, id3}, {10 + id3Size, mp3}}, 10 + id3Size + mp3.size()));
+    QVERIFY(Fixtures::writeSparse(id3File, {{0, id3}, {10 + id3Size, mp3}}, 10 + id3Size + mp3.size()));
     QTest::newRow("mp3 ID3v2 of 250 MB") << id3File << int(VLMFileTypeMP3) << QStringLiteral("ID3v2 tag");
 
     const QString apeFile = path(QStringLiteral("apetag.mp3"));
     const QByteArray footer =
         "APETAGEX" + le32(2000) + le32(200u << 20) + le32(1) + le32(0) + QByteArray(8, '\0');
     const qint64 apeEnd = mp3.size() + (200 << 20);
-    QVERIFY(writeSparse(apeFile, {{0, mp3}, {apeEnd, footer}}, apeEnd + footer.size()));
+    QVERIFY(Fixtures::writeSparse(apeFile, {{0, mp3}, {apeEnd, footer}}, apeEnd + footer.size()));
     QTest::newRow("mp3 APE tag of 200 MB") << apeFile << int(VLMFileTypeMP3) << QStringLiteral("APE tag");
 
     // Five application blocks of 16 MB each, the most a FLAC block can claim.
@@ -139,14 +129,14 @@ void TestTagRead::skipsTagsThatClaimTooMuch_data()
         parts.append({at, header});
         at += 4 + kBlock;
     }
-    QVERIFY(writeSparse(flacFile, parts, at + 1024));
+    QVERIFY(Fixtures::writeSparse(flacFile, parts, at + 1024));
     QTest::newRow("flac metadata of 80 MB")
         << flacFile << int(VLMFileTypeFLAC) << QStringLiteral("FLAC metadata");
 
     const QString mp4File = path(QStringLiteral("moov.m4a"));
     const QByteArray ftyp = be32(20) + "ftypM4A " + be32(0) + "M4A ";
     const QByteArray moov = be32(100u << 20) + "moov" + be32(8) + "mvhd" + be32((100u << 20) - 24) + "udta";
-    QVERIFY(writeSparse(mp4File, {{0, ftyp + moov}}, ftyp.size() + (100 << 20)));
+    QVERIFY(Fixtures::writeSparse(mp4File, {{0, ftyp + moov}}, ftyp.size() + (100 << 20)));
     QTest::newRow("mp4 moov of 100 MB") << mp4File << int(VLMFileTypeMP4) << QStringLiteral("moov atom");
 
     // A comment header over 1,040 pages of 255 full segments each, about 67 MB.
@@ -165,7 +155,7 @@ void TestTagRead::skipsTagsThatClaimTooMuch_data()
         pages.append({pagePos, header});
         pagePos += header.size() + kPageBody;
     }
-    QVERIFY(writeSparse(oggFile, pages, pagePos));
+    QVERIFY(Fixtures::writeSparse(oggFile, pages, pagePos));
     QTest::newRow("ogg comment header of 67 MB")
         << oggFile << int(VLMFileTypeOggVorbis) << QStringLiteral("Ogg comment header");
 
@@ -173,7 +163,7 @@ void TestTagRead::skipsTagsThatClaimTooMuch_data()
     const QByteArray guid = QByteArray::fromHex("3026b2758e66cf11a6d900aa0062ce6c");
     QByteArray asf = guid + le32(0xFFFFFF00u) + le32(0x7F) + le32(6) + QByteArray(2, '\0');
     asf.append(QByteArray(1024, '\0'));
-    QVERIFY(writeSparse(asfFile, {{0, asf}}, asf.size()));
+    QVERIFY(Fixtures::writeSparse(asfFile, {{0, asf}}, asf.size()));
     QTest::newRow("asf header object beyond the file")
         << asfFile << int(VLMFileTypeASF) << QStringLiteral("ASF header object");
 }
@@ -205,6 +195,61 @@ void TestTagRead::refusesToWriteIntoAnOversizedTag()
     QString error;
     QVERIFY(!source->saveNew(out, &error));
     QVERIFY(!error.isEmpty());
+}
+
+void TestTagRead::oversizedTagsStillProbeAndConvert()
+{
+    // Made by the table above, each from a tone. Two are only probed: the ffmpeg program
+    // itself reads the WAV's LIST chunk for many seconds and searches all of the APE tag
+    // for frames.
+    const QList<QPair<QString, QString>> probed{
+        {QStringLiteral("wav LIST of 0xF0000000 bytes"), QStringLiteral("tone.wav")},
+        {QStringLiteral("apetag.mp3"), QStringLiteral("tone.mp3")},
+        {QStringLiteral("wav LIST of 256 MB"), QStringLiteral("tone.wav")},
+        {QStringLiteral("chunk.aiff"), QStringLiteral("tone.aiff")},
+        {QStringLiteral("id3v2.mp3"), QStringLiteral("tone.mp3")},
+    };
+    QStringList args{QStringLiteral("probe"), QStringLiteral("--json")};
+    for (const auto &[file, like] : probed)
+        args << path(file) << path(like);
+    const CliRun probe = runCli(args);
+    QVERIFY(probe.finished);
+    QCOMPARE(probe.exitCode, 0);
+    QCOMPARE(probe.lines.size(), 2 * probed.size());
+    for (qsizetype i = 0; i < probe.lines.size(); i += 2) {
+        QJsonObject ours = probe.lines.at(i);
+        QJsonObject like = probe.lines.at(i + 1);
+        for (const char *key : {"path", "fileSize", "lastModified"}) {
+            ours.remove(QLatin1String(key));
+            like.remove(QLatin1String(key));
+        }
+        QCOMPARE(ours, like);
+    }
+
+    const QStringList converted{path(QStringLiteral("wav LIST of 256 MB")),
+                                path(QStringLiteral("chunk.aiff")), path(QStringLiteral("id3v2.mp3"))};
+    const QString out = path(QStringLiteral("oversized-out"));
+    const CliRun run =
+        runCli(QStringList{QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("MP3"),
+                           QStringLiteral("--json"), QStringLiteral("--output"), out} +
+                   converted,
+               {.timeoutMs = 60000});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines.size(), converted.size() + 1); // and the summary
+    for (const QJsonObject &line : run.lines.mid(0, converted.size())) {
+        QCOMPARE(text(line, "state"), QStringLiteral("converted"));
+        QVERIFY(converted.contains(text(line, "source")));
+        const QString output = text(line, "output");
+        QVERIFY(KSMediaInfo::holdsAudioPacket(output));
+        const double seconds = Fixtures::ffprobe(output)
+                                   .value(QLatin1String("format"))
+                                   .toObject()
+                                   .value(QLatin1String("duration"))
+                                   .toString()
+                                   .toDouble();
+        QVERIFY2(seconds > 0.15 && seconds < 0.5, qPrintable(output));
+    }
 }
 
 void TestTagRead::checksCoverPictures_data()

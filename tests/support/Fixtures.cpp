@@ -168,4 +168,16 @@ int processesMentioning(const QString &text)
     return count;
 }
 
+bool writeSparse(const QString &path, const QList<QPair<qint64, QByteArray>> &parts, qint64 size)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    for (const auto &[at, bytes] : parts) {
+        if (!f.seek(at) || f.write(bytes) != bytes.size())
+            return false;
+    }
+    return f.resize(size);
+}
+
 } // namespace Fixtures

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -40,6 +42,8 @@ int ffprobePictureCount(const QString &path);
 
 /// The file's bytes; empty when it cannot be read.
 QByteArray readAll(const QString &path);
+/// Writes parts at their offsets and sizes the file to size; the gaps cost no disk.
+bool writeSparse(const QString &path, const QList<QPair<qint64, QByteArray>> &parts, qint64 size);
 /// The plain files in folder, sorted.
 QStringList fileNames(const QString &folder);
 /// Live processes (zombies aside) whose parent is this process.

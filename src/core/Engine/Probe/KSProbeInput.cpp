@@ -85,7 +85,7 @@ bool KSProbeInput::open(const QString &path, QString *error)
             *error = statError(QStringLiteral("The file cannot be read: "), errno);
         return false;
     }
-    m_size = st.st_size;
+    m_view = KSProbeView(m_fd, st.st_size, m_budget / kLargestStructureShare);
 
     auto *buffer = static_cast<unsigned char *>(av_malloc(kBufferSize));
     if (!buffer) {
@@ -128,15 +128,19 @@ int KSProbeInput::readPacket(void *opaque, uint8_t *buf, int size)
         self->m_limit = Limit::Bytes;
         return AVERROR_EXIT;
     }
-    const size_t want = size_t(qMin<qint64>(size, left));
+    const qint64 inView = self->m_view.size() - self->m_pos;
+    if (inView <= 0)
+        return AVERROR_EOF;
+    const size_t want = size_t(qMin<qint64>(qMin<qint64>(size, left), inView));
     ssize_t got;
     do {
-        got = ::pread(self->m_fd, buf, want, self->m_pos);
+        got = ::pread(self->m_fd, buf, want, self->m_view.start() + self->m_pos);
     } while (got < 0 && errno == EINTR);
     if (got < 0)
         return AVERROR(errno);
     if (got == 0)
         return AVERROR_EOF;
+    self->m_view.apply(buf, self->m_view.start() + self->m_pos, got);
     self->m_pos += got;
     self->m_bytesRead += got;
     return int(got);
@@ -149,12 +153,12 @@ int64_t KSProbeInput::seekTo(void *opaque, int64_t offset, int whence)
         return AVERROR_EXIT;
     whence &= ~AVSEEK_FORCE;
     if (whence == AVSEEK_SIZE)
-        return self->m_size;
+        return self->m_view.size();
     qint64 base = 0;
     if (whence == SEEK_CUR)
         base = self->m_pos;
     else if (whence == SEEK_END)
-        base = self->m_size;
+        base = self->m_view.size();
     else if (whence != SEEK_SET)
         return AVERROR(EINVAL);
     if (offset > INT64_MAX - base || base + offset < 0)

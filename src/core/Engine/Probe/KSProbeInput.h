@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KSProbeView.h"
+
 #include <QElapsedTimer>
 #include <QString>
 #include <atomic>
@@ -12,12 +14,16 @@ struct AVIOInterruptCB;
 /// The byte source of one probe or playback: a regular file read through a custom
 /// AVIOContext that stops after a read budget or a deadline, so a hostile header
 /// cannot keep the demuxer reading or looping. Nothing but this one file is ever opened.
+/// A tag structure too large for the budget is stepped over (KSProbeView), and the
+/// budget counts only bytes read, never those sought over.
 class KSProbeInput
 {
 public:
     enum class Limit { None, Time, Bytes };
     /// Bounds for reading one header: a sound file needs far less; a hostile one stops here.
     static constexpr qint64 kHeaderBytes = 64LL * 1024 * 1024;
+    /// A tag structure larger than this share of the budget is stepped over.
+    static constexpr int kLargestStructureShare = 4;
     static constexpr int kHeaderDeadlineMs = 10000;
     /// Probing bounds of the demuxer.
     static constexpr int kFormatProbeSize = 1 << 20;
@@ -48,7 +54,8 @@ public:
 
     /// For AVFormatContext::interrupt_callback; opaque is this object.
     static int interrupted(void *opaque);
-    qint64 fileSize() const { return m_size; }
+    /// The bytes the demuxer is shown: the file less a leading tag stepped over.
+    qint64 fileSize() const { return m_view.size(); }
     /// Which bound ended the reading, if any.
     Limit limitHit() const { return m_limit; }
 
@@ -61,7 +68,7 @@ private:
     const int m_deadlineMs;
     QElapsedTimer m_clock;
     int m_fd = -1;
-    qint64 m_size = 0;
+    KSProbeView m_view;
     qint64 m_pos = 0;
     qint64 m_bytesRead = 0;
     Limit m_limit = Limit::None;

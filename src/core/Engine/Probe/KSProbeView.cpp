@@ -1,0 +1,157 @@
+#include "KSProbeView.h"
+
+#include <QByteArray>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cerrno>
+#include <unistd.h>
+
+namespace
+{
+
+constexpr int kMaxTags = 16;     ///< consecutive ID3v2 tags stepped over at most
+constexpr int kMaxChunks = 4096; ///< chunk headers walked at most
+
+/// n bytes from pos; zeros where the file ends or cannot be read.
+QByteArray readAt(int fd, qint64 pos, int n)
+{
+    QByteArray bytes(n, '\0');
+    ssize_t got;
+    do {
+        got = ::pread(fd, bytes.data(), size_t(n), pos);
+    } while (got < 0 && errno == EINTR);
+    return bytes;
+}
+
+/// The size of the ID3v2 tag in h (header, frames, footer) as libavformat takes it, 0 for none.
+qint64 id3v2Size(const QByteArray &h)
+{
+    const auto *u = reinterpret_cast<const uchar *>(h.constData());
+    if (!h.startsWith("ID3") || u[3] == 0xFF || u[4] == 0xFF)
+        return 0;
+    qint64 size = 0;
+    for (int i = 6; i < 10; ++i) {
+        if (u[i] & 0x80)
+            return 0;
+        size = (size << 7) | u[i];
+    }
+    return 10 + size + ((u[5] & 0x10) ? 10 : 0);
+}
+
+} // namespace
+
+KSProbeView::KSProbeView(int fd, qint64 fileSize, qint64 largest) : m_end(fileSize)
+{
+    // libavformat reads a leading ID3v2 tag whole, pictures and all, whatever the format.
+    for (int n = 0; n < kMaxTags && size() > largest; ++n) {
+        const qint64 tag = id3v2Size(readAt(fd, m_start, 10));
+        if (tag <= largest)
+            break;
+        m_start = std::min(m_start + tag, m_end);
+    }
+    if (size() > largest) {
+        walkChunks(fd, largest);
+        walkFlac(fd, largest);
+        cutApeTag(fd, largest);
+    }
+}
+
+/// An APE tag ends the file or stands before an ID3v1 tag. libavformat ignores one this
+/// large, but the MPEG demuxer searches all of it for frames.
+void KSProbeView::cutApeTag(int fd, qint64 largest)
+{
+    constexpr int kFooter = 32;
+    constexpr int kId3v1 = 128;
+    const QByteArray tail = readAt(fd, m_end - kFooter - kId3v1, kFooter + kId3v1);
+    for (const int at : {kId3v1, 0}) {
+        if (!tail.mid(at, 8).startsWith("APETAGEX"))
+            continue;
+        const qint64 end = m_end - kFooter - kId3v1 + at + kFooter;
+        const quint32 flags = qFromLittleEndian<quint32>(tail.constData() + at + 20);
+        const qint64 tag =
+            qFromLittleEndian<quint32>(tail.constData() + at + 12) + ((flags >> 31) ? kFooter : 0);
+        if (tag > largest && end - tag >= m_start) // one that claims more than the file is damaged
+            m_end = end - tag;
+        return;
+    }
+}
+
+/// The WAV and AIFF demuxers read tag chunks (LIST, bext, ID3, NAME, ANNO...) whole and
+/// seek over chunks they do not know.
+void KSProbeView::walkChunks(int fd, qint64 largest)
+{
+    const QByteArray form = readAt(fd, m_start, 12);
+    const QByteArray kind = form.mid(8, 4);
+    const bool rf64 = form.startsWith("RF64");
+    bool bigEndian = true;
+    const char *format = "COMM";
+    const char *audio = "SSND";
+    if ((form.startsWith("RIFF") || form.startsWith("RIFX") || rf64) && kind == "WAVE") {
+        bigEndian = form.startsWith("RIFX");
+        format = "fmt ";
+        audio = "data";
+    } else if (!form.startsWith("FORM") || (kind != "AIFF" && kind != "AIFC")) {
+        return;
+    }
+    qint64 readWhole = 0;
+    qint64 pos = m_start + 12;
+    for (int n = 0; n < kMaxChunks && pos + 8 <= m_end; ++n) {
+        const QByteArray h = readAt(fd, pos, 8);
+        const QByteArray id = h.left(4);
+        qint64 size = bigEndian ? qFromBigEndian<quint32>(h.constData() + 4)
+                                : qFromLittleEndian<quint32>(h.constData() + 4);
+        if (id == audio) {
+            if (rf64 && size == 0xFFFFFFFF) // the size is in the ds64 chunk after the header
+                size = qFromLittleEndian<qint64>(readAt(fd, m_start + 28, 8).constData());
+            if (size <= 0 || size == 0xFFFFFFFF)
+                return; // the audio runs to the file's end
+        } else if (id != format) {
+            if (stepOver(std::min(size, m_end - pos - 8), largest, &readWhole))
+                m_patches.append({pos, QByteArrayLiteral("JUNK")});
+        }
+        pos += 8 + std::min(size, m_end) + (size & 1);
+    }
+}
+
+/// The FLAC demuxer reads seek table, comment, cue sheet and picture blocks whole and seeks
+/// over the others.
+void KSProbeView::walkFlac(int fd, qint64 largest)
+{
+    qint64 pos = m_start + id3v2Size(readAt(fd, m_start, 10)); // a smaller one is read
+    if (readAt(fd, pos, 4) != "fLaC")
+        return;
+    pos += 4;
+    qint64 readWhole = 0;
+    for (int n = 0; n < kMaxChunks && pos + 4 <= m_end; ++n) {
+        const QByteArray h = readAt(fd, pos, 4);
+        const uchar flags = uchar(h[0]);
+        const int type = flags & 0x7F;
+        const qint64 size = qFromBigEndian<quint32>(h.constData()) & 0xFFFFFF;
+        if (type >= 3 && type <= 6 && stepOver(std::min(size, m_end - pos - 4), largest, &readWhole))
+            m_patches.append({pos, QByteArray(1, char((flags & 0x80) | 1))}); // shown as padding
+        if (flags & 0x80)
+            return;
+        pos += 4 + size;
+    }
+}
+
+/// One of the structures read whole, of payload bytes, is stepped over when it is larger than
+/// the limit or would take those read past twice the limit.
+bool KSProbeView::stepOver(qint64 payload, qint64 largest, qint64 *readWhole)
+{
+    if (payload > largest || *readWhole + payload > 2 * largest)
+        return true;
+    *readWhole += payload;
+    return false;
+}
+
+void KSProbeView::apply(uint8_t *buf, qint64 pos, qint64 n) const
+{
+    for (const Patch &patch : m_patches) {
+        const qint64 from = std::max(patch.at, pos);
+        const qint64 to = std::min(patch.at + patch.bytes.size(), pos + n);
+        for (qint64 i = from; i < to; ++i)
+            buf[i - pos] = uint8_t(patch.bytes[i - patch.at]);
+    }
+}
