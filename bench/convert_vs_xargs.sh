@@ -4,6 +4,7 @@
 # Usage: bench/convert_vs_xargs.sh [BUILD_DIR] [ROUNDS]
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
+. "$top/bench/lib.sh"
 build=${1:-$top/build}
 rounds=${2:-3}
 cli="$build/bin/tonquil-cli"
@@ -30,21 +31,18 @@ for f in "$work"/src/*; do
     printf '%s\0' -i "$f" -vn -acodec libmp3lame -ar 44100.00 -b:a 192.00k -ac 2 -y "$work/xargs/$base.mp3" >> "$work/vectors"
 done
 
-median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
-now() { date +%s.%N; }
-
 run_xargs() {
     rm -rf "$work/xargs"; mkdir -p "$work/xargs"
     t0=$(now)
     xargs -0 -n 13 -P "$1" "$ffmpeg" < "$work/vectors" 2> /dev/null
-    awk -v a="$(now)" -v b="$t0" 'BEGIN {printf "%.3f\n", a - b}'
+    since "$t0"
 }
 run_cli() {
     rm -rf "$work/out"; mkdir -p "$work/out"
     t0=$(now)
     TONQUIL_RUSAGE="$work/rusage" "$cli" convert --format MP3 --bitrate 192 --samplerate 44100 \
         --channels Stereo --jobs "$1" --output "$work/out" -- "$work"/src/* > /dev/null 2>&1
-    awk -v a="$(now)" -v b="$t0" 'BEGIN {printf "%.3f\n", a - b}'
+    since "$t0"
 }
 
 echo "Comparing at 5 jobs, $rounds rounds (median wall time):"

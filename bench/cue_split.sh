@@ -5,6 +5,7 @@
 # Usage: bench/cue_split.sh [BUILD_DIR] [ROUNDS] [MINUTES] [FORMAT...]
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
+. "$top/bench/lib.sh"
 build=${1:-$top/build}
 rounds=${2:-3}
 minutes=${3:-60}
@@ -16,13 +17,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config"
 
-median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
-now() { date +%s.%N; }
 timed() {
     format=$1; out=$2; shift 2
     t0=$(now)
     "$cli" convert --format "$format" --jobs "$jobs" --output "$out" "$@" > /dev/null 2>&1
-    awk -v a="$(now)" -v b="$t0" 'BEGIN {printf "%.3f\n", a - b}'
+    since "$t0"
 }
 
 seconds=$((minutes * 60))

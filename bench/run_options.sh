@@ -6,6 +6,7 @@
 # Usage: bench/run_options.sh [BUILD_DIR] [ROUNDS]
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
+. "$top/bench/lib.sh"
 build=${1:-$top/build}
 rounds=${2:-3}
 cli="$build/bin/tonquil-cli"
@@ -13,14 +14,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config"
 
-median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
-now() { date +%s.%N; }
 # Seconds of one convert run into a fresh folder $1 with the further arguments.
 timed() {
     out=$1; shift
     t0=$(now)
     "$cli" convert --format MP3 --jobs 5 --output "$out" "$@" > /dev/null 2>&1
-    awk -v a="$(now)" -v b="$t0" 'BEGIN {printf "%.3f\n", a - b}'
+    since "$t0"
 }
 
 echo "Generating 40 MP3 sources of 60 s..."
