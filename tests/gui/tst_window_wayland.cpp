@@ -4,11 +4,10 @@
 // QTest; the program runs a second time inside the compositor's session for that.
 #include "App/TQAppDelegate.h"
 #include "Controllers/TQMainAppController.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQSettings.h"
 #include "Views/TQMainWindow.h"
 
 #include "Fixtures.h"
+#include "RunSettings.h"
 #include "WestonSession.h"
 
 #include <QAbstractButton>
@@ -84,11 +83,7 @@ private slots:
         qputenv("HOME", QFile::encodeName(dir.path())); // start-up reads the crash records there
         outFolder = dir.filePath(QStringLiteral("out"));
         QVERIFY(QDir().mkpath(outFolder));
-        auto settings = TQSettings::open();
-        settings->setValue(SettingsKeys::DefaultOutputPath, outFolder);
-        settings->setValue(SettingsKeys::DefaultSetOrganized, false);
-        settings->setValue(SettingsKeys::DefaultSetOpen, false);
-        settings->sync();
+        RunSettings::plainOutput(outFolder);
         for (const QString &name :
              {QStringLiteral("one.wav"), QStringLiteral("two.flac"), QStringLiteral("three.mp3")}) {
             const QString path = Fixtures::makeAudio(dir.filePath(name), 1.0);

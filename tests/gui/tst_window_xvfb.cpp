@@ -1,9 +1,8 @@
 // The real program in a real window on a private X server, driven by real key events.
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQSettings.h"
 
 #include "Fixtures.h"
 #include "PulseServer.h"
+#include "RunSettings.h"
 #include "X11Session.h"
 
 #include <QImage>
@@ -40,11 +39,7 @@ private slots:
         }
         outFolder = dir.filePath(QStringLiteral("out"));
         QVERIFY(QDir().mkpath(outFolder));
-        auto settings = TQSettings::open();
-        settings->setValue(SettingsKeys::DefaultOutputPath, outFolder);
-        settings->setValue(SettingsKeys::DefaultSetOrganized, false);
-        settings->setValue(SettingsKeys::DefaultSetOpen, false);
-        settings->sync();
+        RunSettings::plainOutput(outFolder);
         for (const QString &name :
              {QStringLiteral("one.wav"), QStringLiteral("two.flac"), QStringLiteral("three.mp3")}) {
             const QString path = Fixtures::makeAudio(

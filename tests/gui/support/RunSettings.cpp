@@ -1,0 +1,13 @@
+#include "RunSettings.h"
+
+#include "Shared/SettingsKeys.h"
+#include "Shared/TQSettings.h"
+
+void RunSettings::plainOutput(const QString &folder)
+{
+    auto settings = TQSettings::open();
+    settings->setValue(SettingsKeys::DefaultOutputPath, folder);
+    settings->setValue(SettingsKeys::DefaultSetOrganized, false);
+    settings->setValue(SettingsKeys::DefaultSetOpen, false);
+    settings->sync();
+}
