@@ -17,7 +17,15 @@ enum class Kind {
     NotRegular, ///< a FIFO, device, socket or folder, or a link to one
 };
 
-Kind kind(const QString &path);
+/// Size and modification time of the file a path leads to, to see whether it changed.
+struct Stamp {
+    qint64 size = -1;
+    qint64 modifiedNs = -1;
+    bool operator==(const Stamp &) const = default;
+};
+
+/// One stat of path; stamp, when given, receives what it found.
+Kind kind(const QString &path, Stamp *stamp = nullptr);
 bool isSymLink(const QString &path);
 
 } // namespace TQConfigFile

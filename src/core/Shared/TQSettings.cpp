@@ -4,8 +4,6 @@
 #include "Shared/TQLog.h"
 #include "Shared/TQSettingsRepair.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
 
@@ -21,7 +19,7 @@ struct Store {
     /// data of one path within a process).
     QHash<QString, QSettings *> memory;
     /// The size and time of each file at its last damage check.
-    QHash<QString, QPair<qint64, QDateTime>> checked;
+    QHash<QString, TQConfigFile::Stamp> checked;
 };
 
 Store &store()
@@ -48,11 +46,11 @@ std::unique_ptr<QSettings> inMemoryLocked(Store &s, const QString &path, const Q
     return std::make_unique<QSettings>(memoryPath(path), QSettings::IniFormat);
 }
 
-bool unchangedSinceCheck(Store &s, const QString &path)
+/// Records stamp as the one last checked; true when it was already.
+bool unchangedSinceCheck(Store &s, const QString &path, const TQConfigFile::Stamp &stamp)
 {
-    const QFileInfo info(path);
-    const QPair<qint64, QDateTime> stamp{info.size(), info.lastModified()};
-    if (s.checked.value(path) == stamp)
+    const auto it = s.checked.constFind(path);
+    if (it != s.checked.cend() && *it == stamp)
         return true;
     s.checked.insert(path, stamp);
     return false;
@@ -82,7 +80,8 @@ std::unique_ptr<QSettings> TQSettings::open()
         return inMemoryLocked(s, path, {});
 
     using TQConfigFile::Kind;
-    const Kind kind = TQConfigFile::kind(path);
+    TQConfigFile::Stamp stamp;
+    const Kind kind = TQConfigFile::kind(path, &stamp);
     if (kind == Kind::NotRegular || TQConfigFile::kind(path + QStringLiteral(".lock")) == Kind::NotRegular) {
         TQLog("settings file %s is not a regular file; settings are kept in memory for this run",
               qUtf8Printable(path));
@@ -98,12 +97,13 @@ std::unique_ptr<QSettings> TQSettings::open()
         }
         TQLog("settings file %s is larger than 1 MB; it was moved to %s and defaults are used",
               qUtf8Printable(path), qUtf8Printable(aside));
-    } else if (kind == Kind::Regular && !unchangedSinceCheck(s, path)) {
+    } else if (kind == Kind::Regular && !unchangedSinceCheck(s, path, stamp)) {
         QSettings::SettingsMap parsed;
         switch (TQSettingsRepair::repairIfDamaged(path, &parsed)) {
         case TQSettingsRepair::Outcome::Intact:
         case TQSettingsRepair::Outcome::Repaired:
-            unchangedSinceCheck(s, path); // the repaired file is the one checked
+            TQConfigFile::kind(path, &stamp); // the repaired file is the one checked
+            unchangedSinceCheck(s, path, stamp);
             break;
         case TQSettingsRepair::Outcome::Unrepairable:
             return inMemoryLocked(s, path, parsed);
