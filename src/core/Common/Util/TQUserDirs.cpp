@@ -10,10 +10,9 @@
 
 QString TQUserDirs::userDirsFile()
 {
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty())
-        config = QDir::homePath() + QStringLiteral("/.config");
-    return config + QStringLiteral("/user-dirs.dirs");
+    // The folder QStandardPaths itself reads the file from.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/user-dirs.dirs");
 }
 
 QString TQUserDirs::defaultLocation(QStandardPaths::StandardLocation type)

@@ -13,6 +13,7 @@ public:
     static QString writableLocation(QStandardPaths::StandardLocation type);
     /// The folder under $HOME that stands in when user-dirs.dirs cannot be read.
     static QString defaultLocation(QStandardPaths::StandardLocation type);
-    /// $XDG_CONFIG_HOME/user-dirs.dirs (~/.config when unset).
+    /// user-dirs.dirs in the XDG config folder ($XDG_CONFIG_HOME, else ~/.config), the one
+    /// QStandardPaths reads.
     static QString userDirsFile();
 };
