@@ -24,19 +24,7 @@ for ext in flac wav ogg mp3; do
     done
 done
 
-# The argument vector of a conversion to MP3 at 192 kbps, 44100 Hz, stereo.
-: > "$work/vectors"
-for f in "$work"/src/*; do
-    base=$(basename "$f"); base=${base%.*}
-    printf '%s\0' -i "$f" -vn -acodec libmp3lame -ar 44100.00 -b:a 192.00k -ac 2 -y "$work/xargs/$base.mp3" >> "$work/vectors"
-done
-
-run_xargs() {
-    rm -rf "$work/xargs"; mkdir -p "$work/xargs"
-    t0=$(now)
-    xargs -0 -n 13 -P "$1" "$ffmpeg" < "$work/vectors" 2> /dev/null
-    since "$t0"
-}
+write_vectors
 run_cli() {
     rm -rf "$work/out"; mkdir -p "$work/out"
     t0=$(now)

@@ -32,19 +32,7 @@ while [ $i -lt "$count" ]; do
     i=$((i + 1))
 done
 
-# The argument vector of a conversion to MP3 at 192 kbps, 44100 Hz, stereo.
-: > "$work/vectors"
-for f in "$work"/src/*; do
-    base=$(basename "$f"); base=${base%.*}
-    printf '%s\0' -i "$f" -vn -acodec libmp3lame -ar 44100.00 -b:a 192.00k -ac 2 -y "$work/xargs/$base.mp3" >> "$work/vectors"
-done
-
-run_xargs() {
-    rm -rf "$work/xargs"; mkdir -p "$work/xargs"
-    t0=$(now)
-    xargs -0 -n 13 -P "$cores" "$ffmpeg" < "$work/vectors" 2> /dev/null
-    since "$t0"
-}
+write_vectors
 # One CLI run of the sources to MP3 at the same settings, with the further arguments.
 run_cli() {
     rm -rf "$work/out"; mkdir -p "$work/out"
@@ -58,7 +46,7 @@ echo "Default run against xargs -P$cores, $rounds rounds, interleaved:"
 for name in xargs.t auto five verify; do : > "$work/$name"; done
 r=0
 while [ $r -lt "$rounds" ]; do
-    run_xargs >> "$work/xargs.t"
+    run_xargs "$cores" >> "$work/xargs.t"
     run_cli >> "$work/auto"
     run_cli --jobs 5 >> "$work/five"
     run_cli --verify >> "$work/verify"
