@@ -74,19 +74,28 @@ QString RealHomeDirectory()
     return QFile::decodeName(pw->pw_dir);
 }
 
-QString TQFileLocalManager::musicFolder()
+namespace
+{
+
+/// The XDG folder of type under $HOME, or name in the real home when $HOME is unset.
+QString userFolder(QStandardPaths::StandardLocation type, const QString &name)
 {
     if (qEnvironmentVariableIsEmpty("HOME"))
-        return joinPath(RealHomeDirectory(), {QStringLiteral("Music")});
-    return TQUserDirs::writableLocation(QStandardPaths::MusicLocation);
+        return joinPath(RealHomeDirectory(), {name});
+    return TQUserDirs::writableLocation(type);
+}
+
+} // namespace
+
+QString TQFileLocalManager::musicFolder()
+{
+    return userFolder(QStandardPaths::MusicLocation, QStringLiteral("Music"));
 }
 
 QString TQFileLocalManager::getAudioConvertedDir()
 {
-    const QString videos = qEnvironmentVariableIsEmpty("HOME")
-                               ? joinPath(RealHomeDirectory(), {QStringLiteral("Videos")})
-                               : TQUserDirs::writableLocation(QStandardPaths::MoviesLocation);
-    return joinPath(videos, {QString(productFolder), QStringLiteral("Audio Converted")});
+    return joinPath(userFolder(QStandardPaths::MoviesLocation, QStringLiteral("Videos")),
+                    {QString(productFolder), QStringLiteral("Audio Converted")});
 }
 
 QString TQFileLocalManager::getDefaultOutputDir(const QString &formatName)
