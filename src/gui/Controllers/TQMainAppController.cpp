@@ -239,8 +239,6 @@ void TQMainAppController::showContainer(int index)
     emit stateChanged();
 }
 
-// List
-
 // Panel, toolbar, status
 
 void TQMainAppController::updateHelpBar()
@@ -318,8 +316,6 @@ TQMusicInfoPtr TQMainAppController::metadataEditWndCltrAskMusicInfo(TQMetadataEd
     list->listView()->setSelectedRow(row);
     return entries->at(row);
 }
-
-// Preview player
 
 // Run and intake
 

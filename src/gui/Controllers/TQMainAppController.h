@@ -16,27 +16,19 @@
 #include <memory>
 
 class QAction;
-class QKeyEvent;
 class QMenu;
 class QMimeData;
 class QToolBar;
 class TQConversionScheduler;
 class TQFileInfoViewController;
 class TQFileIntake;
-class TQFileListPiece;
 class TQFileListView;
 class TQHelpView;
 class TQInfoDrawer;
 class TQItemStateView;
-class TQMainToolBar;
 class TQMainWindow;
 class TQMetadataEditWndCtlr;
-class TQPreviewPiece;
-class TQRunPiece;
-class TQSettingsPanel;
 class TQTabBarView;
-class TQTabStrip;
-class TQWindowActions;
 enum class TQDropPosition;
 
 /// The main window's controller: it owns the workspace, the conversion run and the
@@ -62,10 +54,8 @@ public:
     TQTabBarView *tabBar() const { return tabs->tabBar(); }
     TQItemStateView *stateView() const { return preview->stateView(); }
     TQHelpView *helpBar() const { return _viewHelpBar; }
-    TQSettingsPanel *settingsPanel() const { return _vOperation; }
     QAction *startAction() const { return _toolBar->startAction(); }
     QAction *addFormatAction() const { return windowActions->action(TQCommand::AddNewFormat); }
-    QAction *metadataAction() const { return windowActions->action(TQCommand::MetadataEdit); }
     QAction *infoAction() const { return windowActions->action(TQCommand::FileInfo); }
     QToolBar *toolBar() const;
     int enumAppState() const { return space.enumAppState(); }
@@ -81,10 +71,6 @@ public:
     {
         return space.getFormatSettingForFormatName(name);
     }
-    TQFormatSetting *getSelectedTabFormatSetting()
-    {
-        return space.getFormatSettingForFormatName(space.getSelectedMusicFormat());
-    }
     void createArrayForFormate(const QString &name) { space.createArrayForFormate(name); }
     void refreshTabCount() override { tabs->refreshTabCount(); }
     void addDefaultTabs();
@@ -95,15 +81,6 @@ public:
     void closeTab() { tabs->closeTab(); }
     void moveTabSelectedTo(int direction) { tabs->moveTabSelectedTo(direction); }
     void selectTab(int index) { tabs->selectTab(index); }
-    void dragMusicInfosFromFormatToFileContainer(const TQMusicList &entries, const QString &fromFormat,
-                                                 const QString &toFormat, int row)
-    {
-        list->dragMusicInfosFromFormatToFileContainer(entries, fromFormat, toFormat, row);
-    }
-    void refrushTabelAfterDragMusicInfosToRow(const TQMusicList &entries, int row)
-    {
-        list->refrushTabelAfterDragMusicInfosToRow(entries, row);
-    }
     /// Asked before the window closes; false keeps it open.
     bool windowShouldClose();
 
@@ -127,8 +104,6 @@ public:
     }
     void updateHelpBar();
     void updateToolbarItems();
-    void clickSavePath() { _vOperation->clickSavePath(); }
-    void clickRevealInFinder() { _vOperation->clickRevealInFinder(); }
     void clickHelp() { _vOperation->clickHelp(); }
     /// The web address that help opens; empty disables the help control.
     static QString helpAddress() { return TQSettingsPanel::helpAddress(); }
@@ -143,18 +118,12 @@ public:
     TQMusicInfoPtr metadataEditWndCltrAskMusicInfo(TQMetadataEditWndCtlr *editor, int function) override;
 
     // Preview player
-    void playMusic(const TQMusicInfoPtr &entry) { preview->playMusic(entry); }
     void stopPlayerWithRefreshUI() { preview->stopPlayerWithRefreshUI(); }
-    void checkAndChangePlayingMusicTypeInfo(const TQMusicInfoPtr &entry)
-    {
-        TQPreviewPiece::checkAndChangePlayingMusicTypeInfo(entry);
-    }
     void stopPreviewPlayer() override { stopPlayerWithRefreshUI(); }
     void entryWillBeRemoved(const TQMusicInfoPtr &entry) override { preview->entryWillBeRemoved(entry); }
     QString leftButtonImage(int row, bool hovered) { return preview->leftButtonImage(row, hovered); }
     void leftButtonClicked(int row) { preview->leftButtonClicked(row); }
     void rowDoubleClicked(int row) { preview->rowDoubleClicked(row); }
-    bool listKeyPressed(QKeyEvent *event) { return preview->listKeyPressed(event); }
 
     // Run
     void clickStart() { run->clickStart(); }
@@ -175,7 +144,6 @@ public:
 
     // The tab bar's questions
     bool tabShouldClose(int index) { return tabs->tabShouldClose(index); }
-    bool disableTabCloseButton(const QString &label) { return tabs->disableTabCloseButton(label); }
     QString toolTipForTab(const QString &label) { return tabs->toolTipForTab(label); }
     bool acceptsDropOnTab(int index, const QMimeData *data) { return tabs->acceptsDropOnTab(index, data); }
     void dropOnTab(int index, const QMimeData *data) { tabs->dropOnTab(index, data); }

@@ -14,7 +14,7 @@ TQTabStrip::TQTabStrip(TQWorkspace &workspace, QWidget *parent) : QObject(parent
 {
     _tabBar = new TQTabBarView(parent);
     _tabBar->setDelegate(this);
-    _tabBar->setShowAddTabButton(_showAddBtn);
+    _tabBar->setShowAddTabButton(true);
     connect(_tabBar, &TQTabBarView::currentChanged, this, &TQTabStrip::containerShown);
     connect(_tabBar, &TQTabBarView::tabCloseRequested, this,
             [this](int index) { _tabBar->removeTab(index); });
@@ -81,7 +81,7 @@ void TQTabStrip::moveTabSelectedTo(int direction)
 
 void TQTabStrip::setRunning(bool running)
 {
-    _tabBar->setShowAddTabButton(!running && _showAddBtn);
+    _tabBar->setShowAddTabButton(!running);
     _tabBar->setCanCloseTabs(!running);
 }
 

@@ -45,5 +45,4 @@ signals:
 private:
     TQWorkspace &space;
     TQTabBarView *_tabBar = nullptr;
-    bool _showAddBtn = true;
 };

@@ -35,14 +35,12 @@ public:
     ITQMetadataEditWndCtlrDelegate *customDelegate() const { return m_customDelegate; }
     void setCustomDelegate(ITQMetadataEditWndCtlrDelegate *delegate);
     QImage imgChangeBase() const { return _artwork->imgChangeBase(); }
-    void setImgChangeBase(const QImage &image) { _artwork->setImgChangeBase(image); }
 
     void clickPre();
     void clickNext();
     void clickOk();
     void clickCancel();
     void clickAdd() { _artwork->clickAdd(); }
-    void clickDelete() { _artwork->clickDelete(); }
     void scaleImage(int value) { _artwork->scaleImage(value); }
 
     /// The entry's format takes tags (the catalogue's list, exact names) and it has a handle.
@@ -53,11 +51,6 @@ public:
     /// A point as "{x, y}", and back; std::nullopt for any other text.
     static QString stringFromPoint(const QPoint &point);
     static std::optional<QPoint> pointFromString(const QString &text);
-
-    void didTQDraggingImageViewAcceptDrag(TQDraggingImageView *view, const QImage &image)
-    {
-        _artwork->didTQDraggingImageViewAcceptDrag(view, image);
-    }
 
     /// Escape and the window's close button end the editor as Cancel does.
     void reject() override;
