@@ -71,6 +71,10 @@ public:
     {
         return space.getFormatSettingForFormatName(name);
     }
+    TQFormatSetting *getSelectedTabFormatSetting()
+    {
+        return space.getFormatSettingForFormatName(space.getSelectedMusicFormat());
+    }
     void createArrayForFormate(const QString &name) { space.createArrayForFormate(name); }
     void refreshTabCount() override { tabs->refreshTabCount(); }
     void addDefaultTabs();
@@ -81,6 +85,15 @@ public:
     void closeTab() { tabs->closeTab(); }
     void moveTabSelectedTo(int direction) { tabs->moveTabSelectedTo(direction); }
     void selectTab(int index) { tabs->selectTab(index); }
+    void dragMusicInfosFromFormatToFileContainer(const TQMusicList &entries, const QString &fromFormat,
+                                                 const QString &toFormat, int row)
+    {
+        list->dragMusicInfosFromFormatToFileContainer(entries, fromFormat, toFormat, row);
+    }
+    void refrushTabelAfterDragMusicInfosToRow(const TQMusicList &entries, int row)
+    {
+        list->refrushTabelAfterDragMusicInfosToRow(entries, row);
+    }
     /// Asked before the window closes; false keeps it open.
     bool windowShouldClose();
 
@@ -104,6 +117,8 @@ public:
     }
     void updateHelpBar();
     void updateToolbarItems();
+    void clickSavePath() { _vOperation->clickSavePath(); }
+    void clickRevealInFinder() { _vOperation->clickRevealInFinder(); }
     void clickHelp() { _vOperation->clickHelp(); }
     /// The web address that help opens; empty disables the help control.
     static QString helpAddress() { return TQSettingsPanel::helpAddress(); }
@@ -118,7 +133,12 @@ public:
     TQMusicInfoPtr metadataEditWndCltrAskMusicInfo(TQMetadataEditWndCtlr *editor, int function) override;
 
     // Preview player
+    void playMusic(const TQMusicInfoPtr &entry) { preview->playMusic(entry); }
     void stopPlayerWithRefreshUI() { preview->stopPlayerWithRefreshUI(); }
+    void checkAndChangePlayingMusicTypeInfo(const TQMusicInfoPtr &entry)
+    {
+        TQPreviewPiece::checkAndChangePlayingMusicTypeInfo(entry);
+    }
     void stopPreviewPlayer() override { stopPlayerWithRefreshUI(); }
     void entryWillBeRemoved(const TQMusicInfoPtr &entry) override { preview->entryWillBeRemoved(entry); }
     QString leftButtonImage(int row, bool hovered) { return preview->leftButtonImage(row, hovered); }

@@ -35,12 +35,14 @@ public:
     ITQMetadataEditWndCtlrDelegate *customDelegate() const { return m_customDelegate; }
     void setCustomDelegate(ITQMetadataEditWndCtlrDelegate *delegate);
     QImage imgChangeBase() const { return _artwork->imgChangeBase(); }
+    void setImgChangeBase(const QImage &image) { _artwork->setImgChangeBase(image); }
 
     void clickPre();
     void clickNext();
     void clickOk();
     void clickCancel();
     void clickAdd() { _artwork->clickAdd(); }
+    void clickDelete() { _artwork->clickDelete(); }
     void scaleImage(int value) { _artwork->scaleImage(value); }
 
     /// The entry's format takes tags (the catalogue's list, exact names) and it has a handle.
