@@ -23,7 +23,7 @@ class ConvertOperationDelegate;
 class ConvertOperation : public QueueOperation, public TaskWrapperController
 {
 public:
-    /// Sets the entry's state to 0.
+    /// Sets the entry's state to NotStarted.
     explicit ConvertOperation(TQMusicInfoPtr musicToConvert);
     ~ConvertOperation() override;
 
