@@ -142,15 +142,7 @@ private slots:
         load(workspace, QStringLiteral("MP3"), QStringList(cores + 1, source));
         TQConversionScheduler scheduler(workspace, nullptr);
         run(scheduler, dir.filePath(QStringLiteral("out-jobs-%1").arg(serial)), TQRunOptions{});
-        int running = 0, peak = 0, starts = 0;
-        for (const QByteArray &line : readAll(log).split('\n')) {
-            if (line == "start") {
-                ++starts;
-                peak = std::max(peak, ++running);
-            } else if (line == "end") {
-                --running;
-            }
-        }
+        const auto [starts, peak] = ConversionFixtures::overlapIn(readAll(log));
         QCOMPARE(starts, cores + 1);
         QCOMPARE(peak, cores);
     }

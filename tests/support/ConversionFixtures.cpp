@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <algorithm>
+
 namespace ConversionFixtures
 {
 
@@ -132,6 +134,21 @@ QList<double> DelegateRecorder::progress() const
         if (call.name == QLatin1String("progress"))
             values.append(call.percent);
     return values;
+}
+
+Overlap overlapIn(const QByteArray &log)
+{
+    Overlap overlap;
+    int running = 0;
+    for (const QByteArray &line : log.split('\n')) {
+        if (line == "start") {
+            ++overlap.starts;
+            overlap.peak = std::max(overlap.peak, ++running);
+        } else if (line == "end") {
+            --running;
+        }
+    }
+    return overlap;
 }
 
 void DelegateRecorder::add(const QString &name, ConvertOperation *operation, double percent)

@@ -45,6 +45,13 @@ bool loadInto(TQWorkspace &workspace, const QString &format, const QStringList &
 /// The names in folder, hidden ones included, sorted.
 QStringList folderEntries(const QString &folder);
 
+/// What a log of "start" and "end" lines, one per transcoder run, says about the runs.
+struct Overlap {
+    int starts = 0;
+    int peak = 0; ///< the most runs at once
+};
+Overlap overlapIn(const QByteArray &log);
+
 /// Records the delegate calls of one or more operations.
 class DelegateRecorder : public ConvertOperationDelegate
 {
