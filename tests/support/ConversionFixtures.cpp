@@ -136,6 +136,11 @@ QList<double> DelegateRecorder::progress() const
     return values;
 }
 
+TQConvertState stateOf(const std::shared_ptr<ConvertOperation> &operation)
+{
+    return operation->musicToConvert()->mediaInfo->eumCvtState();
+}
+
 Overlap overlapIn(const QByteArray &log)
 {
     Overlap overlap;
@@ -156,7 +161,7 @@ void DelegateRecorder::add(const QString &name, ConvertOperation *operation, dou
     Call call{name, operation, percent};
     const TQMusicInfoPtr entry = operation->musicToConvert();
     if (entry && entry->mediaInfo)
-        call.state = int(entry->mediaInfo->eumCvtState());
+        call.state = entry->mediaInfo->eumCvtState();
     call.thread = QThread::currentThreadId();
     std::lock_guard guard(mutex);
     recorded.append(call);
