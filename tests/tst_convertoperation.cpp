@@ -37,11 +37,6 @@ void runAll(const QList<OperationPtr> &operations, int width = 1)
     queue.waitUntilAllOperationsAreFinished();
 }
 
-int stateOf(const OperationPtr &operation)
-{
-    return int(operation->musicToConvert()->mediaInfo->eumCvtState());
-}
-
 qint64 readPid(const QString &path)
 {
     QFile file(path);
@@ -249,7 +244,7 @@ void TestConvertOperation::mainHandsTheVectorToTheTranscoder()
     DelegateRecorder delegate;
     auto operation = makeOperation(makeEntry(wav, options), outDir, &delegate);
     runAll({operation});
-    QCOMPARE(stateOf(operation), 5);
+    QCOMPARE(stateOf(operation), TQConvertState::Converted);
     const QString out = outDir + QStringLiteral("/song.mp3");
     QCOMPARE(operation->strOutFilePath(), out);
     QFile record(scripts + QStringLiteral("/args.txt"));
@@ -278,10 +273,10 @@ void TestConvertOperation::convertsToMp3()
     DelegateRecorder delegate;
     auto entry = makeEntry(wav);
     auto operation = makeOperation(entry, outDir, &delegate);
-    QCOMPARE(stateOf(operation), 0);
+    QCOMPARE(stateOf(operation), TQConvertState::NotStarted);
     runAll({operation});
 
-    QCOMPARE(stateOf(operation), 5);
+    QCOMPARE(stateOf(operation), TQConvertState::Converted);
     QCOMPARE(operation->strOutFilePath(), outDir + QStringLiteral("/song.mp3"));
     QCOMPARE(codecOf(operation->strOutFilePath()), QStringLiteral("mp3"));
     QCOMPARE(entry->mediaInfo->dProgress(), 100.0);
@@ -315,7 +310,7 @@ void TestConvertOperation::ringtoneIsMovedToItsExtension()
     auto operation = makeOperation(entry, outDir, &delegate);
     runAll({operation});
 
-    QCOMPARE(stateOf(operation), 5);
+    QCOMPARE(stateOf(operation), TQConvertState::Converted);
     const QString out = outDir + QStringLiteral("/song(1).m4r");
     QCOMPARE(operation->strOutFilePath(), out);
     QCOMPARE(folderEntries(outDir), (QStringList{QStringLiteral("song(1).m4r"), QStringLiteral("song.m4r")}));
@@ -341,7 +336,7 @@ void TestConvertOperation::freeNameSkipsTakenNames()
     DelegateRecorder delegate;
     auto operation = makeOperation(makeEntry(wav), folder, &delegate);
     runAll({operation});
-    QCOMPARE(stateOf(operation), 5);
+    QCOMPARE(stateOf(operation), TQConvertState::Converted);
     QCOMPARE(operation->strOutFilePath(), folder + QStringLiteral("/song(2).mp3"));
     QCOMPARE(codecOf(operation->strOutFilePath()), QStringLiteral("mp3"));
     QFile first(folder + QStringLiteral("/song.mp3"));
@@ -361,8 +356,8 @@ void TestConvertOperation::sameBaseNameAtOnceGivesTwoOutputs()
     auto second = makeOperation(makeEntry(wav2), outDir, &delegate);
     runAll({first, second}, 2);
 
-    QCOMPARE(stateOf(first), 5);
-    QCOMPARE(stateOf(second), 5);
+    QCOMPARE(stateOf(first), TQConvertState::Converted);
+    QCOMPARE(stateOf(second), TQConvertState::Converted);
     QVERIFY(first->strOutFilePath() != second->strOutFilePath());
     QCOMPARE(folderEntries(outDir), (QStringList{QStringLiteral("tune(1).mp3"), QStringLiteral("tune.mp3")}));
     for (const QString &name : folderEntries(outDir))
@@ -437,7 +432,7 @@ void TestConvertOperation::progressTextCutThroughTheRunner()
     DelegateRecorder delegate;
     auto operation = makeOperation(makeEntry(wav, options), outDir, &delegate);
     runAll({operation});
-    QCOMPARE(stateOf(operation), 5);
+    QCOMPARE(stateOf(operation), TQConvertState::Converted);
     QCOMPARE(delegate.progress(), QList<double>{50.0});
 }
 
@@ -459,7 +454,7 @@ void TestConvertOperation::unknownDurationShowsZero()
     // ... and 100 once it has ended.
     auto operation = makeOperation(entry, outDir, &delegate);
     runAll({operation});
-    QCOMPARE(stateOf(operation), 5);
+    QCOMPARE(stateOf(operation), TQConvertState::Converted);
     QCOMPARE(entry->mediaInfo->dProgress(), 100.0);
 }
 
@@ -486,7 +481,7 @@ void TestConvertOperation::failureDeletesPartialOutput()
     auto operation =
         makeOperation(makeEntry(source, EntryOptions{.withTagHandle = false}), outDir, &delegate);
     runAll({operation});
-    QCOMPARE(stateOf(operation), 6);
+    QCOMPARE(stateOf(operation), TQConvertState::Failed);
     QCOMPARE(folderEntries(outDir), QStringList());
     QCOMPARE(delegate.count(QStringLiteral("finish")), 1);
 }
@@ -497,7 +492,7 @@ void TestConvertOperation::successWithoutOutputIsFailure()
     DelegateRecorder delegate;
     auto operation = makeOperation(makeEntry(wav), outDir, &delegate);
     runAll({operation});
-    QCOMPARE(stateOf(operation), 6);
+    QCOMPARE(stateOf(operation), TQConvertState::Failed);
     QCOMPARE(folderEntries(outDir), QStringList());
 }
 
@@ -509,7 +504,7 @@ void TestConvertOperation::missingTranscoderFails()
     QElapsedTimer timer;
     timer.start();
     runAll({operation});
-    QCOMPARE(stateOf(operation), 6);
+    QCOMPARE(stateOf(operation), TQConvertState::Failed);
     QCOMPARE(folderEntries(outDir), QStringList());
     QCOMPARE(delegate.count(QStringLiteral("finish")), 1);
     QVERIFY(timer.elapsed() < 5000);
@@ -583,21 +578,21 @@ void TestConvertOperation::cancelWhileRunning()
     const QString pidFile = scripts + QStringLiteral("/pid");
     QTRY_VERIFY_WITH_TIMEOUT(readPid(pidFile) > 0 && QFileInfo::exists(outDir + QStringLiteral("/song.mp3")),
                              10000);
-    QTRY_COMPARE(stateOf(operation), 1);
+    QTRY_COMPARE(stateOf(operation), TQConvertState::Converting);
     const qint64 pid = readPid(pidFile);
     if (pauseFirst) {
         operation->pause();
-        QCOMPARE(stateOf(operation), 3);
+        QCOMPARE(stateOf(operation), TQConvertState::Paused);
         QTRY_COMPARE(processState(pid), 'T');
     }
     QElapsedTimer timer;
     timer.start();
     operation->cancel();
-    QCOMPARE(stateOf(operation), 4);
+    QCOMPARE(stateOf(operation), TQConvertState::Canceled);
     queue.waitUntilAllOperationsAreFinished();
     QVERIFY(timer.elapsed() < 8000);
 
-    QCOMPARE(stateOf(operation), 4);
+    QCOMPARE(stateOf(operation), TQConvertState::Canceled);
     QCOMPARE(folderEntries(outDir), QStringList());
     QCOMPARE(sha1(wav), before);
     QVERIFY(processGone(pid));
@@ -614,17 +609,17 @@ void TestConvertOperation::cancelWhileWaiting()
     queue.setMaxConcurrentOperationCount(1);
     queue.addOperation(running);
     queue.addOperation(waiting);
-    QTRY_COMPARE(stateOf(running), 1);
+    QTRY_COMPARE(stateOf(running), TQConvertState::Converting);
 
     waiting->cancel();
-    QCOMPARE(stateOf(waiting), 4);
+    QCOMPARE(stateOf(waiting), TQConvertState::Canceled);
     QCOMPARE(queue.operationCount(), 1);
     running->cancel();
     queue.waitUntilAllOperationsAreFinished();
 
     for (const auto &call : delegate.calls())
         QVERIFY(call.operation != waiting.get());
-    QCOMPARE(stateOf(waiting), 4);
+    QCOMPARE(stateOf(waiting), TQConvertState::Canceled);
     QCOMPARE(folderEntries(outDir), QStringList());
 }
 

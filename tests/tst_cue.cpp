@@ -142,6 +142,25 @@ private slots:
         QCOMPARE(parsed->aryTracks.first().strTitle, expected);
     }
 
+    void trackFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("separators") << QStringLiteral("01 - A/B: C?") << QStringLiteral("01 - A_B_ C_");
+        QTest::newRow("leading dots and dashes") << QStringLiteral(".-x.") << QStringLiteral("x");
+        QTest::newRow("nothing left") << QStringLiteral("..") << QStringLiteral("Track");
+        // 197 bytes and a 4-byte character: the character goes whole, not half of it.
+        QTest::newRow("cut between characters")
+            << QString(197, QLatin1Char('a')) + QStringLiteral("\U0001F3B5") << QString(197, QLatin1Char('a'));
+    }
+
+    void trackFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QCOMPARE(TQCueEntries::safeFileName(name), expected);
+    }
+
     void trackArchive()
     {
         const TQMusicList entries = TQCueEntries::entriesForSheet(sheet, QStringLiteral("FLAC"), QString());

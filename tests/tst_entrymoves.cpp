@@ -108,7 +108,7 @@ private slots:
         // Rows x and y dragged onto AAC, which already holds y.
         const TQMusicList moving = dragged(*workspace.getDataForFormat(QStringLiteral("MP3")), {0, 1});
         const TQMusicList inserted =
-            TQEntryMoves::dragMusicInfosToFileContainer(workspace, &view, moving, QStringLiteral("AAC"), -1);
+            TQEntryMoves::dragMusicInfosToFileContainer(workspace, moving, QStringLiteral("AAC"), -1);
         QCOMPARE(pathsOf(inserted), QStringList{u"/m/x"_s});
         QCOMPARE(pathsOf(*workspace.getDataForFormat(QStringLiteral("AAC"))),
                  (QStringList{u"/m/y"_s, u"/m/q"_s, u"/m/x"_s}));
@@ -130,22 +130,21 @@ private slots:
         *workspace.getDataForFormat(QStringLiteral("MP3")) =
             listOf({u"/m/a"_s, u"/m/b"_s}, QStringLiteral("MP3"));
         const TQMusicList moving = dragged(*workspace.getDataForFormat(QStringLiteral("MP3")), {0, 1});
-        TQEntryMoves::dragMusicInfosToFileContainer(workspace, &view, moving, QStringLiteral("AAC"), 0);
+        TQEntryMoves::dragMusicInfosToFileContainer(workspace, moving, QStringLiteral("AAC"), 0);
         QCOMPARE(pathsOf(*workspace.getDataForFormat(QStringLiteral("AAC"))),
                  (QStringList{u"/m/a"_s, u"/m/b"_s}));
 
         *workspace.getDataForFormat(QStringLiteral("MP3")) = listOf({u"/m/c"_s}, QStringLiteral("MP3"));
         const TQMusicList more = dragged(*workspace.getDataForFormat(QStringLiteral("MP3")), {0});
-        TQEntryMoves::dragMusicInfosToFileContainer(workspace, &view, more, QStringLiteral("AAC"), 1);
+        TQEntryMoves::dragMusicInfosToFileContainer(workspace, more, QStringLiteral("AAC"), 1);
         QCOMPARE(pathsOf(*workspace.getDataForFormat(QStringLiteral("AAC"))),
                  (QStringList{u"/m/a"_s, u"/m/c"_s, u"/m/b"_s}));
 
         // Nothing to move, or no such container: nothing happens.
-        QVERIFY(TQEntryMoves::dragMusicInfosToFileContainer(workspace, &view, {}, QStringLiteral("AAC"), -1)
-                    .isEmpty());
         QVERIFY(
-            TQEntryMoves::dragMusicInfosToFileContainer(workspace, &view, more, QStringLiteral("FLAC"), -1)
-                .isEmpty());
+            TQEntryMoves::dragMusicInfosToFileContainer(workspace, {}, QStringLiteral("AAC"), -1).isEmpty());
+        QVERIFY(TQEntryMoves::dragMusicInfosToFileContainer(workspace, more, QStringLiteral("FLAC"), -1)
+                    .isEmpty());
         QVERIFY(!TQEntryMoves::removeDragOutFiles(workspace, &view, more, QStringLiteral("FLAC")));
     }
 
@@ -166,7 +165,7 @@ private slots:
         const TQMusicList moving = dragged(*mp3, {0});
         // The player follows its entry: the source's own entry takes the new container's name.
         mp3->first()->strMusicType = QStringLiteral("AAC");
-        TQEntryMoves::dragMusicInfosToFileContainer(workspace, &view, moving, QStringLiteral("AAC"), -1);
+        TQEntryMoves::dragMusicInfosToFileContainer(workspace, moving, QStringLiteral("AAC"), -1);
         QVERIFY(TQEntryMoves::removeDragOutFiles(workspace, &view, moving, QStringLiteral("MP3")));
         QCOMPARE(pathsOf(*mp3), QStringList{u"/m/b"_s});
         QVERIFY(!view.seen.isEmpty());

@@ -142,15 +142,7 @@ private slots:
         load(workspace, QStringLiteral("MP3"), QStringList(cores + 1, source));
         TQConversionScheduler scheduler(workspace, nullptr);
         run(scheduler, dir.filePath(QStringLiteral("out-jobs-%1").arg(serial)), TQRunOptions{});
-        int running = 0, peak = 0, starts = 0;
-        for (const QByteArray &line : readAll(log).split('\n')) {
-            if (line == "start") {
-                ++starts;
-                peak = std::max(peak, ++running);
-            } else if (line == "end") {
-                --running;
-            }
-        }
+        const auto [starts, peak] = ConversionFixtures::overlapIn(readAll(log));
         QCOMPARE(starts, cores + 1);
         QCOMPARE(peak, cores);
     }
@@ -274,21 +266,22 @@ private slots:
     void sourceStays_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("state");
+        QTest::addColumn<TQConvertState>("state");
         QTest::addColumn<QString>("note");
-        QTest::newRow("failed") << "failed" << 6 << QString();
-        QTest::newRow("cancelled") << "cancelled" << 4 << QString();
-        QTest::newRow("skipped") << "skipped" << 7 << QString();
+        QTest::newRow("failed") << "failed" << TQConvertState::Failed << QString();
+        QTest::newRow("cancelled") << "cancelled" << TQConvertState::Canceled << QString();
+        QTest::newRow("skipped") << "skipped" << TQConvertState::Skipped << QString();
         QTest::newRow("output cut short")
-            << "cut" << 6 << QStringLiteral("The output did not decode completely: ");
-        QTest::newRow("source cut short") << "truncated" << 5 << QStringLiteral("kept: the output is ");
+            << "cut" << TQConvertState::Failed << QStringLiteral("The output did not decode completely: ");
+        QTest::newRow("source cut short")
+            << "truncated" << TQConvertState::Converted << QStringLiteral("kept: the output is ");
         QTest::newRow("trash refuses")
-            << "refused" << 5 << QStringLiteral("kept: the trash refused the source");
+            << "refused" << TQConvertState::Converted << QStringLiteral("kept: the trash refused the source");
     }
     void sourceStays()
     {
         QFETCH(QString, kind);
-        QFETCH(int, state);
+        QFETCH(TQConvertState, state);
         QFETCH(QString, note);
         // An MP3 cut in half still says 4 s in its Xing header.
         const bool truncated = kind == QLatin1String("truncated");
@@ -331,7 +324,7 @@ private slots:
         if (kind == QLatin1String("refused"))
             QVERIFY(QFile::remove(trash));
         const TQMusicInfoPtr entry = workspace.getDataForFormat(QStringLiteral("MP3"))->first();
-        QCOMPARE(int(entry->mediaInfo->eumCvtState()), state);
+        QCOMPARE(entry->mediaInfo->eumCvtState(), state);
         // A failed output says why; a source kept after a good output says why it stayed.
         const QString said = entry->strRunNote.isEmpty() ? entry->mediaInfo->strFailReason() : entry->strRunNote;
         QVERIFY2(said.startsWith(note),

@@ -38,11 +38,6 @@ OperationPtr runOne(const TQMusicInfoPtr &entry, const QString &folder, Delegate
     return operation;
 }
 
-int stateOf(const OperationPtr &operation)
-{
-    return int(operation->musicToConvert()->mediaInfo->eumCvtState());
-}
-
 QStringList readLines(const QString &path)
 {
     QFile file(path);
@@ -157,7 +152,7 @@ void TestPostConversion::tagsReachTheOutput()
     DelegateRecorder delegate;
     auto operation = runOne(entry, outDir, &delegate);
 
-    QCOMPARE(stateOf(operation), 5);
+    QCOMPARE(stateOf(operation), TQConvertState::Converted);
     const QString out = operation->strOutFilePath();
     QCOMPARE(QFileInfo(out).suffix(), ext);
     const QJsonObject tags = Fixtures::ffprobeTags(out);
@@ -179,7 +174,7 @@ void TestPostConversion::withoutSourceHandleStillSaves()
     options.withTagHandle = false;
     DelegateRecorder delegate;
     auto operation = runOne(makeEntry(source, options), outDir, &delegate);
-    QCOMPARE(stateOf(operation), 5);
+    QCOMPARE(stateOf(operation), TQConvertState::Converted);
     QVERIFY(QFileInfo(operation->strOutFilePath()).size() > 0);
     QCOMPARE(delegate.count(QStringLiteral("finish")), 1);
 }
@@ -192,7 +187,7 @@ void TestPostConversion::untaggableOutputStillFinishes()
     options.sampleRate = 48000.0;
     DelegateRecorder delegate;
     auto operation = runOne(makeEntry(source, options), outDir, &delegate);
-    QCOMPARE(stateOf(operation), 5);
+    QCOMPARE(stateOf(operation), TQConvertState::Converted);
     QVERIFY(QFileInfo(operation->strOutFilePath()).size() > 0);
 }
 
@@ -207,7 +202,7 @@ void TestPostConversion::scriptGetsPathAndNameAsArguments()
     QVERIFY(QDir().mkpath(folder));
     DelegateRecorder delegate;
     auto operation = runOne(makeEntry(source), folder, &delegate);
-    QCOMPARE(stateOf(operation), 5);
+    QCOMPARE(stateOf(operation), TQConvertState::Converted);
     const QString out = folder + QStringLiteral("/tagged.mp3");
     QCOMPARE(operation->strOutFilePath(), out);
     QCOMPARE(readLines(record), (QStringList{QStringLiteral("2"), out, QStringLiteral("tagged.mp3")}));
@@ -218,7 +213,7 @@ void TestPostConversion::builtInScriptRuns()
     Fixtures::storeSetting(SettingsKeys::AppSyncToiTunes, true);
     DelegateRecorder delegate;
     auto operation = runOne(makeEntry(source), outDir, &delegate);
-    QCOMPARE(stateOf(operation), 5);
+    QCOMPARE(stateOf(operation), TQConvertState::Converted);
     QVERIFY(QFile(QStringLiteral(":/Resources/SyncToiTunesLibrary")).exists());
     // Nothing is left behind in the temporary folder's name space of the script.
     QVERIFY(QDir::temp().entryList({QStringLiteral("tonquil-sync-*")}).isEmpty());
@@ -238,16 +233,16 @@ void TestPostConversion::cancelDuringHandOverEndsCanceled()
     OperationQueue queue;
     queue.addOperation(operation);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 10000);
-    QCOMPARE(stateOf(operation), 2);
+    QCOMPARE(stateOf(operation), TQConvertState::SendingToLibrary);
     QElapsedTimer timer;
     timer.start();
     operation->cancel();
     queue.waitUntilAllOperationsAreFinished();
     QVERIFY(timer.elapsed() < 8000);
-    QCOMPARE(stateOf(operation), 4);
+    QCOMPARE(stateOf(operation), TQConvertState::Canceled);
     QCOMPARE(folderEntries(outDir), QStringList());
     QCOMPARE(delegate.count(QStringLiteral("finish")), 1);
-    QCOMPARE(delegate.calls().last().state, 4);
+    QCOMPARE(delegate.calls().last().state, TQConvertState::Canceled);
 }
 
 void TestPostConversion::outputJoinsThePlaylist()
@@ -261,7 +256,7 @@ void TestPostConversion::outputJoinsThePlaylist()
     entry->bIsSendingToiTunes = true;
     DelegateRecorder delegate;
     auto operation = runOne(entry, outDir, &delegate);
-    QCOMPARE(stateOf(operation), 5);
+    QCOMPARE(stateOf(operation), TQConvertState::Converted);
     const QString out = outDir + QStringLiteral("/tagged.m4r");
     QCOMPARE(operation->strOutFilePath(), out);
     QCOMPARE(readLines(playlists + QStringLiteral("/Road Trip.m3u8")),
@@ -269,7 +264,7 @@ void TestPostConversion::outputJoinsThePlaylist()
     QCOMPARE(delegate.count(QStringLiteral("sync")), 1);
     for (const auto &call : delegate.calls())
         if (call.name == QLatin1String("sync"))
-            QCOMPARE(call.state, 2);
+            QCOMPARE(call.state, TQConvertState::SendingToLibrary);
 }
 
 void TestPostConversion::playlistCreatedThenAppended()

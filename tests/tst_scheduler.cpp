@@ -248,15 +248,7 @@ private slots:
         TQConversionScheduler scheduler(workspace, nullptr);
         runToEnd(scheduler, dir.filePath(QStringLiteral("out-width")), false, 2);
 
-        int running = 0, peak = 0, starts = 0;
-        for (const QByteArray &line : readAll(log).split('\n')) {
-            if (line == "start") {
-                ++starts;
-                peak = std::max(peak, ++running);
-            } else if (line == "end") {
-                --running;
-            }
-        }
+        const auto [starts, peak] = ConversionFixtures::overlapIn(readAll(log));
         QCOMPARE(starts, 5);
         QCOMPARE(peak, 2);
     }

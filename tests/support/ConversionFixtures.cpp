@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <algorithm>
+
 namespace ConversionFixtures
 {
 
@@ -134,12 +136,32 @@ QList<double> DelegateRecorder::progress() const
     return values;
 }
 
+TQConvertState stateOf(const std::shared_ptr<ConvertOperation> &operation)
+{
+    return operation->musicToConvert()->mediaInfo->eumCvtState();
+}
+
+Overlap overlapIn(const QByteArray &log)
+{
+    Overlap overlap;
+    int running = 0;
+    for (const QByteArray &line : log.split('\n')) {
+        if (line == "start") {
+            ++overlap.starts;
+            overlap.peak = std::max(overlap.peak, ++running);
+        } else if (line == "end") {
+            --running;
+        }
+    }
+    return overlap;
+}
+
 void DelegateRecorder::add(const QString &name, ConvertOperation *operation, double percent)
 {
     Call call{name, operation, percent};
     const TQMusicInfoPtr entry = operation->musicToConvert();
     if (entry && entry->mediaInfo)
-        call.state = int(entry->mediaInfo->eumCvtState());
+        call.state = entry->mediaInfo->eumCvtState();
     call.thread = QThread::currentThreadId();
     std::lock_guard guard(mutex);
     recorded.append(call);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Conversion/ConvertOperationDelegate.h"
+#include "Model/TQConvertState.h"
 #include "Model/TQMusicInfo.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <mutex>
 
 class ConvertOperation;
@@ -44,6 +46,15 @@ bool runIntake(TQFileIntake &intake, const QStringList &paths);
 bool loadInto(TQWorkspace &workspace, const QString &format, const QStringList &paths);
 /// The names in folder, hidden ones included, sorted.
 QStringList folderEntries(const QString &folder);
+/// The conversion state of the operation's entry.
+TQConvertState stateOf(const std::shared_ptr<ConvertOperation> &operation);
+
+/// What a log of "start" and "end" lines, one per transcoder run, says about the runs.
+struct Overlap {
+    int starts = 0;
+    int peak = 0; ///< the most runs at once
+};
+Overlap overlapIn(const QByteArray &log);
 
 /// Records the delegate calls of one or more operations.
 class DelegateRecorder : public ConvertOperationDelegate
@@ -53,7 +64,7 @@ public:
         QString name;
         ConvertOperation *operation = nullptr;
         double percent = 0;
-        int state = -1; ///< the item's conversion state at the call
+        TQConvertState state = TQConvertState::NotStarted; ///< the item's conversion state at the call
         Qt::HANDLE thread = nullptr;
     };
 

@@ -23,7 +23,7 @@ class ConvertOperationDelegate;
 class ConvertOperation : public QueueOperation, public TaskWrapperController
 {
 public:
-    /// Sets the entry's state to 0.
+    /// Sets the entry's state to NotStarted.
     explicit ConvertOperation(TQMusicInfoPtr musicToConvert);
     ~ConvertOperation() override;
 
@@ -52,8 +52,6 @@ public:
     void setRunOptions(const TQRunOptions &options) { runOptions = options; }
     /// The verified output's decoded length; NaN unless it was verified.
     double outputSeconds() const { return verifiedSeconds; }
-    /// Why a transcoded output was refused, for the user; empty otherwise.
-    QString failureText() const { return m_failureText; }
 
     /// How the audio reaches the output.
     struct AudioPath {
@@ -106,7 +104,7 @@ private:
     void waitForTranscoder();
     void afterTranscoder(LSMedia &media);
     /// Decodes the finished output; a failure ends the entry failed without its output.
-    bool verifyOutput();
+    bool verifyOutput(LSMedia &media);
     /// The output's name below folder from the run's name template; false when none fits.
     bool templatePath(const LSMedia &media, const QString &ext, QString &folder, QString &baseName) const;
     void moveRingtone(LSMedia &media);
@@ -143,5 +141,4 @@ private:
     QString replaceTarget; ///< the old output that the finished one replaces; claimed
     QString outputTail;    ///< the end of the transcoder's text, for ReplayGain and the written length
     double verifiedSeconds = std::numeric_limits<double>::quiet_NaN();
-    QString m_failureText;
 };

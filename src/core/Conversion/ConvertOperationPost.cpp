@@ -66,7 +66,7 @@ void ConvertOperation::afterTranscoder(LSMedia &media)
 
     if (media.eumCvtState() == TQConvertState::Converted)
         handleMetadataSave();
-    if (runOptions.verifies() && media.eumCvtState() == TQConvertState::Converted && !verifyOutput())
+    if (runOptions.verifies() && media.eumCvtState() == TQConvertState::Converted && !verifyOutput(media))
         return;
     if (syncScript && !replacing && !scriptFirst && media.eumCvtState() == TQConvertState::Converted)
         runSyncScript();
@@ -81,7 +81,7 @@ void ConvertOperation::afterTranscoder(LSMedia &media)
         sendToLibrary();
 }
 
-bool ConvertOperation::verifyOutput()
+bool ConvertOperation::verifyOutput(LSMedia &media)
 {
     const QString path = strOutFilePath();
     double seconds = 0;
@@ -90,7 +90,7 @@ bool ConvertOperation::verifyOutput()
         return true;
     }
     // What did not decode is no output; an older output it was to replace stays.
-    m_failureText = TQOutputVerifier::failureText(replaceTarget.isEmpty() ? path : replaceTarget);
+    media.setStrFailReason(TQOutputVerifier::failureText(replaceTarget.isEmpty() ? path : replaceTarget));
     setState(isCancelled() ? TQConvertState::Canceled : TQConvertState::Failed);
     std::lock_guard guard(lock);
     removeOwnedFilesLocked();

@@ -346,8 +346,6 @@ void TQConversionScheduler::didConvertOperationFinish(ConvertOperation *operatio
         std::lock_guard guard(lock);
         finishedOutputs.append({entry, operation->strOutFilePath()});
     }
-    if (state == TQConvertState::Failed && entry->mediaInfo && !operation->failureText().isEmpty())
-        entry->mediaInfo->setStrFailReason(operation->failureText());
     QString note;
     if (state == TQConvertState::Converted && runOptions.trashSources && entry->mediaInfo)
         note = TQSourceTrash::keepReason(entry->mediaInfo->duration(), operation->outputSeconds());

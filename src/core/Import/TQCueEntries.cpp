@@ -1,5 +1,6 @@
 #include "Import/TQCueEntries.h"
 
+#include "Common/Util/TQFileNameLimit.h"
 #include "Engine/Tags/VLMAudioFile.h"
 #include "Import/TQCueSheet.h"
 #include "Model/LSMedia.h"
@@ -256,7 +257,6 @@ QString TQCueEntries::safeFileName(const QString &name)
     while (safe.endsWith(QLatin1Char('.')))
         safe.chop(1);
     // Bytes, not characters: file systems count the name's UTF-8 bytes.
-    while (safe.toUtf8().size() > kMaxNameBytes)
-        safe.chop(1);
+    safe = TQFileNameLimit::cutToUtf8Bytes(safe, kMaxNameBytes);
     return safe.trimmed().isEmpty() ? QStringLiteral("Track") : safe.trimmed();
 }

@@ -13,19 +13,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMultiHash>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 
 namespace {
 constexpr int kMaxFailedNames = 11;
-
-/// The sheet's track an entry is, 0 for a whole file.
-int trackOf(const TQMusicInfo &entry)
-{
-    return entry.mediaInfo && entry.mediaInfo->isCueTrack() ? entry.mediaInfo->iCueTrack() : 0;
-}
 } // namespace
 
 TQFileIntake::TQFileIntake(TQWorkspace &workspace, ITQWorkspaceView *view, QObject *parent)
@@ -132,11 +128,13 @@ void TQFileIntake::loadAndParseFiles(const QStringList &paths)
     }
     if (const TQMusicList *existing = workspace.getDataForFormat(intakeFormat);
         existing && !existing->isEmpty()) {
-        QSet<std::pair<QString, int>> held;
+        QMultiHash<QString, const TQMusicInfo *> held;
         for (const TQMusicInfoPtr &entry : *existing)
-            held.insert({entry->strFilePath, trackOf(*entry)});
+            held.insert(entry->strFilePath, entry.get());
         batch.removeIf([&held](const TQMusicInfoPtr &entry) {
-            return held.contains({entry->strFilePath, trackOf(*entry)});
+            const auto [first, last] = held.equal_range(entry->strFilePath);
+            return std::any_of(first, last,
+                               [&entry](const TQMusicInfo *other) { return entry->isSameSource(*other); });
         });
     }
     mediaLoader->loadMediasWithMediaArray(batch);

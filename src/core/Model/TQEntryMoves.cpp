@@ -34,8 +34,8 @@ void reorderEntries(TQMusicList &list, const TQMusicList &decoded, int insertAt)
     list = result;
 }
 
-TQMusicList dragMusicInfosToFileContainer(TQWorkspace &workspace, ITQWorkspaceView *view,
-                                          const TQMusicList &entries, const QString &toFormat, int row,
+TQMusicList dragMusicInfosToFileContainer(TQWorkspace &workspace, const TQMusicList &entries,
+                                          const QString &toFormat, int row,
                                           const std::function<void(const TQMusicInfoPtr &)> &renamePlaying)
 {
     TQMusicList *destination = workspace.getDataForFormat(toFormat);

@@ -21,9 +21,8 @@ void reorderEntries(TQMusicList &list, const TQMusicList &decoded, int insertAt)
 /// Returns the copies inserted. renamePlaying is told each copy, so that a
 /// playing entry can follow its move.
 TQMusicList
-dragMusicInfosToFileContainer(TQWorkspace &workspace, ITQWorkspaceView *view, const TQMusicList &entries,
-                              const QString &toFormat, int row,
-                              const std::function<void(const TQMusicInfoPtr &)> &renamePlaying = {});
+dragMusicInfosToFileContainer(TQWorkspace &workspace, const TQMusicList &entries, const QString &toFormat,
+                              int row, const std::function<void(const TQMusicInfoPtr &)> &renamePlaying = {});
 
 /// The other side of a move: the source container loses the dragged entries, then
 /// view refreshes the tab counts. Returns whether anything was done.

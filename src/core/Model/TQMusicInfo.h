@@ -36,8 +36,8 @@ public:
     /// itself. The output keeps the path between it and the file when folders are kept.
     QString strSourceRoot;
     /// Set by a run on the main thread: the source went to the trash after its output was
-    /// verified, or what the run has to say beyond the state (why the source stayed, why
-    /// the output was refused). Cleared when a run starts.
+    /// verified, or why a converted source stayed ("kept: ..."); a refused output's reason
+    /// is the media item's strFailReason. Cleared when a run starts.
     bool bSourceTrashed = false;
     QString strRunNote;
 

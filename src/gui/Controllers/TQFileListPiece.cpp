@@ -262,7 +262,7 @@ void TQFileListPiece::dragMusicInfosFromFormatToFileContainer(const TQMusicList 
 {
     if (entries.isEmpty())
         return;
-    TQEntryMoves::dragMusicInfosToFileContainer(space, view, entries, toFormat, row,
+    TQEntryMoves::dragMusicInfosToFileContainer(space, entries, toFormat, row,
                                                 &TQPreviewPiece::checkAndChangePlayingMusicTypeInfo);
     refreshListView();
     TQNotificationCenter::defaultCenter().postTableViewAcceptDragIn(this, entries, fromFormat);
