@@ -220,12 +220,13 @@ private slots:
         const TQMusicInfoPtr entry = workspace.getDataForFormat(QStringLiteral("MP3"))->first();
         if (!cut) {
             QCOMPARE(entry->mediaInfo->eumCvtState(), TQConvertState::Converted);
-            QVERIFY(entry->strRunNote.isEmpty());
+            QVERIFY(entry->strKeptReason.isEmpty());
             QVERIFY(KSMediaInfo::holdsAudioPacket(output));
             return;
         }
         QCOMPARE(entry->mediaInfo->eumCvtState(), TQConvertState::Failed);
-        QCOMPARE(entry->mediaInfo->strFailReason(), QStringLiteral("The output did not decode completely: ") + output);
+        QCOMPARE(entry->mediaInfo->strFailReason(),
+                 QStringLiteral("The output did not decode completely: ") + output);
         // Nothing of the cut output is left; an older output it was to replace stays as it was.
         QCOMPARE(ConversionFixtures::folderEntries(out),
                  replacing ? QStringList{QStringLiteral("v.mp3")} : QStringList{});
@@ -326,10 +327,10 @@ private slots:
         const TQMusicInfoPtr entry = workspace.getDataForFormat(QStringLiteral("MP3"))->first();
         QCOMPARE(entry->mediaInfo->eumCvtState(), state);
         // A failed output says why; a source kept after a good output says why it stayed.
-        const QString said = entry->strRunNote.isEmpty() ? entry->mediaInfo->strFailReason() : entry->strRunNote;
+        const QString said = entry->strKeptReason.isEmpty() ? entry->mediaInfo->strFailReason()
+                                                            : QStringLiteral("kept: ") + entry->strKeptReason;
         QVERIFY2(said.startsWith(note),
-                 qPrintable(said +
-                            QStringLiteral(" / source %1 s").arg(entry->mediaInfo->duration())));
+                 qPrintable(said + QStringLiteral(" / source %1 s").arg(entry->mediaInfo->duration())));
         QVERIFY(QFileInfo::exists(source));
         QVERIFY(!entry->bSourceTrashed);
         QVERIFY(!QFileInfo::exists(trash + QStringLiteral("/files/") + QFileInfo(source).fileName()));

@@ -29,8 +29,7 @@ void CliConvertView::writeEntry(const QString &source, const QString &outputPath
                                 bool copied, const QString &error, const TQMusicInfo *entry)
 {
     const bool trashed = entry && entry->bSourceTrashed;
-    const QString note = entry ? entry->strRunNote : QString();
-    const bool kept = note.startsWith(QLatin1String("kept: "));
+    const QString kept = entry ? entry->strKeptReason : QString();
     if (output.isJson()) {
         CliRecord record;
         record.addJsonOnly(QStringLiteral("source"), source);
@@ -43,13 +42,13 @@ void CliConvertView::writeEntry(const QString &source, const QString &outputPath
             record.addJsonOnly(QStringLiteral("error"), error);
         if (trashed)
             record.addJsonOnly(QStringLiteral("trashed"), true);
-        if (kept)
-            record.addJsonOnly(QStringLiteral("kept"), note.mid(6));
+        if (!kept.isEmpty())
+            record.addJsonOnly(QStringLiteral("kept"), kept);
         output.write(record);
         return;
     }
     // On a terminal the live line tells of converted and skipped files; only the others get a line.
-    if (liveLine && note.isEmpty() &&
+    if (liveLine && kept.isEmpty() &&
         (state == QLatin1String("converted") || state == QLatin1String("skipped")))
         return;
     clearLiveLine();
@@ -60,8 +59,8 @@ void CliConvertView::writeEntry(const QString &source, const QString &outputPath
         line += QLatin1String(" (source moved to the trash)");
     if (!error.isEmpty())
         line += QLatin1String("\n  ") + error;
-    if (!note.isEmpty())
-        line += QLatin1String("\n  ") + note;
+    if (!kept.isEmpty())
+        line += QLatin1String("\n  kept: ") + kept;
     writeStderr(line + QLatin1Char('\n'));
 }
 
@@ -98,11 +97,13 @@ void CliConvertView::refreshConversionProgress(double totalProgress, bool)
     if (!liveLine)
         return;
     const int done = m_converted + m_failed + m_canceled + m_skipped;
-    QString line = QStringLiteral("\r\x1b[K%1% %2/%3 files").arg(int(totalProgress * 100.0)).arg(done).arg(m_total);
+    QString line =
+        QStringLiteral("\r\x1b[K%1% %2/%3 files").arg(int(totalProgress * 100.0)).arg(done).arg(m_total);
     if (totalProgress > 0.0 && totalProgress < 1.0) {
         const double elapsed = clock.elapsed() / 1000.0;
-        line += QLatin1String(", ") + GlobalFun::getTimeStringBySecond(elapsed * (1.0 - totalProgress) / totalProgress)
-            + QLatin1String(" left");
+        line += QLatin1String(", ") +
+                GlobalFun::getTimeStringBySecond(elapsed * (1.0 - totalProgress) / totalProgress) +
+                QLatin1String(" left");
     }
     writeStderr(line);
     liveLineShown = true;
@@ -110,7 +111,8 @@ void CliConvertView::refreshConversionProgress(double totalProgress, bool)
 
 void CliConvertView::conversionEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath)
 {
-    const TQConvertState state = entry->mediaInfo ? entry->mediaInfo->eumCvtState() : TQConvertState::NotStarted;
+    const TQConvertState state =
+        entry->mediaInfo ? entry->mediaInfo->eumCvtState() : TQConvertState::NotStarted;
     switch (state) {
     case TQConvertState::Converted:
         ++m_converted;

@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(model.data(row, Qt::ToolTipRole).toString(), QStringLiteral("error: File name too long"));
         entry->mediaInfo->setBAudioCopied(false);
         entry->dConvertProgress = 100.0;
-        entry->strRunNote = QStringLiteral("kept: the output is 3 s shorter than the source");
+        entry->strKeptReason = QStringLiteral("the output is 3 s shorter than the source");
         QCOMPARE(model.data(row, Qt::ToolTipRole).toString(),
                  QStringLiteral("finish\nkept: the output is 3 s shorter than the source"));
     }

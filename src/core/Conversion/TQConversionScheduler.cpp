@@ -116,7 +116,7 @@ void TQConversionScheduler::doRealConverterTask(const TQRunRequest &request)
         for (const TQMusicInfoPtr &entry : std::as_const(*entries)) {
             entry->dConvertProgress = TQDisplayValue::Pending;
             entry->bSourceTrashed = false;
-            entry->strRunNote.clear();
+            entry->strKeptReason.clear();
             if (runOptions.trashSources)
                 ++sourceUses[entry->strFilePath];
             const std::shared_ptr<LSMedia> media = entry->mediaInfo;
@@ -378,7 +378,7 @@ void TQConversionScheduler::postEntryDidFinish(const TQMusicInfoPtr &entry, cons
                 return;
             reportedEntries.insert(entry.get());
             if (!note.isEmpty())
-                entry->strRunNote = note;
+                entry->strKeptReason = note;
             if (runOptions.trashSources)
                 trashSourceIfDone(entry);
             if (view)
@@ -404,14 +404,14 @@ void TQConversionScheduler::trashSourceIfDone(const TQMusicInfoPtr &entry)
             return;
     }
     for (const TQMusicInfoPtr &other : std::as_const(sameSource)) {
-        if (!other->mediaInfo || other->mediaInfo->eumCvtState() != TQConvertState::Converted || !other->strRunNote.isEmpty() ||
+        if (!other->mediaInfo || other->mediaInfo->eumCvtState() != TQConvertState::Converted || !other->strKeptReason.isEmpty() ||
             other->bSourceTrashed)
             return;
     }
     if (TQSourceTrash::moveToTrash(entry->strFilePath))
         entry->bSourceTrashed = true;
     else
-        entry->strRunNote = TQSourceTrash::refusedReason();
+        entry->strKeptReason = TQSourceTrash::refusedReason();
 }
 
 bool TQConversionScheduler::queueAlbumGain()

@@ -25,13 +25,13 @@ QString TQSourceTrash::keepReason(double sourceSeconds, double outputSeconds)
     const double shorter = sourceSeconds - outputSeconds;
     if (shorter <= std::max(kShortBySeconds, sourceSeconds * kShortByShare))
         return {};
-    return QStringLiteral("kept: the output is %1 s shorter than the source")
+    return QStringLiteral("the output is %1 s shorter than the source")
         .arg(std::round(shorter * 10) / 10);
 }
 
 QString TQSourceTrash::refusedReason()
 {
-    return QStringLiteral("kept: the trash refused the source");
+    return QStringLiteral("the trash refused the source");
 }
 
 bool TQSourceTrash::moveToTrash(const QString &path)

@@ -11,7 +11,7 @@ public:
     /// more than 1 s or 1% shorter than the source's probed length (a source cut short
     /// gives an output that decodes well). Empty when it may go.
     static QString keepReason(double sourceSeconds, double outputSeconds);
-    /// "kept: the trash refused the source"; the row and the JSON say it.
+    /// "the trash refused the source"; the row and the JSON say it.
     static QString refusedReason();
     /// QFile::moveToTrash, which follows the freedesktop trash (the home trash, or the
     /// top-directory trash on another file system). false with a log line when refused.

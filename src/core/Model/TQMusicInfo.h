@@ -36,10 +36,10 @@ public:
     /// itself. The output keeps the path between it and the file when folders are kept.
     QString strSourceRoot;
     /// Set by a run on the main thread: the source went to the trash after its output was
-    /// verified, or why a converted source stayed ("kept: ..."); a refused output's reason
-    /// is the media item's strFailReason. Cleared when a run starts.
+    /// verified, or why a converted source stayed ("the trash refused the source"); a
+    /// refused output's reason is the media item's strFailReason. Cleared when a run starts.
     bool bSourceTrashed = false;
-    QString strRunNote;
+    QString strKeptReason;
 
     QString getStrMusicType() const { return strMusicType; }
     /// Same source path and same format name (and the same track of the same sheet).

@@ -166,7 +166,8 @@ QVariant TQMusicListModel::data(const QModelIndex &index, int role) const
         const QString shown = copied && entry->dConvertProgress == TQDisplayValue::Finished
                                   ? tip + QStringLiteral(" (copied)")
                                   : tip;
-        return entry->strRunNote.isEmpty() ? shown : shown + QLatin1Char('\n') + entry->strRunNote;
+        return entry->strKeptReason.isEmpty() ? shown
+                                              : shown + QStringLiteral("\nkept: ") + entry->strKeptReason;
     }
     case ArtistRole:
         return entry->metHandler ? entry->metHandler->artist() : QString();
