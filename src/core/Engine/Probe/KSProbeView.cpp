@@ -79,10 +79,7 @@ void KSProbeView::walkChunks(int fd, qint64 largest)
     qint64 readWhole = 0;
     qint64 pos = m_start + 12;
     for (int n = 0; n < kMaxChunks && pos + 8 <= m_end; ++n) {
-        const QByteArray h = readAt(fd, pos, 8);
-        const QByteArray id = h.left(4);
-        qint64 size = bigEndian ? qFromBigEndian<quint32>(h.constData() + 4)
-                                : qFromLittleEndian<quint32>(h.constData() + 4);
+        auto [id, size] = KSTagHeaders::chunk(readAt(fd, pos, 8), bigEndian);
         if (id == audio) {
             if (rf64 && size == 0xFFFFFFFF) // the size is in the ds64 chunk after the header
                 size = qFromLittleEndian<qint64>(readAt(fd, m_start + 28, 8).constData());
@@ -107,15 +104,13 @@ void KSProbeView::walkFlac(int fd, qint64 largest)
     pos += 4;
     qint64 readWhole = 0;
     for (int n = 0; n < kMaxChunks && pos + 4 <= m_end; ++n) {
-        const QByteArray h = readAt(fd, pos, 4);
-        const uchar flags = uchar(h[0]);
-        const int type = flags & 0x7F;
-        const qint64 size = qFromBigEndian<quint32>(h.constData()) & 0xFFFFFF;
-        if (type >= 3 && type <= 6 && stepOver(std::min(size, m_end - pos - 4), largest, &readWhole))
-            m_patches.append({pos, QByteArray(1, char((flags & 0x80) | 1))}); // shown as padding
-        if (flags & 0x80)
+        const KSTagHeaders::FlacBlock block = KSTagHeaders::flacBlock(readAt(fd, pos, 4));
+        if (block.type >= 3 && block.type <= 6 &&
+            stepOver(std::min(block.length, m_end - pos - 4), largest, &readWhole))
+            m_patches.append({pos, QByteArray(1, char((block.last ? 0x80 : 0) | 1))}); // shown as padding
+        if (block.last)
             return;
-        pos += 4 + size;
+        pos += 4 + block.length;
     }
 }
 

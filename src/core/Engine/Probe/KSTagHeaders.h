@@ -4,8 +4,8 @@
 #include <QtEndian>
 #include <optional>
 
-/// The headers of the tags that stand before or after a file's audio, read from bytes
-/// already in memory. Shared by the tag size guard and the probe's view of the file.
+/// The headers of a file's tags and of the container structures around them, read from
+/// bytes already in memory. Shared by the tag size guard and the probe's view of the file.
 namespace KSTagHeaders
 {
 
@@ -30,6 +30,31 @@ inline qint64 id3v2Size(const QByteArray &h)
         size = (size << 7) | u[i];
     }
     return 10 + size + ((u[5] & 0x10) ? 10 : 0);
+}
+
+/// A FLAC metadata block's 4-byte header.
+struct FlacBlock {
+    int type = 0;
+    bool last = false;
+    qint64 length = 0; ///< bytes after the header
+};
+
+inline FlacBlock flacBlock(const QByteArray &h)
+{
+    const quint32 word = qFromBigEndian<quint32>(h.constData());
+    return {int((word >> 24) & 0x7F), bool(word >> 31), qint64(word & 0xFFFFFF)};
+}
+
+/// A RIFF (little-endian) or AIFF/RIFX (big-endian) chunk's 8-byte header.
+struct Chunk {
+    QByteArray id;
+    qint64 size = 0; ///< bytes after the header, without the pad byte of an odd size
+};
+
+inline Chunk chunk(const QByteArray &h, bool bigEndian)
+{
+    return {h.left(4), bigEndian ? qFromBigEndian<quint32>(h.constData() + 4)
+                                 : qFromLittleEndian<quint32>(h.constData() + 4)};
 }
 
 struct ApeFooter {

@@ -40,10 +40,6 @@ quint32 be32(const QByteArray &b, int at)
 {
     return qFromBigEndian<quint32>(b.constData() + at);
 }
-quint32 le32(const QByteArray &b, int at)
-{
-    return qFromLittleEndian<quint32>(b.constData() + at);
-}
 
 QString tooLarge(const char *what, qint64 bytes)
 {
@@ -94,17 +90,16 @@ void checkFlac(Reader &r, Result &res)
     qint64 total = 0;
     int comments = 0;
     for (int n = 0; n < TagSizeGuard::kMaxStructures; ++n) {
-        const QByteArray h = r.at(pos, 4);
-        const qint64 length = be32(h, 0) & 0xFFFFFF;
-        if ((uchar(h[0]) & 0x7F) == 4)
+        const KSTagHeaders::FlacBlock block = KSTagHeaders::flacBlock(r.at(pos, 4));
+        if (block.type == 4)
             ++comments;
-        total += 4 + length;
-        pos += 4 + length;
+        total += 4 + block.length;
+        pos += 4 + block.length;
         if (total > kLimit) {
             res.oversized = tooLarge("FLAC metadata", total);
             return;
         }
-        if ((uchar(h[0]) & 0x80) || pos >= r.size()) {
+        if (block.last || pos >= r.size()) {
             res.unreadTags = comments > 1;
             res.walked = true;
             return;
@@ -123,9 +118,7 @@ void checkChunks(Reader &r, Result &res, bool bigEndian, const char *audio)
             res.walked = true;
             return;
         }
-        const QByteArray h = r.at(pos, 8);
-        const QByteArray id = h.left(4);
-        const qint64 size = bigEndian ? be32(h, 4) : le32(h, 4);
+        const auto [id, size] = KSTagHeaders::chunk(r.at(pos, 8), bigEndian);
         if (id != audio && !fits(pos + 8, size, r.size())) {
             res.oversized = tooLarge(QByteArray(id + " chunk").constData(), size);
             return;
