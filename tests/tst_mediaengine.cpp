@@ -77,17 +77,8 @@ QString truncated(const QString &source, const QString &target, qint64 size)
     return f.resize(size) ? target : QString();
 }
 
-QByteArray be32(quint32 v)
-{
-    const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-    return QByteArray(b, 4);
-}
-
-QByteArray le32(quint32 v)
-{
-    const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
-    return QByteArray(b, 4);
-}
+using Fixtures::be32;
+using Fixtures::le32;
 
 const QStringList kVideoInput{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                               QStringLiteral("testsrc=size=160x120:rate=10:duration=2")};
@@ -174,10 +165,7 @@ class TestMediaEngine : public QObject
 
         // An ID3v2 tag that holds a picture frame of 250 MB.
         const quint32 tag = 250u << 20;
-        const char synchsafe[] = {char((tag >> 21) & 0x7F), char((tag >> 14) & 0x7F), char((tag >> 7) & 0x7F),
-                                  char(tag & 0x7F)};
-        const QByteArray id3 = QByteArray("ID3\x03\0\0", 6) + QByteArray(synchsafe, 4) + "APIC" +
-                               be32(tag - 10) + QByteArray(2, '\0') + QByteArray("\0image/jpeg\0\x03\0", 14);
+        const QByteArray id3 = Fixtures::id3v2PictureHead(tag);
         const QString picture = path(QStringLiteral("picture.mp3"));
         QVERIFY(Fixtures::writeSparse(picture, {{0, id3}, {10 + tag, mp3Bytes}}, 10 + tag + mp3Bytes.size()));
         QTest::newRow("mp3 ID3v2 tag of 250 MB") << picture << plainMp3;

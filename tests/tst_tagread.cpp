@@ -10,32 +10,13 @@
 #include <QCborMap>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
 namespace
 {
 
-QByteArray le32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
-
-QByteArray be32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    qToBigEndian(v, b.data());
-    return b;
-}
-
-QByteArray synchsafe(quint32 v)
-{
-    const char bytes[] = {char((v >> 21) & 0x7F), char((v >> 14) & 0x7F), char((v >> 7) & 0x7F),
-                          char(v & 0x7F)};
-    return QByteArray(bytes, 4);
-}
+using Fixtures::be32;
+using Fixtures::le32;
 
 QString text(const QJsonObject &o, const char *key)
 {
@@ -105,8 +86,7 @@ void TestTagRead::skipsTagsThatClaimTooMuch_data()
 
     const quint32 id3Size = 250u << 20;
     const QString id3File = path(QStringLiteral("id3v2.mp3"));
-    const QByteArray id3 = QByteArray("ID3\x03\0\0", 6) + synchsafe(id3Size) + "APIC" + be32(id3Size - 10) +
-                           QByteArray(2, '\0') + QByteArray("\0image/jpeg\0\x03\0", 14);
+    const QByteArray id3 = Fixtures::id3v2PictureHead(id3Size);
     QVERIFY(Fixtures::writeSparse(id3File, {{0, id3}, {10 + id3Size, mp3}}, 10 + id3Size + mp3.size()));
     QTest::newRow("mp3 ID3v2 of 250 MB") << id3File << int(VLMFileTypeMP3) << QStringLiteral("ID3v2 tag");
 

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <unistd.h>
 
@@ -178,6 +179,28 @@ bool writeSparse(const QString &path, const QList<QPair<qint64, QByteArray>> &pa
             return false;
     }
     return f.resize(size);
+}
+
+QByteArray be32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToBigEndian(v, b.data());
+    return b;
+}
+
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+QByteArray id3v2PictureHead(quint32 size)
+{
+    const char synchsafe[] = {char((size >> 21) & 0x7F), char((size >> 14) & 0x7F), char((size >> 7) & 0x7F),
+                              char(size & 0x7F)};
+    return QByteArray("ID3\x03\0\0", 6) + QByteArray(synchsafe, 4) + "APIC" + be32(size - 10) +
+           QByteArray(2, '\0') + QByteArray("\0image/jpeg\0\x03\0", 14);
 }
 
 } // namespace Fixtures

@@ -44,6 +44,12 @@ int ffprobePictureCount(const QString &path);
 QByteArray readAll(const QString &path);
 /// Writes parts at their offsets and sizes the file to size; the gaps cost no disk.
 bool writeSparse(const QString &path, const QList<QPair<qint64, QByteArray>> &parts, qint64 size);
+/// v as 4 bytes, big-endian and little-endian.
+QByteArray be32(quint32 v);
+QByteArray le32(quint32 v);
+/// The start of an ID3v2.3 tag of 10 + size bytes: its header and the header of one APIC
+/// frame that fills the tag.
+QByteArray id3v2PictureHead(quint32 size);
 /// The plain files in folder, sorted.
 QStringList fileNames(const QString &folder);
 /// Live processes (zombies aside) whose parent is this process.

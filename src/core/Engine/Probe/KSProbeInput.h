@@ -54,7 +54,7 @@ public:
 
     /// For AVFormatContext::interrupt_callback; opaque is this object.
     static int interrupted(void *opaque);
-    /// The bytes the demuxer is shown: the file less a leading tag stepped over.
+    /// The bytes the demuxer is shown: the file less a leading ID3v2 or trailing APE tag stepped over.
     qint64 fileSize() const { return m_view.size(); }
     /// Which bound ended the reading, if any.
     Limit limitHit() const { return m_limit; }

@@ -1,5 +1,7 @@
 #include "KSProbeView.h"
 
+#include "KSTagHeaders.h"
+
 #include <QByteArray>
 #include <QtEndian>
 
@@ -24,28 +26,13 @@ QByteArray readAt(int fd, qint64 pos, int n)
     return bytes;
 }
 
-/// The size of the ID3v2 tag in h (header, frames, footer) as libavformat takes it, 0 for none.
-qint64 id3v2Size(const QByteArray &h)
-{
-    const auto *u = reinterpret_cast<const uchar *>(h.constData());
-    if (!h.startsWith("ID3") || u[3] == 0xFF || u[4] == 0xFF)
-        return 0;
-    qint64 size = 0;
-    for (int i = 6; i < 10; ++i) {
-        if (u[i] & 0x80)
-            return 0;
-        size = (size << 7) | u[i];
-    }
-    return 10 + size + ((u[5] & 0x10) ? 10 : 0);
-}
-
 } // namespace
 
 KSProbeView::KSProbeView(int fd, qint64 fileSize, qint64 largest) : m_end(fileSize)
 {
     // libavformat reads a leading ID3v2 tag whole, pictures and all, whatever the format.
     for (int n = 0; n < kMaxTags && size() > largest; ++n) {
-        const qint64 tag = id3v2Size(readAt(fd, m_start, 10));
+        const qint64 tag = KSTagHeaders::id3v2Size(readAt(fd, m_start, KSTagHeaders::kId3v2Header));
         if (tag <= largest)
             break;
         m_start = std::min(m_start + tag, m_end);
@@ -61,20 +48,15 @@ KSProbeView::KSProbeView(int fd, qint64 fileSize, qint64 largest) : m_end(fileSi
 /// large, but the MPEG demuxer searches all of it for frames.
 void KSProbeView::cutApeTag(int fd, qint64 largest)
 {
-    constexpr int kFooter = 32;
-    constexpr int kId3v1 = 128;
-    const QByteArray tail = readAt(fd, m_end - kFooter - kId3v1, kFooter + kId3v1);
-    for (const int at : {kId3v1, 0}) {
-        if (!tail.mid(at, 8).startsWith("APETAGEX"))
-            continue;
-        const qint64 end = m_end - kFooter - kId3v1 + at + kFooter;
-        const quint32 flags = qFromLittleEndian<quint32>(tail.constData() + at + 20);
-        const qint64 tag =
-            qFromLittleEndian<quint32>(tail.constData() + at + 12) + ((flags >> 31) ? kFooter : 0);
-        if (tag > largest && end - tag >= m_start) // one that claims more than the file is damaged
-            m_end = end - tag;
+    const qint64 tailAt = m_end - KSTagHeaders::kApeTail;
+    const std::optional<KSTagHeaders::ApeFooter> ape =
+        KSTagHeaders::apeFooter(readAt(fd, tailAt, KSTagHeaders::kApeTail));
+    if (!ape)
         return;
-    }
+    const qint64 end = tailAt + ape->at + 32;
+    const qint64 tag = ape->tagSize();
+    if (tag > largest && end - tag >= m_start) // one that claims more than the file is damaged
+        m_end = end - tag;
 }
 
 /// The WAV and AIFF demuxers read tag chunks (LIST, bext, ID3, NAME, ANNO...) whole and
@@ -97,10 +79,7 @@ void KSProbeView::walkChunks(int fd, qint64 largest)
     qint64 readWhole = 0;
     qint64 pos = m_start + 12;
     for (int n = 0; n < kMaxChunks && pos + 8 <= m_end; ++n) {
-        const QByteArray h = readAt(fd, pos, 8);
-        const QByteArray id = h.left(4);
-        qint64 size = bigEndian ? qFromBigEndian<quint32>(h.constData() + 4)
-                                : qFromLittleEndian<quint32>(h.constData() + 4);
+        auto [id, size] = KSTagHeaders::chunk(readAt(fd, pos, 8), bigEndian);
         if (id == audio) {
             if (rf64 && size == 0xFFFFFFFF) // the size is in the ds64 chunk after the header
                 size = qFromLittleEndian<qint64>(readAt(fd, m_start + 28, 8).constData());
@@ -118,21 +97,20 @@ void KSProbeView::walkChunks(int fd, qint64 largest)
 /// over the others.
 void KSProbeView::walkFlac(int fd, qint64 largest)
 {
-    qint64 pos = m_start + id3v2Size(readAt(fd, m_start, 10)); // a smaller one is read
+    // An ID3v2 tag at the view's start is one small enough to be read.
+    qint64 pos = m_start + KSTagHeaders::id3v2Size(readAt(fd, m_start, KSTagHeaders::kId3v2Header));
     if (readAt(fd, pos, 4) != "fLaC")
         return;
     pos += 4;
     qint64 readWhole = 0;
     for (int n = 0; n < kMaxChunks && pos + 4 <= m_end; ++n) {
-        const QByteArray h = readAt(fd, pos, 4);
-        const uchar flags = uchar(h[0]);
-        const int type = flags & 0x7F;
-        const qint64 size = qFromBigEndian<quint32>(h.constData()) & 0xFFFFFF;
-        if (type >= 3 && type <= 6 && stepOver(std::min(size, m_end - pos - 4), largest, &readWhole))
-            m_patches.append({pos, QByteArray(1, char((flags & 0x80) | 1))}); // shown as padding
-        if (flags & 0x80)
+        const KSTagHeaders::FlacBlock block = KSTagHeaders::flacBlock(readAt(fd, pos, 4));
+        if (block.type >= 3 && block.type <= 6 &&
+            stepOver(std::min(block.length, m_end - pos - 4), largest, &readWhole))
+            m_patches.append({pos, QByteArray(1, char((block.last ? 0x80 : 0) | 1))}); // shown as padding
+        if (block.last)
             return;
-        pos += 4 + size;
+        pos += 4 + block.length;
     }
 }
 

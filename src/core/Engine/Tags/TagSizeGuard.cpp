@@ -1,5 +1,6 @@
 #include "Engine/Tags/TagSizeGuard.h"
 
+#include "Engine/Probe/KSTagHeaders.h"
 #include "Engine/Tags/VLMAudioFile.h"
 
 #include <QtEndian>
@@ -39,10 +40,6 @@ quint32 be32(const QByteArray &b, int at)
 {
     return qFromBigEndian<quint32>(b.constData() + at);
 }
-quint32 le32(const QByteArray &b, int at)
-{
-    return qFromLittleEndian<quint32>(b.constData() + at);
-}
 
 QString tooLarge(const char *what, qint64 bytes)
 {
@@ -58,16 +55,7 @@ bool fits(qint64 pos, qint64 bytes, qint64 fileSize)
 /// The size of an ID3v2 tag at pos (header, frames, footer), 0 when there is none.
 qint64 id3v2Size(Reader &r, qint64 pos)
 {
-    const QByteArray h = r.at(pos, 10);
-    if (!h.startsWith("ID3") || uchar(h[3]) == 0xFF || uchar(h[4]) == 0xFF)
-        return 0;
-    qint64 size = 0;
-    for (int i = 6; i < 10; ++i) {
-        if (uchar(h[i]) & 0x80)
-            return 0;
-        size = (size << 7) | uchar(h[i]);
-    }
-    return 10 + size + ((uchar(h[5]) & 0x10) ? 10 : 0);
+    return KSTagHeaders::id3v2Size(r.at(pos, KSTagHeaders::kId3v2Header));
 }
 
 void checkId3v2(Reader &r, Result &res)
@@ -83,19 +71,12 @@ void checkEnds(Reader &r, Result &res)
 {
     const qint64 id3 = id3v2Size(r, 0);
     checkId3v2(r, res);
-    constexpr int kTail = 128 + 32; // an APE tag's footer before an ID3v1 tag
+    constexpr int kTail = KSTagHeaders::kApeTail;
     const QByteArray tail = r.size() >= kTail ? r.at(r.size() - kTail, kTail) : QByteArray();
     const bool id3v1 = tail.mid(32, 3) == "TAG";
-    bool ape = false;
-    for (const int at : {kTail - 32, 0}) {
-        if (tail.mid(at, 8) != "APETAGEX")
-            continue;
-        ape = true;
-        const qint64 size = le32(tail, at + 12);
-        if (res.oversized.isEmpty() && !fits(0, size, r.size()))
-            res.oversized = tooLarge("APE tag", size);
-        break;
-    }
+    const std::optional<KSTagHeaders::ApeFooter> ape = KSTagHeaders::apeFooter(tail);
+    if (ape && res.oversized.isEmpty() && !fits(0, ape->size, r.size()))
+        res.oversized = tooLarge("APE tag", ape->size);
     res.walked = id3 == 0 && !ape && !id3v1;
 }
 
@@ -109,17 +90,16 @@ void checkFlac(Reader &r, Result &res)
     qint64 total = 0;
     int comments = 0;
     for (int n = 0; n < TagSizeGuard::kMaxStructures; ++n) {
-        const QByteArray h = r.at(pos, 4);
-        const qint64 length = be32(h, 0) & 0xFFFFFF;
-        if ((uchar(h[0]) & 0x7F) == 4)
+        const KSTagHeaders::FlacBlock block = KSTagHeaders::flacBlock(r.at(pos, 4));
+        if (block.type == 4)
             ++comments;
-        total += 4 + length;
-        pos += 4 + length;
+        total += 4 + block.length;
+        pos += 4 + block.length;
         if (total > kLimit) {
             res.oversized = tooLarge("FLAC metadata", total);
             return;
         }
-        if ((uchar(h[0]) & 0x80) || pos >= r.size()) {
+        if (block.last || pos >= r.size()) {
             res.unreadTags = comments > 1;
             res.walked = true;
             return;
@@ -138,9 +118,7 @@ void checkChunks(Reader &r, Result &res, bool bigEndian, const char *audio)
             res.walked = true;
             return;
         }
-        const QByteArray h = r.at(pos, 8);
-        const QByteArray id = h.left(4);
-        const qint64 size = bigEndian ? be32(h, 4) : le32(h, 4);
+        const auto [id, size] = KSTagHeaders::chunk(r.at(pos, 8), bigEndian);
         if (id != audio && !fits(pos + 8, size, r.size())) {
             res.oversized = tooLarge(QByteArray(id + " chunk").constData(), size);
             return;

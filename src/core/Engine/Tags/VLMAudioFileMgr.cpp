@@ -19,19 +19,13 @@ std::shared_ptr<VLMAudioFile> VLMAudioFileMgr::createAudioFileWithPathDumpImmedi
     // without a tag it knows, tags it skips, a tag too large to hand to it, or a file it
     // refuses. Where the guard walked the whole file, it knows whether TagLib skips any.
     bool fallback = dumpImmediately;
+    bool refused = false; // by TagLib, for another reason than a tag's size
     if (type != VLMFileTypeNoTag) {
         TagSizeGuard::Result guard;
         const auto file =
             TagFile::open(path, type, dumpImmediately ? TagFile::Mode::Read : TagFile::Mode::Tags, &guard);
         state->tagSkipped = !file;
-        if (!file && guard.oversized.isEmpty()) {
-            // A file TagLib refuses is still handled when libavformat reads tags from it.
-            if (dumpImmediately)
-                state->fallback = TagFallback::read(path);
-            if (state->fallback.isEmpty())
-                return nullptr;
-            fallback = false;
-        }
+        refused = !file && guard.oversized.isEmpty();
         if (file && dumpImmediately) {
             const QMap<QString, QStringList> read = file->readValues();
             for (auto it = read.cbegin(); it != read.cend(); ++it)
@@ -45,6 +39,9 @@ std::shared_ptr<VLMAudioFile> VLMAudioFileMgr::createAudioFileWithPathDumpImmedi
     }
     if (fallback)
         state->fallback = TagFallback::read(path);
+    // A file TagLib refuses is still handled when libavformat reads tags from it.
+    if (refused && state->fallback.isEmpty())
+        return nullptr;
     std::shared_ptr<VLMAudioFile> handle(new VLMAudioFile);
     handle->d = std::move(state);
     return handle;
