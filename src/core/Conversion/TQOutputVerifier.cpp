@@ -1,5 +1,6 @@
 #include "Conversion/TQOutputVerifier.h"
 
+#include "Engine/Probe/KSAVHandles.h"
 #include "Engine/Probe/KSMediaInfo.h"
 #include "Engine/Probe/KSProbeInput.h"
 #include "Shared/TQLog.h"
@@ -24,16 +25,6 @@ namespace
 constexpr qint64 kMsPerMegabyte = 1000;
 constexpr double kToleranceSeconds = 0.5;
 constexpr double kToleranceShare = 0.01;
-
-struct CodecDeleter {
-    void operator()(AVCodecContext *ctx) const { avcodec_free_context(&ctx); }
-};
-struct PacketDeleter {
-    void operator()(AVPacket *pkt) const { av_packet_free(&pkt); }
-};
-struct FrameDeleter {
-    void operator()(AVFrame *frame) const { av_frame_free(&frame); }
-};
 
 QString avText(int ret)
 {
@@ -80,7 +71,7 @@ TQOutputVerifier::Result TQOutputVerifier::decode(const QString &path)
     }
     const AVCodec *codec =
         stream >= 0 ? avcodec_find_decoder(format->streams[stream]->codecpar->codec_id) : nullptr;
-    std::unique_ptr<AVCodecContext, CodecDeleter> ctx(codec ? avcodec_alloc_context3(codec) : nullptr);
+    KSAVHandles::CodecContext ctx(codec ? avcodec_alloc_context3(codec) : nullptr);
     if (!ctx || avcodec_parameters_to_context(ctx.get(), format->streams[stream]->codecpar) < 0) {
         result.reason = QStringLiteral("no audio stream that can be decoded");
         return result;
@@ -90,8 +81,8 @@ TQOutputVerifier::Result TQOutputVerifier::decode(const QString &path)
         result.reason = avText(ret);
         return result;
     }
-    std::unique_ptr<AVPacket, PacketDeleter> pkt(av_packet_alloc());
-    std::unique_ptr<AVFrame, FrameDeleter> frame(av_frame_alloc());
+    KSAVHandles::Packet pkt(av_packet_alloc());
+    KSAVHandles::Frame frame(av_frame_alloc());
     qint64 samples = 0;
     int rate = ctx->sample_rate;
     auto drain = [&]() -> bool {

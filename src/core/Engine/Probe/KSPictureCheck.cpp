@@ -1,5 +1,6 @@
 #include "KSPictureCheck.h"
 
+#include "KSAVHandles.h"
 #include "KSMediaInfo.h"
 
 extern "C" {
@@ -28,16 +29,6 @@ AVCodecID codecOf(const QByteArray &d)
     return AV_CODEC_ID_NONE;
 }
 
-struct ContextFree {
-    void operator()(AVCodecContext *c) const { avcodec_free_context(&c); }
-};
-struct PacketFree {
-    void operator()(AVPacket *p) const { av_packet_free(&p); }
-};
-struct FrameFree {
-    void operator()(AVFrame *f) const { av_frame_free(&f); }
-};
-
 } // namespace
 
 bool KSPictureCheck::decodes(const QByteArray &data)
@@ -46,9 +37,9 @@ bool KSPictureCheck::decodes(const QByteArray &data)
     const AVCodec *codec = avcodec_find_decoder(codecOf(data));
     if (!codec || data.size() > INT_MAX - AV_INPUT_BUFFER_PADDING_SIZE)
         return false;
-    std::unique_ptr<AVCodecContext, ContextFree> ctx(avcodec_alloc_context3(codec));
-    std::unique_ptr<AVPacket, PacketFree> pkt(av_packet_alloc());
-    std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+    KSAVHandles::CodecContext ctx(avcodec_alloc_context3(codec));
+    KSAVHandles::Packet pkt(av_packet_alloc());
+    KSAVHandles::Frame frame(av_frame_alloc());
     if (!ctx || !pkt || !frame)
         return false;
     ctx->thread_count = 1;
