@@ -252,6 +252,37 @@ private slots:
         QCOMPARE(readAll(longSource), before);
         QCOMPARE(processesMentioning(out), 0);
     }
+
+    void logLinesFollowTonquilLog_data()
+    {
+        QTest::addColumn<QString>("value"); // "-" leaves TONQUIL_LOG unset
+        QTest::addColumn<bool>("logs");
+        QTest::newRow("unset") << QStringLiteral("-") << false;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("0") << QStringLiteral("0") << false;
+        QTest::newRow("1") << QStringLiteral("1") << true;
+        QTest::newRow("yes") << QStringLiteral("yes") << true;
+    }
+    void logLinesFollowTonquilLog()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, logs);
+        RunSetup setup{.timeoutMs = 60000};
+        if (value != QLatin1String("-"))
+            setup.env.insert(QStringLiteral("TONQUIL_LOG"), value);
+        const QString missing = dir.filePath(QStringLiteral("missing.flac"));
+        const CliRun run = runCli({QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("MP3"),
+                                   QStringLiteral("--output"), dir.filePath(QStringLiteral("out-log")), tone,
+                                   missing},
+                                  setup);
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 1);
+        const QString err = QString::fromUtf8(run.err);
+        QCOMPARE(err.contains(QStringLiteral("finish complete load media")), logs);
+        // The program's own messages are no log lines: the failure and the progress stay.
+        QVERIFY2(err.contains(missing), qPrintable(err));
+        QVERIFY2(err.contains(QStringLiteral("converted: ") + tone), qPrintable(err));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCliConvert)

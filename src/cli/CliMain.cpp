@@ -2,8 +2,9 @@
 #include "CliCommand.h"
 #include "CliOutput.h"
 
+#include "Shared/TQLog.h"
+
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QTimer>
 #include <cstdio>
 
@@ -43,8 +44,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tonquil-cli"));
     // stdout carries results only; diagnostics on request.
-    if (!qEnvironmentVariableIsSet("TONQUIL_LOG"))
-        QLoggingCategory::setFilterRules(QStringLiteral("tonquil.info=false"));
+    TQLogSwitch::applyEnvironment();
 
     QTimer::singleShot(0, &app, [] { QCoreApplication::exit(execute()); });
     return app.exec();

@@ -9,6 +9,7 @@
 #include "Services/KSConfigManager.h"
 #include "Shared/GlobalFun.h"
 #include "Shared/SettingsKeys.h"
+#include "Shared/TQEndSignals.h"
 #include "Shared/TQLog.h"
 #include "Shared/TQSettings.h"
 #include "Views/TQMainWindow.h"
@@ -120,6 +121,14 @@ void TQAppDelegate::clickQuit()
         core->window()->close();
     else
         QApplication::quit();
+}
+
+void TQAppDelegate::endForSignal(int signal)
+{
+    if (core)
+        core->stopWork();
+    // The controller, and with it the run's transcoders, end when main returns.
+    QApplication::exit(TQEndSignals::exitStatus(signal));
 }
 
 void TQAppDelegate::clickAbout()

@@ -42,6 +42,9 @@ public:
     void clickPreference();
     void clickQuit();
     void clickAbout();
+    /// Ends the program as Quit does, without asking: a run is cancelled and its partial
+    /// outputs go; the event loop ends with 128 + signal.
+    void endForSignal(int signal);
 
 private:
     void newWindow();

@@ -4,6 +4,8 @@
 #include "Controllers/TQMainAppController.h"
 #include "Platform/TQSingleInstance.h"
 #include "Shared/GlobalFun.h"
+#include "Shared/TQEndSignals.h"
+#include "Shared/TQLog.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -41,11 +43,14 @@ int main(int argc, char **argv)
                                     "use tonquil-cli to convert without a window\n"),
                      1);
 
+    TQLogSwitch::applyEnvironment();
     QApplication::setApplicationName(QStringLiteral("Tonquil"));
     QApplication::setApplicationVersion(GlobalFun::getAppVersion());
     QApplication::setDesktopFileName(QStringLiteral("tonquil"));
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(TQAppDelegate::applicationShouldTerminateAfterLastWindowClosed());
+    // From here on a signal waits in the watcher until the window can end its own way.
+    TQEndSignals endSignals;
 
     TQSingleInstance instance;
     switch (instance.start(line.paths)) {
@@ -61,6 +66,7 @@ int main(int argc, char **argv)
     TQAppDelegate delegate;
     delegate.awakeFromNib();
     TQInstanceIntake handedOver(*delegate.coreMainWndCtlr(), instance);
+    QObject::connect(&endSignals, &TQEndSignals::received, &delegate, &TQAppDelegate::endForSignal);
     QTimer::singleShot(0, &delegate, [&delegate, paths = line.paths] {
         delegate.applicationDidFinishLaunching();
         if (!paths.isEmpty())

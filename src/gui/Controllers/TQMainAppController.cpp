@@ -200,6 +200,14 @@ bool TQMainAppController::windowShouldClose()
     return true;
 }
 
+void TQMainAppController::stopWork()
+{
+    if (enumAppState() == TQAppStateConverting)
+        convert->clickCancelAll();
+    else if (enumAppState() == TQAppStateLoading)
+        fileIntake->cancelLoading();
+}
+
 // Pieces
 
 QToolBar *TQMainAppController::toolBar() const

@@ -96,6 +96,8 @@ public:
     }
     /// Asked before the window closes; false keeps it open.
     bool windowShouldClose();
+    /// Cancels a run or a loading without asking, as the program is about to end.
+    void stopWork();
 
     // List
     void clickDeleteFile() { list->clickDeleteFile(); }
