@@ -92,7 +92,7 @@ _tonquil_cli()
     formats) options="--json --help -h" ;;
     probe | tags) options="--json --help -h --" ;;
     convert)
-        options="--format --samplerate --bitrate --channels --library --jobs --output --organize
+        options="--format --samplerate --bitrate --channels --library --jobs --output --organize --beside-sources
             --keep-folders --name-template --any-characters --skip-existing --replaygain
             --copy-audio --verify --trash-sources --json --help -h --"
         if ((!ended)); then

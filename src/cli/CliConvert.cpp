@@ -114,14 +114,23 @@ int runConvert(const CliRequest &request, CliOutput &output)
             return usageError(QStringLiteral("--keep-folders cannot be combined with --name-template, "
                                              "which names the whole path below the output folder"));
     }
-    auto settings = TQSettings::open();
-    QString outputFolder = request.values.value(QStringLiteral("output"));
-    if (outputFolder.isEmpty())
-        outputFolder = settings->value(SettingsKeys::DefaultOutputPath).toString();
-    if (outputFolder.isEmpty())
-        outputFolder = TQFileLocalManager::getDefaultUpperOutputDir();
-    outputFolder = QDir::cleanPath(QFileInfo(outputFolder).absoluteFilePath());
-    settings.reset();
+    const bool besideSources = request.isSet(QStringLiteral("beside-sources"));
+    for (const char *option : {"output", "organize", "keep-folders"}) {
+        if (besideSources && request.isSet(QLatin1String(option)))
+            return usageError(QStringLiteral("--beside-sources cannot be combined with --%1, which places "
+                                             "outputs below an output folder")
+                                  .arg(QLatin1String(option)));
+    }
+    QString outputFolder;
+    if (!besideSources) {
+        auto settings = TQSettings::open();
+        outputFolder = request.values.value(QStringLiteral("output"));
+        if (outputFolder.isEmpty())
+            outputFolder = settings->value(SettingsKeys::DefaultOutputPath).toString();
+        if (outputFolder.isEmpty())
+            outputFolder = TQFileLocalManager::getDefaultUpperOutputDir();
+        outputFolder = QDir::cleanPath(QFileInfo(outputFolder).absoluteFilePath());
+    }
 
     TQRunOptions options;
     options.keepFolders = request.isSet(QStringLiteral("keep-folders"));
@@ -163,7 +172,8 @@ int runConvert(const CliRequest &request, CliOutput &output)
     QString summary = TQConversionScheduler::summaryText(0, {});
     if (!interrupted && entries && !entries->isEmpty()) {
         view.setTotal(int(entries->size()));
-        scheduler.doRealConverterTask({outputFolder, request.isSet(QStringLiteral("organize")), false, jobs, options});
+        scheduler.doRealConverterTask(
+            {outputFolder, request.isSet(QStringLiteral("organize")), false, jobs, options, besideSources});
         loop.exec();
         summary = view.summary();
     }
@@ -192,7 +202,8 @@ CliCommand cliConvertCommand()
         "--jobs defaults to the preference com.tq.MaxTastKey; unset or 0 is \"auto\", one\n"
         "per core. --output defaults to the last output folder of the program, else\n"
         "Tonquil in the XDG music folder (~/Music/Tonquil). --organize adds a subfolder\n"
-        "per format.\n"
+        "per format. --beside-sources writes each output into its source's folder\n"
+        "instead (never onto the source: the same name gets (1)).\n"
         "Existing files are never overwritten: a taken name gets (1), (2), ...; a name is\n"
         "shortened to fit 255 bytes.\n"
         "--keep-folders: a file found in a given folder keeps its path below that folder\n"
@@ -247,6 +258,7 @@ CliCommand cliConvertCommand()
          QStringLiteral("Conversions at once, or auto (one per core).")},
         {QStringLiteral("output"), QStringLiteral("DIR"), QStringLiteral("Output folder.")},
         {QStringLiteral("organize"), QString(), QStringLiteral("One subfolder per format.")},
+        {QStringLiteral("beside-sources"), QString(), QStringLiteral("Write each output beside its source.")},
         {QStringLiteral("keep-folders"), QString(), QStringLiteral("Keep the folder tree below each given folder.")},
         {QStringLiteral("skip-existing"), QString(), QStringLiteral("Skip sources whose output is up to date.")},
         {QStringLiteral("replaygain"), QString(), QStringLiteral("Write ReplayGain track and album tags.")},

@@ -92,9 +92,11 @@ private:
 
     /// Steps 1 to 7: the output path (reserved on disk) and the argument vector.
     Prepared prepareOutput(LSMedia &media, QStringList &args);
-    /// The output folder, with the source's folders below its root when they are kept.
+    /// The output folder, with the source's folders below its root when they are kept;
+    /// the source's own folder when the run names none.
     QString outputFolder(const LSMedia &media) const;
-    /// What to do about a file already at the output path this source maps to.
+    /// What to do about a file already at the output path this source maps to; the
+    /// source itself is never taken for its output.
     Existing existingOutput(const LSMedia &media, const QString &planned) const;
     /// Runs the transcoder and waits; a failed stream copy is run again as an encode.
     void transcode(LSMedia &media, const QStringList &args);

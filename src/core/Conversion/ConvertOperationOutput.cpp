@@ -12,9 +12,21 @@
 #include "Shared/TQLog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <limits>
+#include <sys/stat.h>
+
+namespace
+{
+bool isSameFile(const QString &a, const QString &b)
+{
+    struct stat sa = {}, sb = {};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0
+        && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+} // namespace
 
 void ConvertOperation::transcode(LSMedia &media, const QStringList &args)
 {
@@ -35,11 +47,10 @@ void ConvertOperation::transcode(LSMedia &media, const QStringList &args)
 
 QString ConvertOperation::outputFolder(const LSMedia &media) const
 {
-    QString folder = strOutFilePath();
-    if (folder.isEmpty())
-        folder = QFileInfo(media.filePath()).absolutePath();
     // Absolute, so that the output can never be read as an option of the transcoder.
-    folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    if (strOutFilePath().isEmpty())
+        return QDir::cleanPath(QFileInfo(media.filePath()).absolutePath());
+    const QString folder = QDir::cleanPath(QFileInfo(strOutFilePath()).absoluteFilePath());
     const QString root = m_musicToConvert->strSourceRoot;
     if (!runOptions.keepFolders || root.isEmpty() || !runOptions.nameTemplate.isEmpty())
         return folder;
@@ -77,6 +88,10 @@ ConvertOperation::Existing ConvertOperation::existingOutput(const LSMedia &media
     const QFileInfo output(planned);
     // An empty file may be another conversion's placeholder: the free-name rule applies.
     if (!output.isFile() || output.size() == 0 || !KSMediaInfo::holdsAudioPacket(planned))
+        return Existing::None;
+    // An output beside its source with the source's extension, also spelled otherwise on a
+    // disk that ignores case: replacing it would replace the source.
+    if (isSameFile(planned, media.filePath()))
         return Existing::None;
     const QFileInfo source(media.filePath());
     return output.lastModified() > source.lastModified() ? Existing::Skip : Existing::Replace;

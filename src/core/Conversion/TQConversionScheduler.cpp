@@ -86,8 +86,6 @@ void TQConversionScheduler::doRealConverterTask(const TQRunRequest &request)
 {
     if (isRunning())
         return;
-    const QString &folder = request.folder;
-    const bool organized = request.organized;
     const int width = request.width;
     runOptions = request.options;
     albumGainQueued = false;
@@ -110,9 +108,8 @@ void TQConversionScheduler::doRealConverterTask(const TQRunRequest &request)
         TQMusicList *entries = workspace.getDataForFormat(formatName);
         if (!setting || !entries)
             continue;
-        QString outputFolder = folder;
-        if (organized)
-            outputFolder += QStringLiteral("/%1").arg(setting->fmtName);
+        // Empty: each output goes beside its source.
+        const QString outputFolder = request.folderFor(*setting);
         for (const TQMusicInfoPtr &entry : std::as_const(*entries)) {
             entry->dConvertProgress = TQDisplayValue::Pending;
             entry->bSourceTrashed = false;
@@ -138,7 +135,8 @@ void TQConversionScheduler::doRealConverterTask(const TQRunRequest &request)
 
             auto operation = std::make_shared<ConvertOperation>(entry);
             TQLog("the path = %s", qUtf8Printable(outputFolder));
-            GlobalFun::MakeSureFolderExsist(outputFolder);
+            if (!outputFolder.isEmpty())
+                GlobalFun::MakeSureFolderExsist(outputFolder);
             operation->setStrOutFilePath(outputFolder);
             operation->setRunOptions(request.options);
             operation->setDelegate(this);

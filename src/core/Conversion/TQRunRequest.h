@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Conversion/TQRunOptions.h"
+#include "Model/TQFormatSetting.h"
 
 #include <QString>
 
@@ -14,4 +15,18 @@ struct TQRunRequest {
     /// Conversions at once; 0 or less takes the default.
     int width = 0;
     TQRunOptions options;
+    /// Every output beside its source, whatever the formats' settings say.
+    bool besideSources = false;
+
+    /// Where a format's outputs go: empty for beside each source (the run's flag or the
+    /// format's save-as-original), else the format's own folder, else the run's folder
+    /// (with the format's subfolder when organized).
+    QString folderFor(const TQFormatSetting &setting) const
+    {
+        if (besideSources || setting.isSaveAsOriginal)
+            return {};
+        if (setting.hasOwnOutputPath && !setting.outputPath.isEmpty())
+            return setting.outputPath;
+        return organized ? folder + QLatin1Char('/') + setting.fmtName : folder;
+    }
 };

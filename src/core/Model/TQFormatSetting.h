@@ -19,7 +19,10 @@ struct TQFormatSetting
     QString outputExtName;
     QString strImgFileName;
     QString outputPath;
+    /// outputPath was chosen for this format: its outputs go there, not to the run's folder.
+    bool hasOwnOutputPath = false;
     /// -1 cannot go to the library, 0 do not add, 1 add.
     qint32 enumAddToiTunes = 0;
+    /// The outputs go beside their sources.
     bool isSaveAsOriginal = false;
 };
