@@ -63,6 +63,14 @@ void TQRunPiece::clickStart()
     connect(chooser, &TQOutputFolderChooser::folderChosen, this, &TQRunPiece::doRealConverterTask);
     if (const TQMusicList *rows = space.getCurTableDatasource(); rows && !rows->isEmpty())
         chooser->setPreviewEntry(rows->first());
+    QList<TQFormatSetting> formats;
+    for (const QString &name : space.formatNames()) {
+        const TQMusicList *entries = space.getDataForFormat(name);
+        if (const TQFormatSetting *setting = space.getFormatSettingForFormatName(name); setting && entries
+            && !entries->isEmpty())
+            formats.append(*setting);
+    }
+    chooser->setFormats(formats);
     chooser->open();
 }
 

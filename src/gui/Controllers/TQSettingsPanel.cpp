@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -104,14 +105,22 @@ TQSettingsPanel::TQSettingsPanel(TQWorkspace &workspace, QWidget *parent)
     row->addWidget(_btnClear);
     row->addStretch(1);
 
-    _btnSavePath = makeToolButton(this, QStringLiteral("reveal"), tr("Format output folder…"));
+    _btnSavePath = makeToolButton(this, QStringLiteral("reveal"), tr("Format folder"));
+    _btnSavePath->setObjectName(QStringLiteral("_btnSavePath"));
     _btnSavePath->setText(tr("&Format Folder…"));
     _btnSavePath->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // A menu, so that a chosen folder can be given up again; Space opens it.
+    auto *folderMenu = new QMenu(_btnSavePath);
+    folderMenu->setObjectName(QStringLiteral("_menuSavePath"));
+    folderMenu->addAction(tr("&Choose Folder…"), this, &TQSettingsPanel::clickSavePath);
+    _actRunFolder = folderMenu->addAction(tr("&Use the Folder Chosen at Start"), this,
+                                          &TQSettingsPanel::clickUseRunFolder);
+    _btnSavePath->setMenu(folderMenu);
+    _btnSavePath->setPopupMode(QToolButton::InstantPopup);
     _btnReveal = makeToolButton(this, QStringLiteral("reveal"), tr("Show the output folder"));
     _btnReveal->setText(tr("&Show Output"));
     _btnReveal->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     _btnHelp = makeToolButton(this, QStringLiteral("help"), tr("Help"));
-    connect(_btnSavePath, &QToolButton::clicked, this, &TQSettingsPanel::clickSavePath);
     connect(_btnReveal, &QToolButton::clicked, this, &TQSettingsPanel::clickRevealInFinder);
     connect(_btnHelp, &QToolButton::clicked, this, &TQSettingsPanel::clickHelp);
     row->addWidget(_btnSavePath);
@@ -139,7 +148,15 @@ void TQSettingsPanel::reflushDownPartSettingPanel(const TQFormatSetting &setting
     _btnAddToiTunes->setVisible(setting.enumAddToiTunes != -1);
     _btnAddToiTunes->setChecked(setting.enumAddToiTunes == 1);
     _btnSaveAsOriginal->setChecked(setting.isSaveAsOriginal);
-    _btnSavePath->setToolTip(setting.outputPath.isEmpty() ? tr("Format output folder…") : setting.outputPath);
+    const bool own = setting.hasOwnOutputPath && !setting.outputPath.isEmpty();
+    _actRunFolder->setEnabled(own);
+    if (setting.isSaveAsOriginal)
+        _btnSavePath->setToolTip(tr("Save as original is on: this format's outputs go beside their sources"));
+    else if (own)
+        _btnSavePath->setToolTip(tr("This format's outputs go to %1").arg(setting.outputPath));
+    else
+        _btnSavePath->setToolTip(tr("This format's outputs go to the folder chosen at Start; choose one of "
+                                    "its own"));
 }
 
 void TQSettingsPanel::settingChosen(QComboBox *popup, QString TQFormatSetting::*field)
@@ -200,11 +217,17 @@ void TQSettingsPanel::clickSavePath()
     connect(chooser, &QFileDialog::fileSelected, this, [this, format](const QString &folder) {
         if (TQFormatSetting *chosen = space.getFormatSettingForFormatName(format)) {
             chosen->outputPath = folder;
+            chosen->hasOwnOutputPath = true;
             if (format == space.getSelectedMusicFormat())
                 reflushDownPartSettingPanel(*chosen);
         }
     });
     chooser->open();
+}
+
+void TQSettingsPanel::clickUseRunFolder()
+{
+    changeSelected([](TQFormatSetting &setting) { setting.hasOwnOutputPath = false; });
 }
 
 void TQSettingsPanel::clickRevealInFinder()

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -31,7 +32,9 @@ public:
 
     void clickAddToiTunes(bool on);
     void clickSaveAsOriginal(bool on);
+    /// Chooses the format's own output folder; clickUseRunFolder gives it up again.
     void clickSavePath();
+    void clickUseRunFolder();
     void clickRevealInFinder();
     void clickHelp();
     /// The web address that help opens; empty disables the help control.
@@ -58,6 +61,7 @@ private:
     QPushButton *_btnDelete = nullptr;
     QPushButton *_btnClear = nullptr;
     QToolButton *_btnSavePath = nullptr;
+    QAction *_actRunFolder = nullptr;
     QToolButton *_btnReveal = nullptr;
     QToolButton *_btnHelp = nullptr;
     bool panelEnabled = true;

@@ -8,6 +8,7 @@
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQLog.h"
 #include "Shared/TQSettings.h"
+#include "Windows/TQOutputDestinations.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -134,6 +135,9 @@ TQOutputFolderChooser::TQOutputFolderChooser(QWidget *parent) : QDialog(parent)
     layout->addWidget(_btnSkipExisting);
     layout->addWidget(_btnTrashSources);
     layout->addLayout(naming);
+    _viewDestinations = new TQOutputDestinations;
+    _viewDestinations->hide();
+    layout->addWidget(_viewDestinations);
     layout->addWidget(_boxButtons);
 
     const QString startFolder = TQConversionScheduler::chooserStartFolder();
@@ -147,6 +151,9 @@ TQOutputFolderChooser::TQOutputFolderChooser(QWidget *parent) : QDialog(parent)
     _fdNameTemplate->setText(TQConversionScheduler::chooserNameTemplateDefault());
     connect(_fdNameTemplate, &QLineEdit::textChanged, this, &TQOutputFolderChooser::updateNaming);
     connect(_btnOrgized, &QCheckBox::toggled, this, &TQOutputFolderChooser::updateNaming);
+    connect(_btnOrgized, &QCheckBox::toggled, this, &TQOutputFolderChooser::updateDestinations);
+    connect(_dlgFolder, &QFileDialog::currentChanged, this, &TQOutputFolderChooser::updateDestinations);
+    connect(_dlgFolder, &QFileDialog::directoryEntered, this, &TQOutputFolderChooser::updateDestinations);
     updateNaming();
 }
 
@@ -231,6 +238,18 @@ QString TQOutputFolderChooser::previewName() const
 void TQOutputFolderChooser::chooseFolder(const QString &folder)
 {
     _dlgFolder->setDirectory(folder);
+    updateDestinations();
+}
+
+void TQOutputFolderChooser::setFormats(const QList<TQFormatSetting> &formats)
+{
+    _viewDestinations->setFormats(formats);
+    updateDestinations();
+}
+
+void TQOutputFolderChooser::updateDestinations()
+{
+    _viewDestinations->showFor(selectedFolder(), organized());
 }
 
 void TQOutputFolderChooser::accept()

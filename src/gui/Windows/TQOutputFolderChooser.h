@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/TQFormatSetting.h"
 #include "Model/TQMusicInfo.h"
 
 #include <QDialog>
@@ -9,6 +10,7 @@ class QLineEdit;
 class QDialogButtonBox;
 class QFileDialog;
 class QLabel;
+class TQOutputDestinations;
 
 /// The output folder sheet of Start: a folder view with the run options below it.
 /// It opens on the last chosen folder and options; OK with an existing folder stores
@@ -31,6 +33,8 @@ public:
     bool trashSources() const;
     /// The row whose output name the preview shows (the first row of the list).
     void setPreviewEntry(const TQMusicInfoPtr &entry);
+    /// The run's formats (those with entries, in tab order), whose destinations the sheet lists.
+    void setFormats(const QList<TQFormatSetting> &formats);
     /// Points the view at folder, as if the user had navigated there.
     void chooseFolder(const QString &folder);
 
@@ -48,6 +52,7 @@ private:
     /// The preview and the hint under the template field; OK only with a usable template.
     void updateNaming();
     QString previewName() const;
+    void updateDestinations();
 
     QLabel *_tfMessage = nullptr;
     QFileDialog *_dlgFolder = nullptr;
@@ -60,5 +65,6 @@ private:
     QLabel *_lblNamePreview = nullptr;
     QLabel *_lblNameError = nullptr;
     QDialogButtonBox *_boxButtons = nullptr;
+    TQOutputDestinations *_viewDestinations = nullptr;
     TQMusicInfoPtr previewEntry;
 };
