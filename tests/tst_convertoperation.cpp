@@ -230,6 +230,8 @@ void TestConvertOperation::argumentVector()
                                bitrateText,
                                QStringLiteral("-ac"),
                                channelText,
+                               QStringLiteral("-loglevel"),
+                               QStringLiteral("level+info"),
                                QStringLiteral("-y"),
                                QStringLiteral("/out/a b.m4a")};
     QCOMPARE(args, expected);
@@ -262,6 +264,8 @@ void TestConvertOperation::mainHandsTheVectorToTheTranscoder()
                                QStringLiteral("192.00k"),
                                QStringLiteral("-ac"),
                                QStringLiteral("1"),
+                               QStringLiteral("-loglevel"),
+                               QStringLiteral("level+info"),
                                QStringLiteral("-y"),
                                out};
     QCOMPARE(args, expected);

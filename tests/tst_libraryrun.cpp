@@ -2,6 +2,7 @@
 // the trash, with the real ffmpeg behind a small wrapper that can slow, fail or cut an output.
 #include "Conversion/ConvertOperation.h"
 #include "Conversion/TQConversionScheduler.h"
+#include "Conversion/TQLengthRule.h"
 #include "Conversion/TQOutputVerifier.h"
 #include "Engine/Probe/KSMediaInfo.h"
 #include "Import/TQFileIntake.h"
@@ -49,6 +50,20 @@ void setEnv(const char *name, const QString &value)
     else
         qputenv(name, QFile::encodeName(value));
 }
+
+/// Garbles 300 bytes in the middle of a file: the decoder reports it, and a frame or two are lost.
+void damageMiddle(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(file.size() / 2));
+    QByteArray noise(300, '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 251);
+    QCOMPARE(file.write(noise), noise.size());
+}
+
+const QRegularExpression kShorter(QStringLiteral("^The output is \\d+\\.\\d\\d s shorter than the source: "));
 
 void makeOlder(const QString &path, int seconds)
 {
@@ -105,6 +120,10 @@ private slots:
                        "[ -n \"$TQ_SLEEP\" ] && sleep \"$TQ_SLEEP\"\n"
                        "case \"$last\" in *\"${TQ_SLOW:-none}\") sleep 1;; esac\n"
                        "[ -n \"$TQ_FAIL\" ] && exit 1\n"
+                       "case \"$last\" in *\"${TQ_FAILON:-none}\") exit 1;; esac\n"
+                       // Only the first TQ_FIRST seconds: -t before the output, the last argument.
+                       "if [ -n \"$TQ_FIRST\" ]; then n=0; for arg; do shift; n=$((n + 1)); "
+                       "[ $n -eq $# ] && set -- \"$@\" -t \"$TQ_FIRST\"; set -- \"$@\" \"$arg\"; done; fi\n"
                        "\"$TQ_REAL\" \"$@\"; status=$?\n"
                        "[ -n \"$TQ_LOG\" ] && echo end >> \"$TQ_LOG\"\n"
                        "if [ -n \"$TQ_CUT\" ]; then size=$(stat -c %s \"$last\"); "
@@ -115,7 +134,7 @@ private slots:
 
     void cleanup()
     {
-        for (const char *name : {"TQ_LOG", "TQ_SLEEP", "TQ_SLOW", "TQ_FAIL", "TQ_CUT"})
+        for (const char *name : {"TQ_LOG", "TQ_SLEEP", "TQ_SLOW", "TQ_FAIL", "TQ_CUT", "TQ_FIRST", "TQ_FAILON"})
             qunsetenv(name);
         Fixtures::storeSetting(SettingsKeys::MaxTask, QVariant());
     }
@@ -178,26 +197,31 @@ private slots:
                      QStringList{QStringLiteral("-ac"), QStringLiteral("2"), QStringLiteral("-c:a")} + codec)
                      .isEmpty());
         double seconds = 0;
-        QVERIFY(TQOutputVerifier::verify(path, 3.0, &seconds));
+        const double allowance = TQLengthRule::encoderSlack(codec.first(), 44100, 2);
+        QVERIFY(TQOutputVerifier::verify(path, 3.0, allowance, &seconds));
         QVERIFY2(std::abs(seconds - 3.0) < 0.1, qPrintable(QString::number(seconds)));
         QFile file(path);
         QVERIFY(file.resize(file.size() * 2 / 5));
-        QVERIFY(!TQOutputVerifier::verify(path, 3.0, &seconds));
+        QVERIFY(!TQOutputVerifier::verify(path, 3.0, allowance, &seconds));
     }
 
     void verificationCatchesCutOutput_data()
     {
         QTest::addColumn<bool>("cut");
         QTest::addColumn<bool>("replacing");
-        QTest::newRow("whole output") << false << false;
-        QTest::newRow("cut short") << true << false;
-        QTest::newRow("cut short, replacing an older output") << true << true;
+        QTest::addColumn<bool>("firstSeconds");
+        QTest::newRow("whole output") << false << false << false;
+        QTest::newRow("cut short") << true << false << false;
+        QTest::newRow("cut short, replacing an older output") << true << true << false;
+        // Whole as a file, and what the transcoder reports writing: only the source's length tells.
+        QTest::newRow("the first 5 s of 20 s") << false << false << true;
     }
     void verificationCatchesCutOutput()
     {
         QFETCH(bool, cut);
         QFETCH(bool, replacing);
-        const QString source = fresh(QStringLiteral("v.flac"), 2.0);
+        QFETCH(bool, firstSeconds);
+        const QString source = fresh(QStringLiteral("v.flac"), firstSeconds ? 20.0 : 2.0);
         const QString out = dir.filePath(QStringLiteral("out-verify-%1").arg(serial));
         const QString output = out + QStringLiteral("/v.mp3");
         QByteArray oldOutput;
@@ -209,6 +233,7 @@ private slots:
             oldOutput = ConversionFixtures::sha1(output);
         }
         setEnv("TQ_CUT", cut ? QStringLiteral("1") : QString());
+        setEnv("TQ_FIRST", firstSeconds ? QStringLiteral("5") : QString());
         TQWorkspace workspace;
         workspace.addFormatContainer(QStringLiteral("MP3"));
         load(workspace, QStringLiteral("MP3"), {source});
@@ -218,15 +243,26 @@ private slots:
         options.skipExisting = replacing;
         run(scheduler, out, options, 2);
         const TQMusicInfoPtr entry = workspace.getDataForFormat(QStringLiteral("MP3"))->first();
-        if (!cut) {
+        if (!cut && !firstSeconds) {
             QCOMPARE(entry->mediaInfo->eumCvtState(), TQConvertState::Converted);
             QVERIFY(entry->strKeptReason.isEmpty());
             QVERIFY(KSMediaInfo::holdsAudioPacket(output));
             return;
         }
         QCOMPARE(entry->mediaInfo->eumCvtState(), TQConvertState::Failed);
-        QCOMPARE(entry->mediaInfo->strFailReason(),
-                 QStringLiteral("The output did not decode completely: ") + output);
+        if (firstSeconds) {
+            const QString reason = entry->mediaInfo->strFailReason();
+            QVERIFY2(QRegularExpression(QStringLiteral("^The output is 1[45]\\.\\d\\d s shorter than the source: "))
+                             .match(reason)
+                             .hasMatch() &&
+                         reason.endsWith(output),
+                     qPrintable(reason));
+            QCOMPARE(ConversionFixtures::folderEntries(out), QStringList{});
+            return;
+        }
+        // A cut file still decodes to its end: its length says what is missing.
+        QVERIFY2(kShorter.match(entry->mediaInfo->strFailReason()).hasMatch(),
+                 qPrintable(entry->mediaInfo->strFailReason()));
         // Nothing of the cut output is left; an older output it was to replace stays as it was.
         QCOMPARE(ConversionFixtures::folderEntries(out),
                  replacing ? QStringList{QStringLiteral("v.mp3")} : QStringList{});
@@ -272,12 +308,14 @@ private slots:
         QTest::newRow("failed") << "failed" << TQConvertState::Failed << QString();
         QTest::newRow("cancelled") << "cancelled" << TQConvertState::Canceled << QString();
         QTest::newRow("skipped") << "skipped" << TQConvertState::Skipped << QString();
-        QTest::newRow("output cut short")
-            << "cut" << TQConvertState::Failed << QStringLiteral("The output did not decode completely: ");
-        QTest::newRow("source cut short")
-            << "truncated" << TQConvertState::Converted << QStringLiteral("kept: the output is ");
+        QTest::newRow("output cut short") << "cut" << TQConvertState::Failed << QStringLiteral("The output is ");
+        // The output holds what the source holds, which is less than the source states.
+        QTest::newRow("source cut short") << "truncated" << TQConvertState::Failed << QStringLiteral("The output is ");
+        QTest::newRow("damaged middle")
+            << "damaged" << TQConvertState::Converted
+            << QStringLiteral("kept: the transcoder reported an error reading it: ");
         QTest::newRow("trash refuses")
-            << "refused" << TQConvertState::Converted << QStringLiteral("kept: the trash refused the source");
+            << "refused" << TQConvertState::Converted << QStringLiteral("kept: Unable to create trash directory ");
     }
     void sourceStays()
     {
@@ -285,7 +323,7 @@ private slots:
         QFETCH(TQConvertState, state);
         QFETCH(QString, note);
         // An MP3 cut in half still says 4 s in its Xing header.
-        const bool truncated = kind == QLatin1String("truncated");
+        const bool truncated = kind == QLatin1String("truncated") || kind == QLatin1String("damaged");
         const QString source =
             fresh(truncated ? QStringLiteral("k.mp3") : QStringLiteral("k.wav"), truncated ? 4.0 : 1.0);
         const QString out = dir.filePath(QStringLiteral("out-keep-%1").arg(serial));
@@ -301,6 +339,8 @@ private slots:
             QFile file(source);
             QVERIFY(file.resize(file.size() / 2));
         }
+        if (kind == QLatin1String("damaged"))
+            damageMiddle(source);
         if (kind == QLatin1String("skipped")) {
             options.skipExisting = true;
             QDir().mkpath(out);
@@ -342,9 +382,8 @@ private slots:
     void cliLinesSayTrashedAndKept()
     {
         const QString good = fresh(QStringLiteral("good.flac"));
-        const QString cut = fresh(QStringLiteral("cut.mp3"), 4.0);
-        QFile file(cut);
-        QVERIFY(file.resize(file.size() / 2));
+        const QString cut = fresh(QStringLiteral("damaged.mp3"), 4.0);
+        damageMiddle(cut);
         const QString out = dir.filePath(QStringLiteral("out-cli"));
         const CliRun run =
             runCli({QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("MP3"),
@@ -363,7 +402,7 @@ private slots:
         QVERIFY(bySource.value(cut)
                     .value(QLatin1String("kept"))
                     .toString()
-                    .startsWith(QStringLiteral("the output is ")));
+                    .startsWith(QStringLiteral("the transcoder reported an error reading it: ")));
         QVERIFY(!QFileInfo::exists(good));
         QVERIFY(QFileInfo::exists(cut));
         QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("cli-data/Trash/files/good.flac"))));
