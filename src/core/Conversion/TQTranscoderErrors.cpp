@@ -48,6 +48,8 @@ void TQTranscoderErrors::clear()
 
 void TQTranscoderErrors::readLine(QStringView line)
 {
+    if (!found.isEmpty())
+        return;
     const QRegularExpressionMatch match = messagePattern().match(line.toString());
     if (!match.hasMatch())
         return;
