@@ -1,5 +1,6 @@
 #include "Conversion/ConvertOperation.h"
 #include "Conversion/OperationQueue.h"
+#include "Conversion/TQTranscoderErrors.h"
 #include "ConversionFixtures.h"
 #include "Engine/Tags/VLMAudioFile.h"
 #include "Fixtures.h"
@@ -69,6 +70,8 @@ private slots:
 
     void argumentVector_data();
     void argumentVector();
+    void transcoderErrorsAcrossChunks_data();
+    void transcoderErrorsAcrossChunks();
     void losslessEncoderKeepsChannelChoice_data();
     void losslessEncoderKeepsChannelChoice();
     void mainHandsTheVectorToTheTranscoder();
@@ -202,6 +205,34 @@ void TestConvertOperation::losslessEncoderKeepsChannelChoice()
     QCOMPARE(args.at(11), channelText);
 }
 
+void TestConvertOperation::transcoderErrorsAcrossChunks_data()
+{
+    QTest::addColumn<QStringList>("chunks");
+    QTest::addColumn<QString>("first");
+    const QString stats = QStringLiteral("[info] size=       1kB time=00:00:01.00 bitrate= 128.0kbits/s speed=40x    \r");
+    QTest::newRow("clean run") << QStringList{QStringLiteral("[info] Stream mapping:\n"), stats,
+                                              QStringLiteral("[libmp3lame @ 0x55d] [warning] Queue input is backward in time\n")}
+                               << QString();
+    QTest::newRow("decoder error cut between chunks")
+        << QStringList{stats + QStringLiteral("[mp3float @ 0x5"), QStringLiteral("5c] [err"),
+                       QStringLiteral("or] Header missing\n[error] Error while decoding stream #0:0\n")}
+        << QStringLiteral("Header missing");
+    QTest::newRow("concealed frame") << QStringList{QStringLiteral("[warning] in.flac: corrupt decoded frame in stream 0\n")}
+                                     << QStringLiteral("in.flac: corrupt decoded frame in stream 0");
+    QTest::newRow("level text inside a file name")
+        << QStringList{QStringLiteral("[info] Input #0, flac, from '/music/[error] x.flac':\n")} << QString();
+}
+
+void TestConvertOperation::transcoderErrorsAcrossChunks()
+{
+    QFETCH(QStringList, chunks);
+    QFETCH(QString, first);
+    TQTranscoderErrors errors;
+    for (const QString &chunk : chunks)
+        errors.feed(chunk);
+    QCOMPARE(errors.first(), first);
+}
+
 void TestConvertOperation::argumentVector()
 {
     QFETCH(double, bitrate);
@@ -230,6 +261,8 @@ void TestConvertOperation::argumentVector()
                                bitrateText,
                                QStringLiteral("-ac"),
                                channelText,
+                               QStringLiteral("-loglevel"),
+                               QStringLiteral("level+info"),
                                QStringLiteral("-y"),
                                QStringLiteral("/out/a b.m4a")};
     QCOMPARE(args, expected);
@@ -262,6 +295,8 @@ void TestConvertOperation::mainHandsTheVectorToTheTranscoder()
                                QStringLiteral("192.00k"),
                                QStringLiteral("-ac"),
                                QStringLiteral("1"),
+                               QStringLiteral("-loglevel"),
+                               QStringLiteral("level+info"),
                                QStringLiteral("-y"),
                                out};
     QCOMPARE(args, expected);

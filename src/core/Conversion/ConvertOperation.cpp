@@ -102,7 +102,8 @@ QStringList ConvertOperation::transcoderArguments(const QString &transcoder, con
     const QString output = transcoderPathArgument(outputPath);
     if (path.copyAudio) {
         QStringList args{transcoder,          QStringLiteral("-i"), input,                QStringLiteral("-vn"),
-                         QStringLiteral("-c:a"), QStringLiteral("copy"), QStringLiteral("-y"), output};
+                         QStringLiteral("-c:a"), QStringLiteral("copy")};
+        args << TQTranscoderErrors::logOptions() << QStringLiteral("-y") << output;
         args = withInputRange(args, media);
         // A copied stream is not decoded: a second output of the same run decodes it for the filter.
         if (path.replayGain)
@@ -124,7 +125,7 @@ QStringList ConvertOperation::transcoderArguments(const QString &transcoder, con
                      QString::asprintf("%d", outputChannels(media))};
     if (path.replayGain)
         args << QStringLiteral("-af") << replayGain;
-    args << QStringLiteral("-y") << output;
+    args << TQTranscoderErrors::logOptions() << QStringLiteral("-y") << output;
     return withInputRange(args, media);
 }
 
@@ -201,6 +202,7 @@ void ConvertOperation::runTranscoder(const QStringList &args)
     if (wraperTask)
         wraperTask.reset();
     iExitCode = 0;
+    transcoderErrors.clear();
     wraperTask = std::make_unique<TaskWrapper>(this, args);
     wraperTask->startProcess();
     m_musicToConvert->mediaInfo->setEumCvtState(TQConvertState::Converting);

@@ -2,6 +2,7 @@
 
 #include "Conversion/QueueOperation.h"
 #include "Conversion/TQRunOptions.h"
+#include "Conversion/TQTranscoderErrors.h"
 #include "Conversion/TaskWrapperController.h"
 #include "Model/TQMusicInfo.h"
 #include "Shared/Locked.h"
@@ -52,6 +53,10 @@ public:
     void setRunOptions(const TQRunOptions &options) { runOptions = options; }
     /// The verified output's decoded length; NaN unless it was verified.
     double outputSeconds() const { return verifiedSeconds; }
+    /// Why the converted source is not proven whole, so that it stays out of the trash: an
+    /// error the transcoder reported while reading it, or a length only estimated. Empty
+    /// when neither.
+    QString sourceDoubt() const;
 
     /// How the audio reaches the output.
     struct AudioPath {
@@ -142,5 +147,7 @@ private:
     bool copying = false;  ///< the current run of the transcoder copies the audio stream
     QString replaceTarget; ///< the old output that the finished one replaces; claimed
     QString outputTail;    ///< the end of the transcoder's text, for ReplayGain and the written length
+    TQTranscoderErrors transcoderErrors;
+    QString lengthDoubt; ///< set by the verification when the source's length is a guess
     double verifiedSeconds = std::numeric_limits<double>::quiet_NaN();
 };

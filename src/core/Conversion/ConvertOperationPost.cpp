@@ -3,6 +3,7 @@
 #include "Conversion/ConvertOperationDelegate.h"
 #include "Conversion/OutputNameReserver.h"
 #include "Conversion/ScriptBridgeHelper.h"
+#include "Conversion/TQLengthRule.h"
 #include "Conversion/TQOutputVerifier.h"
 #include "Conversion/TQReplayGain.h"
 #include "Engine/Probe/KSMediaInfo.h"
@@ -84,17 +85,40 @@ void ConvertOperation::afterTranscoder(LSMedia &media)
 bool ConvertOperation::verifyOutput(LSMedia &media)
 {
     const QString path = strOutFilePath();
+    // Held to the source's own length, not to what the transcoder says it wrote; only a
+    // length guessed from the bit rate leaves the transcoder's word, and the source's doubt.
+    const TQLengthRule::Source source = TQLengthRule::source(media);
+    const std::optional<double> expected =
+        source.estimated ? TQOutputVerifier::reportedLength(outputTail) : std::optional<double>(source.seconds);
+    const double allowance =
+        source.slack + TQLengthRule::encoderSlack(media.vOACodecName(), int(media.dAOSamplerate()),
+                                                  outputChannels(media));
     double seconds = 0;
-    if (TQOutputVerifier::verify(path, TQOutputVerifier::reportedLength(outputTail), &seconds)) {
+    QString lengthFault;
+    lengthDoubt = source.estimated ? QStringLiteral("the source states no length, only its bit rate") : QString();
+    if (TQOutputVerifier::verify(path, expected, allowance, &seconds, &lengthFault)) {
         verifiedSeconds = seconds;
         return true;
     }
-    // What did not decode is no output; an older output it was to replace stays.
-    media.setStrFailReason(TQOutputVerifier::failureText(replaceTarget.isEmpty() ? path : replaceTarget));
+    // What did not decode, or not to the source's length, is no output; an older output it
+    // was to replace stays.
+    const QString shown = replaceTarget.isEmpty() ? path : replaceTarget;
+    if (lengthFault.isEmpty())
+        media.setStrFailReason(TQOutputVerifier::failureText(shown));
+    else
+        media.setStrFailReason(lengthFault.left(1).toUpper() + lengthFault.mid(1) + QStringLiteral(": ") + shown);
     setState(isCancelled() ? TQConvertState::Canceled : TQConvertState::Failed);
     std::lock_guard guard(lock);
     removeOwnedFilesLocked();
     return false;
+}
+
+QString ConvertOperation::sourceDoubt() const
+{
+    const QString error = transcoderErrors.first();
+    if (!error.isEmpty())
+        return QStringLiteral("the transcoder reported an error reading it: ") + error;
+    return lengthDoubt;
 }
 
 void ConvertOperation::handleMetadataSave()

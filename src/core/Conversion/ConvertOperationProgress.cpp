@@ -45,6 +45,7 @@ void ConvertOperation::appendOutput(const QString &output)
     }
     if (output.isEmpty() || !media)
         return;
+    transcoderErrors.feed(output);
     if (runOptions.replayGain || runOptions.verifies()) {
         // The filter and the written length are reported at the very end; the tail is all that is needed.
         outputTail += output;

@@ -2,7 +2,6 @@
 
 #include "Conversion/ConvertOperation.h"
 #include "Conversion/OperationQueue.h"
-#include "Conversion/TQSourceTrash.h"
 #include "Model/ITQWorkspaceView.h"
 #include "Model/LSMedia.h"
 #include "Model/TQWorkspace.h"
@@ -98,7 +97,6 @@ void TQConversionScheduler::doRealConverterTask(const TQRunRequest &request)
     _queueConvertTask->setMaxConcurrentOperationCount(width > 0 ? width : automaticJobs());
     openWhenDone = request.openWhenDone;
     reportedEntries.clear();
-    sourceUses.clear();
 
     startConvertOperation();
 
@@ -114,8 +112,6 @@ void TQConversionScheduler::doRealConverterTask(const TQRunRequest &request)
             entry->dConvertProgress = TQDisplayValue::Pending;
             entry->bSourceTrashed = false;
             entry->strKeptReason.clear();
-            if (runOptions.trashSources)
-                ++sourceUses[entry->strFilePath];
             const std::shared_ptr<LSMedia> media = entry->mediaInfo;
             if (!media)
                 continue;
@@ -143,6 +139,7 @@ void TQConversionScheduler::doRealConverterTask(const TQRunRequest &request)
             _queueConvertTask->addOperation(operation);
         }
     }
+    groupSourcesForTrash();
 
     delete _timerToRefresh;
     _timerToRefresh = new QTimer(this);
@@ -345,8 +342,8 @@ void TQConversionScheduler::didConvertOperationFinish(ConvertOperation *operatio
         finishedOutputs.append({entry, operation->strOutFilePath()});
     }
     QString note;
-    if (state == TQConvertState::Converted && runOptions.trashSources && entry->mediaInfo)
-        note = TQSourceTrash::keepReason(entry->mediaInfo->duration(), operation->outputSeconds());
+    if (state == TQConvertState::Converted && runOptions.trashSources)
+        note = operation->sourceDoubt();
     postUpdateVisibleCells();
     postEntryDidFinish(entry, hasOutput ? operation->strOutFilePath() : QString(), note);
     QMetaObject::invokeMethod(
@@ -383,33 +380,6 @@ void TQConversionScheduler::postEntryDidFinish(const TQMusicInfoPtr &entry, cons
                 view->conversionEntryDidFinish(entry, outputPath);
         },
         Qt::QueuedConnection);
-}
-
-void TQConversionScheduler::trashSourceIfDone(const TQMusicInfoPtr &entry)
-{
-    TQMusicList sameSource{entry};
-    for (const TQMusicList &entries : std::as_const(workspace._dicfmtFiles)) {
-        if (sourceUses.value(entry->strFilePath) <= 1)
-            break; // the only entry of its source in this run
-        for (const TQMusicInfoPtr &other : entries) {
-            if (other != entry && other->strFilePath == entry->strFilePath)
-                sameSource.append(other);
-        }
-    }
-    for (const TQMusicInfoPtr &other : std::as_const(sameSource)) {
-        // Another container still converts it: the last of them decides.
-        if (!reportedEntries.contains(other.get()))
-            return;
-    }
-    for (const TQMusicInfoPtr &other : std::as_const(sameSource)) {
-        if (!other->mediaInfo || other->mediaInfo->eumCvtState() != TQConvertState::Converted || !other->strKeptReason.isEmpty() ||
-            other->bSourceTrashed)
-            return;
-    }
-    if (TQSourceTrash::moveToTrash(entry->strFilePath))
-        entry->bSourceTrashed = true;
-    else
-        entry->strKeptReason = TQSourceTrash::refusedReason();
 }
 
 bool TQConversionScheduler::queueAlbumGain()

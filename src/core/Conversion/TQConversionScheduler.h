@@ -92,9 +92,15 @@ private:
     /// Tells the view once per entry and run that it ended (main thread).
     void postEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath,
                             const QString &note = QString());
-    /// Moves the entry's source to the trash once every entry of that source in any
-    /// container has ended converted and verified, with nothing that keeps it (main thread).
+    /// Moves the entry's source to the trash once every entry of its trash group has ended
+    /// converted and verified, with nothing that keeps it (main thread).
     void trashSourceIfDone(const TQMusicInfoPtr &entry);
+    /// The files that go to the trash together: one source in several containers; an
+    /// image, its sheet and the sheet's other images. From the run's entries.
+    void groupSourcesForTrash();
+    /// Why the image of a sheet stays although the group's entries succeeded: a track of
+    /// the sheet not in the run. Empty when every track was converted.
+    static QString missingTrack(const QString &sheet, const TQMusicList &group);
     /// Queues the album gain of the run's converted outputs; false when there is none to write.
     bool queueAlbumGain();
 
@@ -106,8 +112,9 @@ private:
     bool openWhenDone = false;
     /// Entries already reported ended in this run: a cancel can race with an operation's start.
     QSet<const TQMusicInfo *> reportedEntries;
-    /// How many entries of this run convert each source, when sources go to the trash.
-    QHash<QString, int> sourceUses;
+    /// Each source's (and sheet's) trash group, and the group's entries in this run.
+    QHash<QString, QString> trashGroupOf;
+    QHash<QString, TQMusicList> trashGroups;
     TQRunOptions runOptions;
     /// Converted or skipped entries with their outputs, for the album gain (under lock).
     QList<QPair<TQMusicInfoPtr, QString>> finishedOutputs;

@@ -1,5 +1,6 @@
 #include "Conversion/TQOutputVerifier.h"
 
+#include "Conversion/TQLengthRule.h"
 #include "Engine/Probe/KSAVHandles.h"
 #include "Engine/Probe/KSMediaInfo.h"
 #include "Engine/Probe/KSProbeInput.h"
@@ -23,8 +24,6 @@ namespace
 /// Decoding reads the whole file once, with room for the demuxer's seeks back to the
 /// start; the deadline grows with the file, as slow as a busy machine decodes.
 constexpr qint64 kMsPerMegabyte = 1000;
-constexpr double kToleranceSeconds = 0.5;
-constexpr double kToleranceShare = 0.01;
 
 QString avText(int ret)
 {
@@ -84,6 +83,7 @@ TQOutputVerifier::Result TQOutputVerifier::decode(const QString &path)
     KSAVHandles::Packet pkt(av_packet_alloc());
     KSAVHandles::Frame frame(av_frame_alloc());
     qint64 samples = 0;
+    int longest = 0;
     int rate = ctx->sample_rate;
     auto drain = [&]() -> bool {
         for (;;) {
@@ -95,6 +95,7 @@ TQOutputVerifier::Result TQOutputVerifier::decode(const QString &path)
                 return false;
             }
             samples += frame->nb_samples;
+            longest = std::max(longest, frame->nb_samples);
             if (frame->sample_rate > 0)
                 rate = frame->sample_rate;
             av_frame_unref(frame.get());
@@ -121,14 +122,15 @@ TQOutputVerifier::Result TQOutputVerifier::decode(const QString &path)
         ok = drain();
     }
     result.seconds = rate > 0 ? double(samples) / rate : 0.0;
+    result.frameSeconds = rate > 0 ? double(longest) / rate : 0.0;
     result.decoded = ok && samples > 0;
     if (ok && samples == 0)
         result.reason = QStringLiteral("no audio decoded");
     return result;
 }
 
-bool TQOutputVerifier::verify(const QString &path, std::optional<double> reportedSeconds,
-                              double *decodedSeconds)
+bool TQOutputVerifier::verify(const QString &path, std::optional<double> expectedSeconds, double allowance,
+                              double *decodedSeconds, QString *lengthFault)
 {
     const Result result = decode(path);
     if (decodedSeconds)
@@ -137,11 +139,14 @@ bool TQOutputVerifier::verify(const QString &path, std::optional<double> reporte
         TQLog("%s (%s)", qUtf8Printable(failureText(path)), qUtf8Printable(result.reason));
         return false;
     }
-    if (reportedSeconds && *reportedSeconds > 0) {
-        const double tolerance = std::max(kToleranceSeconds, *reportedSeconds * kToleranceShare);
-        if (std::fabs(result.seconds - *reportedSeconds) > tolerance) {
-            TQLog("%s (%.2f s decoded, %.2f s written)", qUtf8Printable(failureText(path)), result.seconds,
-                  *reportedSeconds);
+    if (expectedSeconds) {
+        const QString fault =
+            TQLengthRule::mismatch(*expectedSeconds, result.seconds, allowance + result.frameSeconds);
+        if (!fault.isEmpty()) {
+            TQLog("%s: %s (%.3f s decoded, %.3f s expected)", qUtf8Printable(path), qUtf8Printable(fault),
+                  result.seconds, *expectedSeconds);
+            if (lengthFault)
+                *lengthFault = fault;
             return false;
         }
     }
