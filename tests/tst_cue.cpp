@@ -64,6 +64,27 @@ QByteArray pcm(const QString &path)
     return out;
 }
 
+/// text as UTF-16 with its byte-order mark.
+QByteArray utf16(const QString &text, bool littleEndian)
+{
+    QByteArray out = littleEndian ? QByteArray("\xff\xfe") : QByteArray("\xfe\xff");
+    for (const QChar c : text) {
+        const char low = char(c.unicode() & 0xff);
+        const char high = char(c.unicode() >> 8);
+        out.append(littleEndian ? low : high).append(littleEndian ? high : low);
+    }
+    return out;
+}
+
+/// A sheet's tracks as "number file index01" lines, for comparing.
+QString trackList(const TQCueSheet &sheet)
+{
+    QStringList lines;
+    for (const TQCueSheet::Track &track : sheet.aryTracks)
+        lines << QStringLiteral("%1 %2 %3").arg(track.iNumber).arg(track.strFile).arg(track.iIndex01);
+    return lines.join(QLatin1Char('\n'));
+}
+
 QStringList argsFor(const QString &format, const QString &out, const QStringList &paths,
                     const QStringList &extra = {})
 {
@@ -140,6 +161,46 @@ private slots:
         QCOMPARE(parsed->aryTracks.size(), 1);
         QCOMPARE(parsed->aryTracks.first().strFile, QStringLiteral("a.wav"));
         QCOMPARE(parsed->aryTracks.first().strTitle, expected);
+    }
+
+    void sheetLayouts_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("tracks");
+        QTest::addColumn<QStringList>("notes");
+        const QString utf16Text = QStringLiteral("TITLE \"Caf\u00e9 \u266b\"\r\nFILE \"a.wav\" WAVE\r\n"
+                                                 "TRACK 01 AUDIO\r\nINDEX 01 00:00:00\r\n");
+        QTest::newRow("UTF-16 LE") << utf16(utf16Text, true) << QStringLiteral("1 a.wav 0") << QStringList{};
+        QTest::newRow("UTF-16 BE") << utf16(utf16Text, false) << QStringLiteral("1 a.wav 0") << QStringList{};
+        // An enhanced CD: the data track after the audio has no place in the audio file.
+        QTest::newRow("data track without INDEX 01 at the end")
+            << QByteArray("FILE \"a.wav\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 02 AUDIO\n"
+                          "INDEX 01 00:01:00\nFILE \"d.bin\" BINARY\nTRACK 03 MODE1/2352\nPREGAP 00:02:00\n")
+            << QStringLiteral("1 a.wav 0\n2 a.wav 75")
+            << QStringList{QStringLiteral("track 3 is a data track: left out")};
+        QTest::newRow("data track without INDEX 01 first")
+            << QByteArray("FILE \"d.bin\" BINARY\nTRACK 01 MODE2/2352\nFILE \"a.wav\" WAVE\n"
+                          "TRACK 02 AUDIO\nINDEX 01 00:00:00\n")
+            << QStringLiteral("2 a.wav 0") << QStringList{QStringLiteral("track 1 is a data track: left out")};
+        // Per-file layout: track 2's pregap ends a.wav, and the track is named again under b.wav.
+        QTest::newRow("track named again under the next FILE")
+            << QByteArray("FILE \"a.wav\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 02 AUDIO\n"
+                          "INDEX 00 00:01:00\nFILE \"b.wav\" WAVE\nTRACK 02 AUDIO\nINDEX 01 00:00:00\n")
+            << QStringLiteral("1 a.wav 0\n2 b.wav 0") << QStringList{};
+    }
+
+    void sheetLayouts()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, tracks);
+        QFETCH(QStringList, notes);
+        QString error;
+        const std::optional<TQCueSheet> parsed = TQCueSheet::parse(body, &error);
+        QVERIFY2(parsed, qPrintable(error));
+        QCOMPARE(trackList(*parsed), tracks);
+        QCOMPARE(parsed->aryNotes, notes);
+        if (QByteArray(QTest::currentDataTag()).startsWith("UTF-16"))
+            QCOMPARE(parsed->strTitle, QStringLiteral("Caf\u00e9 \u266b"));
     }
 
     void trackFileName_data()
@@ -316,6 +377,89 @@ private slots:
                  (QStringList{QStringLiteral("01 - A.wav"), QStringLiteral("02 - B.wav")}));
         QVERIFY(pcm(out + QStringLiteral("/01 - A.wav")) == pcm(a));
         QVERIFY(pcm(out + QStringLiteral("/02 - B.wav")) == pcm(b));
+    }
+
+    void layoutsSplitExactly_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        // Each output as "name file first-frame end-frame", -1 for the file's end.
+        QTest::addColumn<QStringList>("outputs");
+        QTest::addColumn<QString>("note");
+        const QByteArray trackOne = "FILE \"a.wav\" WAVE\nTRACK 01 AUDIO\nTITLE \"A\"\nINDEX 01 00:00:00\n";
+        QTest::newRow("data track at the end")
+            << trackOne + "TRACK 02 AUDIO\nTITLE \"B\"\nINDEX 01 00:01:00\n"
+                          "FILE \"d.bin\" BINARY\nTRACK 03 MODE1/2352\n"
+            << QStringList{QStringLiteral("01 - A.wav a.wav 0 75"), QStringLiteral("02 - B.wav a.wav 75 -1")}
+            << QStringLiteral("track 3 is a data track: left out");
+        QTest::newRow("pregap in the previous file, track named again")
+            << trackOne + "TRACK 02 AUDIO\nTITLE \"B\"\nINDEX 00 00:01:10\n"
+                          "FILE \"b.wav\" WAVE\nTRACK 02 AUDIO\nINDEX 01 00:00:00\n"
+            << QStringList{QStringLiteral("01 - A.wav a.wav 0 -1"), QStringLiteral("02 - B.wav b.wav 0 -1")}
+            << QString();
+        // A file that holds only a pregap cannot join a track of another file.
+        QTest::newRow("file with only INDEX 00")
+            << trackOne + "FILE \"p.wav\" WAVE\nTRACK 02 AUDIO\nTITLE \"B\"\nINDEX 00 00:00:00\n"
+                          "FILE \"b.wav\" WAVE\nINDEX 01 00:00:00\n"
+            << QStringList{QStringLiteral("01 - A.wav a.wav 0 -1"), QStringLiteral("02 - B.wav b.wav 0 -1")}
+            << QStringLiteral("p.wav holds only the pregap of track 2: left out");
+        // One file on several FILE lines, spelled two ways and not on adjacent lines.
+        QTest::newRow("one file on several FILE lines")
+            << trackOne + "FILE \"b.wav\" WAVE\nTRACK 02 AUDIO\nTITLE \"B\"\nINDEX 01 00:00:00\n"
+                          "FILE \"A.WAV\" WAVE\nTRACK 03 AUDIO\nTITLE \"C\"\nINDEX 01 00:01:00\n"
+            << QStringList{QStringLiteral("01 - A.wav a.wav 0 75"), QStringLiteral("02 - B.wav b.wav 0 -1"),
+                           QStringLiteral("03 - C.wav a.wav 75 -1")}
+            << QString();
+        QTest::newRow("same FILE line repeated")
+            << trackOne + "FILE \"a.wav\" WAVE\nTRACK 02 AUDIO\nTITLE \"B\"\nINDEX 01 00:00:40\n"
+            << QStringList{QStringLiteral("01 - A.wav a.wav 0 40"), QStringLiteral("02 - B.wav a.wav 40 -1")}
+            << QString();
+        // Not the image's title: a track of its own number.
+        QTest::newRow("track without a title")
+            << QByteArray("FILE \"a.wav\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 02 AUDIO\n"
+                          "INDEX 01 00:01:00\n")
+            << QStringList{QStringLiteral("01 - Track 01.wav a.wav 0 75"),
+                           QStringLiteral("02 - Track 02.wav a.wav 75 -1")}
+            << QString();
+    }
+
+    void layoutsSplitExactly()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, outputs);
+        QFETCH(QString, note);
+        const QString folder = dir.filePath(QStringLiteral("layouts"));
+        if (!QFileInfo::exists(folder)) {
+            QDir().mkpath(folder);
+            const QStringList titled{QStringLiteral("-metadata"), QStringLiteral("title=Whole File")};
+            QVERIFY(!makeNoise(folder + QStringLiteral("/a.wav"), 1.5, titled).isEmpty());
+            QVERIFY(!makeNoise(folder + QStringLiteral("/b.wav"), 1.0, titled).isEmpty());
+            QVERIFY(!makeNoise(folder + QStringLiteral("/p.wav"), 0.4).isEmpty());
+        }
+        const QString cue = folder + QStringLiteral("/layout.cue");
+        QVERIFY(writeFile(cue, body));
+        const QString out =
+            dir.filePath(QStringLiteral("out-layout-") + QString::fromLatin1(QTest::currentDataTag()));
+        const CliRun run = runCli(argsFor(QStringLiteral("WAV"), out, {cue}));
+        QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
+        QCOMPARE(run.lines.size(), outputs.size() + 1);
+        QCOMPARE(QString::fromUtf8(run.err).contains(note), true);
+        QCOMPARE(run.err.contains("note:"), !note.isEmpty());
+        QStringList names;
+        constexpr int kBytesPerFrame = 588 * 4;
+        for (const QString &expected : std::as_const(outputs)) {
+            const QStringList parts = expected.split(QLatin1Char(' '));
+            const QString name = parts.mid(0, parts.size() - 3).join(QLatin1Char(' '));
+            const QByteArray source = pcm(folder + QLatin1Char('/') + parts.at(parts.size() - 3));
+            const int first = parts.at(parts.size() - 2).toInt();
+            const int end = parts.last().toInt();
+            const QByteArray slice = source.mid(first * kBytesPerFrame,
+                                                end < 0 ? -1 : (end - first) * kBytesPerFrame);
+            QVERIFY2(pcm(out + QLatin1Char('/') + name) == slice, qPrintable(expected));
+            const QJsonObject tags = Fixtures::ffprobeTags(out + QLatin1Char('/') + name);
+            QCOMPARE(tags.value(QLatin1String("title")).toString(), name.mid(5).chopped(4));
+            names << name;
+        }
+        QCOMPARE(Fixtures::fileNames(out), names);
     }
 
     void sheetNamesFileLoosely()
