@@ -131,6 +131,7 @@ private slots:
         QVERIFY(!good.isEmpty());
         sheet = dir.filePath(QStringLiteral("disc/disc.cue"));
         QVERIFY(writeFile(sheet, kThreeTracks));
+        QVERIFY(QFile::link(good, dir.filePath(QStringLiteral("disc/elsewhere.wav"))));
     }
 
     void sheetText_data()
@@ -531,6 +532,101 @@ private slots:
         QCOMPARE(view.added.first()->mediaInfo->duration(), 4.0);
     }
 
+    void sheetNamingASheetLeavesItsTracks()
+    {
+        // The outer sheet is refused; the sheet it names keeps its tracks in the run.
+        const QString outer = dir.filePath(QStringLiteral("disc/outer.cue"));
+        QVERIFY(writeFile(outer, "FILE \"disc.cue\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"));
+        const QString out = dir.filePath(QStringLiteral("out-outer"));
+        const CliRun run = runCli(argsFor(QStringLiteral("WAV"), out, {outer, sheet}));
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.lines.size(), 5);
+        QStringList states;
+        for (int i = 0; i < 4; ++i)
+            states << run.lines.at(i).value(QLatin1String("state")).toString() + QLatin1Char(' ') +
+                          QFileInfo(run.lines.at(i).value(QLatin1String("source")).toString()).fileName();
+        states.sort();
+        QCOMPARE(states, (QStringList{QStringLiteral("converted image.flac"), QStringLiteral("converted image.flac"),
+                                      QStringLiteral("converted image.flac"), QStringLiteral("notLoaded outer.cue")}));
+        QCOMPARE(Fixtures::fileNames(out).size(), 3);
+    }
+
+    void discTagsAndTemplate_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QString>("isrcKey");
+        QTest::newRow("MP3") << QStringLiteral("MP3") << QStringLiteral("mp3") << QStringLiteral("tsrc");
+        QTest::newRow("FLAC") << QStringLiteral("FLAC") << QStringLiteral("flac") << QStringLiteral("isrc");
+        QTest::newRow("AAC") << QStringLiteral("AAC") << QStringLiteral("m4a") << QStringLiteral("isrc");
+    }
+
+    void discTagsAndTemplate()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, ext);
+        QFETCH(QString, isrcKey);
+        // Two discs of one set, one image each (here the same image): a folder per disc.
+        const QString folder = dir.filePath(QStringLiteral("disc"));
+        QStringList sheets;
+        for (const int disc : {1, 2}) {
+            const QByteArray body = "CATALOG 0123456789012\nREM DISCNUMBER " + QByteArray::number(disc) +
+                                    "\nREM TOTALDISCS 2\nTITLE \"Set\"\nFILE \"image.flac\" WAVE\n"
+                                    "TRACK 01 AUDIO\nTITLE \"One\"\nISRC GBAAA9900001\nINDEX 01 00:00:00\n"
+                                    "TRACK 02 AUDIO\nISRC GBAAA9900002\nINDEX 01 00:02:00\n";
+            sheets << folder + QStringLiteral("/set%1.cue").arg(disc);
+            QVERIFY(writeFile(sheets.last(), body));
+        }
+        const QString out = dir.filePath(QStringLiteral("out-set-") + ext);
+        const CliRun run = runCli(argsFor(format, out, sheets,
+                                          {QStringLiteral("--name-template"),
+                                           QStringLiteral("{album}/Disc {disc}/{track:02} {title}")}),
+                                  {.timeoutMs = 60000});
+        QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
+        for (const int disc : {1, 2}) {
+            const QString discFolder = out + QStringLiteral("/Set/Disc %1").arg(disc);
+            QCOMPARE(Fixtures::fileNames(discFolder),
+                     (QStringList{QStringLiteral("01 One.") + ext, QStringLiteral("02 Track 02.") + ext}));
+            for (const int track : {1, 2}) {
+                const QJsonObject tags = Fixtures::ffprobeTags(
+                    discFolder + QLatin1Char('/') +
+                    (track == 1 ? QStringLiteral("01 One.") : QStringLiteral("02 Track 02.")) + ext);
+                QCOMPARE(tags.value(QLatin1String("disc")).toString(), QStringLiteral("%1/2").arg(disc));
+                QCOMPARE(tags.value(isrcKey).toString(), QStringLiteral("GBAAA990000%1").arg(track));
+                QCOMPARE(tags.value(QLatin1String("barcode")).toString(), QStringLiteral("0123456789012"));
+                // Not the image's own title ("Whole Image").
+                QCOMPARE(tags.value(QLatin1String("title")).toString(),
+                         track == 1 ? QStringLiteral("One") : QStringLiteral("Track 02"));
+            }
+        }
+    }
+
+    void freeNamesFollowTrackOrder()
+    {
+        // Six tracks of one title under a template: the suffixes go by track, also when the
+        // first track, the longest, finishes last.
+        const QList<QByteArray> starts{"00:00:00", "00:02:00", "00:02:30", "00:02:60", "00:03:15", "00:03:45"};
+        QByteArray body = "FILE \"image.flac\" WAVE\n";
+        for (int track = 1; track <= 6; ++track)
+            body += "TRACK 0" + QByteArray::number(track) + " AUDIO\nTITLE \"untitled\"\nINDEX 01 " +
+                    starts.at(track - 1) + "\n";
+        const QString cue = dir.filePath(QStringLiteral("disc/untitled.cue"));
+        QVERIFY(writeFile(cue, body));
+        const QString out = dir.filePath(QStringLiteral("out-untitled"));
+        const CliRun run = runCli(argsFor(QStringLiteral("WAV"), out, {cue},
+                                          {QStringLiteral("--name-template"), QStringLiteral("{title}"),
+                                           QStringLiteral("--jobs"), QStringLiteral("6")}));
+        QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
+        QCOMPARE(Fixtures::fileNames(out).size(), 6);
+        for (int track = 1; track <= 6; ++track) {
+            const QString name = track == 1 ? QStringLiteral("untitled.wav")
+                                            : QStringLiteral("untitled(%1).wav").arg(track - 1);
+            const QJsonObject tags = Fixtures::ffprobeTags(out + QLatin1Char('/') + name);
+            QCOMPARE(tags.value(QLatin1String("track")).toString(), QString::number(track));
+        }
+    }
+
     void badSheets_data()
     {
         QTest::addColumn<QByteArray>("body");
@@ -539,9 +635,10 @@ private slots:
         QTest::newRow("missing file")
             << QByteArray("FILE \"gone.flac\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n")
             << QStringLiteral("missing file: gone.flac");
+        // Track 2's INDEX 01 lies past the end, which also ends track 1 there.
         QTest::newRow("index past end") << file + "TRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 02 AUDIO\n"
                                                   "INDEX 01 00:09:00\n"
-                                        << QStringLiteral("past the end");
+                                        << QStringLiteral("track 2: index past the end of image.flac");
         QTest::newRow("out of order") << file + "TRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 02 AUDIO\n"
                                                 "INDEX 01 00:02:00\nTRACK 03 AUDIO\nINDEX 01 00:01:00\n"
                                       << QStringLiteral("out of order");
@@ -558,6 +655,19 @@ private slots:
         QTest::newRow("absolute") << "FILE \"" + image.toUtf8() +
                                          "\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
                                   << QStringLiteral("outside its folder");
+        // A name in the folder whose link leads out of it (made in initTestCase).
+        QTest::newRow("link out of the folder")
+            << QByteArray("FILE \"elsewhere.wav\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n")
+            << QStringLiteral("outside its folder: elsewhere.wav");
+        QTest::newRow("names itself") << QByteArray("FILE \"bad.cue\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n")
+                                      << QStringLiteral("the sheet names itself as its audio: bad.cue");
+        QTest::newRow("names another sheet")
+            << QByteArray("FILE \"disc.cue\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n")
+            << QStringLiteral("names another sheet as its audio: disc.cue");
+        // Written for one file per track, then pointed at one image: no place is known.
+        QTest::newRow("times start over in a file named again")
+            << file + "TRACK 01 AUDIO\nINDEX 01 00:00:00\n" + file + "TRACK 02 AUDIO\nINDEX 01 00:00:00\n"
+            << QStringLiteral("track 2: the sheet names image.flac again and starts its times over");
     }
 
     void badSheets()
