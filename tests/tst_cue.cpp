@@ -602,6 +602,26 @@ private slots:
         }
     }
 
+    void untaggableImageGivesTaggedTracks()
+    {
+        // TagLib cannot tag TTA: the sheet's tags go to the outputs all the same.
+        const QString folder = dir.filePath(QStringLiteral("tta"));
+        QDir().mkpath(folder);
+        QVERIFY(!makeNoise(folder + QStringLiteral("/i.tta"), 1.5,
+                           {QStringLiteral("-c:a"), QStringLiteral("tta")})
+                     .isEmpty());
+        const QString cue = folder + QStringLiteral("/i.cue");
+        QVERIFY(writeFile(cue, "TITLE \"Set\"\nFILE \"i.tta\" WAVE\nTRACK 01 AUDIO\nTITLE \"One\"\n"
+                               "INDEX 01 00:00:00\nTRACK 02 AUDIO\nINDEX 01 00:01:00\n"));
+        const QString out = dir.filePath(QStringLiteral("out-tta"));
+        const CliRun run = runCli(argsFor(QStringLiteral("MP3"), out, {cue}));
+        QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
+        const QJsonObject two = Fixtures::ffprobeTags(out + QStringLiteral("/02 - Track 02.mp3"));
+        QCOMPARE(two.value(QLatin1String("title")).toString(), QStringLiteral("Track 02"));
+        QCOMPARE(two.value(QLatin1String("album")).toString(), QStringLiteral("Set"));
+        QCOMPARE(two.value(QLatin1String("track")).toString(), QStringLiteral("2"));
+    }
+
     void freeNamesFollowTrackOrder()
     {
         // Six tracks of one title under a template: the suffixes go by track, also when the
