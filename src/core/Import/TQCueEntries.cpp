@@ -15,7 +15,6 @@
 namespace
 {
 constexpr int kMaxNameBytes = 200;
-constexpr double kFramesPerSecond = TQCueSheet::kFramesPerSecond;
 } // namespace
 
 bool TQCueEntries::isSheet(const QString &path)
@@ -75,7 +74,7 @@ QString TQCueEntries::resolveFile(const QString &sheetFolder, const QString &nam
 }
 
 QHash<QString, QString> TQCueEntries::trackFiles(const TQCueSheet &sheet, const QString &sheetPath,
-                                                QString *error)
+                                                 QString *error)
 {
     const QString folder = QFileInfo(sheetPath).absolutePath();
     const QString self = QFileInfo(sheetPath).canonicalFilePath();
@@ -87,9 +86,10 @@ QHash<QString, QString> TQCueEntries::trackFiles(const TQCueSheet &sheet, const 
         if (path.isEmpty())
             return {};
         if (isSheet(path)) {
-            *error = QFileInfo(path).canonicalFilePath() == self
-                         ? QStringLiteral("the sheet names itself as its audio: %1").arg(track.strFile)
-                         : QStringLiteral("the sheet names another sheet as its audio: %1").arg(track.strFile);
+            *error =
+                QFileInfo(path).canonicalFilePath() == self
+                    ? QStringLiteral("the sheet names itself as its audio: %1").arg(track.strFile)
+                    : QStringLiteral("the sheet names another sheet as its audio: %1").arg(track.strFile);
             return {};
         }
         files.insert(track.strFile, path);
