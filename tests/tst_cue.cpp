@@ -64,6 +64,27 @@ QByteArray pcm(const QString &path)
     return out;
 }
 
+/// text as UTF-16 with its byte-order mark.
+QByteArray utf16(const QString &text, bool littleEndian)
+{
+    QByteArray out = littleEndian ? QByteArray("\xff\xfe") : QByteArray("\xfe\xff");
+    for (const QChar c : text) {
+        const char low = char(c.unicode() & 0xff);
+        const char high = char(c.unicode() >> 8);
+        out.append(littleEndian ? low : high).append(littleEndian ? high : low);
+    }
+    return out;
+}
+
+/// A sheet's tracks as "number file index01" lines, for comparing.
+QString trackList(const TQCueSheet &sheet)
+{
+    QStringList lines;
+    for (const TQCueSheet::Track &track : sheet.aryTracks)
+        lines << QStringLiteral("%1 %2 %3").arg(track.iNumber).arg(track.strFile).arg(track.iIndex01);
+    return lines.join(QLatin1Char('\n'));
+}
+
 QStringList argsFor(const QString &format, const QString &out, const QStringList &paths,
                     const QStringList &extra = {})
 {
@@ -110,6 +131,7 @@ private slots:
         QVERIFY(!good.isEmpty());
         sheet = dir.filePath(QStringLiteral("disc/disc.cue"));
         QVERIFY(writeFile(sheet, kThreeTracks));
+        QVERIFY(QFile::link(good, dir.filePath(QStringLiteral("disc/elsewhere.wav"))));
     }
 
     void sheetText_data()
@@ -140,6 +162,46 @@ private slots:
         QCOMPARE(parsed->aryTracks.size(), 1);
         QCOMPARE(parsed->aryTracks.first().strFile, QStringLiteral("a.wav"));
         QCOMPARE(parsed->aryTracks.first().strTitle, expected);
+    }
+
+    void sheetLayouts_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("tracks");
+        QTest::addColumn<QStringList>("notes");
+        const QString utf16Text = QStringLiteral("TITLE \"Caf\u00e9 \u266b\"\r\nFILE \"a.wav\" WAVE\r\n"
+                                                 "TRACK 01 AUDIO\r\nINDEX 01 00:00:00\r\n");
+        QTest::newRow("UTF-16 LE") << utf16(utf16Text, true) << QStringLiteral("1 a.wav 0") << QStringList{};
+        QTest::newRow("UTF-16 BE") << utf16(utf16Text, false) << QStringLiteral("1 a.wav 0") << QStringList{};
+        // An enhanced CD: the data track after the audio has no place in the audio file.
+        QTest::newRow("data track without INDEX 01 at the end")
+            << QByteArray("FILE \"a.wav\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 02 AUDIO\n"
+                          "INDEX 01 00:01:00\nFILE \"d.bin\" BINARY\nTRACK 03 MODE1/2352\nPREGAP 00:02:00\n")
+            << QStringLiteral("1 a.wav 0\n2 a.wav 75")
+            << QStringList{QStringLiteral("track 3 is a data track: left out")};
+        QTest::newRow("data track without INDEX 01 first")
+            << QByteArray("FILE \"d.bin\" BINARY\nTRACK 01 MODE2/2352\nFILE \"a.wav\" WAVE\n"
+                          "TRACK 02 AUDIO\nINDEX 01 00:00:00\n")
+            << QStringLiteral("2 a.wav 0") << QStringList{QStringLiteral("track 1 is a data track: left out")};
+        // Per-file layout: track 2's pregap ends a.wav, and the track is named again under b.wav.
+        QTest::newRow("track named again under the next FILE")
+            << QByteArray("FILE \"a.wav\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 02 AUDIO\n"
+                          "INDEX 00 00:01:00\nFILE \"b.wav\" WAVE\nTRACK 02 AUDIO\nINDEX 01 00:00:00\n")
+            << QStringLiteral("1 a.wav 0\n2 b.wav 0") << QStringList{};
+    }
+
+    void sheetLayouts()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, tracks);
+        QFETCH(QStringList, notes);
+        QString error;
+        const std::optional<TQCueSheet> parsed = TQCueSheet::parse(body, &error);
+        QVERIFY2(parsed, qPrintable(error));
+        QCOMPARE(trackList(*parsed), tracks);
+        QCOMPARE(parsed->aryNotes, notes);
+        if (QByteArray(QTest::currentDataTag()).startsWith("UTF-16"))
+            QCOMPARE(parsed->strTitle, QStringLiteral("Caf\u00e9 \u266b"));
     }
 
     void trackFileName_data()
@@ -318,6 +380,89 @@ private slots:
         QVERIFY(pcm(out + QStringLiteral("/02 - B.wav")) == pcm(b));
     }
 
+    void layoutsSplitExactly_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        // Each output as "name file first-frame end-frame", -1 for the file's end.
+        QTest::addColumn<QStringList>("outputs");
+        QTest::addColumn<QString>("note");
+        const QByteArray trackOne = "FILE \"a.wav\" WAVE\nTRACK 01 AUDIO\nTITLE \"A\"\nINDEX 01 00:00:00\n";
+        QTest::newRow("data track at the end")
+            << trackOne + "TRACK 02 AUDIO\nTITLE \"B\"\nINDEX 01 00:01:00\n"
+                          "FILE \"d.bin\" BINARY\nTRACK 03 MODE1/2352\n"
+            << QStringList{QStringLiteral("01 - A.wav a.wav 0 75"), QStringLiteral("02 - B.wav a.wav 75 -1")}
+            << QStringLiteral("track 3 is a data track: left out");
+        QTest::newRow("pregap in the previous file, track named again")
+            << trackOne + "TRACK 02 AUDIO\nTITLE \"B\"\nINDEX 00 00:01:10\n"
+                          "FILE \"b.wav\" WAVE\nTRACK 02 AUDIO\nINDEX 01 00:00:00\n"
+            << QStringList{QStringLiteral("01 - A.wav a.wav 0 -1"), QStringLiteral("02 - B.wav b.wav 0 -1")}
+            << QString();
+        // A file that holds only a pregap cannot join a track of another file.
+        QTest::newRow("file with only INDEX 00")
+            << trackOne + "FILE \"p.wav\" WAVE\nTRACK 02 AUDIO\nTITLE \"B\"\nINDEX 00 00:00:00\n"
+                          "FILE \"b.wav\" WAVE\nINDEX 01 00:00:00\n"
+            << QStringList{QStringLiteral("01 - A.wav a.wav 0 -1"), QStringLiteral("02 - B.wav b.wav 0 -1")}
+            << QStringLiteral("p.wav holds only the pregap of track 2: left out");
+        // One file on several FILE lines, spelled two ways and not on adjacent lines.
+        QTest::newRow("one file on several FILE lines")
+            << trackOne + "FILE \"b.wav\" WAVE\nTRACK 02 AUDIO\nTITLE \"B\"\nINDEX 01 00:00:00\n"
+                          "FILE \"A.WAV\" WAVE\nTRACK 03 AUDIO\nTITLE \"C\"\nINDEX 01 00:01:00\n"
+            << QStringList{QStringLiteral("01 - A.wav a.wav 0 75"), QStringLiteral("02 - B.wav b.wav 0 -1"),
+                           QStringLiteral("03 - C.wav a.wav 75 -1")}
+            << QString();
+        QTest::newRow("same FILE line repeated")
+            << trackOne + "FILE \"a.wav\" WAVE\nTRACK 02 AUDIO\nTITLE \"B\"\nINDEX 01 00:00:40\n"
+            << QStringList{QStringLiteral("01 - A.wav a.wav 0 40"), QStringLiteral("02 - B.wav a.wav 40 -1")}
+            << QString();
+        // Not the image's title: a track of its own number.
+        QTest::newRow("track without a title")
+            << QByteArray("FILE \"a.wav\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 02 AUDIO\n"
+                          "INDEX 01 00:01:00\n")
+            << QStringList{QStringLiteral("01 - Track 01.wav a.wav 0 75"),
+                           QStringLiteral("02 - Track 02.wav a.wav 75 -1")}
+            << QString();
+    }
+
+    void layoutsSplitExactly()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, outputs);
+        QFETCH(QString, note);
+        const QString folder = dir.filePath(QStringLiteral("layouts"));
+        if (!QFileInfo::exists(folder)) {
+            QDir().mkpath(folder);
+            const QStringList titled{QStringLiteral("-metadata"), QStringLiteral("title=Whole File")};
+            QVERIFY(!makeNoise(folder + QStringLiteral("/a.wav"), 1.5, titled).isEmpty());
+            QVERIFY(!makeNoise(folder + QStringLiteral("/b.wav"), 1.0, titled).isEmpty());
+            QVERIFY(!makeNoise(folder + QStringLiteral("/p.wav"), 0.4).isEmpty());
+        }
+        const QString cue = folder + QStringLiteral("/layout.cue");
+        QVERIFY(writeFile(cue, body));
+        const QString out =
+            dir.filePath(QStringLiteral("out-layout-") + QString::fromLatin1(QTest::currentDataTag()));
+        const CliRun run = runCli(argsFor(QStringLiteral("WAV"), out, {cue}));
+        QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
+        QCOMPARE(run.lines.size(), outputs.size() + 1);
+        QCOMPARE(QString::fromUtf8(run.err).contains(note), true);
+        QCOMPARE(run.err.contains("note:"), !note.isEmpty());
+        QStringList names;
+        constexpr int kBytesPerFrame = 588 * 4;
+        for (const QString &expected : std::as_const(outputs)) {
+            const QStringList parts = expected.split(QLatin1Char(' '));
+            const QString name = parts.mid(0, parts.size() - 3).join(QLatin1Char(' '));
+            const QByteArray source = pcm(folder + QLatin1Char('/') + parts.at(parts.size() - 3));
+            const int first = parts.at(parts.size() - 2).toInt();
+            const int end = parts.last().toInt();
+            const QByteArray slice = source.mid(first * kBytesPerFrame,
+                                                end < 0 ? -1 : (end - first) * kBytesPerFrame);
+            QVERIFY2(pcm(out + QLatin1Char('/') + name) == slice, qPrintable(expected));
+            const QJsonObject tags = Fixtures::ffprobeTags(out + QLatin1Char('/') + name);
+            QCOMPARE(tags.value(QLatin1String("title")).toString(), name.mid(5).chopped(4));
+            names << name;
+        }
+        QCOMPARE(Fixtures::fileNames(out), names);
+    }
+
     void sheetNamesFileLoosely()
     {
         // Another case, or the same rip re-encoded to another accepted format.
@@ -387,6 +532,121 @@ private slots:
         QCOMPARE(view.added.first()->mediaInfo->duration(), 4.0);
     }
 
+    void sheetNamingASheetLeavesItsTracks()
+    {
+        // The outer sheet is refused; the sheet it names keeps its tracks in the run.
+        const QString outer = dir.filePath(QStringLiteral("disc/outer.cue"));
+        QVERIFY(writeFile(outer, "FILE \"disc.cue\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"));
+        const QString out = dir.filePath(QStringLiteral("out-outer"));
+        const CliRun run = runCli(argsFor(QStringLiteral("WAV"), out, {outer, sheet}));
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.lines.size(), 5);
+        QStringList states;
+        for (int i = 0; i < 4; ++i)
+            states << run.lines.at(i).value(QLatin1String("state")).toString() + QLatin1Char(' ') +
+                          QFileInfo(run.lines.at(i).value(QLatin1String("source")).toString()).fileName();
+        states.sort();
+        QCOMPARE(states, (QStringList{QStringLiteral("converted image.flac"), QStringLiteral("converted image.flac"),
+                                      QStringLiteral("converted image.flac"), QStringLiteral("notLoaded outer.cue")}));
+        QCOMPARE(Fixtures::fileNames(out).size(), 3);
+    }
+
+    void discTagsAndTemplate_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QString>("isrcKey");
+        QTest::newRow("MP3") << QStringLiteral("MP3") << QStringLiteral("mp3") << QStringLiteral("tsrc");
+        QTest::newRow("FLAC") << QStringLiteral("FLAC") << QStringLiteral("flac") << QStringLiteral("isrc");
+        QTest::newRow("AAC") << QStringLiteral("AAC") << QStringLiteral("m4a") << QStringLiteral("isrc");
+    }
+
+    void discTagsAndTemplate()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, ext);
+        QFETCH(QString, isrcKey);
+        // Two discs of one set, one image each (here the same image): a folder per disc.
+        const QString folder = dir.filePath(QStringLiteral("disc"));
+        QStringList sheets;
+        for (const int disc : {1, 2}) {
+            const QByteArray body = "CATALOG 0123456789012\nREM DISCNUMBER " + QByteArray::number(disc) +
+                                    "\nREM TOTALDISCS 2\nTITLE \"Set\"\nFILE \"image.flac\" WAVE\n"
+                                    "TRACK 01 AUDIO\nTITLE \"One\"\nISRC GBAAA9900001\nINDEX 01 00:00:00\n"
+                                    "TRACK 02 AUDIO\nISRC GBAAA9900002\nINDEX 01 00:02:00\n";
+            sheets << folder + QStringLiteral("/set%1.cue").arg(disc);
+            QVERIFY(writeFile(sheets.last(), body));
+        }
+        const QString out = dir.filePath(QStringLiteral("out-set-") + ext);
+        const CliRun run = runCli(argsFor(format, out, sheets,
+                                          {QStringLiteral("--name-template"),
+                                           QStringLiteral("{album}/Disc {disc}/{track:02} {title}")}),
+                                  {.timeoutMs = 60000});
+        QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
+        for (const int disc : {1, 2}) {
+            const QString discFolder = out + QStringLiteral("/Set/Disc %1").arg(disc);
+            QCOMPARE(Fixtures::fileNames(discFolder),
+                     (QStringList{QStringLiteral("01 One.") + ext, QStringLiteral("02 Track 02.") + ext}));
+            for (const int track : {1, 2}) {
+                const QJsonObject tags = Fixtures::ffprobeTags(
+                    discFolder + QLatin1Char('/') +
+                    (track == 1 ? QStringLiteral("01 One.") : QStringLiteral("02 Track 02.")) + ext);
+                QCOMPARE(tags.value(QLatin1String("disc")).toString(), QStringLiteral("%1/2").arg(disc));
+                QCOMPARE(tags.value(isrcKey).toString(), QStringLiteral("GBAAA990000%1").arg(track));
+                QCOMPARE(tags.value(QLatin1String("barcode")).toString(), QStringLiteral("0123456789012"));
+                // Not the image's own title ("Whole Image").
+                QCOMPARE(tags.value(QLatin1String("title")).toString(),
+                         track == 1 ? QStringLiteral("One") : QStringLiteral("Track 02"));
+            }
+        }
+    }
+
+    void untaggableImageGivesTaggedTracks()
+    {
+        // TagLib cannot tag TTA: the sheet's tags go to the outputs all the same.
+        const QString folder = dir.filePath(QStringLiteral("tta"));
+        QDir().mkpath(folder);
+        QVERIFY(!makeNoise(folder + QStringLiteral("/i.tta"), 1.5,
+                           {QStringLiteral("-c:a"), QStringLiteral("tta")})
+                     .isEmpty());
+        const QString cue = folder + QStringLiteral("/i.cue");
+        QVERIFY(writeFile(cue, "TITLE \"Set\"\nFILE \"i.tta\" WAVE\nTRACK 01 AUDIO\nTITLE \"One\"\n"
+                               "INDEX 01 00:00:00\nTRACK 02 AUDIO\nINDEX 01 00:01:00\n"));
+        const QString out = dir.filePath(QStringLiteral("out-tta"));
+        const CliRun run = runCli(argsFor(QStringLiteral("MP3"), out, {cue}));
+        QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
+        const QJsonObject two = Fixtures::ffprobeTags(out + QStringLiteral("/02 - Track 02.mp3"));
+        QCOMPARE(two.value(QLatin1String("title")).toString(), QStringLiteral("Track 02"));
+        QCOMPARE(two.value(QLatin1String("album")).toString(), QStringLiteral("Set"));
+        QCOMPARE(two.value(QLatin1String("track")).toString(), QStringLiteral("2"));
+    }
+
+    void freeNamesFollowTrackOrder()
+    {
+        // Six tracks of one title under a template: the suffixes go by track, also when the
+        // first track, the longest, finishes last.
+        const QList<QByteArray> starts{"00:00:00", "00:02:00", "00:02:30", "00:02:60", "00:03:15", "00:03:45"};
+        QByteArray body = "FILE \"image.flac\" WAVE\n";
+        for (int track = 1; track <= 6; ++track)
+            body += "TRACK 0" + QByteArray::number(track) + " AUDIO\nTITLE \"untitled\"\nINDEX 01 " +
+                    starts.at(track - 1) + "\n";
+        const QString cue = dir.filePath(QStringLiteral("disc/untitled.cue"));
+        QVERIFY(writeFile(cue, body));
+        const QString out = dir.filePath(QStringLiteral("out-untitled"));
+        const CliRun run = runCli(argsFor(QStringLiteral("WAV"), out, {cue},
+                                          {QStringLiteral("--name-template"), QStringLiteral("{title}"),
+                                           QStringLiteral("--jobs"), QStringLiteral("6")}));
+        QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
+        QCOMPARE(Fixtures::fileNames(out).size(), 6);
+        for (int track = 1; track <= 6; ++track) {
+            const QString name = track == 1 ? QStringLiteral("untitled.wav")
+                                            : QStringLiteral("untitled(%1).wav").arg(track - 1);
+            const QJsonObject tags = Fixtures::ffprobeTags(out + QLatin1Char('/') + name);
+            QCOMPARE(tags.value(QLatin1String("track")).toString(), QString::number(track));
+        }
+    }
+
     void badSheets_data()
     {
         QTest::addColumn<QByteArray>("body");
@@ -395,9 +655,10 @@ private slots:
         QTest::newRow("missing file")
             << QByteArray("FILE \"gone.flac\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n")
             << QStringLiteral("missing file: gone.flac");
+        // Track 2's INDEX 01 lies past the end, which also ends track 1 there.
         QTest::newRow("index past end") << file + "TRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 02 AUDIO\n"
                                                   "INDEX 01 00:09:00\n"
-                                        << QStringLiteral("past the end");
+                                        << QStringLiteral("track 2: index past the end of image.flac");
         QTest::newRow("out of order") << file + "TRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 02 AUDIO\n"
                                                 "INDEX 01 00:02:00\nTRACK 03 AUDIO\nINDEX 01 00:01:00\n"
                                       << QStringLiteral("out of order");
@@ -414,6 +675,19 @@ private slots:
         QTest::newRow("absolute") << "FILE \"" + image.toUtf8() +
                                          "\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
                                   << QStringLiteral("outside its folder");
+        // A name in the folder whose link leads out of it (made in initTestCase).
+        QTest::newRow("link out of the folder")
+            << QByteArray("FILE \"elsewhere.wav\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n")
+            << QStringLiteral("outside its folder: elsewhere.wav");
+        QTest::newRow("names itself") << QByteArray("FILE \"bad.cue\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n")
+                                      << QStringLiteral("the sheet names itself as its audio: bad.cue");
+        QTest::newRow("names another sheet")
+            << QByteArray("FILE \"disc.cue\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n")
+            << QStringLiteral("names another sheet as its audio: disc.cue");
+        // Written for one file per track, then pointed at one image: no place is known.
+        QTest::newRow("times start over in a file named again")
+            << file + "TRACK 01 AUDIO\nINDEX 01 00:00:00\n" + file + "TRACK 02 AUDIO\nINDEX 01 00:00:00\n"
+            << QStringLiteral("track 2: the sheet names image.flac again and starts its times over");
     }
 
     void badSheets()

@@ -360,7 +360,8 @@ void TestTags::everyTaggableTypeMapsEveryGenericName()
                                VLMTag::Composer,  VLMTag::Genre,     VLMTag::Date,        VLMTag::Track,
                                VLMTag::Copyright, VLMTag::Publisher, VLMTag::Comment,     VLMTag::Lyric,
                                VLMTag::Artwork,   VLMTag::ReplayGainTrackGain, VLMTag::ReplayGainTrackPeak,
-                               VLMTag::ReplayGainAlbumGain, VLMTag::ReplayGainAlbumPeak};
+                               VLMTag::ReplayGainAlbumGain, VLMTag::ReplayGainAlbumPeak,
+                               VLMTag::Disc,      VLMTag::Isrc,      VLMTag::Barcode};
     QStringList files = sources.values();
     const QString ape = plainOutput(QStringLiteral("ape"));
     files << ape;

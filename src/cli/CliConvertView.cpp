@@ -78,6 +78,13 @@ void CliConvertView::intakeDidSkipPath(const QString &path, const QString &reaso
     writeEntry(path, QString(), QStringLiteral("notLoaded"), false, reason);
 }
 
+void CliConvertView::intakeDidNote(const QString &path, const QString &note)
+{
+    // On stderr in both modes: a note is no entry of its own.
+    clearLiveLine();
+    writeStderr(QStringLiteral("note: %1\n  %2\n").arg(path, note));
+}
+
 void CliConvertView::intakeDidComplete(const TQMusicList &, const TQMusicList &failedEntries)
 {
     for (const TQMusicInfoPtr &entry : failedEntries) {

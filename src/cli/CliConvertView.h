@@ -15,6 +15,7 @@ public:
     CliConvertView(CliOutput &output, const QString &formatName, bool countSkipped = false);
 
     void intakeDidSkipPath(const QString &path, const QString &reason) override;
+    void intakeDidNote(const QString &path, const QString &note) override;
     void intakeDidComplete(const TQMusicList &added, const TQMusicList &failed) override;
     void conversionDidStart() override;
     void refreshConversionProgress(double totalProgress, bool queueHasOperations) override;

@@ -40,6 +40,7 @@ ConvertOperation::ConvertOperation(TQMusicInfoPtr musicToConvert)
 ConvertOperation::~ConvertOperation()
 {
     TQLog("operation dealloced");
+    passNameTurn();
     releaseRunner();
 }
 
@@ -248,6 +249,7 @@ void ConvertOperation::finish()
         ownedFiles.clear(); // from now on the files belong to the user
         phase = Phase::Done;
     }
+    passNameTurn();
     if (!replaceTarget.isEmpty()) {
         OutputNameReserver::releaseReplacement(replaceTarget);
         replaceTarget.clear();
@@ -271,6 +273,7 @@ void ConvertOperation::cancel()
     // The output is removed by main() once nothing of this operation can write to it any
     // more; freeing its name earlier would let another conversion claim it meanwhile.
     markCancelled();
+    passNameTurn();
     if (media)
         media->setEumCvtState(TQConvertState::Canceled);
     bIsConverting = false;
@@ -318,6 +321,12 @@ void ConvertOperation::removeOwnedFilesLocked()
     for (const QString &path : std::as_const(ownedFiles))
         QFile::remove(path);
     ownedFiles.clear();
+}
+
+void ConvertOperation::passNameTurn()
+{
+    if (nameTurns)
+        nameTurns->pass(nameTurn);
 }
 
 bool ConvertOperation::isRingtone() const

@@ -15,6 +15,7 @@
 #include <mutex>
 
 class LSMedia;
+class OutputNameTurns;
 class VLMAudioFile;
 class QEventLoop;
 class TaskWrapper;
@@ -51,6 +52,12 @@ public:
 
     /// The run's options; set before the operation is queued.
     void setRunOptions(const TQRunOptions &options) { runOptions = options; }
+    /// The operation's place among the run's name claims; without one it claims at once.
+    void setNameTurn(std::shared_ptr<OutputNameTurns> turns, int turn)
+    {
+        nameTurns = std::move(turns);
+        nameTurn = turn;
+    }
     /// The verified output's decoded length; NaN unless it was verified.
     double outputSeconds() const { return verifiedSeconds; }
     /// Why the converted source is not proven whole, so that it stays out of the trash: an
@@ -124,6 +131,8 @@ private:
     /// Removes the files this operation created and forgets them; call with the lock held.
     void removeOwnedFilesLocked();
     bool isRingtone() const;
+    /// Lets the run's later claims go ahead (once claimed, or when none will come).
+    void passNameTurn();
 
     std::unique_ptr<TaskWrapper> wraperTask;
     std::atomic<bool> bIsConverting{false};
@@ -150,4 +159,6 @@ private:
     TQTranscoderErrors transcoderErrors;
     QString lengthDoubt; ///< set by the verification when the source's length is a guess
     double verifiedSeconds = std::numeric_limits<double>::quiet_NaN();
+    std::shared_ptr<OutputNameTurns> nameTurns;
+    int nameTurn = 0;
 };

@@ -138,9 +138,12 @@ ConvertOperation::Prepared ConvertOperation::prepareOutput(LSMedia &media, QStri
             candidate = folder + QLatin1Char('/') + TQFileNameLimit::fitBase(partName, partTail) + partTail;
         }
     }
+    if (nameTurns && !nameTurns->waitFor(nameTurn, [this] { return isCancelled(); }))
+        return Prepared::Failed;
     bool reserved = false;
     QString failure;
     const QString outPath = OutputNameReserver::reserve(candidate, ext, &reserved, &failure);
+    passNameTurn();
     if (outPath.isEmpty() || !failure.isEmpty()) {
         // The transcoder could not write there either; the reason is the system's.
         TQLog("cannot write %s: %s", qUtf8Printable(outPath.isEmpty() ? candidate : outPath),

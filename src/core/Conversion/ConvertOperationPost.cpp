@@ -9,6 +9,7 @@
 #include "Engine/Probe/KSMediaInfo.h"
 #include "Engine/Tags/VLMAudioFile.h"
 #include "Engine/Tags/VLMAudioFileMgr.h"
+#include "Import/TQCueEntries.h"
 #include "Model/LSMedia.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQLog.h"
@@ -136,10 +137,14 @@ void ConvertOperation::handleMetadataSave()
         return;
     }
 
-    if (const std::shared_ptr<VLMAudioFile> source =
-            m_musicToConvert ? m_musicToConvert->metHandler : nullptr)
+    const std::shared_ptr<VLMAudioFile> source = m_musicToConvert ? m_musicToConvert->metHandler : nullptr;
+    if (source)
         copyTagsFromTo(*source, *output);
     const LSMedia *media = m_musicToConvert && m_musicToConvert->mediaInfo ? m_musicToConvert->mediaInfo.get() : nullptr;
+    // The sheet's tags reach the source handle (where edits go) unless the image's type
+    // takes no tags (TTA): then they go straight to the output.
+    if (media && media->isCueTrack() && (!source || source->dicMap().isEmpty()))
+        TQCueEntries::applyTags(*media, *output);
     if (media && std::isfinite(media->dTrackGain()))
         TQReplayGain::setTrackTags(*output, {media->dTrackGain(), media->dTrackPeak()});
     output->saveNew(outPath);

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -19,6 +20,9 @@ namespace
 /// Names taken by others between the free-name check and the claim; a guard against
 /// a name the check sees as free but that cannot be created (a dangling link).
 constexpr int kMaxAttempts = 64;
+
+/// How often a waiting turn looks at its stop condition (a cancel).
+constexpr auto kTurnPoll = std::chrono::milliseconds(50);
 
 /// Outputs being replaced by a conversion of this process.
 struct Replacements {
@@ -78,4 +82,28 @@ void OutputNameReserver::releaseReplacement(const QString &path)
     Replacements &claimed = replacements();
     std::lock_guard guard(claimed.mutex);
     claimed.paths.remove(path);
+}
+
+bool OutputNameTurns::waitFor(int turn, const std::function<bool()> &stop)
+{
+    std::unique_lock guard(mutex);
+    while (next < turn) {
+        if (stop())
+            return false;
+        changed.wait_for(guard, kTurnPoll);
+    }
+    return true;
+}
+
+void OutputNameTurns::pass(int turn)
+{
+    {
+        std::lock_guard guard(mutex);
+        if (turn < next)
+            return;
+        passedAhead.insert(turn);
+        while (passedAhead.remove(next))
+            ++next;
+    }
+    changed.notify_all();
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 
 /// Claims free output names on disk, so that conversions running at the same time
 /// (in this process or another) never write to one file, and no existing file is
@@ -21,4 +26,22 @@ public:
     /// false when another conversion holds it.
     static bool claimReplacement(const QString &path);
     static void releaseReplacement(const QString &path);
+};
+
+/// The claims of one run in the run's order: turn n waits until every turn before it has
+/// passed, so that free-name suffixes follow the list (track order), not the order in
+/// which the workers happen to reach their claim.
+class OutputNameTurns
+{
+public:
+    /// False when stop() turned true before the turn came.
+    bool waitFor(int turn, const std::function<bool()> &stop);
+    /// The turn is done (claimed, or no claim will come); passing it again does nothing.
+    void pass(int turn);
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    int next = 0;
+    QSet<int> passedAhead; ///< passed turns after next
 };

@@ -2,6 +2,7 @@
 
 #include "Conversion/ConvertOperation.h"
 #include "Conversion/OperationQueue.h"
+#include "Conversion/OutputNameReserver.h"
 #include "Model/ITQWorkspaceView.h"
 #include "Model/LSMedia.h"
 #include "Model/TQWorkspace.h"
@@ -101,6 +102,8 @@ void TQConversionScheduler::doRealConverterTask(const TQRunRequest &request)
     startConvertOperation();
 
     const QString playlistName = TQSettings::open()->value(SettingsKeys::ITunesPlaylistName).toString();
+    const auto nameTurns = std::make_shared<OutputNameTurns>();
+    int nameTurn = 0;
     for (const QString &formatName : workspace.formatNames()) {
         const TQFormatSetting *setting = workspace.getFormatSettingForFormatName(formatName);
         TQMusicList *entries = workspace.getDataForFormat(formatName);
@@ -135,6 +138,7 @@ void TQConversionScheduler::doRealConverterTask(const TQRunRequest &request)
                 GlobalFun::MakeSureFolderExsist(outputFolder);
             operation->setStrOutFilePath(outputFolder);
             operation->setRunOptions(request.options);
+            operation->setNameTurn(nameTurns, nameTurn++);
             operation->setDelegate(this);
             _queueConvertTask->addOperation(operation);
         }

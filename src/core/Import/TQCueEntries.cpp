@@ -15,7 +15,6 @@
 namespace
 {
 constexpr int kMaxNameBytes = 200;
-constexpr double kFramesPerSecond = TQCueSheet::kFramesPerSecond;
 } // namespace
 
 bool TQCueEntries::isSheet(const QString &path)
@@ -25,22 +24,33 @@ bool TQCueEntries::isSheet(const QString &path)
 
 QString TQCueEntries::resolveFile(const QString &sheetFolder, const QString &name, QString *error)
 {
+    const QString outside = QStringLiteral("the sheet names a file outside its folder: %1").arg(name);
     QString relative = name;
     relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const bool drive = relative.size() >= 2 && relative.at(1) == QLatin1Char(':');
     if (QDir::isAbsolutePath(relative) || drive ||
         relative.split(QLatin1Char('/')).contains(QLatin1String(".."))) {
-        *error = QStringLiteral("the sheet names a file outside its folder: %1").arg(name);
+        *error = outside;
         return {};
     }
     const QString folder = QDir::cleanPath(QFileInfo(sheetFolder).absoluteFilePath());
     const QString path = QDir::cleanPath(folder + QLatin1Char('/') + relative);
     if (!path.startsWith(folder + QLatin1Char('/'))) {
-        *error = QStringLiteral("the sheet names a file outside its folder: %1").arg(name);
+        *error = outside;
         return {};
     }
+    // A link is followed to where it leads, which must lie in the folder too.
+    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    auto inFolder = [&](const QString &found) {
+        const QString real = QFileInfo(found).canonicalFilePath();
+        if (realFolder.isEmpty() || !real.startsWith(realFolder + QLatin1Char('/'))) {
+            *error = outside;
+            return QString();
+        }
+        return found;
+    };
     if (QFileInfo(path).isFile())
-        return path;
+        return inFolder(path);
     // Sheets written elsewhere differ in case ("DISC.WAV"), and rips are often re-encoded
     // after the sheet was written ("disc.wav" is now "disc.flac"): the same name in any case,
     // else the same base name with an accepted extension.
@@ -50,7 +60,7 @@ QString TQCueEntries::resolveFile(const QString &sheetFolder, const QString &nam
     QString sameBase;
     for (const QString &file : present) {
         if (file.compare(named.fileName(), Qt::CaseInsensitive) == 0)
-            return named.absolutePath() + QLatin1Char('/') + file;
+            return inFolder(named.absolutePath() + QLatin1Char('/') + file);
         const QFileInfo candidate(file);
         const QString ext = candidate.suffix().toLower();
         if (sameBase.isEmpty() && ext != QLatin1String("cue") && accepted.contains(ext) &&
@@ -58,33 +68,85 @@ QString TQCueEntries::resolveFile(const QString &sheetFolder, const QString &nam
             sameBase = named.absolutePath() + QLatin1Char('/') + file;
     }
     if (!sameBase.isEmpty())
-        return sameBase;
+        return inFolder(sameBase);
     *error = QStringLiteral("the sheet names a missing file: %1").arg(name);
     return {};
 }
 
-QString TQCueEntries::checkOrder(const TQCueSheet &sheet)
+QHash<QString, QString> TQCueEntries::trackFiles(const TQCueSheet &sheet, const QString &sheetPath,
+                                                 QString *error)
 {
+    const QString folder = QFileInfo(sheetPath).absolutePath();
+    const QString self = QFileInfo(sheetPath).canonicalFilePath();
+    QHash<QString, QString> files;
+    for (const TQCueSheet::Track &track : sheet.aryTracks) {
+        if (files.contains(track.strFile))
+            continue;
+        const QString path = resolveFile(folder, track.strFile, error);
+        if (path.isEmpty())
+            return {};
+        if (isSheet(path)) {
+            *error =
+                QFileInfo(path).canonicalFilePath() == self
+                    ? QStringLiteral("the sheet names itself as its audio: %1").arg(track.strFile)
+                    : QStringLiteral("the sheet names another sheet as its audio: %1").arg(track.strFile);
+            return {};
+        }
+        files.insert(track.strFile, path);
+    }
+    return files;
+}
+
+qsizetype TQCueEntries::neighbourInFile(const TQCueSheet &sheet, const QHash<QString, QString> &files,
+                                        qsizetype i, int step)
+{
+    const auto &tracks = sheet.aryTracks;
+    const QString path = files.value(tracks.at(i).strFile);
+    for (qsizetype j = i + step; j >= 0 && j < tracks.size(); j += step) {
+        if (files.value(tracks.at(j).strFile) == path)
+            return j;
+    }
+    return -1;
+}
+
+QString TQCueEntries::checkOrder(const TQCueSheet &sheet, const QHash<QString, QString> &files)
+{
+    const auto &tracks = sheet.aryTracks;
+    // Whether track i's pregap lies in the file of track other; a file that holds no
+    // track's start is no track's file.
+    auto pregapIn = [&](qsizetype i, qsizetype other) {
+        const QString pregapFile = files.value(tracks.at(i).strIndex00File);
+        return tracks.at(i).iIndex00 >= 0 && !pregapFile.isEmpty() &&
+               pregapFile == files.value(tracks.at(other).strFile);
+    };
     int lastNumber = 0;
-    for (qsizetype i = 0; i < sheet.aryTracks.size(); ++i) {
-        const TQCueSheet::Track &track = sheet.aryTracks.at(i);
+    for (qsizetype i = 0; i < tracks.size(); ++i) {
+        const TQCueSheet::Track &track = tracks.at(i);
         if (track.iNumber <= lastNumber)
             return QStringLiteral("track %1 follows track %2: tracks out of order")
                 .arg(track.iNumber)
                 .arg(lastNumber);
         lastNumber = track.iNumber;
-        const bool pregapHere = track.iIndex00 >= 0 && track.strIndex00File == track.strFile;
-        if (pregapHere && track.iIndex00 > track.iIndex01)
+        if (pregapIn(i, i) && track.iIndex00 > track.iIndex01)
             return QStringLiteral("track %1: INDEX 00 after INDEX 01").arg(track.iNumber);
         if (i == 0)
             continue;
-        const TQCueSheet::Track &previous = sheet.aryTracks.at(i - 1);
-        const bool pregapAfterPrevious = track.iIndex00 >= 0 && track.strIndex00File == previous.strFile;
-        if ((pregapAfterPrevious && track.iIndex00 < previous.iIndex01) ||
-            (previous.strFile == track.strFile && track.iIndex01 <= previous.iIndex01))
+        const TQCueSheet::Track &previous = tracks.at(i - 1);
+        if (pregapIn(i, i - 1) && track.iIndex00 < previous.iIndex01)
             return QStringLiteral("track %1 starts before track %2: indexes out of order")
                 .arg(track.iNumber)
                 .arg(previous.iNumber);
+        const qsizetype before = neighbourInFile(sheet, files, i, -1);
+        if (before < 0 || track.iIndex01 > tracks.at(before).iIndex01)
+            continue;
+        if (tracks.at(before).iFileLine != track.iFileLine)
+            return QStringLiteral("track %1: the sheet names %2 again and starts its times over, as a "
+                                  "sheet for separate files does")
+                .arg(track.iNumber)
+                .arg(track.strFile);
+        return QStringLiteral("track %1 starts before track %2: indexes out of order")
+            .arg(track.iNumber)
+            .arg(tracks.at(before).iNumber);
     }
     return {};
 }
@@ -102,43 +164,50 @@ TQMusicInfoPtr TQCueEntries::failedEntry(const QString &path, const QString &for
 }
 
 TQMusicList TQCueEntries::entriesForSheet(const QString &sheetPath, const QString &format,
-                                          const QString &sourceRoot)
+                                          const QString &sourceRoot, QStringList *notes)
 {
     QString error;
     const std::optional<TQCueSheet> sheet = TQCueSheet::load(sheetPath, &error);
+    QHash<QString, QString> files; // as the sheet writes them, to paths
+    if (sheet)
+        files = trackFiles(*sheet, sheetPath, &error);
     if (sheet && error.isEmpty())
-        error = checkOrder(*sheet);
+        error = checkOrder(*sheet, files);
     if (!sheet || !error.isEmpty())
         return {failedEntry(QFileInfo(sheetPath).absoluteFilePath(), format, error)};
-
-    const QString folder = QFileInfo(sheetPath).absolutePath();
-    QHash<QString, QString> files; // as the sheet writes them, to paths
-    for (const TQCueSheet::Track &track : sheet->aryTracks) {
-        if (files.contains(track.strFile))
-            continue;
-        const QString path = resolveFile(folder, track.strFile, &error);
-        if (path.isEmpty())
-            return {failedEntry(sheetPath, format, error)};
-        files.insert(track.strFile, path);
+    if (notes) {
+        *notes = sheet->aryNotes;
+        for (const TQCueSheet::Track &track : sheet->aryTracks) {
+            if (track.iIndex00 >= 0 && !files.contains(track.strIndex00File))
+                notes->append(QStringLiteral("%1 holds only the pregap of track %2: left out")
+                                  .arg(track.strIndex00File)
+                                  .arg(track.iNumber));
+        }
     }
 
+    QString disc = sheet->strDiscNumber.trimmed();
+    if (!disc.isEmpty() && !sheet->strTotalDiscs.trimmed().isEmpty())
+        disc += QLatin1Char('/') + sheet->strTotalDiscs.trimmed();
     TQMusicList entries;
     const auto &tracks = sheet->aryTracks;
     for (qsizetype i = 0; i < tracks.size(); ++i) {
         const TQCueSheet::Track &track = tracks.at(i);
-        const bool firstOfFile = i == 0 || tracks.at(i - 1).strFile != track.strFile;
-        const bool lastOfFile = i + 1 == tracks.size() || tracks.at(i + 1).strFile != track.strFile;
+        const qsizetype before = neighbourInFile(*sheet, files, i, -1);
+        const qsizetype after = neighbourInFile(*sheet, files, i, 1);
         // A pregap belongs to the track before it, so a track ends at the next INDEX 01; the
         // first track of a file starts at the file's start, so that nothing is left out.
-        const qint64 start = firstOfFile ? 0 : track.iIndex01;
-        const qint64 end = lastOfFile ? -1 : tracks.at(i + 1).iIndex01;
+        const qint64 start = before < 0 ? 0 : track.iIndex01;
+        const qint64 end = after < 0 ? -1 : tracks.at(after).iIndex01;
         if (start > std::numeric_limits<qint32>::max() || end > std::numeric_limits<qint32>::max())
             return {failedEntry(sheetPath, format,
                                 QStringLiteral("track %1: index too large").arg(track.iNumber))};
 
         const QString number = QStringLiteral("%1").arg(track.iNumber, 2, 10, QLatin1Char('0'));
-        const QString title = track.strTitle.trimmed();
-        const QString name = title.isEmpty() ? number : number + QStringLiteral(" - ") + title;
+        // Without a title of its own a track would carry the image's.
+        QString title = track.strTitle.trimmed();
+        if (title.isEmpty())
+            title = QStringLiteral("Track ") + number;
+        const QString name = number + QStringLiteral(" - ") + title;
         QMap<QString, QString> tags;
         auto put = [&tags](const QString &key, const QString &value) {
             if (!value.trimmed().isEmpty())
@@ -152,6 +221,9 @@ TQMusicList TQCueEntries::entriesForSheet(const QString &sheetPath, const QStrin
         put(VLMTag::Date, sheet->strDate);
         put(VLMTag::Genre, sheet->strGenre);
         put(VLMTag::Track, QString::number(track.iNumber));
+        put(VLMTag::Disc, disc);
+        put(VLMTag::Isrc, track.strIsrc);
+        put(VLMTag::Barcode, sheet->strCatalog);
 
         const QString image = files.value(track.strFile);
         auto entry = std::make_shared<TQMusicInfo>();
@@ -175,16 +247,14 @@ TQMusicList TQCueEntries::entriesForSheet(const QString &sheetPath, const QStrin
 
 QStringList TQCueEntries::imagesOfSheet(const QString &sheetPath)
 {
-    QString error;
-    const std::optional<TQCueSheet> sheet = TQCueSheet::load(sheetPath, &error);
-    if (!sheet)
-        return {};
+    // Only a sheet that can be used stands for its images; a refused one leaves them to
+    // be taken as they are.
     QStringList images;
-    const QString folder = QFileInfo(sheetPath).absolutePath();
-    for (const TQCueSheet::Track &track : sheet->aryTracks) {
-        const QString path = resolveFile(folder, track.strFile, &error);
-        if (!path.isEmpty() && !images.contains(path))
-            images.append(path);
+    for (const TQMusicInfoPtr &entry : entriesForSheet(sheetPath, QString(), QString())) {
+        if (!entry->mediaInfo || !entry->mediaInfo->strLoadError().isEmpty())
+            return {};
+        if (!images.contains(entry->strFilePath))
+            images.append(entry->strFilePath);
     }
     return images;
 }
@@ -196,9 +266,8 @@ QString TQCueEntries::applyProbe(LSMedia &media)
     const double length = media.duration();
     const double start = media.startSeconds();
     const double end = media.endSeconds();
-    // The probed length is rounded; a frame of slack at the end.
-    const double slack = 1.0 / kFramesPerSecond;
-    if (length > 0 && (start >= length || end > length + slack))
+    // An end past the file is the next track's INDEX 01, which fails that track by its number.
+    if (length > 0 && start >= length)
         return QStringLiteral("track %1: index past the end of %2")
             .arg(media.iCueTrack())
             .arg(QFileInfo(media.filePath()).fileName());

@@ -2,6 +2,7 @@
 
 #include "Model/TQMusicInfo.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -17,13 +18,15 @@ class TQCueEntries
 public:
     static bool isSheet(const QString &path);
     /// The tracks of the sheet as entries of the format, or one entry that fails to load
-    /// and names the reason.
+    /// and names the reason. *notes gets what a usable sheet leaves out (data tracks, a
+    /// file that holds only a pregap).
     static TQMusicList entriesForSheet(const QString &sheetPath, const QString &format,
-                                       const QString &sourceRoot);
-    /// The files a readable sheet names, as absolute paths; empty for a bad sheet.
+                                       const QString &sourceRoot, QStringList *notes = nullptr);
+    /// The files a usable sheet takes its tracks from, as absolute paths; empty for a sheet
+    /// that is refused.
     static QStringList imagesOfSheet(const QString &sheetPath);
-    /// The sheet's FILE name as a path in the sheet's folder; empty (with *error) when it
-    /// climbs out of the folder or names no file there.
+    /// The sheet's FILE name as a path in the sheet's folder; empty (with *error) when it,
+    /// or the file a link there leads to, lies outside the folder, or names no file there.
     static QString resolveFile(const QString &sheetFolder, const QString &name, QString *error);
     /// An entry for path that the loader reports as failed with the reason.
     static TQMusicInfoPtr failedEntry(const QString &path, const QString &format, const QString &reason);
@@ -41,5 +44,12 @@ public:
     static QString safeFileName(const QString &name);
 
 private:
-    static QString checkOrder(const TQCueSheet &sheet);
+    /// Each track's FILE name to its path; empty with *error when one cannot be used.
+    static QHash<QString, QString> trackFiles(const TQCueSheet &sheet, const QString &sheetPath,
+                                              QString *error);
+    /// The nearest track before (step -1) or after (step 1) track i in the same file, or -1.
+    /// A file may be named on several FILE lines, and not only on adjacent ones.
+    static qsizetype neighbourInFile(const TQCueSheet &sheet, const QHash<QString, QString> &files,
+                                     qsizetype i, int step);
+    static QString checkOrder(const TQCueSheet &sheet, const QHash<QString, QString> &files);
 };

@@ -5,8 +5,6 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
-#include <cstdlib>
-
 namespace
 {
 
@@ -51,10 +49,11 @@ qint64 parseTime(const QString &text)
     return (match.captured(1).toLongLong() * 60 + seconds) * TQCueSheet::kFramesPerSecond + frames;
 }
 
-bool isBinary(const QByteArray &data)
+/// Control characters other than line ends and tabs: not a text file.
+bool isBinary(const QString &text)
 {
-    for (const char c : data) {
-        const auto u = static_cast<unsigned char>(c);
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
         if (u == 0 || (u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != 0x1a))
             return true;
     }
@@ -65,6 +64,11 @@ bool isBinary(const QByteArray &data)
 
 QString TQCueSheet::decodeText(const QByteArray &data)
 {
+    const bool utf16le = data.startsWith("\xff\xfe");
+    if (utf16le || data.startsWith("\xfe\xff")) {
+        QStringDecoder utf16(utf16le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        return utf16(data.mid(2));
+    }
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(data);
     if (!utf8.hasError())
@@ -94,23 +98,39 @@ std::optional<TQCueSheet> TQCueSheet::load(const QString &path, QString *error)
     return parse(file.read(kMaxBytes + 1), error);
 }
 
+bool TQCueSheet::closeLastTrack(QString *error)
+{
+    if (aryTracks.isEmpty() || aryTracks.last().iIndex01 >= 0)
+        return true;
+    if (aryTracks.last().bAudio) {
+        *error = QStringLiteral("track %1 has no INDEX 01").arg(aryTracks.last().iNumber);
+        return false;
+    }
+    // Enhanced CDs list their data track without a place in the audio files.
+    aryNotes.append(QStringLiteral("track %1 is a data track: left out").arg(aryTracks.last().iNumber));
+    aryTracks.removeLast();
+    return true;
+}
+
 std::optional<TQCueSheet> TQCueSheet::parse(const QByteArray &data, QString *error)
 {
     if (data.size() > kMaxBytes) {
         *error = QStringLiteral("the sheet is larger than %1 kB").arg(kMaxBytes / 1024);
         return std::nullopt;
     }
-    if (isBinary(data)) {
+    const QString text = decodeText(data);
+    if (isBinary(text)) {
         *error = QStringLiteral("the sheet is not text");
         return std::nullopt;
     }
-    const QStringList lines = decodeText(data).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     if (lines.size() > kMaxLines) {
         *error = QStringLiteral("the sheet has more than %1 lines").arg(kMaxLines);
         return std::nullopt;
     }
     TQCueSheet sheet;
     QString currentFile;
+    int fileLine = -1;
     for (int i = 0; i < lines.size(); ++i) {
         const QStringList words = splitWords(lines.at(i));
         if (words.isEmpty())
@@ -122,16 +142,12 @@ std::optional<TQCueSheet> TQCueSheet::parse(const QByteArray &data, QString *err
                 return std::nullopt;
             }
             currentFile = words.at(1);
+            ++fileLine;
             continue;
         }
         if (key == QLatin1String("TRACK")) {
             if (currentFile.isEmpty()) {
                 *error = QStringLiteral("line %1: TRACK before any FILE").arg(i + 1);
-                return std::nullopt;
-            }
-            if (!sheet.aryTracks.isEmpty() && sheet.aryTracks.last().iIndex01 < 0) {
-                *error =
-                    QStringLiteral("track %1 has no INDEX 01").arg(std::abs(sheet.aryTracks.last().iNumber));
                 return std::nullopt;
             }
             bool ok = false;
@@ -140,9 +156,17 @@ std::optional<TQCueSheet> TQCueSheet::parse(const QByteArray &data, QString *err
                 *error = QStringLiteral("line %1: a track number from 1 to 99 is needed").arg(i + 1);
                 return std::nullopt;
             }
-            // Data tracks are kept as placeholders until the end, so that their indexes are checked.
+            const bool audio = words.value(2).toUpper() == QLatin1String("AUDIO");
+            // Per-file sheets may name a track again under the next FILE, after its pregap
+            // in the previous one: the track goes on.
+            if (!sheet.aryTracks.isEmpty() && sheet.aryTracks.last().iIndex01 < 0 &&
+                sheet.aryTracks.last().iNumber == number && sheet.aryTracks.last().bAudio == audio)
+                continue;
+            if (!sheet.closeLastTrack(error))
+                return std::nullopt;
             Track track;
-            track.iNumber = words.value(2).toUpper() == QLatin1String("AUDIO") ? number : -number;
+            track.iNumber = number;
+            track.bAudio = audio;
             sheet.aryTracks.append(track);
             continue;
         }
@@ -165,6 +189,7 @@ std::optional<TQCueSheet> TQCueSheet::parse(const QByteArray &data, QString *err
             } else if (index == 1) {
                 track.iIndex01 = time;
                 track.strFile = currentFile;
+                track.iFileLine = fileLine;
             }
             continue;
         }
@@ -176,6 +201,10 @@ std::optional<TQCueSheet> TQCueSheet::parse(const QByteArray &data, QString *err
             (track ? track->strPerformer : sheet.strPerformer) = value;
         else if (key == QLatin1String("SONGWRITER"))
             (track ? track->strSongwriter : sheet.strSongwriter) = value;
+        else if (key == QLatin1String("ISRC") && track)
+            track->strIsrc = value;
+        else if (key == QLatin1String("CATALOG") && !track)
+            sheet.strCatalog = value;
         else if (key == QLatin1String("REM") && !track && words.size() >= 3) {
             const QString field = words.at(1).toUpper();
             const QString rest = words.mid(2).join(QLatin1Char(' '));
@@ -183,13 +212,19 @@ std::optional<TQCueSheet> TQCueSheet::parse(const QByteArray &data, QString *err
                 sheet.strDate = rest;
             else if (field == QLatin1String("GENRE"))
                 sheet.strGenre = rest;
+            else if (field == QLatin1String("DISCNUMBER"))
+                sheet.strDiscNumber = rest;
+            else if (field == QLatin1String("TOTALDISCS"))
+                sheet.strTotalDiscs = rest;
         }
     }
-    if (!sheet.aryTracks.isEmpty() && sheet.aryTracks.last().iIndex01 < 0) {
-        *error = QStringLiteral("track %1 has no INDEX 01").arg(std::abs(sheet.aryTracks.last().iNumber));
+    if (!sheet.closeLastTrack(error))
         return std::nullopt;
+    for (const Track &track : std::as_const(sheet.aryTracks)) {
+        if (!track.bAudio)
+            sheet.aryNotes.append(QStringLiteral("track %1 is a data track: left out").arg(track.iNumber));
     }
-    sheet.aryTracks.removeIf([](const Track &track) { return track.iNumber < 0; });
+    sheet.aryTracks.removeIf([](const Track &track) { return !track.bAudio; });
     if (sheet.aryTracks.isEmpty()) {
         *error = QStringLiteral("the sheet has no audio track");
         return std::nullopt;

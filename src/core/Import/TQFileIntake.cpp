@@ -114,7 +114,13 @@ void TQFileIntake::loadAndParseFiles(const QStringList &paths)
     TQMusicList batch;
     for (const auto &[path, sourceRoot] : std::as_const(found)) {
         if (TQCueEntries::isSheet(path)) {
-            batch.append(TQCueEntries::entriesForSheet(path, intakeFormat, sourceRoot));
+            QStringList notes;
+            batch.append(TQCueEntries::entriesForSheet(path, intakeFormat, sourceRoot, &notes));
+            for (const QString &note : std::as_const(notes)) {
+                TQLog("%s: %s", qUtf8Printable(path), qUtf8Printable(note));
+                if (view)
+                    view->intakeDidNote(path, note);
+            }
             continue;
         }
         auto entry = std::make_shared<TQMusicInfo>();

@@ -29,6 +29,13 @@ public:
         (void)path;
         (void)reason;
     }
+    /// Something a given path holds that the intake leaves out (a sheet's data track); the
+    /// rest of the path is taken.
+    virtual void intakeDidNote(const QString &path, const QString &note)
+    {
+        (void)path;
+        (void)note;
+    }
     /// The batch ended: entries appended to the container, and those that failed to load.
     virtual void intakeDidComplete(const TQMusicList &added, const TQMusicList &failed)
     {
