@@ -105,10 +105,8 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             const QStringList cut = cutTexts(panel);
             QVERIFY2(cut.isEmpty(), qPrintable(core.tabBar()->tabLabel(tab) + u": "_s + cut.join(u"; "_s)));
-        }
-        if (pointSize == 0) {
             const QString shot = qEnvironmentVariable("TONQUIL_PANEL_SHOT");
-            if (!shot.isEmpty())
+            if (tab == 0 && pointSize == 0 && !shot.isEmpty())
                 QVERIFY(panel->grab().save(shot));
         }
     }
