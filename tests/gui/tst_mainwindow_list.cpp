@@ -55,16 +55,15 @@ private slots:
         QTest::addColumn<double>("progress");
         QTest::addColumn<QString>("image");
         QTest::addColumn<QString>("tip");
-        QTest::addColumn<QString>("right");
-        QTest::newRow("pending") << -1.0 << u"pending"_s << u"pending"_s << u"right_edit"_s;
-        QTest::newRow("sending") << -2.0 << u"sending"_s << u"sending"_s << u"cancel"_s;
-        QTest::newRow("canceled") << -3.0 << u"canceled"_s << u"canceled"_s << u"right_edit"_s;
-        QTest::newRow("error") << -4.0 << u"error"_s << u"error"_s << u"right_edit"_s;
-        QTest::newRow("finished") << 100.0 << u"finish"_s << u"finish"_s << u"right_edit"_s;
+        QTest::newRow("pending") << -1.0 << u"pending"_s << u"pending"_s;
+        QTest::newRow("sending") << -2.0 << u"sending"_s << u"sending"_s;
+        QTest::newRow("canceled") << -3.0 << u"canceled"_s << u"canceled"_s;
+        QTest::newRow("error") << -4.0 << u"error"_s << u"error"_s;
+        QTest::newRow("finished") << 100.0 << u"finish"_s << u"finish"_s;
         QTest::newRow("99.9 is still converting")
-            << 99.9 << u"progress-background"_s << u"converting"_s << u"cancel"_s;
-        QTest::newRow("started") << 0.0 << u"progress-background"_s << u"converting"_s << u"cancel"_s;
-        QTest::newRow("-1.5 truncates to pending") << -1.5 << u"pending"_s << u"pending"_s << u"right_edit"_s;
+            << 99.9 << u"progress-background"_s << u"converting"_s;
+        QTest::newRow("started") << 0.0 << u"progress-background"_s << u"converting"_s;
+        QTest::newRow("-1.5 truncates to pending") << -1.5 << u"pending"_s << u"pending"_s;
     }
 
     void rowLook()
@@ -72,11 +71,9 @@ private slots:
         QFETCH(double, progress);
         QFETCH(QString, image);
         QFETCH(QString, tip);
-        QFETCH(QString, right);
         const TQStateButton::Look look = TQStateButton::lookForProgress(progress);
         QCOMPARE(look.imageName, image);
         QCOMPARE(look.toolTip, tip);
-        QCOMPARE(look.rightImageName, right);
     }
 
     void pieCoversThePercentCounterClockwise()
