@@ -1,7 +1,7 @@
 // The file list, its rows, the settings panel, toolbar and status bar of the real window.
 #include "App/TQAppDelegate.h"
-#include "Controllers/TQWindowActions.h"
 #include "Controllers/TQMainAppController.h"
+#include "Controllers/TQWindowActions.h"
 #include "Conversion/TQConversionScheduler.h"
 #include "Model/LSMedia.h"
 #include "Models/TQMusicListModel.h"
@@ -60,8 +60,7 @@ private slots:
         QTest::newRow("canceled") << -3.0 << u"canceled"_s << u"canceled"_s;
         QTest::newRow("error") << -4.0 << u"error"_s << u"error"_s;
         QTest::newRow("finished") << 100.0 << u"finish"_s << u"finish"_s;
-        QTest::newRow("99.9 is still converting")
-            << 99.9 << u"progress-background"_s << u"converting"_s;
+        QTest::newRow("99.9 is still converting") << 99.9 << u"progress-background"_s << u"converting"_s;
         QTest::newRow("started") << 0.0 << u"progress-background"_s << u"converting"_s;
         QTest::newRow("-1.5 truncates to pending") << -1.5 << u"pending"_s << u"pending"_s;
     }

@@ -164,7 +164,8 @@ private slots:
             QStringList windows;
             for (const QWidget *top : QApplication::topLevelWidgets()) {
                 if (top->isVisible())
-                    windows << QString::fromLatin1(top->metaObject()->className()) + u':' + top->windowTitle();
+                    windows << QString::fromLatin1(top->metaObject()->className()) + u':' +
+                                   top->windowTitle();
             }
             windows.sort();
             return windows.join(u","_s) + u"|"_s + gui.paths(u"MP3"_s).join(u","_s) + u"|"_s +

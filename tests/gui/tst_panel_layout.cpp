@@ -29,7 +29,9 @@ int popupTextRoom(const QComboBox *popup)
     option.initFrom(popup);
     option.editable = popup->isEditable();
     option.rect = popup->rect();
-    return popup->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup).width();
+    return popup->style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup)
+        .width();
 }
 
 /// Each label, check box or button narrower than its own size hint, and each pop-up title
@@ -42,9 +44,9 @@ QStringList cutTexts(const QWidget *panel)
             continue;
         if (qobject_cast<const QLabel *>(child) || qobject_cast<const QAbstractButton *>(child)) {
             if (child->width() < child->sizeHint().width())
-                cut << u"%1: %2 < %3"_s.arg(child->accessibleName().isEmpty()
-                                                 ? static_cast<const QLabel *>(child)->text()
-                                                 : child->accessibleName())
+                cut << u"%1: %2 < %3"_s
+                           .arg(child->accessibleName().isEmpty() ? static_cast<const QLabel *>(child)->text()
+                                                                  : child->accessibleName())
                            .arg(child->width())
                            .arg(child->sizeHint().width());
         } else if (const auto *popup = qobject_cast<const QComboBox *>(child)) {

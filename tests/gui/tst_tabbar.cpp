@@ -245,7 +245,8 @@ private slots:
         auto *bar = static_cast<TQTabBar *>(f.bar());
         QTRY_VERIFY(f.view.overflowButton()->isVisible());
         const auto arrows = bar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly);
-        QVERIFY(std::any_of(arrows.cbegin(), arrows.cend(), [](const QToolButton *b) { return b->isVisible(); }));
+        QVERIFY(
+            std::any_of(arrows.cbegin(), arrows.cend(), [](const QToolButton *b) { return b->isVisible(); }));
         for (int i = 0; i < f.view.count(); ++i)
             QVERIFY2(!bar->isLabelElided(i), qPrintable(f.view.tabLabel(i)));
         // The last tab scrolls into sight whole, past the arrows.
@@ -292,7 +293,8 @@ private slots:
         const int height = view->height();
         const int top = below->y();
         view->addNewTab(QStringLiteral("FLAC"));
-        QVERIFY(view->tabBar()->tabButton(3, QTabBar::RightSide) || view->tabBar()->tabButton(3, QTabBar::LeftSide));
+        QVERIFY(view->tabBar()->tabButton(3, QTabBar::RightSide) ||
+                view->tabBar()->tabButton(3, QTabBar::LeftSide));
         QCoreApplication::processEvents();
         layout->activate();
         QCOMPARE(view->height(), height);

@@ -119,7 +119,8 @@ void TQRunPiece::clickAddFiles()
 {
     if (busy())
         return;
-    QFileDialog *chooser = TQFileSheet::createForSources(mainWindow, tr("Add Files"), QFileDialog::ExistingFiles);
+    QFileDialog *chooser =
+        TQFileSheet::createForSources(mainWindow, tr("Add Files"), QFileDialog::ExistingFiles);
     QStringList patterns;
     for (const QString &ext : GlobalFun::getSupportedFmts())
         patterns.append(QStringLiteral("*.") + ext);
@@ -136,7 +137,8 @@ void TQRunPiece::clickAddFolder()
 {
     if (busy())
         return;
-    QFileDialog *chooser = TQFileSheet::createForSources(mainWindow, tr("Add Folder"), QFileDialog::Directory);
+    QFileDialog *chooser =
+        TQFileSheet::createForSources(mainWindow, tr("Add Folder"), QFileDialog::Directory);
     connect(chooser, &QFileDialog::fileSelected, this,
             [this](const QString &folder) { loadAndParseFiles({folder}); });
     chooser->open();

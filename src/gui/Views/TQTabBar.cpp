@@ -101,7 +101,8 @@ int TQTabBar::closableTabHeight(int index) const
     const int vframe = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
     const int iconHeight = option.icon.isNull() ? 0 : option.iconSize.height();
     const int content = qMax(button.height(), qMax(fontMetrics().height(), iconHeight)) + vframe;
-    return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, QSize(option.rect.width(), content), this)
+    return style()
+        ->sizeFromContents(QStyle::CT_TabBarTab, &option, QSize(option.rect.width(), content), this)
         .height();
 }
 
