@@ -14,6 +14,7 @@ struct FileRow {
     double seconds = 0;
     double bytes = 0;
     bool hasMedia = true;
+    QString path; ///< empty: a file of its own
 };
 
 void addContainer(TQWorkspace &workspace, const QString &name)
@@ -26,7 +27,9 @@ void addContainer(TQWorkspace &workspace, const QString &name)
 void addFile(TQWorkspace &workspace, const FileRow &file)
 {
     auto entry = std::make_shared<TQMusicInfo>();
-    entry->strFilePath = QStringLiteral("/music/%1-%2.mp3").arg(file.container).arg(file.seconds);
+    entry->strFilePath = file.path.isEmpty()
+                             ? QStringLiteral("/music/%1-%2.mp3").arg(file.container).arg(file.seconds)
+                             : file.path;
     entry->strMusicType = file.container;
     if (file.hasMedia) {
         entry->mediaInfo = std::make_shared<LSMedia>();
@@ -74,6 +77,23 @@ private slots:
         QTest::newRow("an entry without a media item counts as a file only")
             << QStringList{mp3} << QList<FileRow>{{mp3, 0, 0, false}, {mp3, 360, 0.5 * mb}}
             << QStringLiteral("2 files, 0.1 hours, 0.5 MB in 1 containers");
+
+        // The tracks of a CUE image are entries of one file.
+        const QString image = QStringLiteral("/music/image.flac");
+        QTest::newRow("the tracks of an image count its size once")
+            << QStringList{mp3, aac, ring}
+            << QList<FileRow>{{mp3, 1200, 3.3 * mb, true, image},
+                              {mp3, 1200, 3.3 * mb, true, image},
+                              {mp3, 1200, 3.3 * mb, true, image}}
+            << QStringLiteral("3 files, 1.0 hours, 3.3 MB in 3 containers");
+        QTest::newRow("an image in two containers is converted twice")
+            << QStringList{mp3, aac}
+            << QList<FileRow>{{mp3, 1800, 2 * mb, true, image},
+                              {mp3, 1800, 2 * mb, true, image},
+                              {aac, 1800, 2 * mb, true, image},
+                              {aac, 1800, 2 * mb, true, image},
+                              {aac, 1800, mb}}
+            << QStringLiteral("5 files, 2.5 hours, 5.0 MB in 2 containers");
     }
 
     void statusText()

@@ -3,6 +3,7 @@
 #include "Controllers/TQMainAppController.h"
 #include "Models/TQMusicListModel.h"
 #include "Views/TQFileListView.h"
+#include "Views/TQHelpView.h"
 #include "Views/TQMainWindow.h"
 #include "Windows/TQOutputFolderChooser.h"
 
@@ -66,6 +67,27 @@ private slots:
         auto *preview = chooser.findChild<QLabel *>(u"_lblNamePreview"_s);
         QVERIFY(preview);
         QVERIFY2(preview->text().endsWith(u"01 - Intro.mp3"_s), qPrintable(preview->text()));
+    }
+
+    void statusBarCountsTheImageOnce()
+    {
+        const QString image = dir.filePath(u"long.wav"_s);
+        QVERIFY(!Fixtures::makeAudio(image, 12.0).isEmpty());
+        const QString sheet = dir.filePath(u"three.cue"_s);
+        QVERIFY(write(sheet, "FILE \"long.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                             "  TRACK 02 AUDIO\n    INDEX 01 00:04:00\n"
+                             "  TRACK 03 AUDIO\n    INDEX 01 00:08:00\n"));
+
+        GuiFixture gui;
+        TQMainAppController &core = gui.core();
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(sheet)});
+        QVERIFY(core.acceptDrop(&files, 0, TQDropPosition::Above));
+        QTRY_COMPARE(core.listView()->model()->rowCount(), 3);
+        QTRY_COMPARE(core.enumAppState(), int(TQAppStateIdle));
+        const double megabytes = QFileInfo(image).size() / 1048576.0;
+        QTRY_COMPARE(core.helpBar()->tipsStr(),
+                     QString::asprintf("3 files, 0.0 hours, %.1f MB in 3 containers", megabytes));
     }
 };
 

@@ -1,6 +1,7 @@
 // The file list, its rows, the settings panel, toolbar and status bar of the real window.
 #include "App/TQAppDelegate.h"
 #include "Controllers/TQMainAppController.h"
+#include "Controllers/TQWindowActions.h"
 #include "Conversion/TQConversionScheduler.h"
 #include "Model/LSMedia.h"
 #include "Models/TQMusicListModel.h"
@@ -14,14 +15,18 @@
 
 #include "Fixtures.h"
 #include "GuiFixture.h"
+#include "Shared/SettingsKeys.h"
+#include "Shared/TQSettings.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -50,16 +55,14 @@ private slots:
         QTest::addColumn<double>("progress");
         QTest::addColumn<QString>("image");
         QTest::addColumn<QString>("tip");
-        QTest::addColumn<QString>("right");
-        QTest::newRow("pending") << -1.0 << u"pending"_s << u"pending"_s << u"right_edit"_s;
-        QTest::newRow("sending") << -2.0 << u"sending"_s << u"sending"_s << u"cancel"_s;
-        QTest::newRow("canceled") << -3.0 << u"canceled"_s << u"canceled"_s << u"right_edit"_s;
-        QTest::newRow("error") << -4.0 << u"error"_s << u"error"_s << u"right_edit"_s;
-        QTest::newRow("finished") << 100.0 << u"finish"_s << u"finish"_s << u"right_edit"_s;
-        QTest::newRow("99.9 is still converting")
-            << 99.9 << u"progress-background"_s << u"converting"_s << u"cancel"_s;
-        QTest::newRow("started") << 0.0 << u"progress-background"_s << u"converting"_s << u"cancel"_s;
-        QTest::newRow("-1.5 truncates to pending") << -1.5 << u"pending"_s << u"pending"_s << u"right_edit"_s;
+        QTest::newRow("pending") << -1.0 << u"pending"_s << u"pending"_s;
+        QTest::newRow("sending") << -2.0 << u"sending"_s << u"sending"_s;
+        QTest::newRow("canceled") << -3.0 << u"canceled"_s << u"canceled"_s;
+        QTest::newRow("error") << -4.0 << u"error"_s << u"error"_s;
+        QTest::newRow("finished") << 100.0 << u"finish"_s << u"finish"_s;
+        QTest::newRow("99.9 is still converting") << 99.9 << u"progress-background"_s << u"converting"_s;
+        QTest::newRow("started") << 0.0 << u"progress-background"_s << u"converting"_s;
+        QTest::newRow("-1.5 truncates to pending") << -1.5 << u"pending"_s << u"pending"_s;
     }
 
     void rowLook()
@@ -67,11 +70,9 @@ private slots:
         QFETCH(double, progress);
         QFETCH(QString, image);
         QFETCH(QString, tip);
-        QFETCH(QString, right);
         const TQStateButton::Look look = TQStateButton::lookForProgress(progress);
         QCOMPARE(look.imageName, image);
         QCOMPARE(look.toolTip, tip);
-        QCOMPARE(look.rightImageName, right);
     }
 
     void pieCoversThePercentCounterClockwise()
@@ -251,6 +252,62 @@ private slots:
         QCOMPARE(core.listView()->selectedRow(), 0);
         QCOMPARE(core.listView()->model()->index(0, 0).data(TQMusicListModel::CodecRole).toString(),
                  u"pcm_s16le"_s);
+    }
+
+    void addChoosersOpenInTheLastSourceFolder()
+    {
+        Fixtures::storeSetting(SettingsKeys::LastSourceFolder, QVariant());
+        const QString music = dir.filePath(u"choosers/music"_s);
+        QVERIFY(QDir().mkpath(music + u"/album"_s));
+        QVERIFY(!Fixtures::makeAudio(music + u"/one.wav"_s, 0.3).isEmpty());
+        QVERIFY(!Fixtures::makeAudio(music + u"/album/two.wav"_s, 0.3).isEmpty());
+        // The working directory is neither home nor the music, as when started from a launcher.
+        const QString started = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        auto restore = qScopeGuard([&started] { QDir::setCurrent(started); });
+
+        GuiFixture gui;
+        TQMainAppController &core = gui.core();
+        auto open = [&core](TQCommand command) {
+            core.actions()->action(command)->trigger();
+            QFileDialog *chooser = nullptr;
+            [&] { QTRY_VERIFY((chooser = core.window()->findChild<QFileDialog *>())); }();
+            return chooser;
+        };
+        auto folderOf = [](const QFileDialog *chooser) { return QDir(chooser->directory()).absolutePath(); };
+
+        QFileDialog *chooser = open(TQCommand::Open);
+        QVERIFY(chooser);
+        QCOMPARE(folderOf(chooser), QDir::homePath());
+        QSignalSpy closed(chooser, &QObject::destroyed);
+        chooser->setDirectory(music);
+        chooser->selectFile(music + u"/one.wav"_s);
+        static_cast<QDialog *>(chooser)->accept();
+        QTRY_COMPARE(closed.count(), 1);
+        QTRY_COMPARE(gui.paths(u"MP3"_s).size(), 1);
+        QTRY_COMPARE(core.enumAppState(), int(TQAppStateIdle));
+
+        // Add Folder opens where the files came from; the folder chosen there is remembered by its parent.
+        chooser = open(TQCommand::OpenFolder);
+        QVERIFY(chooser);
+        QCOMPARE(folderOf(chooser), music);
+        chooser->reject();
+        QTRY_VERIFY(!core.window()->findChild<QFileDialog *>());
+        QCOMPARE(TQSettings::open()->value(SettingsKeys::LastSourceFolder).toString(), music);
+        chooser = open(TQCommand::OpenFolder);
+        QVERIFY(chooser);
+        chooser->selectFile(music + u"/album"_s);
+        static_cast<QDialog *>(chooser)->accept();
+        QTRY_COMPARE(gui.paths(u"MP3"_s).size(), 2);
+        QTRY_COMPARE(core.enumAppState(), int(TQAppStateIdle));
+        QCOMPARE(TQSettings::open()->value(SettingsKeys::LastSourceFolder).toString(), music);
+
+        // A remembered folder that is gone gives the home folder again.
+        QVERIFY(QDir(dir.filePath(u"choosers"_s)).removeRecursively());
+        chooser = open(TQCommand::Open);
+        QVERIFY(chooser);
+        QCOMPARE(folderOf(chooser), QDir::homePath());
+        chooser->reject();
     }
 
     void refreshTouchesOnlyTheVisibleRows()

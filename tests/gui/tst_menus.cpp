@@ -12,6 +12,7 @@
 #include "GuiFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
@@ -140,6 +141,58 @@ private slots:
         core.listView()->setFocus();
         QTest::keyClick(window, Qt::Key_Delete);
         QCOMPARE(gui.paths(u"MP3"_s), (QStringList{u"/m/b.mp3"_s, u"/m/c.mp3"_s}));
+    }
+
+    void windowKeysWaitWhilePreferencesAreInFront_data()
+    {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("Open") << QKeySequence(QKeySequence::Open);
+        QTest::newRow("New Format") << QKeySequence(u"Ctrl+T"_s);
+        QTest::newRow("Delete") << QKeySequence(QKeySequence::Delete);
+        QTest::newRow("Next Tab") << QKeySequence(u"Ctrl+Tab"_s);
+        QTest::newRow("Start") << QKeySequence(u"Ctrl+Return"_s);
+    }
+    void windowKeysWaitWhilePreferencesAreInFront()
+    {
+        QFETCH(QKeySequence, key);
+        GuiFixture gui;
+        TQMainAppController &core = gui.core();
+        gui.addEntries(u"MP3"_s, {u"/m/a.mp3"_s, u"/m/b.mp3"_s});
+        core.listView()->setCurrentIndex(core.listView()->model()->index(0, 0));
+        // What a command changes: a window opened, an entry gone, another tab.
+        auto state = [&gui, &core]() -> QString {
+            QStringList windows;
+            for (const QWidget *top : QApplication::topLevelWidgets()) {
+                if (top->isVisible())
+                    windows << QString::fromLatin1(top->metaObject()->className()) + u':' +
+                                   top->windowTitle();
+            }
+            windows.sort();
+            return windows.join(u","_s) + u"|"_s + gui.paths(u"MP3"_s).join(u","_s) + u"|"_s +
+                   QString::number(core.tabBar()->currentIndex());
+        };
+
+        gui.app().clickPreference();
+        QWidget *preferences = gui.app().preferenceCtlr();
+        // A transient window counts as active while its parent is: ask who has the keys.
+        QTRY_COMPARE(QApplication::activeWindow(), preferences);
+        const QString before = state();
+        QTest::keySequence(preferences, key);
+        QTest::qWait(50);
+        QCOMPARE(state(), before);
+
+        // The same key acts once the main window is in front again.
+        preferences->close();
+        core.window()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), core.window());
+        core.listView()->setFocus();
+        const QString inFront = state();
+        QTest::keySequence(core.window(), key);
+        QTRY_VERIFY(state() != inFront);
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top != core.window() && top->isVisible())
+                top->close();
+        }
     }
 
     void preferencesAreWrittenAtStartUp()

@@ -16,6 +16,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const QString RowsType = QStringLiteral("application/x-tonquil-tableinsidetransferpboardtype");
 
@@ -232,6 +234,74 @@ private slots:
             f.view.removeTab(f.view.count() - 1);
         QVERIFY(!f.view.overflowButton()->isVisible());
         QCOMPARE(menu->actions().size(), 3);
+    }
+
+    void crowdedTabsKeepWholeNamesAndScroll()
+    {
+        Fixture f(360);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+        for (const char *name : {"WAV", "AIFF", "ALAC", "OGG", "Opus", "WMA", "AC3", "MP2"})
+            f.view.addNewTab(QString::fromLatin1(name));
+        auto *bar = static_cast<TQTabBar *>(f.bar());
+        QTRY_VERIFY(f.view.overflowButton()->isVisible());
+        const auto arrows = bar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly);
+        QVERIFY(
+            std::any_of(arrows.cbegin(), arrows.cend(), [](const QToolButton *b) { return b->isVisible(); }));
+        for (int i = 0; i < f.view.count(); ++i)
+            QVERIFY2(!bar->isLabelElided(i), qPrintable(f.view.tabLabel(i)));
+        // The last tab scrolls into sight whole, past the arrows.
+        const int last = f.view.count() - 1;
+        f.view.setCurrentIndex(last);
+        QRect room = bar->rect();
+        for (const QToolButton *arrow : arrows) {
+            if (arrow->isVisible())
+                room.setRight(qMin(room.right(), arrow->geometry().left() - 1));
+        }
+        QTRY_VERIFY(room.contains(bar->tabRect(last)));
+    }
+
+    void heightStaysWhenAClosableTabOpens_data()
+    {
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("desktop font") << 0;
+        QTest::newRow("small font") << 7;
+        QTest::newRow("large font") << 18;
+    }
+    void heightStaysWhenAClosableTabOpens()
+    {
+        QFETCH(int, pointSize);
+        Owner owner;
+        QWidget column;
+        if (pointSize > 0) {
+            QFont font = column.font();
+            font.setPointSize(pointSize);
+            column.setFont(font);
+        }
+        auto *layout = new QVBoxLayout(&column);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto *view = new TQTabBarView(&column);
+        view->setDelegate(&owner);
+        for (const char *name : {"MP3", "AAC", "Ringtone"})
+            view->addNewTab(QString::fromLatin1(name));
+        auto *below = new QWidget(&column);
+        layout->addWidget(view);
+        layout->addWidget(below, 1);
+        column.resize(600, 200);
+        column.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&column));
+        const int height = view->height();
+        const int top = below->y();
+        view->addNewTab(QStringLiteral("FLAC"));
+        QVERIFY(view->tabBar()->tabButton(3, QTabBar::RightSide) ||
+                view->tabBar()->tabButton(3, QTabBar::LeftSide));
+        QCoreApplication::processEvents();
+        layout->activate();
+        QCOMPARE(view->height(), height);
+        QCOMPARE(below->y(), top);
+        view->removeTab(3);
+        layout->activate();
+        QCOMPARE(view->height(), height);
     }
 
     void addButton()

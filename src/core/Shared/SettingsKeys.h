@@ -26,6 +26,8 @@ inline constexpr QLatin1StringView KeepFolders{"com.tq.KeepFoldersKey"};
 inline constexpr QLatin1StringView SkipExisting{"com.tq.SkipExistingKey"};
 inline constexpr QLatin1StringView ReplayGain{"com.tq.ReplayGainKey"};
 inline constexpr QLatin1StringView CopyAudio{"com.tq.CopyAudioKey"};
+/// Where Add Files and Add Folder open: the folder of the sources chosen last.
+inline constexpr QLatin1StringView LastSourceFolder{"com.tq.LastSourceFolderKey"};
 /// The folder chooser's "File names:" template; empty keeps the source's names.
 inline constexpr QLatin1StringView NameTemplate{"com.tq.NameTemplateKey"};
 /// Template values in characters every device accepts (default true).

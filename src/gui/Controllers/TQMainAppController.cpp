@@ -126,7 +126,8 @@ void TQMainAppController::buildWindow()
     _toolBar = new TQMainToolBar(*windowActions, preview->stateView(), mainWindow);
     mainWindow->addToolBar(Qt::TopToolBarArea, _toolBar);
     mainWindow->resize(880, 600);
-    mainWindow->setMinimumSize(640, 420);
+    // Only the height is fixed: the width follows the contents, so no text is cut at any font or scale.
+    mainWindow->setMinimumHeight(420);
     connect(this, &TQMainAppController::stateChanged, this, &TQMainAppController::updateToolbarItems);
     updateToolbarItems();
 }

@@ -127,7 +127,8 @@ void TQRunPiece::clickAddFiles()
 {
     if (busy())
         return;
-    QFileDialog *chooser = TQFileSheet::create(mainWindow, tr("Add Files"), QFileDialog::ExistingFiles);
+    QFileDialog *chooser =
+        TQFileSheet::createForSources(mainWindow, tr("Add Files"), QFileDialog::ExistingFiles);
     QStringList patterns;
     for (const QString &ext : GlobalFun::getSupportedFmts())
         patterns.append(QStringLiteral("*.") + ext);
@@ -144,7 +145,8 @@ void TQRunPiece::clickAddFolder()
 {
     if (busy())
         return;
-    QFileDialog *chooser = TQFileSheet::create(mainWindow, tr("Add Folder"), QFileDialog::Directory);
+    QFileDialog *chooser =
+        TQFileSheet::createForSources(mainWindow, tr("Add Folder"), QFileDialog::Directory);
     connect(chooser, &QFileDialog::fileSelected, this,
             [this](const QString &folder) { loadAndParseFiles({folder}); });
     chooser->open();

@@ -25,8 +25,9 @@ QComboBox *makePopup(QWidget *parent, const QString &label, QHBoxLayout *layout)
     auto *title = new QLabel(label, parent);
     auto *popup = new QComboBox(parent);
     popup->setAccessibleName(QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
-    popup->setMinimumContentsLength(8);
-    popup->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // Room for ten characters, more when a title needs it, so "Use Source" is never cut.
+    popup->setMinimumContentsLength(10);
+    popup->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     title->setBuddy(popup);
     layout->addWidget(title);
     layout->addWidget(popup);
@@ -85,7 +86,12 @@ TQSettingsPanel::TQSettingsPanel(TQWorkspace &workspace, QWidget *parent)
     _btnSaveAsOriginal = makeCheckBox(this, tr("Save as &original"),
                                       tr("Keep this format's outputs beside their source files"));
     connect(_btnSaveAsOriginal, &QCheckBox::clicked, this, &TQSettingsPanel::clickSaveAsOriginal);
-    row->addSpacing(8);
+    // Three short rows rather than two long ones: the panel, and so the window, stays
+    // narrow enough for large fonts and 200 % scale without cutting any text.
+    row->addStretch(1);
+    row = new QHBoxLayout;
+    row->setSpacing(12);
+    rows->addLayout(row);
     row->addWidget(_btnAddToiTunes);
     row->addWidget(_btnSaveAsOriginal);
     row->addStretch(1);

@@ -14,7 +14,6 @@ TQStateButton::Look TQStateButton::lookForProgress(double progress)
     look.p = std::isfinite(progress) ? int(std::trunc(progress)) : int(TQDisplayValue::Pending);
     look.imageName = QLatin1String(row.iconName);
     look.toolTip = QLatin1String(row.toolTip);
-    look.rightImageName = row.busy ? QStringLiteral("cancel") : QStringLiteral("right_edit");
     look.converting = row.state == TQConvertState::Converting;
     return look;
 }

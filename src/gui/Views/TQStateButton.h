@@ -15,7 +15,6 @@ public:
         int p = -1;        ///< the value truncated toward zero
         QString imageName; ///< the state icon
         QString toolTip;
-        QString rightImageName;  ///< the hover button: "cancel" while the row is busy
         bool converting = false; ///< draws the orange pie of p per cent
     };
     static Look lookForProgress(double progress);

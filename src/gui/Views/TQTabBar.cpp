@@ -36,8 +36,9 @@ TQTabBar::TQTabBar(QWidget *parent) : QTabBar(parent)
     setMovable(false);
     setTabsClosable(false); // the view gives each tab its own close button
     setExpanding(false);
+    // Crowded tabs keep their whole labels and scroll; the bar never squeezes them.
     setUsesScrollButtons(true);
-    setElideMode(Qt::ElideRight);
+    setElideMode(Qt::ElideNone);
     setAutoHide(false);
     setChangeCurrentOnDrag(false);
     setFocusPolicy(Qt::TabFocus);
@@ -85,7 +86,24 @@ QSize TQTabBar::tabSizeHint(int index) const
 {
     QSize size = QTabBar::tabSizeHint(index);
     size.setWidth(std::clamp(size.width() + badgeExtent(index), MinimumTabWidth, MaximumTabWidth));
+    size.setHeight(qMax(size.height(), closableTabHeight(index)));
     return size;
+}
+
+int TQTabBar::closableTabHeight(int index) const
+{
+    // The height QTabBar gives a tab with a close button, so that every tab is that tall.
+    QStyleOptionTab option;
+    initStyleOption(&option, index);
+    const QSize button(style()->pixelMetric(QStyle::PM_TabCloseIndicatorWidth, nullptr, this),
+                       style()->pixelMetric(QStyle::PM_TabCloseIndicatorHeight, nullptr, this));
+    option.rightButtonSize = button;
+    const int vframe = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
+    const int iconHeight = option.icon.isNull() ? 0 : option.iconSize.height();
+    const int content = qMax(button.height(), qMax(fontMetrics().height(), iconHeight)) + vframe;
+    return style()
+        ->sizeFromContents(QStyle::CT_TabBarTab, &option, QSize(option.rect.width(), content), this)
+        .height();
 }
 
 void TQTabBar::tabInserted(int index)

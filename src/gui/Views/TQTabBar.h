@@ -38,7 +38,8 @@ signals:
     void tabsChanged();
 
 protected:
-    /// The minimum width follows from this too: the bar measures it with the label elided.
+    /// Every tab is as tall as one with a close button, so the bar keeps its height
+    /// whether or not a closable tab is open.
     QSize tabSizeHint(int index) const override;
     void tabInserted(int index) override;
     void tabRemoved(int index) override;
@@ -58,6 +59,7 @@ private:
     LabelLayout labelLayout(const QStyleOptionTab &option, int index) const;
     qint32 countOf(int index) const;
     int badgeExtent(int index) const;
+    int closableTabHeight(int index) const;
     int acceptingTab(const QDropEvent *event) const;
     void setDropTarget(int index);
     void paintTab(QPainter *painter, int index);
