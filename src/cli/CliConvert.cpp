@@ -54,7 +54,7 @@ QString outputFolderProblem(const QString &folder)
     const QStringList parts = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString path;
     for (const QString &part : parts) {
-        path += QLatin1Char('/') + part;
+        path += (path.isEmpty() && !folder.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + part;
         const QByteArray native = QFile::encodeName(path);
         if (::mkdir(native.constData(), 0777) != 0 && errno != EEXIST)
             return QStringLiteral("The output folder %1 cannot be made: %2")
