@@ -67,7 +67,7 @@ _tonquil_cli()
         word=${COMP_WORDS[i]}
         if [[ -z $command ]]; then
             case $word in
-            --json | -json | --help | -help | -h) ;;
+            --json | -json | --help | -help | -h | --version | -V) ;;
             -*) return 0 ;;
             *) command=$word ;;
             esac
@@ -82,7 +82,7 @@ _tonquil_cli()
     local common="--json --help -h"
     if [[ -z $command ]]; then
         if [[ $cur == -* ]]; then
-            _tonquil_cli_reply "${common// /$'\n'}" "$cur"
+            _tonquil_cli_reply "${common// /$'\n'}"$'\n--version\n-V' "$cur"
         else
             _tonquil_cli_reply $'formats\nprobe\ntags\nconvert' "$cur"
         fi
