@@ -368,8 +368,8 @@ private slots:
             QCOMPARE(lines.size(), 2);
             QVERIFY2(lines.first().startsWith("tonquil-cli: "), run.err.constData());
             const QString command = args.value(0);
-            const bool named = QStringList{QStringLiteral("formats"), QStringLiteral("probe"), QStringLiteral("tags"),
-                                           QStringLiteral("convert")}
+            const bool named = QStringList{QStringLiteral("formats"), QStringLiteral("probe"),
+                                           QStringLiteral("tags"), QStringLiteral("convert")}
                                    .contains(command);
             QCOMPARE(QString::fromUtf8(lines.last()),
                      named ? QStringLiteral("Try 'tonquil-cli %1 --help'.").arg(command)
@@ -477,15 +477,15 @@ private slots:
         QTest::addColumn<QString>("zone");
         QTest::addColumn<QString>("json");
         QTest::addColumn<QString>("text");
-        QTest::newRow("en_US.UTF-8, UTC") << QStringLiteral("en_US.UTF-8") << QStringLiteral("UTC")
-                                          << QStringLiteral("2014-03-05T09:07:00+00:00")
-                                          << QStringLiteral("5/3/14 9:7 AM");
-        QTest::newRow("C.UTF-8, Berlin") << QStringLiteral("C.UTF-8") << QStringLiteral("Europe/Berlin")
-                                         << QStringLiteral("2014-03-05T10:07:00+01:00")
-                                         << QStringLiteral("5/3/14 10:7 AM");
-        QTest::newRow("C, St. John's") << QStringLiteral("C") << QStringLiteral("America/St_Johns")
-                                       << QStringLiteral("2014-03-05T05:37:00-03:30")
-                                       << QStringLiteral("5/3/14 5:37 AM");
+        QTest::newRow("en_US.UTF-8, UTC")
+            << QStringLiteral("en_US.UTF-8") << QStringLiteral("UTC")
+            << QStringLiteral("2014-03-05T09:07:00+00:00") << QStringLiteral("5/3/14 9:7 AM");
+        QTest::newRow("C.UTF-8, Berlin")
+            << QStringLiteral("C.UTF-8") << QStringLiteral("Europe/Berlin")
+            << QStringLiteral("2014-03-05T10:07:00+01:00") << QStringLiteral("5/3/14 10:7 AM");
+        QTest::newRow("C, St. John's")
+            << QStringLiteral("C") << QStringLiteral("America/St_Johns")
+            << QStringLiteral("2014-03-05T05:37:00-03:30") << QStringLiteral("5/3/14 5:37 AM");
     }
     void lastModified()
     {
@@ -502,14 +502,17 @@ private slots:
                                      QFileDevice::FileModificationTime));
         }
         RunSetup setup;
-        setup.env = {{QStringLiteral("LANG"), locale}, {QStringLiteral("LC_ALL"), locale}, {QStringLiteral("TZ"), zone}};
+        setup.env = {{QStringLiteral("LANG"), locale},
+                     {QStringLiteral("LC_ALL"), locale},
+                     {QStringLiteral("TZ"), zone}};
         const CliRun run = runCli({QStringLiteral("probe"), QStringLiteral("--json"), dated}, setup);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.lines.size(), 1);
         QCOMPARE(run.lines.first().value(QLatin1String("lastModified")).toString(), json);
         const CliRun plain = runCli({QStringLiteral("probe"), dated}, setup);
         QCOMPARE(plain.exitCode, 0);
-        QVERIFY2(plain.out.contains(QByteArray(QByteArray("Last modified:    ") + text.toUtf8() + '\n')), plain.out.constData());
+        QVERIFY2(plain.out.contains(QByteArray(QByteArray("Last modified:    ") + text.toUtf8() + '\n')),
+                 plain.out.constData());
     }
 
     void textOutput()

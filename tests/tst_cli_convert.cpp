@@ -190,17 +190,21 @@ private slots:
         QFETCH(bool, live);
         if (QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty())
             QSKIP("script(1) is not installed");
-        const QString out = dir.filePath(QStringLiteral("out-tty-%1").arg(QLatin1String(QTest::currentDataTag())));
-        const QString typescript = dir.filePath(QStringLiteral("typescript-%1").arg(QLatin1String(QTest::currentDataTag())));
+        const QString out =
+            dir.filePath(QStringLiteral("out-tty-%1").arg(QLatin1String(QTest::currentDataTag())));
+        const QString typescript =
+            dir.filePath(QStringLiteral("typescript-%1").arg(QLatin1String(QTest::currentDataTag())));
         QStringList command{qEnvironmentVariable("TONQUIL_CLI"), QStringLiteral("convert"),
                             QStringLiteral("--format"), QStringLiteral("MP3"), QStringLiteral("--output"), out,
                             tone, dir.filePath(QStringLiteral("absent.mp3"))};
         for (QString &word : command)
             word = QLatin1Char('\'') + word + QLatin1Char('\'');
-        const QString setTerm = term.isEmpty() ? QStringLiteral("unset TERM; ") : QStringLiteral("TERM=%1 ").arg(term);
-        QVERIFY(Fixtures::run(QStringLiteral("script"),
-                              {QStringLiteral("-qec"), setTerm + command.join(QLatin1Char(' ')), typescript})
-                || QFileInfo(out + QStringLiteral("/tone.mp3")).exists());
+        const QString setTerm =
+            term.isEmpty() ? QStringLiteral("unset TERM; ") : QStringLiteral("TERM=%1 ").arg(term);
+        QVERIFY(
+            Fixtures::run(QStringLiteral("script"),
+                          {QStringLiteral("-qec"), setTerm + command.join(QLatin1Char(' ')), typescript}) ||
+            QFileInfo(out + QStringLiteral("/tone.mp3")).exists());
         const QByteArray screen = readAll(typescript);
         if (live) {
             QVERIFY2(screen.contains("\x1b[K100% 1/1 files"), screen.constData());
@@ -217,13 +221,15 @@ private slots:
     void formatNameInAnyCase()
     {
         const QString out = dir.filePath(QStringLiteral("out-case"));
-        const CliRun run = runCli({QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("mp3"),
-                                   QStringLiteral("--json"), QStringLiteral("--output"), out, tone},
-                                  {.timeoutMs = 60000});
+        const CliRun run =
+            runCli({QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("mp3"),
+                    QStringLiteral("--json"), QStringLiteral("--output"), out, tone},
+                   {.timeoutMs = 60000});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.lines.size(), 2);
         QCOMPARE(run.lines.first().value(QLatin1String("format")).toString(), QStringLiteral("MP3"));
-        QCOMPARE(run.lines.first().value(QLatin1String("output")).toString(), out + QStringLiteral("/tone.mp3"));
+        QCOMPARE(run.lines.first().value(QLatin1String("output")).toString(),
+                 out + QStringLiteral("/tone.mp3"));
     }
 
     void libraryPlaylistReceivesOutputs()

@@ -219,7 +219,8 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("below a plain file") << QStringLiteral("plain-file/out") << QStringLiteral("Not a directory");
+        QTest::newRow("below a plain file")
+            << QStringLiteral("plain-file/out") << QStringLiteral("Not a directory");
         QTest::newRow("in /proc") << QStringLiteral("/proc/x") << QStringLiteral("No such file or directory");
     }
     void failureSaysWhy()
@@ -231,10 +232,12 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         const QString output = folder.startsWith(QLatin1Char('/')) ? folder : path(folder);
-        const QString expected = QStringLiteral("The output folder %1 cannot be made: %2").arg(output, reason);
-        const CliRun run = runCli({QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("MP3"),
-                                   QStringLiteral("--json"), QStringLiteral("--output"), output, mp3, ogg},
-                                  {.timeoutMs = 60000});
+        const QString expected =
+            QStringLiteral("The output folder %1 cannot be made: %2").arg(output, reason);
+        const CliRun run =
+            runCli({QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("MP3"),
+                    QStringLiteral("--json"), QStringLiteral("--output"), output, mp3, ogg},
+                   {.timeoutMs = 60000});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.lines.size(), 3);
         for (int i = 0; i < 2; ++i) {
@@ -242,8 +245,8 @@ private slots:
             QCOMPARE(run.lines.at(i).value(QLatin1String("error")).toString(), expected);
         }
         QCOMPARE(run.lines.last().value(QLatin1String("failed")).toInt(), 2);
-        const CliRun text = runCli({QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("MP3"),
-                                    QStringLiteral("--output"), output, mp3});
+        const CliRun text = runCli({QStringLiteral("convert"), QStringLiteral("--format"),
+                                    QStringLiteral("MP3"), QStringLiteral("--output"), output, mp3});
         QCOMPARE(text.exitCode, 1);
         QVERIFY2(text.err.contains(expected.toUtf8()), text.err.constData());
     }
@@ -257,8 +260,8 @@ private slots:
         QTest::newRow("help") << QStringList{QStringLiteral("--help")};
         QTest::newRow("version") << QStringList{QStringLiteral("--version")};
         QTest::newRow("probe") << QStringList{QStringLiteral("probe"), QStringLiteral("%MP3%")};
-        QTest::newRow("convert") << QStringList{QStringLiteral("convert"), QStringLiteral("--format"),
-                                                QStringLiteral("MP3"), QStringLiteral("--json"),
+        QTest::newRow("convert") << QStringList{QStringLiteral("convert"),  QStringLiteral("--format"),
+                                                QStringLiteral("MP3"),      QStringLiteral("--json"),
                                                 QStringLiteral("--output"), QStringLiteral("%OUT%"),
                                                 QStringLiteral("%MP3%")};
     }
@@ -274,7 +277,8 @@ private slots:
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
         const QByteArray err = process.readAllStandardError();
-        QVERIFY2(err.contains("tonquil-cli: cannot write the output: No space left on device"), err.constData());
+        QVERIFY2(err.contains("tonquil-cli: cannot write the output: No space left on device"),
+                 err.constData());
     }
 
     void everyPathGetsOneResult_data()

@@ -151,8 +151,8 @@ private slots:
         QTest::newRow("nested past the limit")
             << nested(TQNameTemplate::kMaxNesting + 1) << QStringLiteral("nest deeper than");
         QTest::newRow("nested 40000 levels") << nested(40000) << QStringLiteral("nest deeper than");
-        QTest::newRow("deep and unclosed")
-            << QString(40000, QLatin1Char('[')) + QStringLiteral("{title}") << QStringLiteral("nest deeper than");
+        QTest::newRow("deep and unclosed") << QString(40000, QLatin1Char('[')) + QStringLiteral("{title}")
+                                           << QStringLiteral("nest deeper than");
     }
     void validate()
     {
@@ -184,8 +184,8 @@ private slots:
             << QStringLiteral("--keep-folders");
         QTest::newRow("jobs word") << QStringList{QStringLiteral("--jobs"), QStringLiteral("many")}
                                    << QStringLiteral("auto");
-        QTest::newRow("nested 40000 levels")
-            << QStringList{QStringLiteral("--name-template"), nested(40000)} << QStringLiteral("nest deeper than");
+        QTest::newRow("nested 40000 levels") << QStringList{QStringLiteral("--name-template"), nested(40000)}
+                                             << QStringLiteral("nest deeper than");
     }
     void usageErrors()
     {

@@ -195,12 +195,11 @@ private slots:
         QTest::newRow("open header on the last line")
             << QByteArray("[General]\nguid=ABC\n[MP3") << QByteArray("[General]\nguid=ABC\n[MP3]\n")
             << "guid=ABC";
-        QTest::newRow("line without a key")
-            << QByteArray("[General]\nguid=ABC\nstray words\n# note\nx=1\n")
-            << QByteArray("[General]\nguid=ABC\nx=1\n") << "guid=ABC|x=1";
+        QTest::newRow("line without a key") << QByteArray("[General]\nguid=ABC\nstray words\n# note\nx=1\n")
+                                            << QByteArray("[General]\nguid=ABC\nx=1\n") << "guid=ABC|x=1";
         QTest::newRow("continued value is no damage")
-            << QByteArray("[General]\nguid=ABC\\\nDEF\n; note\n") << QByteArray("[General]\nguid=ABC\\\nDEF\n; note\n")
-            << "guid=ABCDEF";
+            << QByteArray("[General]\nguid=ABC\\\nDEF\n; note\n")
+            << QByteArray("[General]\nguid=ABC\\\nDEF\n; note\n") << "guid=ABCDEF";
     }
     void repairIsMadeOnTheDisk()
     {
@@ -225,7 +224,8 @@ private slots:
         // The next start finds nothing to repair.
         log.clear();
         TQSettings::open();
-        QVERIFY2(log.matching(QStringLiteral("settings file")).isEmpty(), qPrintable(log.lines().join(u'\n')));
+        QVERIFY2(log.matching(QStringLiteral("settings file")).isEmpty(),
+                 qPrintable(log.lines().join(u'\n')));
         QCOMPARE(readAll(path), repaired);
     }
 

@@ -67,9 +67,11 @@ QString optionLines(const QList<CliOptionSpec> &options, bool program = false)
             left += QLatin1Char(' ') + option.valueName;
         rows.append({left, option.help});
     }
-    rows.append({QStringLiteral("--json"), QStringLiteral("One compact JSON object per line, in argument order.")});
-    rows.append({QStringLiteral("-h, --help"), program ? QStringLiteral("Show this help; after a command, its help.")
-                                                       : QStringLiteral("Show this help.")});
+    rows.append(
+        {QStringLiteral("--json"), QStringLiteral("One compact JSON object per line, in argument order.")});
+    rows.append(
+        {QStringLiteral("-h, --help"), program ? QStringLiteral("Show this help; after a command, its help.")
+                                               : QStringLiteral("Show this help.")});
     if (program)
         rows.append({QStringLiteral("-V, --version"), QStringLiteral("Show the version.")});
     rows.append({QStringLiteral("--"), QStringLiteral("End of options: later arguments are paths.")});
@@ -176,10 +178,10 @@ QString CliArguments::usage()
         out += QLatin1String("  ") + command.name + QLatin1Char(' ') + command.synopsis + QLatin1String("\n      ")
             + wrapped(command.summary, 6, 6);
     out += QStringLiteral("\nOptions (before or after the paths):\n") + optionLines({}, true);
-    out += QStringLiteral("\nA folder is searched for media files; each file found gives its own result.\n")
-        + exitStatusLine()
-        + QStringLiteral("'%1 COMMAND --help' describes a command and its output.\n").arg(program)
-        + manualLine();
+    out += QStringLiteral("\nA folder is searched for media files; each file found gives its own result.\n") +
+           exitStatusLine() +
+           QStringLiteral("'%1 COMMAND --help' describes a command and its output.\n").arg(program) +
+           manualLine();
     return out;
 }
 
@@ -203,7 +205,8 @@ QString CliArguments::versionText()
 QString CliArguments::usageErrorText(const QString &error, const CliCommand *command)
 {
     const QString program = QCoreApplication::applicationName();
-    const QString help = command ? QString(program + QLatin1Char(' ') + command->name + QLatin1String(" --help"))
-                                 : QString(program + QLatin1String(" --help"));
+    const QString help = command
+                             ? QString(program + QLatin1Char(' ') + command->name + QLatin1String(" --help"))
+                             : QString(program + QLatin1String(" --help"));
     return QStringLiteral("%1: %2\nTry '%3'.\n").arg(program, error, help);
 }

@@ -54,7 +54,8 @@ QString outputFolderProblem(const QString &folder)
     const QStringList parts = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString path;
     for (const QString &part : parts) {
-        path += (path.isEmpty() && !folder.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + part;
+        path +=
+            (path.isEmpty() && !folder.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + part;
         const QByteArray native = QFile::encodeName(path);
         if (::mkdir(native.constData(), 0777) != 0 && errno != EEXIST)
             return QStringLiteral("The output folder %1 cannot be made: %2")
@@ -240,24 +241,34 @@ CliCommand cliConvertCommand()
     command.name = QStringLiteral("convert");
     command.synopsis = QStringLiteral("--format NAME [OPTION]... [--json] [--] PATH...");
     command.summary = QStringLiteral("Convert media files to one output format.");
-    command.details = QStringLiteral(
-        "Names, skipping, verification, the trash and JSON lines: man tonquil-cli");
+    command.details =
+        QStringLiteral("Names, skipping, verification, the trash and JSON lines: man tonquil-cli");
     command.paths = CliCommand::Paths::OneOrMore;
     command.options = {
-        {QStringLiteral("format"), QStringLiteral("NAME"), QStringLiteral("Output format, as 'formats' lists it (required).")},
-        {QStringLiteral("samplerate"), QStringLiteral("T"), QStringLiteral("Sample rate, one of the format's choices.")},
-        {QStringLiteral("bitrate"), QStringLiteral("T"), QStringLiteral("Bit rate, one of the format's choices.")},
-        {QStringLiteral("channels"), QStringLiteral("T"), QStringLiteral("Channels, one of the format's choices.")},
+        {QStringLiteral("format"), QStringLiteral("NAME"),
+         QStringLiteral("Output format, as 'formats' lists it (required).")},
+        {QStringLiteral("samplerate"), QStringLiteral("T"),
+         QStringLiteral("Sample rate, one of the format's choices.")},
+        {QStringLiteral("bitrate"), QStringLiteral("T"),
+         QStringLiteral("Bit rate, one of the format's choices.")},
+        {QStringLiteral("channels"), QStringLiteral("T"),
+         QStringLiteral("Channels, one of the format's choices.")},
         {QStringLiteral("library"), QString(), QStringLiteral("Add the outputs to the library playlist.")},
-        {QStringLiteral("jobs"), QStringLiteral("N"), QStringLiteral("Conversions at once, or auto (one per core).")},
-        {QStringLiteral("output"), QStringLiteral("DIR"), QStringLiteral("Output folder (default: the last one used).")},
+        {QStringLiteral("jobs"), QStringLiteral("N"),
+         QStringLiteral("Conversions at once, or auto (one per core).")},
+        {QStringLiteral("output"), QStringLiteral("DIR"),
+         QStringLiteral("Output folder (default: the last one used).")},
         {QStringLiteral("organize"), QString(), QStringLiteral("One subfolder per format.")},
-        {QStringLiteral("keep-folders"), QString(), QStringLiteral("Keep the folder tree below each given folder.")},
-        {QStringLiteral("skip-existing"), QString(), QStringLiteral("Skip sources whose output is up to date.")},
+        {QStringLiteral("keep-folders"), QString(),
+         QStringLiteral("Keep the folder tree below each given folder.")},
+        {QStringLiteral("skip-existing"), QString(),
+         QStringLiteral("Skip sources whose output is up to date.")},
         {QStringLiteral("replaygain"), QString(), QStringLiteral("Write ReplayGain track and album tags.")},
         {QStringLiteral("copy-audio"), QString(), QStringLiteral("Copy audio that needs no re-encoding.")},
-        {QStringLiteral("name-template"), QStringLiteral("T"), QStringLiteral("Output names from tags: \"{artist}/{title}\".")},
-        {QStringLiteral("any-characters"), QString(), QStringLiteral("Keep every character of the tags in names.")},
+        {QStringLiteral("name-template"), QStringLiteral("T"),
+         QStringLiteral("Output names from tags: \"{artist}/{title}\".")},
+        {QStringLiteral("any-characters"), QString(),
+         QStringLiteral("Keep every character of the tags in names.")},
         {QStringLiteral("verify"), QString(), QStringLiteral("Decode every output to prove it complete.")},
         {QStringLiteral("trash-sources"), QString(), QStringLiteral("Move verified sources to the trash.")},
     };

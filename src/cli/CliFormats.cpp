@@ -57,7 +57,8 @@ int runFormats(const CliRequest &, CliOutput &output)
     const TQDataEngine &catalogue = TQDataEngine::shareInstance();
     const QStringList names = catalogue.getAllOutputFormats();
     if (names.isEmpty()) {
-        CliStreams::err(QCoreApplication::applicationName() + QLatin1String(": the format catalogue is empty\n"));
+        CliStreams::err(QCoreApplication::applicationName() +
+                        QLatin1String(": the format catalogue is empty\n"));
         return 1;
     }
     for (const QString &name : names) {

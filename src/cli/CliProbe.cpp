@@ -90,15 +90,15 @@ CliCommand cliProbeCommand()
     command.name = QStringLiteral("probe");
     command.synopsis = QStringLiteral("[--json] [--] PATH...");
     command.summary = QStringLiteral("Show the technical data of media files.");
-    command.details = QStringLiteral(
-        "A folder is searched for media files; each file found gives its own result.\n"
-        "JSON keys: path, ok (true), duration (seconds), audioBitrate (bits per second),\n"
-        "audioSamplerate (Hz), audioChannels, codec (as FFmpeg names it), mediaType\n"
-        "(1 audio file, any other value video file), fileSize (bytes), lastModified\n"
-        "(ISO 8601 with the local offset, e.g. \"2026-03-05T21:05:00+01:00\").\n"
-        "A path that cannot be probed gives {\"path\", \"ok\": false, \"error\"}; so does a\n"
-        "folder without media files.\n"
-        "File names that are not valid UTF-8 cannot be opened; their path shows U+FFFD.");
+    command.details =
+        QStringLiteral("A folder is searched for media files; each file found gives its own result.\n"
+                       "JSON keys: path, ok (true), duration (seconds), audioBitrate (bits per second),\n"
+                       "audioSamplerate (Hz), audioChannels, codec (as FFmpeg names it), mediaType\n"
+                       "(1 audio file, any other value video file), fileSize (bytes), lastModified\n"
+                       "(ISO 8601 with the local offset, e.g. \"2026-03-05T21:05:00+01:00\").\n"
+                       "A path that cannot be probed gives {\"path\", \"ok\": false, \"error\"}; so does a\n"
+                       "folder without media files.\n"
+                       "File names that are not valid UTF-8 cannot be opened; their path shows U+FFFD.");
     command.paths = CliCommand::Paths::OneOrMore;
     command.run = runProbe;
     return command;

@@ -12,7 +12,8 @@ int outErrno = 0;
 void write(FILE *stream, const QByteArray &bytes)
 {
     errno = 0;
-    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
+    const bool written =
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
     const bool flushed = std::fflush(stream) == 0;
     if (stream == stdout && (!written || !flushed) && outErrno == 0)
         outErrno = errno != 0 ? errno : EIO;

@@ -65,7 +65,8 @@ private slots:
         cli.start(qEnvironmentVariable("TONQUIL_CLI"), {u"--version"_s});
         QVERIFY(cli.waitForFinished(20000));
         QCOMPARE(cli.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()), u"tonquil-cli " TONQUIL_VERSION_STRING "\n"_s);
+        QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()),
+                 u"tonquil-cli " TONQUIL_VERSION_STRING "\n"_s);
     }
 
     void pathsBecomeAbsolute()

@@ -92,8 +92,8 @@ QString TestInstallDocs::manPage(const QString &name) const
 {
     QByteArray out, err;
     InstallTree::run(QStringLiteral("gzip"),
-                     {QStringLiteral("-dc"), installed(QStringLiteral("share/man/man1/%1.1.gz").arg(name))}, &out,
-                     &err);
+                     {QStringLiteral("-dc"), installed(QStringLiteral("share/man/man1/%1.1.gz").arg(name))},
+                     &out, &err);
     return QString::fromUtf8(out).replace(QLatin1String("\\-"), QLatin1String("-"));
 }
 
@@ -156,7 +156,8 @@ void TestInstallDocs::manPageExamplesRun()
         // The words as the shell makes them: quotes and "~" in a home of the test's own.
         QByteArray words, err;
         QVERIFY(InstallTree::run(QStringLiteral("bash"),
-                                 {QStringLiteral("-c"), QStringLiteral("eval \"set -- $1\"; printf '%s\\0' \"$@\""),
+                                 {QStringLiteral("-c"),
+                                  QStringLiteral("eval \"set -- $1\"; printf '%s\\0' \"$@\""),
                                   QStringLiteral("bash"), command},
                                  &words, &err, env));
         QStringList args;
@@ -171,7 +172,8 @@ void TestInstallDocs::manPageExamplesRun()
         cli.setProcessEnvironment(env);
         cli.start(installed(QStringLiteral("bin/tonquil-cli")), args);
         QVERIFY(cli.waitForFinished(60000));
-        QVERIFY2(cli.exitCode() == 0, qPrintable(command + QLatin1Char('\n') + QString::fromUtf8(cli.readAllStandardError())));
+        QVERIFY2(cli.exitCode() == 0,
+                 qPrintable(command + QLatin1Char('\n') + QString::fromUtf8(cli.readAllStandardError())));
     }
 }
 
@@ -213,12 +215,11 @@ void TestInstallDocs::completionAnswers_data()
     QTest::newRow("choices of the chosen format")
         << QStringList{s("convert"), s("--format"), s("AAC"), s("--bitrate"), s("")} << aacBitRates << true
         << QStringList{};
-    QTest::newRow("format names in any case")
-        << QStringList{s("convert"), s("--format"), s("mp")} << QStringList{s("MP3"), s("MP2")} << true
-        << QStringList{};
+    QTest::newRow("format names in any case") << QStringList{s("convert"), s("--format"), s("mp")}
+                                              << QStringList{s("MP3"), s("MP2")} << true << QStringList{};
     QTest::newRow("choices of a format named in lower case")
-        << QStringList{s("convert"), s("--format"), s("aac"), s("--channels"), s("st")} << QStringList{s("Stereo")}
-        << true << QStringList{};
+        << QStringList{s("convert"), s("--format"), s("aac"), s("--channels"), s("st")}
+        << QStringList{s("Stereo")} << true << QStringList{};
     QTest::newRow("files after the options")
         << QStringList{s("tags"), s("--json"), s("so")} << QStringList{s("song.mp3"), s("songs")} << true
         << QStringList{};
@@ -269,8 +270,9 @@ void TestInstallDocs::completionOffersBitRatesInNumericOrder()
                                            QLatin1Char(':') + env.value(QStringLiteral("PATH")));
     shell.setProcessEnvironment(env);
     shell.setProcessChannelMode(QProcess::MergedChannels);
-    shell.start(QStringLiteral("script"), {QStringLiteral("-qfec"), QStringLiteral("bash --norc --noprofile -i"),
-                                           QStringLiteral("/dev/null")});
+    shell.start(
+        QStringLiteral("script"),
+        {QStringLiteral("-qfec"), QStringLiteral("bash --norc --noprofile -i"), QStringLiteral("/dev/null")});
     QVERIFY(shell.waitForStarted());
     QByteArray seen;
     const auto waitFor = [&](const QByteArray &text, qsizetype from) {
@@ -283,9 +285,10 @@ void TestInstallDocs::completionOffersBitRatesInNumericOrder()
         return seen.indexOf(text, from) >= 0;
     };
     QVERIFY(shell.waitForReadyRead(20000)); // the first prompt
-    shell.write("PS1='READY> '; bind 'set completion-display-width 0'; source '" +
-                QFile::encodeName(installed(QStringLiteral("share/bash-completion/completions/tonquil-cli"))) +
-                "'\n");
+    shell.write(
+        "PS1='READY> '; bind 'set completion-display-width 0'; source '" +
+        QFile::encodeName(installed(QStringLiteral("share/bash-completion/completions/tonquil-cli"))) +
+        "'\n");
     const qsizetype sourced = seen.size();
     QVERIFY(waitFor("READY> ", sourced));
     const qsizetype asked = seen.size();

@@ -48,7 +48,8 @@ bool checkKind(const struct stat &st, QString *error)
 /// The comment header's size when the file open at fd is an Ogg stream, else 0.
 qint64 oggCommentSize(int fd, qint64 stopAbove)
 {
-    struct stat st {};
+    struct stat st {
+    };
     if (fd < 0 || ::fstat(fd, &st) != 0)
         return 0;
     const auto read = [fd](qint64 pos, int n) {

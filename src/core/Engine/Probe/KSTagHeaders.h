@@ -83,8 +83,7 @@ inline std::optional<ApeFooter> apeFooter(const QByteArray &tail)
 /// many pages: the sum of its lacing values, walked over at most maxPages page headers
 /// and no further than past stopAbove. read(pos, n) gives the n bytes at pos (zeros past
 /// the end). 0 when the bytes are no Ogg stream.
-template <typename Read>
-qint64 oggCommentSize(Read read, qint64 fileSize, qint64 stopAbove, int maxPages)
+template <typename Read> qint64 oggCommentSize(Read read, qint64 fileSize, qint64 stopAbove, int maxPages)
 {
     qint64 pos = 0;
     qint64 comment = 0;
