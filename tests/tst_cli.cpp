@@ -1,3 +1,4 @@
+#include "BuildInfo.h"
 #include "CliRunner.h"
 #include "Fixtures.h"
 #include "TagFixtures.h"
@@ -334,6 +335,10 @@ private slots:
         QTest::newRow("unknown option before command")
             << QStringList{QStringLiteral("--x"), QStringLiteral("probe"), good} << 2;
         QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0;
+        QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0;
+        QTest::newRow("-V") << QStringList{QStringLiteral("-V")} << 0;
+        QTest::newRow("version after a command")
+            << QStringList{QStringLiteral("probe"), QStringLiteral("--version"), good} << 2;
         QTest::newRow("command help") << QStringList{QStringLiteral("tags"), QStringLiteral("-h")} << 0;
         QTest::newRow("formats") << QStringList{QStringLiteral("formats")} << 0;
         QTest::newRow("probe good") << QStringList{QStringLiteral("probe"), good} << 0;
@@ -357,9 +362,21 @@ private slots:
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, expected);
         if (expected == 2) {
+            // What is wrong, then where the help is; not the help itself.
             QVERIFY(run.out.isEmpty());
-            QVERIFY2(run.err.contains("Usage: tonquil-cli"), run.err.constData());
+            const QList<QByteArray> lines = run.err.trimmed().split('\n');
+            QCOMPARE(lines.size(), 2);
+            QVERIFY2(lines.first().startsWith("tonquil-cli: "), run.err.constData());
+            const QString command = args.value(0);
+            const bool named = QStringList{QStringLiteral("formats"), QStringLiteral("probe"),
+                                           QStringLiteral("tags"), QStringLiteral("convert")}
+                                   .contains(command);
+            QCOMPARE(QString::fromUtf8(lines.last()),
+                     named ? QStringLiteral("Try 'tonquil-cli %1 --help'.").arg(command)
+                           : QStringLiteral("Try 'tonquil-cli --help'."));
         }
+        if (args == QStringList{QStringLiteral("--version")} || args == QStringList{QStringLiteral("-V")})
+            QCOMPARE(run.out, QByteArray("tonquil-cli " TONQUIL_VERSION_STRING "\n"));
         if (qstrcmp(QTest::currentDataTag(), "help") == 0) {
             QVERIFY(run.out.contains("Usage: tonquil-cli"));
             QVERIFY(run.out.contains("probe") && run.out.contains("tags") && run.out.contains("formats"));
@@ -452,31 +469,50 @@ private slots:
             direct.lines.first().value(QLatin1String("error")).toString().contains(QLatin1String("UTF-8")));
     }
 
-    void lastModifiedDateText_data()
+    /// JSON gives the instant in ISO 8601 with the zone's offset; the text keeps the file
+    /// list's date text in every locale.
+    void lastModified_data()
     {
         QTest::addColumn<QString>("locale");
-        QTest::newRow("en_US.UTF-8") << QStringLiteral("en_US.UTF-8");
-        QTest::newRow("C.UTF-8") << QStringLiteral("C.UTF-8");
-        QTest::newRow("C") << QStringLiteral("C");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en_US.UTF-8, UTC")
+            << QStringLiteral("en_US.UTF-8") << QStringLiteral("UTC")
+            << QStringLiteral("2014-03-05T09:07:00+00:00") << QStringLiteral("5/3/14 9:7 AM");
+        QTest::newRow("C.UTF-8, Berlin")
+            << QStringLiteral("C.UTF-8") << QStringLiteral("Europe/Berlin")
+            << QStringLiteral("2014-03-05T10:07:00+01:00") << QStringLiteral("5/3/14 10:7 AM");
+        QTest::newRow("C, St. John's")
+            << QStringLiteral("C") << QStringLiteral("America/St_Johns")
+            << QStringLiteral("2014-03-05T05:37:00-03:30") << QStringLiteral("5/3/14 5:37 AM");
     }
-    void lastModifiedDateText()
+    void lastModified()
     {
         QFETCH(QString, locale);
+        QFETCH(QString, zone);
+        QFETCH(QString, json);
+        QFETCH(QString, text);
         const QString dated = path(QStringLiteral("dated.mp3"));
         if (!QFileInfo::exists(dated)) {
             QVERIFY(QFile::copy(tone, dated));
             QFile file(dated);
             QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(QDateTime(QDate(2014, 3, 5), QTime(9, 7)),
+            QVERIFY(file.setFileTime(QDateTime(QDate(2014, 3, 5), QTime(9, 7), Qt::UTC),
                                      QFileDevice::FileModificationTime));
         }
         RunSetup setup;
-        setup.env = {{QStringLiteral("LANG"), locale}, {QStringLiteral("LC_ALL"), locale}};
+        setup.env = {{QStringLiteral("LANG"), locale},
+                     {QStringLiteral("LC_ALL"), locale},
+                     {QStringLiteral("TZ"), zone}};
         const CliRun run = runCli({QStringLiteral("probe"), QStringLiteral("--json"), dated}, setup);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.lines.size(), 1);
-        QCOMPARE(run.lines.first().value(QLatin1String("lastModified")).toString(),
-                 QStringLiteral("5/3/14 9:7 AM"));
+        QCOMPARE(run.lines.first().value(QLatin1String("lastModified")).toString(), json);
+        const CliRun plain = runCli({QStringLiteral("probe"), dated}, setup);
+        QCOMPARE(plain.exitCode, 0);
+        QVERIFY2(plain.out.contains(QByteArray(QByteArray("Last modified:    ") + text.toUtf8() + '\n')),
+                 plain.out.constData());
     }
 
     void textOutput()

@@ -110,7 +110,7 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("mentions");
         QTest::newRow("no format") << QStringList{} << QStringLiteral("\"MP3\", \"AAC\", \"Ringtone\"");
-        QTest::newRow("unknown format") << QStringList{QStringLiteral("--format"), QStringLiteral("mp3")}
+        QTest::newRow("unknown format") << QStringList{QStringLiteral("--format"), QStringLiteral("mp9")}
                                         << QStringLiteral("\"Ringtone\"");
         QTest::newRow("bit rate not offered")
             << QStringList{QStringLiteral("--format"), QStringLiteral("MP3"), QStringLiteral("--bitrate"),
@@ -138,7 +138,8 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.out.isEmpty());
         QVERIFY2(QString::fromUtf8(run.err).contains(mentions), run.err.constData());
-        QVERIFY(QString::fromUtf8(run.err).contains(QStringLiteral("Usage: tonquil-cli convert")));
+        QVERIFY(run.err.endsWith("\nTry 'tonquil-cli convert --help'.\n"));
+        QVERIFY(!run.err.contains("Usage:"));
         QVERIFY(!QFileInfo::exists(out));
     }
 
@@ -173,25 +174,62 @@ private slots:
         QCOMPARE(run.err.count("converted: "), 5);
     }
 
+    /// On a terminal that takes control codes, one live line; on a dumb one (or without TERM),
+    /// one line per file and no control code at all.
+    void terminalGetsOneLiveLine_data()
+    {
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<bool>("live");
+        QTest::newRow("xterm") << QStringLiteral("xterm") << true;
+        QTest::newRow("dumb") << QStringLiteral("dumb") << false;
+        QTest::newRow("unset") << QString() << false;
+    }
     void terminalGetsOneLiveLine()
     {
+        QFETCH(QString, term);
+        QFETCH(bool, live);
         if (QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty())
             QSKIP("script(1) is not installed");
-        const QString out = dir.filePath(QStringLiteral("out-tty"));
-        const QString typescript = dir.filePath(QStringLiteral("typescript"));
+        const QString out =
+            dir.filePath(QStringLiteral("out-tty-%1").arg(QLatin1String(QTest::currentDataTag())));
+        const QString typescript =
+            dir.filePath(QStringLiteral("typescript-%1").arg(QLatin1String(QTest::currentDataTag())));
         QStringList command{qEnvironmentVariable("TONQUIL_CLI"), QStringLiteral("convert"),
                             QStringLiteral("--format"), QStringLiteral("MP3"), QStringLiteral("--output"), out,
                             tone, dir.filePath(QStringLiteral("absent.mp3"))};
         for (QString &word : command)
             word = QLatin1Char('\'') + word + QLatin1Char('\'');
-        QVERIFY(Fixtures::run(QStringLiteral("script"),
-                              {QStringLiteral("-qec"), command.join(QLatin1Char(' ')), typescript})
-                || QFileInfo(out + QStringLiteral("/tone.mp3")).exists());
+        const QString setTerm =
+            term.isEmpty() ? QStringLiteral("unset TERM; ") : QStringLiteral("TERM=%1 ").arg(term);
+        QVERIFY(
+            Fixtures::run(QStringLiteral("script"),
+                          {QStringLiteral("-qec"), setTerm + command.join(QLatin1Char(' ')), typescript}) ||
+            QFileInfo(out + QStringLiteral("/tone.mp3")).exists());
         const QByteArray screen = readAll(typescript);
-        QVERIFY2(screen.contains("\x1b[K100% 1/1 files"), screen.constData());
-        QVERIFY(!screen.contains("converted: "));
+        if (live) {
+            QVERIFY2(screen.contains("\x1b[K100% 1/1 files"), screen.constData());
+            QVERIFY(!screen.contains("converted: "));
+        } else {
+            QVERIFY2(!screen.contains('\x1b'), screen.constData());
+            QVERIFY(screen.contains("converted: "));
+        }
         QVERIFY(screen.contains("notLoaded: "));
         QVERIFY(screen.contains("1 files has been successfully converted."));
+    }
+
+    /// --format takes the name in any case and reports the catalogue's spelling.
+    void formatNameInAnyCase()
+    {
+        const QString out = dir.filePath(QStringLiteral("out-case"));
+        const CliRun run =
+            runCli({QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("mp3"),
+                    QStringLiteral("--json"), QStringLiteral("--output"), out, tone},
+                   {.timeoutMs = 60000});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.lines.size(), 2);
+        QCOMPARE(run.lines.first().value(QLatin1String("format")).toString(), QStringLiteral("MP3"));
+        QCOMPARE(run.lines.first().value(QLatin1String("output")).toString(),
+                 out + QStringLiteral("/tone.mp3"));
     }
 
     void libraryPlaylistReceivesOutputs()
@@ -239,7 +277,7 @@ private slots:
         ::kill(pid_t(process.processId()), signalNumber);
         QVERIFY(process.waitForFinished(20000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 130);
+        QCOMPARE(process.exitCode(), 128 + signalNumber);
         CliRun run;
         run.out = process.readAllStandardOutput();
         parseCliOutput(run);

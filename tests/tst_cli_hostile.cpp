@@ -214,21 +214,71 @@ private slots:
         QCOMPARE(Fixtures::fileNames(out).size(), 2); // nothing partial left
     }
 
+    /// An output folder that cannot be made is named in every entry's reason, not the source.
+    void failureSaysWhy_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("below a plain file")
+            << QStringLiteral("plain-file/out") << QStringLiteral("Not a directory");
+        QTest::newRow("in /proc") << QStringLiteral("/proc/x") << QStringLiteral("No such file or directory");
+    }
     void failureSaysWhy()
     {
-        // An output folder below a plain file can take no output.
+        QFETCH(QString, folder);
+        QFETCH(QString, reason);
         const QString blocker = path(QStringLiteral("plain-file"));
         QFile file(blocker);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        const CliRun run = runCli({QStringLiteral("convert"), QStringLiteral("--format"),
-                                   QStringLiteral("MP3"), QStringLiteral("--json"),
-                                   QStringLiteral("--output"), blocker + QStringLiteral("/out"), mp3},
-                                  {.timeoutMs = 60000});
+        const QString output = folder.startsWith(QLatin1Char('/')) ? folder : path(folder);
+        const QString expected =
+            QStringLiteral("The output folder %1 cannot be made: %2").arg(output, reason);
+        const CliRun run =
+            runCli({QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("MP3"),
+                    QStringLiteral("--json"), QStringLiteral("--output"), output, mp3, ogg},
+                   {.timeoutMs = 60000});
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(stateOf(run.lines.value(0)), QStringLiteral("failed"));
-        QCOMPARE(run.lines.value(0).value(QLatin1String("error")).toString(),
-                 QStringLiteral("Not a directory"));
+        QCOMPARE(run.lines.size(), 3);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(stateOf(run.lines.at(i)), QStringLiteral("failed"));
+            QCOMPARE(run.lines.at(i).value(QLatin1String("error")).toString(), expected);
+        }
+        QCOMPARE(run.lines.last().value(QLatin1String("failed")).toInt(), 2);
+        const CliRun text = runCli({QStringLiteral("convert"), QStringLiteral("--format"),
+                                    QStringLiteral("MP3"), QStringLiteral("--output"), output, mp3});
+        QCOMPARE(text.exitCode, 1);
+        QVERIFY2(text.err.contains(expected.toUtf8()), text.err.constData());
+    }
+
+    /// Results that cannot be written make the run fail, with the reason on stderr.
+    void unwritableOutputFails_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("formats") << QStringList{QStringLiteral("formats")};
+        QTest::newRow("formats --json") << QStringList{QStringLiteral("formats"), QStringLiteral("--json")};
+        QTest::newRow("help") << QStringList{QStringLiteral("--help")};
+        QTest::newRow("version") << QStringList{QStringLiteral("--version")};
+        QTest::newRow("probe") << QStringList{QStringLiteral("probe"), QStringLiteral("%MP3%")};
+        QTest::newRow("convert") << QStringList{QStringLiteral("convert"),  QStringLiteral("--format"),
+                                                QStringLiteral("MP3"),      QStringLiteral("--json"),
+                                                QStringLiteral("--output"), QStringLiteral("%OUT%"),
+                                                QStringLiteral("%MP3%")};
+    }
+    void unwritableOutputFails()
+    {
+        QFETCH(QStringList, args);
+        args.replaceInStrings(QStringLiteral("%MP3%"), mp3);
+        args.replaceInStrings(QStringLiteral("%OUT%"), path(QStringLiteral("out-full")));
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(kCli, args);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        const QByteArray err = process.readAllStandardError();
+        QVERIFY2(err.contains("tonquil-cli: cannot write the output: No space left on device"),
+                 err.constData());
     }
 
     void everyPathGetsOneResult_data()
@@ -380,12 +430,29 @@ private slots:
         const CliRun run = runCli(args);
         QCOMPARE(run.exitCode, 0);
         const QString text = QString::fromUtf8(run.out);
-        for (const QString &line : text.split(QLatin1Char('\n')))
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (const QString &line : lines)
             QVERIFY2(line.size() <= 80, qPrintable(line));
+        // No settings key; the exit statuses once, signals included.
+        QVERIFY2(!text.contains(QLatin1String("com.tq.")), qPrintable(text));
+        QCOMPARE(text.count(QLatin1String("Exit status")), 1);
+        QVERIFY(text.contains(QLatin1String("143 SIGTERM")));
+        if (args.first() == QLatin1String("convert")) {
+            // A screen: the synopsis, one line per option, and the manual for the rules.
+            QVERIFY2(lines.size() <= 30, qPrintable(text));
+            QVERIFY(lines.first().startsWith(QLatin1String("Usage: tonquil-cli convert --format NAME")));
+            QVERIFY(text.contains(QLatin1String("man tonquil-cli")));
+            const qsizetype options = lines.indexOf(QStringLiteral("Options:"));
+            QVERIFY(options > 0);
+            static const QRegularExpression option(QStringLiteral("^  -\\S*(, --\\S+)?( [A-Z]+)?  +\\S"));
+            for (qsizetype i = options + 1; i < lines.size() && !lines.at(i).isEmpty(); ++i)
+                QVERIFY2(option.match(lines.at(i)).hasMatch(), qPrintable(lines.at(i)));
+        }
         if (args.size() == 1) {
+            QVERIFY(text.contains(QLatin1String("-V, --version")));
+            QVERIFY(text.contains(QLatin1String("man tonquil-cli")));
             // Each command's usage on one line, its description indented below it.
             for (const char *command : {"formats", "probe", "tags", "convert"}) {
-                const QStringList lines = text.split(QLatin1Char('\n'));
                 const qsizetype at = lines.indexOf(
                     QRegularExpression(QStringLiteral("^  %1( .*)?$").arg(QLatin1String(command))));
                 QVERIFY2(at >= 0, command);

@@ -1,6 +1,9 @@
 #include "CliRunner.h"
+#include "Conversion/TQConversionScheduler.h"
 #include "Conversion/TQNameTemplate.h"
 #include "Fixtures.h"
+#include "Shared/SettingsKeys.h"
+#include "Shared/TQSettings.h"
 
 #include <QtTest>
 
@@ -18,6 +21,12 @@ Values valuesFrom(const QString &text)
         values.insert(pair.left(at), pair.mid(at + 1));
     }
     return values;
+}
+
+/// {title} inside levels of brackets.
+QString nested(int levels)
+{
+    return QString(levels, QLatin1Char('[')) + QStringLiteral("{title}") + QString(levels, QLatin1Char(']'));
 }
 
 } // namespace
@@ -138,6 +147,12 @@ private slots:
         QTest::newRow("leaves the folder") << QStringLiteral("../{title}") << QStringLiteral("..");
         QTest::newRow("padding on text") << QStringLiteral("{title:02}") << QStringLiteral("{title:02}");
         QTest::newRow("padding without zero") << QStringLiteral("{track:2}") << QStringLiteral("{track:2}");
+        QTest::newRow("nested to the limit") << nested(TQNameTemplate::kMaxNesting) << QString();
+        QTest::newRow("nested past the limit")
+            << nested(TQNameTemplate::kMaxNesting + 1) << QStringLiteral("nest deeper than");
+        QTest::newRow("nested 40000 levels") << nested(40000) << QStringLiteral("nest deeper than");
+        QTest::newRow("deep and unclosed") << QString(40000, QLatin1Char('[')) + QStringLiteral("{title}")
+                                           << QStringLiteral("nest deeper than");
     }
     void validate()
     {
@@ -169,6 +184,8 @@ private slots:
             << QStringLiteral("--keep-folders");
         QTest::newRow("jobs word") << QStringList{QStringLiteral("--jobs"), QStringLiteral("many")}
                                    << QStringLiteral("auto");
+        QTest::newRow("nested 40000 levels") << QStringList{QStringLiteral("--name-template"), nested(40000)}
+                                             << QStringLiteral("nest deeper than");
     }
     void usageErrors()
     {
@@ -182,6 +199,16 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(QString::fromUtf8(run.err).contains(mentions), run.err.constData());
         QVERIFY(!QFileInfo::exists(out));
+    }
+
+    /// A stored template too deep to use names nothing; the sources' names stay.
+    void deepTemplateFromTheSettings()
+    {
+        TQSettings::open()->setValue(SettingsKeys::NameTemplate, nested(40000));
+        QVERIFY(TQConversionScheduler::runOptionsFromSettings().nameTemplate.isEmpty());
+        TQSettings::open()->setValue(SettingsKeys::NameTemplate, nested(2));
+        QCOMPARE(TQConversionScheduler::runOptionsFromSettings().nameTemplate, nested(2));
+        TQSettings::open()->remove(SettingsKeys::NameTemplate);
     }
 
     /// Equal tags get the free-name suffix; a second run with --skip-existing finds them by

@@ -179,6 +179,56 @@ private slots:
         QVERIFY(log.matching(QStringLiteral("settings file")).isEmpty());
     }
 
+    /// Lines QSettings rejects are mended on the disk by the check alone, with no key
+    /// written afterwards; a file that reads cleanly is left as it is.
+    void repairIsMadeOnTheDisk_data()
+    {
+        QTest::addColumn<QByteArray>("original");
+        QTest::addColumn<QByteArray>("repaired"); ///< equal to original: not damaged
+        QTest::addColumn<QString>("kept");        ///< key=value pairs read back, "|" between
+        QTest::newRow("open section header")
+            << QByteArray("[General]\nguid=ABC\n[MP3\nbitrate=192\n")
+            << QByteArray("[General]\nguid=ABC\n[MP3]\nbitrate=192\n") << "guid=ABC|MP3/bitrate=192";
+        QTest::newRow("open header, CRLF and spaces")
+            << QByteArray("[General]\r\nguid=ABC\r\n  [MP3 \r\nbitrate=192\r\n")
+            << QByteArray("[General]\r\nguid=ABC\r\n[MP3]\r\nbitrate=192\r\n") << "guid=ABC|MP3/bitrate=192";
+        QTest::newRow("open header on the last line")
+            << QByteArray("[General]\nguid=ABC\n[MP3") << QByteArray("[General]\nguid=ABC\n[MP3]\n")
+            << "guid=ABC";
+        QTest::newRow("line without a key") << QByteArray("[General]\nguid=ABC\nstray words\n# note\nx=1\n")
+                                            << QByteArray("[General]\nguid=ABC\nx=1\n") << "guid=ABC|x=1";
+        QTest::newRow("continued value is no damage")
+            << QByteArray("[General]\nguid=ABC\\\nDEF\n; note\n")
+            << QByteArray("[General]\nguid=ABC\\\nDEF\n; note\n") << "guid=ABCDEF";
+    }
+    void repairIsMadeOnTheDisk()
+    {
+        QFETCH(QByteArray, original);
+        QFETCH(QByteArray, repaired);
+        QFETCH(QString, kept);
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        const QString path = TQSettings::filePath();
+        const QString folder = QFileInfo(path).path();
+        write(path, original);
+        const bool damaged = original != repaired;
+
+        LogCapture log;
+        TQSettings::open();
+        QCOMPARE(log.matching(QStringLiteral("was damaged and is repaired")).size(), damaged ? 1 : 0);
+        QCOMPARE(readAll(path), repaired);
+        QCOMPARE(damagedCopies(folder).size(), damaged ? 1 : 0);
+        for (const QString &pair : kept.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+            QCOMPARE(TQSettings::open()->value(pair.section(QLatin1Char('='), 0, 0)).toString(),
+                     pair.section(QLatin1Char('='), 1));
+        // The next start finds nothing to repair.
+        log.clear();
+        TQSettings::open();
+        QVERIFY2(log.matching(QStringLiteral("settings file")).isEmpty(),
+                 qPrintable(log.lines().join(u'\n')));
+        QCOMPARE(readAll(path), repaired);
+    }
+
     /// The check must never take what QSettings itself writes for damage: it would drop a key.
     void writtenValuesAreNeverDamage()
     {

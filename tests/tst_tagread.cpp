@@ -43,6 +43,7 @@ private slots:
     void skipsTagsThatClaimTooMuch();
     void refusesToWriteIntoAnOversizedTag();
     void oversizedTagsStillProbeAndConvert();
+    void oggCommentsOverTheLimitAreNamed();
     void checksCoverPictures_data();
     void checksCoverPictures();
     void leavesOutCoversThatDoNotDecode();
@@ -230,6 +231,21 @@ void TestTagRead::oversizedTagsStillProbeAndConvert()
                                    .toDouble();
         QVERIFY2(seconds > 0.15 && seconds < 0.5, qPrintable(output));
     }
+}
+
+/// The comments of an Ogg stream are inside the stream and cannot be stepped over: the
+/// probe refuses them and says that the tags are too large, not that the file is damaged.
+void TestTagRead::oggCommentsOverTheLimitAreNamed()
+{
+    const QString ogg = path(QStringLiteral("comment.ogg")); // made by the table above
+    QVERIFY(QFileInfo(ogg).size() > (64 << 20));
+    const CliRun run = runCli({QStringLiteral("probe"), QStringLiteral("--json"), ogg});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.lines.size(), 1);
+    const QString error = text(run.lines.first(), "error");
+    QVERIFY2(error.contains(QStringLiteral("the tags are larger than 64 MB")), qPrintable(error));
+    QVERIFY2(!error.contains(QStringLiteral("damaged")), qPrintable(error));
 }
 
 void TestTagRead::checksCoverPictures_data()

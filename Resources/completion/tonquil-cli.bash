@@ -24,13 +24,14 @@ _tonquil_cli_formats()
     done
 }
 
-# The choices of one format's field ("Sample rates", "Bit rates", "Channels"), one a line.
+# The choices of one format's field ("Sample rates", "Bit rates", "Channels"), one a line;
+# the format's name in any case, as tonquil-cli takes it.
 _tonquil_cli_choices()
 {
-    local format=$1 label=$2 line current="" values
+    local format=${1,,} label=$2 line current="" values
     "$(_tonquil_cli_program)" formats 2>/dev/null | while IFS= read -r line; do
         if [[ -n $line && $line != [[:space:]]* ]]; then
-            current=$line
+            current=${line,,}
         elif [[ $current == "$format" && $line == *"$label:"* ]]; then
             values=${line#*"$label:"}
             values=${values#"${values%%[![:space:]]*}"}
@@ -39,13 +40,14 @@ _tonquil_cli_choices()
     done
 }
 
-# Sets COMPREPLY to the lines of $1 that start with $2, each quoted for the command line.
+# Sets COMPREPLY to the lines of $1 that start with $2 in any case, each quoted for the
+# command line, in the order given.
 _tonquil_cli_reply()
 {
-    local word
+    local word prefix=${2,,}
     COMPREPLY=()
     while IFS= read -r word; do
-        [[ -n $word && $word == "$2"* ]] && COMPREPLY+=("$(printf '%q' "$word")")
+        [[ -n $word && ${word,,} == "$prefix"* ]] && COMPREPLY+=("$(printf '%q' "$word")")
     done <<<"$1"
 }
 
@@ -65,7 +67,7 @@ _tonquil_cli()
         word=${COMP_WORDS[i]}
         if [[ -z $command ]]; then
             case $word in
-            --json | -json | --help | -help | -h) ;;
+            --json | -json | --help | -help | -h | --version | -V) ;;
             -*) return 0 ;;
             *) command=$word ;;
             esac
@@ -80,7 +82,7 @@ _tonquil_cli()
     local common="--json --help -h"
     if [[ -z $command ]]; then
         if [[ $cur == -* ]]; then
-            _tonquil_cli_reply "${common// /$'\n'}" "$cur"
+            _tonquil_cli_reply "${common// /$'\n'}"$'\n--version\n-V' "$cur"
         else
             _tonquil_cli_reply $'formats\nprobe\ntags\nconvert' "$cur"
         fi
@@ -105,10 +107,13 @@ _tonquil_cli()
                 local label="Sample rates"
                 [[ $prev == --bitrate ]] && label="Bit rates"
                 [[ $prev == --channels ]] && label="Channels"
+                # The catalogue's order (bit rates rising), not bash's sorting as text.
+                compopt -o nosort 2>/dev/null
                 _tonquil_cli_reply "$(_tonquil_cli_choices "$format" "$label")" "$cur"
                 return 0
                 ;;
             --jobs)
+                compopt -o nosort 2>/dev/null
                 _tonquil_cli_reply "auto"$'\n'"$(seq 1 "$(nproc 2>/dev/null || echo 8)")" "$cur"
                 return 0
                 ;;

@@ -1,5 +1,7 @@
 #include "CliArguments.h"
 
+#include "Shared/GlobalFun.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -13,7 +15,8 @@ bool isCommonSwitch(const QString &arg)
 {
     static const QStringList switches{QStringLiteral("--json"), QStringLiteral("-json"),
                                       QStringLiteral("--help"), QStringLiteral("-help"),
-                                      QStringLiteral("-h")};
+                                      QStringLiteral("-h"),     QStringLiteral("--version"),
+                                      QStringLiteral("-V")};
     return switches.contains(arg);
 }
 
@@ -27,7 +30,7 @@ CliArguments::Result usageError(const QString &error, const CliCommand *command 
 }
 
 constexpr qsizetype kWidth = 80;
-constexpr qsizetype kOptionColumn = 18; ///< where an option's description starts
+constexpr qsizetype kOptionColumn = 22; ///< where an option's description starts
 
 /// text word-wrapped to kWidth columns, each line starting with indent spaces; the
 /// first line starts at column firstColumn (text before it is already written).
@@ -54,21 +57,24 @@ QString wrapped(const QString &text, qsizetype indent, qsizetype firstColumn)
 }
 
 /// An option beside its description when it fits in the first column, else above it.
-QString optionLines(const QList<CliOptionSpec> &options)
+/// The command's own options come first; program adds --version.
+QString optionLines(const QList<CliOptionSpec> &options, bool program = false)
 {
-    QList<QPair<QString, QString>> rows{
-        {QStringLiteral("--json"), QStringLiteral("One compact JSON object per line, in argument order.")},
-        {QStringLiteral("-h, --help"),
-         QStringLiteral("Show this help; after a command, the command's help.")},
-        {QStringLiteral("--"),
-         QStringLiteral("End of options: later arguments are paths, also when they start with '-'.")},
-    };
+    QList<QPair<QString, QString>> rows;
     for (const CliOptionSpec &option : options) {
         QString left = QLatin1String("--") + option.name;
         if (!option.valueName.isEmpty())
             left += QLatin1Char(' ') + option.valueName;
         rows.append({left, option.help});
     }
+    rows.append(
+        {QStringLiteral("--json"), QStringLiteral("One compact JSON object per line, in argument order.")});
+    rows.append(
+        {QStringLiteral("-h, --help"), program ? QStringLiteral("Show this help; after a command, its help.")
+                                               : QStringLiteral("Show this help.")});
+    if (program)
+        rows.append({QStringLiteral("-V, --version"), QStringLiteral("Show the version.")});
+    rows.append({QStringLiteral("--"), QStringLiteral("End of options: later arguments are paths.")});
     QString out;
     for (const auto &[left, help] : rows) {
         out += QLatin1String("  ") + left;
@@ -83,9 +89,14 @@ QString optionLines(const QList<CliOptionSpec> &options)
 
 QString exitStatusLine()
 {
-    return wrapped(QStringLiteral("Exit status: 0 when every path succeeded, 1 when any path failed, 2 for a "
-                                  "usage error."),
+    return wrapped(QStringLiteral("Exit status: 0 every path succeeded, 1 any failed, 2 usage error, 128 + N "
+                                  "after signal N (130 SIGINT, 143 SIGTERM)."),
                    0, 0);
+}
+
+QString manualLine()
+{
+    return QStringLiteral("The manual has the details: man %1\n").arg(QCoreApplication::applicationName());
 }
 
 } // namespace
@@ -97,6 +108,11 @@ CliArguments::Result CliArguments::parse(const QStringList &arguments)
     while (index < arguments.size() && isCommonSwitch(arguments.at(index)))
         ++index;
     const QStringList leading = arguments.mid(1, index - 1);
+    if (leading.contains(QStringLiteral("--version")) || leading.contains(QStringLiteral("-V"))) {
+        Result result;
+        result.outcome = Outcome::Version;
+        return result;
+    }
     const bool leadingHelp = leading.contains(QStringLiteral("--help")) ||
                              leading.contains(QStringLiteral("-help")) ||
                              leading.contains(QStringLiteral("-h"));
@@ -161,10 +177,11 @@ QString CliArguments::usage()
     for (const CliCommand &command : cliCommands())
         out += QLatin1String("  ") + command.name + QLatin1Char(' ') + command.synopsis + QLatin1String("\n      ")
             + wrapped(command.summary, 6, 6);
-    out += QStringLiteral("\nOptions (before or after the paths):\n") + optionLines({});
-    out += QStringLiteral("\nA folder is searched for media files; each file found gives its own result.\n")
-        + exitStatusLine()
-        + QStringLiteral("'%1 COMMAND --help' describes a command and its output.\n").arg(program);
+    out += QStringLiteral("\nOptions (before or after the paths):\n") + optionLines({}, true);
+    out += QStringLiteral("\nA folder is searched for media files; each file found gives its own result.\n") +
+           exitStatusLine() +
+           QStringLiteral("'%1 COMMAND --help' describes a command and its output.\n").arg(program) +
+           manualLine();
     return out;
 }
 
@@ -178,4 +195,18 @@ QString CliArguments::usage(const CliCommand &command)
     out += QStringLiteral("\nOptions:\n") + optionLines(command.options);
     out += QLatin1Char('\n') + exitStatusLine();
     return out;
+}
+
+QString CliArguments::versionText()
+{
+    return QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), GlobalFun::getAppVersion());
+}
+
+QString CliArguments::usageErrorText(const QString &error, const CliCommand *command)
+{
+    const QString program = QCoreApplication::applicationName();
+    const QString help = command
+                             ? QString(program + QLatin1Char(' ') + command->name + QLatin1String(" --help"))
+                             : QString(program + QLatin1String(" --help"));
+    return QStringLiteral("%1: %2\nTry '%3'.\n").arg(program, error, help);
 }

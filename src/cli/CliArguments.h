@@ -7,11 +7,11 @@
 
 /// The command line: "tonquil-cli COMMAND [OPTIONS] [--] [PATH...]". Options may
 /// come before or after the paths; "--" ends them. The common switches --json and
-/// --help may also stand before the command.
+/// --help may also stand before the command; --version (-V) stands alone or first.
 class CliArguments
 {
 public:
-    enum class Outcome { Run, Help, UsageError };
+    enum class Outcome { Run, Help, Version, UsageError };
 
     struct Result {
         Outcome outcome = Outcome::UsageError;
@@ -24,4 +24,7 @@ public:
     static Result parse(const QStringList &arguments);
     static QString usage();
     static QString usage(const CliCommand &command);
+    static QString versionText();
+    /// What is wrong, then where the help is: the lines a usage error writes to stderr.
+    static QString usageErrorText(const QString &error, const CliCommand *command = nullptr);
 };

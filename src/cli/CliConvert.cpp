@@ -3,6 +3,7 @@
 #include "CliConvertView.h"
 #include "CliOutput.h"
 #include "CliSignals.h"
+#include "CliStreams.h"
 
 #include "Common/Util/TQFileLocalManager.h"
 #include "Conversion/TQConversionScheduler.h"
@@ -10,6 +11,7 @@
 #include "Conversion/TQRunOptions.h"
 #include "Engine/Probe/KSMediaInfo.h"
 #include "Import/TQFileIntake.h"
+#include "Model/LSMedia.h"
 #include "Model/TQDataEngine.h"
 #include "Model/TQWorkspace.h"
 #include "Shared/SettingsKeys.h"
@@ -18,23 +20,68 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-constexpr int kInterruptedStatus = 130;
-
 int usageError(const QString &message)
 {
-    const CliCommand *command = findCliCommand(QStringLiteral("convert"));
-    const QByteArray bytes = (QStringLiteral("tonquil-cli: ") + message + QLatin1String("\n\n")
-                              + (command ? CliArguments::usage(*command) : CliArguments::usage()))
-                                 .toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    CliStreams::err(CliArguments::usageErrorText(message, findCliCommand(QStringLiteral("convert"))));
     return 2;
+}
+
+/// The catalogue's own spelling of a format name given in any case.
+QString catalogueName(const TQDataEngine &catalogue, const QString &given)
+{
+    for (const QString &name : catalogue.getAllOutputFormats()) {
+        if (name.compare(given, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return {};
+}
+
+/// Makes the output folder; why it cannot be made or written into, or empty when it can.
+QString outputFolderProblem(const QString &folder)
+{
+    const QStringList parts = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString path;
+    for (const QString &part : parts) {
+        path +=
+            (path.isEmpty() && !folder.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + part;
+        const QByteArray native = QFile::encodeName(path);
+        if (::mkdir(native.constData(), 0777) != 0 && errno != EEXIST)
+            return QStringLiteral("The output folder %1 cannot be made: %2")
+                .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    const QFileInfo info(folder);
+    if (!info.isDir())
+        return QStringLiteral("The output folder %1 cannot be made: %2")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+        return QStringLiteral("The output folder %1 cannot be written: %2")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    return {};
+}
+
+/// Every entry fails with the same reason, without a conversion.
+void failAll(const TQMusicList &entries, const QString &reason, CliConvertView &view)
+{
+    for (const TQMusicInfoPtr &entry : entries) {
+        if (!entry->mediaInfo)
+            continue;
+        entry->mediaInfo->setEumCvtState(TQConvertState::Failed);
+        entry->mediaInfo->setStrFailReason(reason);
+        entry->dConvertProgress = TQDisplayValue::Failed;
+        view.conversionEntryDidFinish(entry, QString());
+    }
 }
 
 QString quotedList(const QStringList &values)
@@ -79,15 +126,16 @@ void writeResourceUsage()
 
 int runConvert(const CliRequest &request, CliOutput &output)
 {
-    const QString formatName = request.values.value(QStringLiteral("format"));
     TQDataEngine &catalogue = TQDataEngine::shareInstance();
-    std::optional<TQFormatSetting> setting = catalogue.getFormatWithName(formatName);
     if (!request.isSet(QStringLiteral("format")))
         return usageError(QStringLiteral("--format is required; valid formats: %1")
                               .arg(quotedList(catalogue.getAllOutputFormats())));
+    const QString givenFormat = request.values.value(QStringLiteral("format"));
+    const QString formatName = catalogueName(catalogue, givenFormat);
+    std::optional<TQFormatSetting> setting = catalogue.getFormatWithName(formatName);
     if (!setting)
         return usageError(QStringLiteral("unknown format \"%1\"; valid formats: %2")
-                              .arg(formatName, quotedList(catalogue.getAllOutputFormats())));
+                              .arg(givenFormat, quotedList(catalogue.getAllOutputFormats())));
     QString error;
     if (!applyChoice(request, QStringLiteral("samplerate"), setting->arySampleRate, setting->sampleRate, error)
         || !applyChoice(request, QStringLiteral("bitrate"), setting->aryBiteRate, setting->biteRate, error)
@@ -152,9 +200,10 @@ int runConvert(const CliRequest &request, CliOutput &output)
     QObject::connect(&intake, &TQFileIntake::intakeFinished, &loop, &QEventLoop::quit);
     QObject::connect(&scheduler, &TQConversionScheduler::runFinished, &loop, &QEventLoop::quit);
 
-    bool interrupted = false;
-    CliSignals signalWatcher([&] {
-        interrupted = true;
+    int interruptedBy = 0;
+    CliSignals signalWatcher([&](int signalNumber) {
+        if (interruptedBy == 0)
+            interruptedBy = signalNumber;
         if (workspace.enumAppState() == TQAppStateLoading)
             intake.cancelLoading();
         else if (scheduler.isRunning())
@@ -170,18 +219,25 @@ int runConvert(const CliRequest &request, CliOutput &output)
 
     const TQMusicList *entries = workspace.getDataForFormat(formatName);
     QString summary = TQConversionScheduler::summaryText(0, {});
-    if (!interrupted && entries && !entries->isEmpty()) {
+    if (interruptedBy == 0 && entries && !entries->isEmpty()) {
         view.setTotal(int(entries->size()));
-        scheduler.doRealConverterTask(
-            {outputFolder, request.isSet(QStringLiteral("organize")), false, jobs, options, besideSources});
-        loop.exec();
-        summary = view.summary();
+        const QString problem = besideSources ? QString() : outputFolderProblem(outputFolder);
+        if (!problem.isEmpty()) {
+            failAll(*entries, problem, view);
+            summary = scheduler.currentSummary();
+        } else {
+            scheduler.doRealConverterTask(
+                {outputFolder, request.isSet(QStringLiteral("organize")), false, jobs, options, besideSources});
+            loop.exec();
+            summary = view.summary();
+        }
     }
     view.printSummary(summary);
     writeResourceUsage();
 
-    if (interrupted)
-        return kInterruptedStatus;
+    // As a shell reports a program that a signal ended.
+    if (interruptedBy != 0)
+        return 128 + interruptedBy;
     const bool allConverted = view.failed() == 0 && view.canceled() == 0 && view.notLoaded() == 0;
     return allConverted ? 0 : 1;
 }
@@ -194,76 +250,33 @@ CliCommand cliConvertCommand()
     command.name = QStringLiteral("convert");
     command.synopsis = QStringLiteral("--format NAME [OPTION]... [--json] [--] PATH...");
     command.summary = QStringLiteral("Convert media files to one output format.");
-    command.details = QStringLiteral(
-        "The paths are loaded like files dropped into the format's tab (folders are\n"
-        "searched for media files) and converted with that format's settings from the\n"
-        "catalogue. --samplerate, --bitrate and --channels take titles from the format's\n"
-        "choices, as `tonquil-cli formats` lists them (\"192\", \"Use Source\", \"Stereo\").\n"
-        "--jobs defaults to the preference com.tq.MaxTastKey; unset or 0 is \"auto\", one\n"
-        "per core. --output defaults to the last output folder of the program, else\n"
-        "Tonquil in the XDG music folder (~/Music/Tonquil). --organize adds a subfolder\n"
-        "per format. --beside-sources writes each output into its source's folder\n"
-        "instead (never onto the source: the same name gets (1)).\n"
-        "Existing files are never overwritten: a taken name gets (1), (2), ...; a name is\n"
-        "shortened to fit 255 bytes.\n"
-        "--keep-folders: a file found in a given folder keeps its path below that folder\n"
-        "(OUT/Music/A/x.mp3 for Music/A/x.flac); a file given by itself goes to the top.\n"
-        "--skip-existing: a source whose output exists, holds audio and is newer is\n"
-        "skipped; a source newer than its output is converted again and replaces it once\n"
-        "complete (the old output stays when that fails). This is the one case where a\n"
-        "file is replaced.\n"
-        "--replaygain: REPLAYGAIN_TRACK_GAIN/PEAK from the same pass, and\n"
-        "REPLAYGAIN_ALBUM_GAIN/PEAK per source folder when the run ends.\n"
-        "--copy-audio: when the source already has the format's codec and the settings\n"
-        "keep its values (\"Use Source\"), the audio stream is copied instead of encoded.\n"
-        "--name-template: the output's path below the output folder (below the format\n"
-        "folder with --organize), without the extension, from the source's tags:\n"
-        "{title} (else the source's name), {artist} (else \"Unknown Artist\"), {album}\n"
-        "(else \"Unknown Album\"), {albumartist} (else {artist}), {track}, {disc}, {year},\n"
-        "{genre}, {filename}; {track:02} and {disc:02} pad. Text in [ ] appears only\n"
-        "when every field inside has a value: \"[{track:02} - ]{title}\".\n"
-        "Names keep to characters every device accepts (/ \\ : * ? \" < > | and control\n"
-        "characters become _, device names such as CON get a _); --any-characters\n"
-        "replaces only / and NUL.\n"
-        "--verify: each output is decoded to its end; one that does not decode, or whose\n"
-        "length differs from what the transcoder wrote, fails and is removed (an output\n"
-        "it was to replace stays).\n"
-        "--trash-sources (implies --verify): each source moves to the desktop trash once\n"
-        "its output is verified; it stays when the conversion did not succeed or the\n"
-        "output is more than 1 s or 1% shorter than the source. Sources are never\n"
-        "deleted.\n"
-        "Progress: on a terminal one live line on stderr, otherwise one line per finished\n"
-        "file. The run's summary sentence goes to stdout.\n"
-        "JSON: one line per entry when it ends, {\"source\",\"output\",\"format\",\"state\"} with\n"
-        "state \"converted\", \"failed\", \"canceled\", \"notLoaded\" or \"skipped\" (output null\n"
-        "unless converted or skipped), \"copied\":true after the state when the audio was\n"
-        "copied, \"error\" with the reason of a failed or not loaded entry when known,\n"
-        "\"trashed\":true when the source went to the trash, \"kept\" with the reason it\n"
-        "stayed; then {\"summary\",\"converted\",\"failed\",\"canceled\",\"notLoaded\"}, with\n"
-        "\"skipped\" last under --skip-existing.\n"
-        "A CUE sheet gives one entry per audio track of its image (source: the image),\n"
-        "named \"NN - Title\"; a sheet that cannot be used is one \"notLoaded\" line with\n"
-        "its \"error\".\n"
-        "Exit status: 0 when every file converted or was skipped, 1 when any failed, was\n"
-        "cancelled or did not load, 2 for a usage error, 130 after SIGINT or SIGTERM\n"
-        "(every conversion is cancelled and its partial output removed).");
+    command.details =
+        QStringLiteral("Names, skipping, verification, the trash and JSON lines: man tonquil-cli");
     command.paths = CliCommand::Paths::OneOrMore;
     command.options = {
-        {QStringLiteral("format"), QStringLiteral("NAME"), QStringLiteral("Output format, e.g. MP3 (required).")},
-        {QStringLiteral("samplerate"), QStringLiteral("T"), QStringLiteral("Sample rate choice.")},
-        {QStringLiteral("bitrate"), QStringLiteral("T"), QStringLiteral("Bit rate choice.")},
-        {QStringLiteral("channels"), QStringLiteral("T"), QStringLiteral("Channels choice.")},
+        {QStringLiteral("format"), QStringLiteral("NAME"),
+         QStringLiteral("Output format, as 'formats' lists it (required).")},
+        {QStringLiteral("samplerate"), QStringLiteral("T"),
+         QStringLiteral("Sample rate, one of the format's choices.")},
+        {QStringLiteral("bitrate"), QStringLiteral("T"),
+         QStringLiteral("Bit rate, one of the format's choices.")},
+        {QStringLiteral("channels"), QStringLiteral("T"),
+         QStringLiteral("Channels, one of the format's choices.")},
         {QStringLiteral("library"), QString(), QStringLiteral("Add the outputs to the library playlist.")},
         {QStringLiteral("jobs"), QStringLiteral("N"),
          QStringLiteral("Conversions at once, or auto (one per core).")},
-        {QStringLiteral("output"), QStringLiteral("DIR"), QStringLiteral("Output folder.")},
+        {QStringLiteral("output"), QStringLiteral("DIR"),
+         QStringLiteral("Output folder (default: the last one used).")},
         {QStringLiteral("organize"), QString(), QStringLiteral("One subfolder per format.")},
         {QStringLiteral("beside-sources"), QString(), QStringLiteral("Write each output beside its source.")},
-        {QStringLiteral("keep-folders"), QString(), QStringLiteral("Keep the folder tree below each given folder.")},
-        {QStringLiteral("skip-existing"), QString(), QStringLiteral("Skip sources whose output is up to date.")},
+        {QStringLiteral("keep-folders"), QString(),
+         QStringLiteral("Keep the folder tree below each given folder.")},
+        {QStringLiteral("skip-existing"), QString(),
+         QStringLiteral("Skip sources whose output is up to date.")},
         {QStringLiteral("replaygain"), QString(), QStringLiteral("Write ReplayGain track and album tags.")},
         {QStringLiteral("copy-audio"), QString(), QStringLiteral("Copy audio that needs no re-encoding.")},
-        {QStringLiteral("name-template"), QStringLiteral("T"), QStringLiteral("Output names from tags.")},
+        {QStringLiteral("name-template"), QStringLiteral("T"),
+         QStringLiteral("Output names from tags: \"{artist}/{title}\".")},
         {QStringLiteral("any-characters"), QString(),
          QStringLiteral("Keep every character of the tags in names.")},
         {QStringLiteral("verify"), QString(), QStringLiteral("Decode every output to prove it complete.")},

@@ -2,27 +2,23 @@
 
 #include "CliOutput.h"
 #include "CliRecord.h"
+#include "CliStreams.h"
 
 #include "Model/LSMedia.h"
+#include "Model/TQAudioProgress.h"
 #include "Shared/GlobalFun.h"
 
-#include <cstdio>
 #include <unistd.h>
 
-namespace {
-
-void writeStderr(const QString &text)
+CliConvertView::CliConvertView(CliOutput &output, const QString &formatName, bool countSkipped)
+    : output(output), formatName(formatName), liveLine(stderrTakesLiveLine()), countSkipped(countSkipped)
 {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
-    std::fflush(stderr);
 }
 
-} // namespace
-
-CliConvertView::CliConvertView(CliOutput &output, const QString &formatName, bool countSkipped)
-    : output(output), formatName(formatName), liveLine(::isatty(STDERR_FILENO) == 1), countSkipped(countSkipped)
+bool CliConvertView::stderrTakesLiveLine()
 {
+    const QByteArray term = qgetenv("TERM");
+    return ::isatty(STDERR_FILENO) == 1 && !term.isEmpty() && term != "dumb";
 }
 
 void CliConvertView::writeEntry(const QString &source, const QString &outputPath, const QString &state,
@@ -61,13 +57,13 @@ void CliConvertView::writeEntry(const QString &source, const QString &outputPath
         line += QLatin1String("\n  ") + error;
     if (!kept.isEmpty())
         line += QLatin1String("\n  kept: ") + kept;
-    writeStderr(line + QLatin1Char('\n'));
+    CliStreams::err(line + QLatin1Char('\n'));
 }
 
 void CliConvertView::clearLiveLine()
 {
     if (liveLineShown) {
-        writeStderr(QStringLiteral("\r\x1b[K"));
+        CliStreams::err(QStringLiteral("\r\x1b[K"));
         liveLineShown = false;
     }
 }
@@ -82,11 +78,12 @@ void CliConvertView::intakeDidNote(const QString &path, const QString &note)
 {
     // On stderr in both modes: a note is no entry of its own.
     clearLiveLine();
-    writeStderr(QStringLiteral("note: %1\n  %2\n").arg(path, note));
+    CliStreams::err(QStringLiteral("note: %1\n  %2\n").arg(path, note));
 }
 
-void CliConvertView::intakeDidComplete(const TQMusicList &, const TQMusicList &failedEntries)
+void CliConvertView::intakeDidComplete(const TQMusicList &added, const TQMusicList &failedEntries)
 {
+    entries += added;
     for (const TQMusicInfoPtr &entry : failedEntries) {
         ++m_notLoaded;
         const QString reason = entry->mediaInfo ? entry->mediaInfo->strLoadError() : QString();
@@ -99,10 +96,11 @@ void CliConvertView::conversionDidStart()
     clock.start();
 }
 
-void CliConvertView::refreshConversionProgress(double totalProgress, bool)
+void CliConvertView::refreshConversionProgress(double, bool)
 {
     if (!liveLine)
         return;
+    const double totalProgress = TQAudioProgress::fraction(entries);
     const int done = m_converted + m_failed + m_canceled + m_skipped;
     QString line =
         QStringLiteral("\r\x1b[K%1% %2/%3 files").arg(int(totalProgress * 100.0)).arg(done).arg(m_total);
@@ -112,7 +110,7 @@ void CliConvertView::refreshConversionProgress(double totalProgress, bool)
                 GlobalFun::getTimeStringBySecond(elapsed * (1.0 - totalProgress) / totalProgress) +
                 QLatin1String(" left");
     }
-    writeStderr(line);
+    CliStreams::err(line);
     liveLineShown = true;
 }
 
@@ -161,7 +159,5 @@ void CliConvertView::printSummary(const QString &summary)
         output.write(record);
         return;
     }
-    const QByteArray bytes = (summary + QLatin1Char('\n')).toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    CliStreams::out(summary + QLatin1Char('\n'));
 }

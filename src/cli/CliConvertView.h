@@ -8,16 +8,22 @@
 class CliOutput;
 
 /// The terminal side of a headless run: entry lines, the live progress line, the summary.
+/// The live line, and with it every terminal control code, is only drawn when stderr is a
+/// terminal that understands them (TERM is set and not "dumb").
 class CliConvertView : public ITQWorkspaceView
 {
 public:
     /// countSkipped adds the "skipped" count to the closing JSON line.
     CliConvertView(CliOutput &output, const QString &formatName, bool countSkipped = false);
 
+    /// Whether stderr takes a live line.
+    static bool stderrTakesLiveLine();
+
     void intakeDidSkipPath(const QString &path, const QString &reason) override;
     void intakeDidNote(const QString &path, const QString &note) override;
     void intakeDidComplete(const TQMusicList &added, const TQMusicList &failed) override;
     void conversionDidStart() override;
+    /// Draws the live line; its percentage and time left are weighted by seconds of audio.
     void refreshConversionProgress(double totalProgress, bool queueHasOperations) override;
     void conversionEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath) override;
     void showConversionSummary(const QString &summary) override;
@@ -44,6 +50,7 @@ private:
     bool liveLine;
     bool liveLineShown = false;
     QElapsedTimer clock;
+    TQMusicList entries; ///< everything the intake added, for the weighted progress
     int m_total = 0;
     int m_converted = 0;
     int m_failed = 0;

@@ -1,12 +1,12 @@
 #include "CliCommand.h"
 #include "CliOutput.h"
 #include "CliRecord.h"
+#include "CliStreams.h"
 
 #include "Model/TQDataEngine.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <cstdio>
 
 namespace
 {
@@ -57,9 +57,8 @@ int runFormats(const CliRequest &, CliOutput &output)
     const TQDataEngine &catalogue = TQDataEngine::shareInstance();
     const QStringList names = catalogue.getAllOutputFormats();
     if (names.isEmpty()) {
-        const QByteArray message =
-            QCoreApplication::applicationName().toUtf8() + ": the format catalogue is empty\n";
-        std::fwrite(message.constData(), 1, size_t(message.size()), stderr);
+        CliStreams::err(QCoreApplication::applicationName() +
+                        QLatin1String(": the format catalogue is empty\n"));
         return 1;
     }
     for (const QString &name : names) {

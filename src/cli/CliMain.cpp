@@ -1,40 +1,45 @@
 #include "CliArguments.h"
 #include "CliCommand.h"
 #include "CliOutput.h"
+#include "CliStreams.h"
 
 #include "Shared/TQLog.h"
 
 #include <QCoreApplication>
 #include <QTimer>
-#include <cstdio>
 
 namespace
 {
-
-void writeTo(FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
-}
 
 int execute()
 {
     const CliArguments::Result parsed = CliArguments::parse(QCoreApplication::arguments());
     switch (parsed.outcome) {
     case CliArguments::Outcome::Help:
-        writeTo(stdout, parsed.command ? CliArguments::usage(*parsed.command) : CliArguments::usage());
+        CliStreams::out(parsed.command ? CliArguments::usage(*parsed.command) : CliArguments::usage());
+        return 0;
+    case CliArguments::Outcome::Version:
+        CliStreams::out(CliArguments::versionText());
         return 0;
     case CliArguments::Outcome::UsageError:
-        writeTo(stderr, QCoreApplication::applicationName() + QLatin1String(": ") + parsed.error +
-                            QLatin1String("\n\n") +
-                            (parsed.command ? CliArguments::usage(*parsed.command) : CliArguments::usage()));
+        CliStreams::err(CliArguments::usageErrorText(parsed.error, parsed.command));
         return 2;
     case CliArguments::Outcome::Run:
         break;
     }
     CliOutput output(parsed.request.json);
     return parsed.command->run(parsed.request, output);
+}
+
+/// A result that could not be written is a failure of the whole run.
+int finish(int status)
+{
+    const QString failure = CliStreams::outFailure();
+    if (failure.isEmpty())
+        return status;
+    CliStreams::err(QStringLiteral("%1: cannot write the output: %2\n")
+                        .arg(QCoreApplication::applicationName(), failure));
+    return status == 0 ? 1 : status;
 }
 
 } // namespace
@@ -46,6 +51,6 @@ int main(int argc, char *argv[])
     // stdout carries results only; diagnostics on request.
     TQLogSwitch::applyEnvironment();
 
-    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(execute()); });
+    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(finish(execute())); });
     return app.exec();
 }

@@ -2,9 +2,8 @@
 
 #include "CliJsonFormatter.h"
 #include "CliRecord.h"
+#include "CliStreams.h"
 #include "CliTextFormatter.h"
-
-#include <cstdio>
 
 CliOutput::CliOutput(bool json) : m_json(json)
 {
@@ -21,10 +20,8 @@ void CliOutput::write(const CliRecord &record)
     if (record.isFailure())
         m_failed = true;
     const QByteArray bytes = m_formatter->format(record);
-    FILE *stream = (record.isFailure() && !m_json) ? stderr : stdout;
-    if (stream == stderr)
-        std::fflush(stdout);
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    // A line at a time, so that a script reading the pipe sees each result as it comes.
-    std::fflush(stream);
+    if (record.isFailure() && !m_json)
+        CliStreams::err(bytes);
+    else
+        CliStreams::out(bytes);
 }

@@ -11,12 +11,28 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <cstdlib>
+
 namespace
 {
 
 QString number(double value)
 {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+/// ISO 8601 with the local offset, "2026-03-05T21:05:00+01:00"; null when unknown.
+QString isoDate(const QDateTime &dateTime)
+{
+    if (!dateTime.isValid())
+        return {};
+    const QDateTime local = dateTime.toLocalTime();
+    const int offset = local.offsetFromUtc();
+    const QString sign = offset < 0 ? QStringLiteral("-") : QStringLiteral("+");
+    return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + sign +
+           QStringLiteral("%1:%2")
+               .arg(std::abs(offset) / 3600, 2, 10, QLatin1Char('0'))
+               .arg(std::abs(offset) % 3600 / 60, 2, 10, QLatin1Char('0'));
 }
 
 CliRecord probeFile(const QString &path)
@@ -50,8 +66,8 @@ CliRecord probeFile(const QString &path)
     record.add(QStringLiteral("fileSize"), double(info.size()),
                QLocale::system().formattedDataSize(info.size()) + QLatin1String(" (") +
                    QString::number(info.size()) + QLatin1String(" bytes)"));
-    record.add(QStringLiteral("lastModified"),
-               CliRecord::textValue(TQDateText::lastModifiedText(info.lastModified())));
+    record.add(QStringLiteral("lastModified"), CliRecord::textValue(isoDate(info.lastModified())),
+               TQDateText::lastModifiedText(info.lastModified()));
     return record;
 }
 
@@ -74,15 +90,15 @@ CliCommand cliProbeCommand()
     command.name = QStringLiteral("probe");
     command.synopsis = QStringLiteral("[--json] [--] PATH...");
     command.summary = QStringLiteral("Show the technical data of media files.");
-    command.details = QStringLiteral(
-        "A folder is searched for media files; each file found gives its own result.\n"
-        "JSON keys: path, ok (true), duration (seconds), audioBitrate (bits per second),\n"
-        "audioSamplerate (Hz), audioChannels, codec (as FFmpeg names it), mediaType\n"
-        "(1 audio file, any other value video file), fileSize (bytes), lastModified\n"
-        "(the date text of the file list, in the user's locale, e.g. \"5/3/14 9:7 AM\").\n"
-        "A path that cannot be probed gives {\"path\", \"ok\": false, \"error\"}; so does a\n"
-        "folder without media files.\n"
-        "File names that are not valid UTF-8 cannot be opened; their path shows U+FFFD.");
+    command.details =
+        QStringLiteral("A folder is searched for media files; each file found gives its own result.\n"
+                       "JSON keys: path, ok (true), duration (seconds), audioBitrate (bits per second),\n"
+                       "audioSamplerate (Hz), audioChannels, codec (as FFmpeg names it), mediaType\n"
+                       "(1 audio file, any other value video file), fileSize (bytes), lastModified\n"
+                       "(ISO 8601 with the local offset, e.g. \"2026-03-05T21:05:00+01:00\").\n"
+                       "A path that cannot be probed gives {\"path\", \"ok\": false, \"error\"}; so does a\n"
+                       "folder without media files.\n"
+                       "File names that are not valid UTF-8 cannot be opened; their path shows U+FFFD.");
     command.paths = CliCommand::Paths::OneOrMore;
     command.run = runProbe;
     return command;

@@ -10,9 +10,9 @@ namespace {
 
 int pipeFds[2] = {-1, -1};
 
-void handleSignal(int)
+void handleSignal(int signalNumber)
 {
-    const char byte = 1;
+    const char byte = char(signalNumber);
     [[maybe_unused]] const ssize_t written = ::write(pipeFds[1], &byte, 1);
 }
 
@@ -28,16 +28,21 @@ void install(void (*handler)(int))
 
 } // namespace
 
-CliSignals::CliSignals(std::function<void()> onSignal) : onSignal(std::move(onSignal))
+CliSignals::CliSignals(std::function<void(int)> onSignal) : onSignal(std::move(onSignal))
 {
     if (pipeFds[0] < 0 && ::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     notifier = std::make_unique<QSocketNotifier>(pipeFds[0], QSocketNotifier::Read);
     QObject::connect(notifier.get(), &QSocketNotifier::activated, notifier.get(), [this] {
         char buffer[16];
-        while (::read(pipeFds[0], buffer, sizeof buffer) > 0) {
+        ssize_t got = 0;
+        int first = 0;
+        while ((got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) {
+            if (first == 0)
+                first = uchar(buffer[0]);
         }
-        this->onSignal();
+        if (first != 0)
+            this->onSignal(first);
     });
     install(handleSignal);
 }

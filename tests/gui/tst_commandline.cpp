@@ -1,5 +1,6 @@
 // tonquil's own arguments, answered before any window system is touched.
 #include "App/TQCommandLine.h"
+#include "BuildInfo.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -52,6 +53,20 @@ private slots:
         QVERIFY2(err.contains(stderrHas), qPrintable(err));
         if (status == 1)
             QCOMPARE(err.count(u'\n'), 1); // one line
+    }
+
+    /// The window and tonquil-cli give the project's version, the one the package carries.
+    void versionIsThePackagesVersion()
+    {
+        QString out, err;
+        QCOMPARE(runHeadless({u"--version"_s}, &out, &err), 0);
+        QCOMPARE(out, u"tonquil " TONQUIL_VERSION_STRING "\n"_s);
+        QProcess cli;
+        cli.start(qEnvironmentVariable("TONQUIL_CLI"), {u"--version"_s});
+        QVERIFY(cli.waitForFinished(20000));
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()),
+                 u"tonquil-cli " TONQUIL_VERSION_STRING "\n"_s);
     }
 
     void pathsBecomeAbsolute()

@@ -39,13 +39,17 @@ class TestInstallDocs : public QObject
 private slots:
     void initTestCase();
     void manPageDocumentsEveryOption();
+    void manPageExamplesRun();
     void completionAnswers_data();
     void completionAnswers();
+    void completionOffersBitRatesInNumericOrder();
 
 private:
     QString installed(const QString &relative) const { return tree.installed(relative); }
     /// The installed tonquil-cli's output for args.
     QByteArray cli(const QStringList &args) const;
+    /// The installed manual page as text, "\\-" read as "-".
+    QString manPage(const QString &name) const;
     /// What the completion offers for the command line words (the last one being completed).
     QStringList complete(const QStringList &words, const QString &workingDirectory = {}) const;
 
@@ -84,17 +88,19 @@ QStringList TestInstallDocs::complete(const QStringList &words, const QString &w
     return QString::fromUtf8(bash.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+QString TestInstallDocs::manPage(const QString &name) const
+{
+    QByteArray out, err;
+    InstallTree::run(QStringLiteral("gzip"),
+                     {QStringLiteral("-dc"), installed(QStringLiteral("share/man/man1/%1.1.gz").arg(name))},
+                     &out, &err);
+    return QString::fromUtf8(out).replace(QLatin1String("\\-"), QLatin1String("-"));
+}
+
 void TestInstallDocs::manPageDocumentsEveryOption()
 {
     // Every option the programs' help names is in their page, as roff writes it (\-\-name).
-    const auto page = [this](const QString &name) {
-        QByteArray out, err;
-        InstallTree::run(
-            QStringLiteral("gzip"),
-            {QStringLiteral("-dc"), installed(QStringLiteral("share/man/man1/%1.1.gz").arg(name))}, &out,
-            &err);
-        return QString::fromUtf8(out).replace(QLatin1String("\\-"), QLatin1String("-"));
-    };
+    const auto page = [this](const QString &name) { return manPage(name); };
     const auto missing = [](const QString &text, const QStringList &options) {
         QStringList absent;
         for (const QString &option : options) {
@@ -119,6 +125,56 @@ void TestInstallDocs::manPageDocumentsEveryOption()
     absent += missing(page(QStringLiteral("tonquil")), longOptions(out));
     absent.removeDuplicates();
     QVERIFY2(absent.isEmpty(), qPrintable(absent.join(QLatin1Char(' '))));
+}
+
+/// Each convert command of the page's EXAMPLES runs as written, over a small library, with
+/// only its output folder put elsewhere.
+void TestInstallDocs::manPageExamplesRun()
+{
+    QString examples = manPage(QStringLiteral("tonquil-cli"));
+    examples = examples.mid(examples.indexOf(QLatin1String(".SH EXAMPLES")));
+    examples = examples.left(examples.indexOf(QLatin1String("\n.SH "), 1));
+    examples.replace(QLatin1String("\\e"), QLatin1String("\\"))
+        .replace(QLatin1String("\\(aq"), QLatin1String("'"))
+        .replace(QLatin1String("\\(dq"), QLatin1String("\""))
+        .replace(QLatin1String("\\\n"), QLatin1String(" "));
+    QStringList commands;
+    for (const QString &line : examples.split(QLatin1Char('\n'))) {
+        const qsizetype at = line.indexOf(QLatin1String("tonquil-cli convert "));
+        if (!line.startsWith(QLatin1Char('.')) && at >= 0)
+            commands << line.mid(at + 12).section(QLatin1String(" >"), 0, 0);
+    }
+    QCOMPARE(commands.size(), 4);
+
+    const QString home = tree.filePath(QStringLiteral("examples-home"));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/Music/Album")));
+    QVERIFY(!Fixtures::makeAudio(home + QStringLiteral("/Music/Album/song.wav"), 0.3).isEmpty());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    int n = 0;
+    for (const QString &command : commands) {
+        // The words as the shell makes them: quotes and "~" in a home of the test's own.
+        QByteArray words, err;
+        QVERIFY(InstallTree::run(QStringLiteral("bash"),
+                                 {QStringLiteral("-c"),
+                                  QStringLiteral("eval \"set -- $1\"; printf '%s\\0' \"$@\""),
+                                  QStringLiteral("bash"), command},
+                                 &words, &err, env));
+        QStringList args;
+        for (const QByteArray &word : words.split('\0'))
+            if (!word.isEmpty())
+                args << (word == "{}" ? home + QStringLiteral("/Music/") : QString::fromUtf8(word));
+        const qsizetype output = args.indexOf(QStringLiteral("--output"));
+        QVERIFY2(output > 0 && output + 1 < args.size(), qPrintable(command));
+        args[output + 1] = tree.filePath(QStringLiteral("examples-out-%1").arg(++n));
+        QByteArray out;
+        QProcess cli;
+        cli.setProcessEnvironment(env);
+        cli.start(installed(QStringLiteral("bin/tonquil-cli")), args);
+        QVERIFY(cli.waitForFinished(60000));
+        QVERIFY2(cli.exitCode() == 0,
+                 qPrintable(command + QLatin1Char('\n') + QString::fromUtf8(cli.readAllStandardError())));
+    }
 }
 
 void TestInstallDocs::completionAnswers_data()
@@ -159,6 +215,11 @@ void TestInstallDocs::completionAnswers_data()
     QTest::newRow("choices of the chosen format")
         << QStringList{s("convert"), s("--format"), s("AAC"), s("--bitrate"), s("")} << aacBitRates << true
         << QStringList{};
+    QTest::newRow("format names in any case") << QStringList{s("convert"), s("--format"), s("mp")}
+                                              << QStringList{s("MP3"), s("MP2")} << true << QStringList{};
+    QTest::newRow("choices of a format named in lower case")
+        << QStringList{s("convert"), s("--format"), s("aac"), s("--channels"), s("st")}
+        << QStringList{s("Stereo")} << true << QStringList{};
     QTest::newRow("files after the options")
         << QStringList{s("tags"), s("--json"), s("so")} << QStringList{s("song.mp3"), s("songs")} << true
         << QStringList{};
@@ -192,6 +253,60 @@ void TestInstallDocs::completionAnswers()
         QCOMPARE(answer.size(), offered.size());
     for (const QString &word : notOffered)
         QVERIFY2(!answer.contains(word), qPrintable(word));
+}
+
+/// Bash sorts the answers as text ("128" before "64") unless the completion says not to, and
+/// only an interactive shell shows that: one runs on a terminal of its own and lists them.
+void TestInstallDocs::completionOffersBitRatesInNumericOrder()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("bash")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty())
+        QSKIP("bash or script is not installed");
+    QProcess shell;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("INPUTRC"), QStringLiteral("/dev/null"));
+    env.insert(QStringLiteral("TERM"), QStringLiteral("dumb"));
+    env.insert(QStringLiteral("PATH"), QFileInfo(installed(QStringLiteral("bin/tonquil-cli"))).path() +
+                                           QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+    shell.setProcessEnvironment(env);
+    shell.setProcessChannelMode(QProcess::MergedChannels);
+    shell.start(
+        QStringLiteral("script"),
+        {QStringLiteral("-qfec"), QStringLiteral("bash --norc --noprofile -i"), QStringLiteral("/dev/null")});
+    QVERIFY(shell.waitForStarted());
+    QByteArray seen;
+    const auto waitFor = [&](const QByteArray &text, qsizetype from) {
+        QElapsedTimer clock;
+        clock.start();
+        while (seen.indexOf(text, from) < 0 && clock.elapsed() < 20000) {
+            shell.waitForReadyRead(200);
+            seen += shell.readAll();
+        }
+        return seen.indexOf(text, from) >= 0;
+    };
+    QVERIFY(shell.waitForReadyRead(20000)); // the first prompt
+    shell.write(
+        "PS1='READY> '; bind 'set completion-display-width 0'; source '" +
+        QFile::encodeName(installed(QStringLiteral("share/bash-completion/completions/tonquil-cli"))) +
+        "'\n");
+    const qsizetype sourced = seen.size();
+    QVERIFY(waitFor("READY> ", sourced));
+    const qsizetype asked = seen.size();
+    shell.write("tonquil-cli convert --format MP3 --bitrate \t\t");
+    QVERIFY2(waitFor("320", asked), seen.constData());
+    shell.kill();
+    shell.waitForFinished();
+
+    // One answer a line, as readline shows them.
+    QStringList shown;
+    for (QByteArray line : seen.mid(asked).split('\n')) {
+        line = line.trimmed();
+        if (line == "Use\\ Source" || (!line.isEmpty() && line.toInt() > 0))
+            shown << QString::fromUtf8(line);
+    }
+    QCOMPARE(shown, (QStringList{QStringLiteral("Use\\ Source"), QStringLiteral("32"), QStringLiteral("64"),
+                                 QStringLiteral("96"), QStringLiteral("128"), QStringLiteral("160"),
+                                 QStringLiteral("192"), QStringLiteral("256"), QStringLiteral("320")}));
 }
 
 QTEST_MAIN(TestInstallDocs)

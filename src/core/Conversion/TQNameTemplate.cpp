@@ -32,9 +32,14 @@ public:
         while (pos < text.size() && error.isEmpty()) {
             const QChar c = text.at(pos);
             if (c == QLatin1Char('[')) {
+                if (depth >= TQNameTemplate::kMaxNesting)
+                    return fail(QStringLiteral("the brackets \"[ ]\" nest deeper than %1 levels")
+                                    .arg(TQNameTemplate::kMaxNesting));
                 ++pos;
                 bool inner = true;
                 const QString group = run(depth + 1, &inner);
+                if (!error.isEmpty())
+                    return {};
                 if (pos >= text.size() || text.at(pos) != QLatin1Char(']'))
                     return fail(QStringLiteral("the bracket \"[\" is not closed"));
                 ++pos;

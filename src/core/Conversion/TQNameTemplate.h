@@ -18,9 +18,12 @@ public:
     /// Kept free in the last component for the extension's dot, the free-name suffix
     /// and the hidden name a replacing output is written under.
     static constexpr int kLastComponentReserve = 32;
+    /// Brackets inside brackets, at most; a deeper template is refused.
+    static constexpr int kMaxNesting = 8;
 
     /// Empty when the template is usable, else why not (unknown field, unbalanced
-    /// bracket or brace, absolute path, a ".." component).
+    /// bracket or brace, brackets nested deeper than kMaxNesting, absolute path, a ".."
+    /// component).
     static QString validate(const QString &nameTemplate);
     /// The relative output path (components joined by "/") for one entry. safeCharacters
     /// keeps to names every device accepts; otherwise only "/" and NUL are replaced.

@@ -26,6 +26,14 @@ bool opensQuote(QByteArrayView line)
     return open;
 }
 
+bool endsInBackslash(QByteArrayView text)
+{
+    qsizetype n = 0;
+    while (n < text.size() && text[text.size() - 1 - n] == '\\')
+        ++n;
+    return n % 2 == 1;
+}
+
 /// An earlier copy with the same bytes: a damaged file that nothing rewrote since.
 bool copyExists(const QString &path, const QByteArray &bytes)
 {
@@ -62,18 +70,31 @@ bool replaceContents(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-QByteArray TQSettingsRepair::withoutOpenQuotes(const QByteArray &bytes)
+QByteArray TQSettingsRepair::repairedLines(const QByteArray &bytes)
 {
     QByteArray kept;
     kept.reserve(bytes.size());
+    bool continued = false; // the kept line before ended in a backslash: this one goes on its value
     qsizetype start = 0;
     while (start < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
         end = end < 0 ? bytes.size() : end + 1;
         const QByteArrayView line(bytes.constData() + start, end - start);
-        if (!opensQuote(line))
-            kept.append(line);
         start = end;
+        const QByteArrayView text = line.trimmed();
+        if (!continued) {
+            if (opensQuote(line))
+                continue;
+            if (!text.isEmpty() && !text.startsWith('[') && !text.startsWith(';') && !text.contains('='))
+                continue;
+            if (text.startsWith('[') && !text.contains(']')) {
+                // QSettings takes the rest of the line as the section's name.
+                kept.append(text).append(']').append(line.endsWith("\r\n") ? "\r\n" : "\n");
+                continue;
+            }
+        }
+        kept.append(line);
+        continued = endsInBackslash(text);
     }
     return kept;
 }
@@ -96,7 +117,7 @@ TQSettingsRepair::Outcome TQSettingsRepair::repairIfDamaged(const QString &path,
         return Outcome::Intact; // QSettings reports the access error itself
     const QByteArray bytes = file.read(TQConfigFile::kMaxBytes + 1);
     file.close();
-    const QByteArray cleaned = withoutOpenQuotes(bytes);
+    const QByteArray cleaned = repairedLines(bytes);
     bool damaged = cleaned != bytes;
     if (!damaged) {
         const QSettings check(path, QSettings::IniFormat);
@@ -118,23 +139,20 @@ TQSettingsRepair::Outcome TQSettingsRepair::repairIfDamaged(const QString &path,
             return Outcome::Unrepairable;
         }
     }
-    if (cleaned != bytes && !replaceContents(path, cleaned)) {
-        // QSettings then keeps what it can parse, as it would without the check.
-        TQLog("settings file %s is damaged and cannot be rewritten; a copy is kept", qUtf8Printable(path));
+    const QString kept = aside.isEmpty() ? QStringLiteral("its copy was kept before")
+                                         : QStringLiteral("the original is kept at %1").arg(aside);
+    if (cleaned == bytes) {
+        // QSettings reads around what it rejects, as it would without the check.
+        TQLog("settings file %s is damaged in a way that cannot be repaired; %s", qUtf8Printable(path),
+              qUtf8Printable(kept));
         return Outcome::Repaired;
     }
-    QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() == QSettings::FormatError) {
-        // Writing every key that parsed leaves out the lines it could not read.
-        for (const QString &key : settings.allKeys())
-            settings.setValue(key, settings.value(key));
-        settings.sync();
+    if (!replaceContents(path, cleaned)) {
+        TQLog("settings file %s is damaged and cannot be rewritten; %s", qUtf8Printable(path),
+              qUtf8Printable(kept));
+        return Outcome::Repaired;
     }
-    if (aside.isEmpty())
-        TQLog("settings file %s was damaged and is repaired; its copy was kept before", qUtf8Printable(path));
-    else
-        TQLog("settings file %s was damaged and is repaired; the original is kept at %s",
-              qUtf8Printable(path), qUtf8Printable(aside));
+    TQLog("settings file %s was damaged and is repaired; %s", qUtf8Printable(path), qUtf8Printable(kept));
     return Outcome::Repaired;
 }
 

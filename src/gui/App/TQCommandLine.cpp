@@ -54,7 +54,8 @@ QString TQCommandLine::helpText()
 
 QString TQCommandLine::versionText()
 {
-    return QStringLiteral("tonquil %1\n").arg(GlobalFun::getAppBuildVersion());
+    // The package's version, as tonquil-cli --version gives it.
+    return QStringLiteral("tonquil %1\n").arg(GlobalFun::getAppVersion());
 }
 
 bool TQCommandLine::hasDisplay()

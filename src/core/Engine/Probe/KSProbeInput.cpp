@@ -1,5 +1,7 @@
 #include "KSProbeInput.h"
 
+#include "KSTagHeaders.h"
+
 #include <QFile>
 
 extern "C" {
@@ -41,6 +43,25 @@ bool checkKind(const struct stat &st, QString *error)
         return false;
     }
     return true;
+}
+
+/// The comment header's size when the file open at fd is an Ogg stream, else 0.
+qint64 oggCommentSize(int fd, qint64 stopAbove)
+{
+    struct stat st {
+    };
+    if (fd < 0 || ::fstat(fd, &st) != 0)
+        return 0;
+    const auto read = [fd](qint64 pos, int n) {
+        QByteArray bytes(n, '\0');
+        ssize_t got;
+        do {
+            got = ::pread(fd, bytes.data(), size_t(n), pos);
+        } while (got < 0 && errno == EINTR);
+        return bytes;
+    };
+    constexpr int kMaxPages = 4096;
+    return KSTagHeaders::oggCommentSize(read, st.st_size, stopAbove, kMaxPages);
 }
 
 } // namespace
@@ -197,6 +218,10 @@ QString KSProbeInput::failureText(int ret) const
     case Limit::Time:
         return QStringLiteral("Reading the file took too long; it is damaged or not a media file.");
     case Limit::Bytes:
+        // An Ogg stream's comments cannot be stepped over as a tag beside the stream can.
+        if (oggCommentSize(m_fd, m_budget) > m_budget)
+            return QStringLiteral("The file cannot be read: the tags are larger than %1 MB.")
+                .arg(m_budget / (1024 * 1024));
         return QStringLiteral("The file's header is too large to read; it is damaged or not a media file.");
     case Limit::None:
         break;

@@ -79,4 +79,34 @@ inline std::optional<ApeFooter> apeFooter(const QByteArray &tail)
     return std::nullopt;
 }
 
+/// The size of an Ogg stream's comment header, its second packet, which may run over
+/// many pages: the sum of its lacing values, walked over at most maxPages page headers
+/// and no further than past stopAbove. read(pos, n) gives the n bytes at pos (zeros past
+/// the end). 0 when the bytes are no Ogg stream.
+template <typename Read> qint64 oggCommentSize(Read read, qint64 fileSize, qint64 stopAbove, int maxPages)
+{
+    qint64 pos = 0;
+    qint64 comment = 0;
+    int packet = 0; // packets completed so far
+    for (int n = 0; n < maxPages && pos < fileSize; ++n) {
+        const QByteArray h = read(pos, 27);
+        if (!h.startsWith("OggS"))
+            break;
+        const int segments = uchar(h[26]);
+        const QByteArray lacing = read(pos + 27, segments);
+        qint64 body = 0;
+        for (const char l : lacing) {
+            body += uchar(l);
+            if (packet == 1)
+                comment += uchar(l);
+            if (uchar(l) < 255 && ++packet > 1)
+                return comment;
+        }
+        if (comment > stopAbove)
+            break;
+        pos += 27 + segments + body;
+    }
+    return comment;
+}
+
 } // namespace KSTagHeaders

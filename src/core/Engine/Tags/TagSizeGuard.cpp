@@ -174,36 +174,13 @@ void checkMp4(Reader &r, Result &res)
     }
 }
 
-/// Ogg Vorbis and Opus: the comment header is the stream's second packet, which may run
-/// over many pages; its size is the sum of its lacing values.
+/// Ogg Vorbis and Opus: the comment header is the stream's second packet.
 void checkOgg(Reader &r, Result &res)
 {
-    qint64 pos = 0;
-    qint64 comment = 0;
-    int packet = 0; // packets completed so far
-    for (int n = 0; n < TagSizeGuard::kMaxStructures && pos < r.size(); ++n) {
-        const QByteArray h = r.at(pos, 27);
-        if (!h.startsWith("OggS"))
-            return;
-        const int segments = uchar(h[26]);
-        const QByteArray lacing = r.at(pos + 27, segments);
-        qint64 body = 0;
-        bool complete = false;
-        for (const char l : lacing) {
-            body += uchar(l);
-            if (packet == 1)
-                comment += uchar(l);
-            if (uchar(l) < 255 && ++packet > 1) {
-                complete = true;
-                break;
-            }
-        }
-        if (comment > kLimit)
-            res.oversized = tooLarge("Ogg comment header", comment);
-        if (complete || comment > kLimit)
-            return;
-        pos += 27 + segments + body;
-    }
+    const qint64 comment = KSTagHeaders::oggCommentSize([&r](qint64 pos, int n) { return r.at(pos, n); },
+                                                        r.size(), kLimit, TagSizeGuard::kMaxStructures);
+    if (comment > kLimit)
+        res.oversized = tooLarge("Ogg comment header", comment);
 }
 
 void checkAsf(Reader &r, Result &res)
