@@ -191,7 +191,7 @@ QString CliArguments::usage(const CliCommand &command)
                       .arg(QCoreApplication::applicationName(), command.name, command.synopsis)
         + wrapped(command.summary, 0, 0);
     if (!command.details.isEmpty())
-        out += QLatin1Char('\n') + command.details + QLatin1Char('\n');
+        out += command.details + QLatin1Char('\n');
     out += QStringLiteral("\nOptions:\n") + optionLines(command.options);
     out += QLatin1Char('\n') + exitStatusLine();
     return out;
