@@ -73,7 +73,7 @@ private slots:
     void losslessEncoderKeepsChannelChoice();
     void mainHandsTheVectorToTheTranscoder();
     void convertsToMp3();
-    void ringtoneIsMovedToItsExtension();
+    void ringtoneGetsItsExtension();
     void freeNameSkipsTakenNames();
     void sameBaseNameAtOnceGivesTwoOutputs();
     void progressIsThinned();
@@ -262,9 +262,11 @@ void TestConvertOperation::mainHandsTheVectorToTheTranscoder()
                                QStringLiteral("192.00k"),
                                QStringLiteral("-ac"),
                                QStringLiteral("1"),
+                               QStringLiteral("-f"),
+                               QStringLiteral("mp3"),
                                QStringLiteral("-y"),
-                               out};
-    QCOMPARE(args, expected);
+                               outDir + QStringLiteral("/.song.tonquil-part.mp3")};
+    QCOMPARE(args, expected); // written under the part name, moved to its name when complete
 }
 
 void TestConvertOperation::convertsToMp3()
@@ -291,7 +293,7 @@ void TestConvertOperation::convertsToMp3()
         QCOMPARE(call.thread, worker);
 }
 
-void TestConvertOperation::ringtoneIsMovedToItsExtension()
+void TestConvertOperation::ringtoneGetsItsExtension()
 {
     // One ringtone name is taken already; it is left alone.
     QFile taken(outDir + QStringLiteral("/song.m4r"));
@@ -315,7 +317,7 @@ void TestConvertOperation::ringtoneIsMovedToItsExtension()
     QCOMPARE(operation->strOutFilePath(), out);
     QCOMPARE(folderEntries(outDir), (QStringList{QStringLiteral("song(1).m4r"), QStringLiteral("song.m4r")}));
     QCOMPARE(codecOf(out), QStringLiteral("aac"));
-    // The handle's tags were written into the m4a before it was moved.
+    // Made as m4a (a muxer the transcoder knows) and tagged before it got its name.
     QCOMPARE(Fixtures::ffprobeTags(out).value(QLatin1String("title")).toString(),
              QStringLiteral("Ring Title"));
     QFile kept(outDir + QStringLiteral("/song.m4r"));
@@ -576,9 +578,10 @@ void TestConvertOperation::cancelWhileRunning()
     queue.addOperation(operation);
 
     const QString pidFile = scripts + QStringLiteral("/pid");
-    QTRY_VERIFY_WITH_TIMEOUT(readPid(pidFile) > 0 && QFileInfo::exists(outDir + QStringLiteral("/song.mp3")),
+    QTRY_VERIFY_WITH_TIMEOUT(readPid(pidFile) > 0 && QFileInfo::exists(outDir + QStringLiteral("/.song.tonquil-part.mp3")),
                              10000);
     QTRY_COMPARE(stateOf(operation), TQConvertState::Converting);
+    QVERIFY(!QFileInfo::exists(outDir + QStringLiteral("/song.mp3"))); // nothing at the name while writing
     const qint64 pid = readPid(pidFile);
     if (pauseFirst) {
         operation->pause();

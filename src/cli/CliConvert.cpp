@@ -25,7 +25,8 @@
 
 namespace {
 
-constexpr int kInterruptedStatus = 130;
+/// 128 + the signal's number after a signal, as a shell reports a process it ended.
+constexpr int kSignalStatusBase = 128;
 
 int usageError(const QString &message)
 {
@@ -143,9 +144,10 @@ int runConvert(const CliRequest &request, CliOutput &output)
     QObject::connect(&intake, &TQFileIntake::intakeFinished, &loop, &QEventLoop::quit);
     QObject::connect(&scheduler, &TQConversionScheduler::runFinished, &loop, &QEventLoop::quit);
 
-    bool interrupted = false;
-    CliSignals signalWatcher([&] {
-        interrupted = true;
+    int interruptedBy = 0;
+    CliSignals signalWatcher([&](int signal) {
+        if (interruptedBy == 0)
+            interruptedBy = signal;
         if (workspace.enumAppState() == TQAppStateLoading)
             intake.cancelLoading();
         else if (scheduler.isRunning())
@@ -161,7 +163,7 @@ int runConvert(const CliRequest &request, CliOutput &output)
 
     const TQMusicList *entries = workspace.getDataForFormat(formatName);
     QString summary = TQConversionScheduler::summaryText(0, {});
-    if (!interrupted && entries && !entries->isEmpty()) {
+    if (interruptedBy == 0 && entries && !entries->isEmpty()) {
         view.setTotal(int(entries->size()));
         scheduler.doRealConverterTask({outputFolder, request.isSet(QStringLiteral("organize")), false, jobs, options});
         loop.exec();
@@ -170,8 +172,8 @@ int runConvert(const CliRequest &request, CliOutput &output)
     view.printSummary(summary);
     writeResourceUsage();
 
-    if (interrupted)
-        return kInterruptedStatus;
+    if (interruptedBy != 0)
+        return kSignalStatusBase + interruptedBy;
     const bool allConverted = view.failed() == 0 && view.canceled() == 0 && view.notLoaded() == 0;
     return allConverted ? 0 : 1;
 }

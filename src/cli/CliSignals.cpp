@@ -10,9 +10,9 @@ namespace {
 
 int pipeFds[2] = {-1, -1};
 
-void handleSignal(int)
+void handleSignal(int signal)
 {
-    const char byte = 1;
+    const char byte = char(signal);
     [[maybe_unused]] const ssize_t written = ::write(pipeFds[1], &byte, 1);
 }
 
@@ -24,20 +24,25 @@ void install(void (*handler)(int))
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 } // namespace
 
-CliSignals::CliSignals(std::function<void()> onSignal) : onSignal(std::move(onSignal))
+CliSignals::CliSignals(std::function<void(int)> onSignal) : onSignal(std::move(onSignal))
 {
     if (pipeFds[0] < 0 && ::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     notifier = std::make_unique<QSocketNotifier>(pipeFds[0], QSocketNotifier::Read);
     QObject::connect(notifier.get(), &QSocketNotifier::activated, notifier.get(), [this] {
         char buffer[16];
-        while (::read(pipeFds[0], buffer, sizeof buffer) > 0) {
+        int first = 0;
+        for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
+            if (first == 0)
+                first = buffer[0];
         }
-        this->onSignal();
+        if (first != 0)
+            this->onSignal(first);
     });
     install(handleSignal);
 }

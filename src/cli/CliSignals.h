@@ -5,17 +5,18 @@
 
 class QSocketNotifier;
 
-/// Turns SIGINT and SIGTERM into a call on the main thread (self-pipe).
+/// Turns SIGINT, SIGTERM and SIGHUP into a call on the main thread (self-pipe), with the
+/// signal's number.
 /// The default actions come back when the watcher is destroyed.
 class CliSignals
 {
 public:
-    explicit CliSignals(std::function<void()> onSignal);
+    explicit CliSignals(std::function<void(int)> onSignal);
     ~CliSignals();
     CliSignals(const CliSignals &) = delete;
     CliSignals &operator=(const CliSignals &) = delete;
 
 private:
-    std::function<void()> onSignal;
+    std::function<void(int)> onSignal;
     std::unique_ptr<QSocketNotifier> notifier;
 };
