@@ -237,8 +237,8 @@ CliCommand cliConvertCommand()
         "its \"error\".\n"
         "Exit status: 0 when every file converted or was skipped, 1 when any failed, was\n"
         "cancelled or did not load, 2 for a usage error, 128 + the signal's number after\n"
-        "SIGINT, SIGTERM or SIGHUP"
-        " (every conversion is cancelled and its partial output removed).");
+        "SIGINT, SIGTERM or SIGHUP (every conversion is cancelled and its partial output\n"
+        "removed).");
     command.paths = CliCommand::Paths::OneOrMore;
     command.options = {
         {QStringLiteral("format"), QStringLiteral("NAME"), QStringLiteral("Output format, e.g. MP3 (required).")},
