@@ -35,7 +35,10 @@ QStringList finalNames(const QString &folder)
 
 double decodedSeconds(const QString &path)
 {
-    return Fixtures::ffprobe(path).value(QLatin1String("format")).toObject().value(QLatin1String("duration"))
+    return Fixtures::ffprobe(path)
+        .value(QLatin1String("format"))
+        .toObject()
+        .value(QLatin1String("duration"))
         .toString()
         .toDouble();
 }
@@ -51,8 +54,8 @@ class TestCliFaults : public QObject
     QStringList convertArgs(const QString &out, const QStringList &extra = {}) const
     {
         return QStringList{QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("MP3"),
-                           QStringLiteral("--json"), QStringLiteral("--output"), out}
-            + extra + sources;
+                           QStringLiteral("--json"),  QStringLiteral("--output"), out} +
+               extra + sources;
     }
 
     /// Starts the CLI in a process group of its own, as a session's job is.
@@ -75,7 +78,8 @@ private slots:
         Fixtures::isolateSettings();
         QVERIFY(dir.isValid());
         for (const QString &name : {QStringLiteral("a.flac"), QStringLiteral("b.flac")}) {
-            sources << Fixtures::makeAudio(dir.filePath(name), 120.0, {QStringLiteral("-ac"), QStringLiteral("2")});
+            sources << Fixtures::makeAudio(dir.filePath(name), 120.0,
+                                           {QStringLiteral("-ac"), QStringLiteral("2")});
             QVERIFY(!sources.last().isEmpty());
         }
     }
@@ -94,8 +98,8 @@ private slots:
         QCOMPARE(finalNames(out), QStringList());
 
         // A rerun takes nothing left for done; the leftovers go as their names are claimed again.
-        const CliRun rerun = runCli(convertArgs(out, {QStringLiteral("--skip-existing"), QStringLiteral("--jobs"),
-                                                      QStringLiteral("2")}),
+        const CliRun rerun = runCli(convertArgs(out, {QStringLiteral("--skip-existing"),
+                                                      QStringLiteral("--jobs"), QStringLiteral("2")}),
                                     {.timeoutMs = 60000});
         QCOMPARE(rerun.exitCode, 0);
         QCOMPARE(rerun.lines.size(), 3);
@@ -127,8 +131,8 @@ private slots:
         startInGroup(first, convertArgs(out, {QStringLiteral("--jobs"), QStringLiteral("1")}));
         waitForWriting(out);
         QVERIFY(::kill(-pid_t(first.processId()), SIGSTOP) == 0);
-        const CliRun second = runCli(convertArgs(out, {QStringLiteral("--skip-existing"), QStringLiteral("--jobs"),
-                                                       QStringLiteral("2")}),
+        const CliRun second = runCli(convertArgs(out, {QStringLiteral("--skip-existing"),
+                                                       QStringLiteral("--jobs"), QStringLiteral("2")}),
                                      {.timeoutMs = 60000});
         QVERIFY(::kill(-pid_t(first.processId()), SIGCONT) == 0);
         QVERIFY(first.waitForFinished(60000));
@@ -163,31 +167,36 @@ private slots:
         QFETCH(bool, bigCover);
         if (::geteuid() != 0)
             QSKIP("mounting a small file system needs root");
-        const QString picture = dir.filePath(bigCover ? QStringLiteral("big.png") : QStringLiteral("small.png"));
+        const QString picture =
+            dir.filePath(bigCover ? QStringLiteral("big.png") : QStringLiteral("small.png"));
         if (!QFileInfo::exists(picture)) {
             // Noise does not compress: about 1.1 MB of PNG.
-            const QString source = bigCover ? QStringLiteral("nullsrc=s=860x860,format=rgb24,geq=r='random(1)*255'"
-                                                             ":g='random(2)*255':b='random(3)*255'")
-                                            : QStringLiteral("color=c=red:s=32x32");
+            const QString source = bigCover
+                                       ? QStringLiteral("nullsrc=s=860x860,format=rgb24,geq=r='random(1)*255'"
+                                                        ":g='random(2)*255':b='random(3)*255'")
+                                       : QStringLiteral("color=c=red:s=32x32");
             QVERIFY(Fixtures::run(QStringLiteral("ffmpeg"),
                                   {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
-                                   QStringLiteral("lavfi"), QStringLiteral("-i"), source, QStringLiteral("-frames:v"),
-                                   QStringLiteral("1"), picture}));
+                                   QStringLiteral("lavfi"), QStringLiteral("-i"), source,
+                                   QStringLiteral("-frames:v"), QStringLiteral("1"), picture}));
         }
         QVERIFY(!bigCover || QFileInfo(picture).size() > 1000000);
-        const QString song = Fixtures::makeAudio(dir.filePath(QStringLiteral("covered-%1.flac").arg(bigCover)), 3.0,
-                                                 Fixtures::coverArgs(picture, QStringLiteral("copy")));
+        const QString song =
+            Fixtures::makeAudio(dir.filePath(QStringLiteral("covered-%1.flac").arg(bigCover)), 3.0,
+                                Fixtures::coverArgs(picture, QStringLiteral("copy")));
         QVERIFY(!song.isEmpty());
 
         QTemporaryDir mountPoint;
         QVERIFY(mountPoint.isValid());
         if (::mount("tmpfs", QFile::encodeName(mountPoint.path()).constData(), "tmpfs", 0, "size=700k") != 0)
             QSKIP("cannot mount a tmpfs here");
-        const CliRun run = runCli({QStringLiteral("convert"), QStringLiteral("--format"), format,
-                                   QStringLiteral("--json"), QStringLiteral("--output"), mountPoint.path(), song},
-                                  {.timeoutMs = 60000});
+        const CliRun run =
+            runCli({QStringLiteral("convert"), QStringLiteral("--format"), format, QStringLiteral("--json"),
+                    QStringLiteral("--output"), mountPoint.path(), song},
+                   {.timeoutMs = 60000});
         const QStringList left = fileNames(mountPoint.path());
-        const QString output = mountPoint.filePath(QFileInfo(song).completeBaseName() + QLatin1Char('.') + ext);
+        const QString output =
+            mountPoint.filePath(QFileInfo(song).completeBaseName() + QLatin1Char('.') + ext);
         const int pictures = left.isEmpty() ? 0 : Fixtures::ffprobePictureCount(output);
         const bool unmounted = ::umount(QFile::encodeName(mountPoint.path()).constData()) == 0;
         QVERIFY(unmounted);

@@ -44,9 +44,12 @@ private slots:
     {
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("a leftover of a killed run") << "leftover" << "song.mp3";
-        QTest::newRow("another run's output") << "held" << "song(1).mp3";
-        QTest::newRow("a link") << "link" << "song(1).mp3";
+        QTest::newRow("a leftover of a killed run") << "leftover"
+                                                    << "song.mp3";
+        QTest::newRow("another run's output") << "held"
+                                              << "song(1).mp3";
+        QTest::newRow("a link") << "link"
+                                << "song(1).mp3";
     }
     void whatIsAtThePartName()
     {
@@ -87,8 +90,8 @@ private slots:
     {
         const QString folder = freshFolder();
         bool reserved = false;
-        const QString name =
-            OutputNameReserver::reserve(folder + QStringLiteral("/song.mp3"), QStringLiteral("mp3"), &reserved);
+        const QString name = OutputNameReserver::reserve(folder + QStringLiteral("/song.mp3"),
+                                                         QStringLiteral("mp3"), &reserved);
         QVERIFY(reserved);
         QVERIFY(writeFile(OutputNameReserver::partPath(name), "the output"));
         QVERIFY(writeFile(name, "someone else's")); // came while the output was written

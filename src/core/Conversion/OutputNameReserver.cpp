@@ -61,7 +61,8 @@ void forget(const QString &finalPath)
 
 bool exists(const QString &path)
 {
-    struct stat st {};
+    struct stat st {
+    };
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 

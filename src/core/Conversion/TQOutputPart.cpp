@@ -23,10 +23,12 @@ constexpr int kAttempts = 16;
 /// The name still leads to the file fd is open on.
 bool sameFile(int fd, const QByteArray &native)
 {
-    struct stat open {};
-    struct stat named {};
-    return ::fstat(fd, &open) == 0 && ::lstat(native.constData(), &named) == 0 && open.st_dev == named.st_dev
-        && open.st_ino == named.st_ino;
+    struct stat open {
+    };
+    struct stat named {
+    };
+    return ::fstat(fd, &open) == 0 && ::lstat(native.constData(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 } // namespace
@@ -42,8 +44,9 @@ QString TQOutputPart::pathFor(const QString &finalPath)
     if (TQFileNameLimit::utf8Bytes(base + tail) <= TQFileNameLimit::kMaxComponentBytes)
         return folder + base + tail;
     const QString hash =
-        QLatin1Char('~')
-        + QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+        QLatin1Char('~') +
+        QString::fromLatin1(
+            QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
     return folder + TQFileNameLimit::fitBase(base, hash + tail) + hash + tail;
 }
 
@@ -82,7 +85,8 @@ int TQOutputPart::create(const QString &partPath)
 bool TQOutputPart::isHeld(const QString &partPath)
 {
     const QByteArray native = QFile::encodeName(partPath);
-    struct stat there {};
+    struct stat there {
+    };
     if (::lstat(native.constData(), &there) != 0)
         return false; // nothing there (or no folder: claiming it says why)
     if (!S_ISREG(there.st_mode))
@@ -91,9 +95,11 @@ bool TQOutputPart::isHeld(const QString &partPath)
     if (fd < 0)
         return errno != ENOENT; // not readable: not ours to judge
     bool held = true;
-    struct stat st {};
+    struct stat st {
+    };
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        struct stat named {};
+        struct stat named {
+        };
         if (::lstat(native.constData(), &named) != 0) {
             held = false; // gone meanwhile
         } else if (named.st_dev == st.st_dev && named.st_ino == st.st_ino) {
@@ -129,7 +135,8 @@ bool TQOutputPart::moveNoReplace(const QString &from, const QString &to)
     if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
         return false;
     // Neither (vfat through FUSE, say): the name is checked just before the move.
-    struct stat st {};
+    struct stat st {
+    };
     if (::lstat(target.constData(), &st) == 0) {
         errno = EEXIST;
         return false;

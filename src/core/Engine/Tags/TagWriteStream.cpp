@@ -115,7 +115,8 @@ void TagWriteStream::insert(const TagLib::ByteVector &data, unsigned long start,
             const long n = std::min(kChunk, end - from);
             end -= n;
             long count = 0;
-            if (!readAt(end, buffer.data(), n, &count) || count != n || !writeAt(end + grow, buffer.data(), n))
+            if (!readAt(end, buffer.data(), n, &count) || count != n ||
+                !writeAt(end + grow, buffer.data(), n))
                 return;
         }
         if (writeAt(long(start), data.data(), size))
@@ -138,8 +139,8 @@ void TagWriteStream::removeBlock(unsigned long start, unsigned long length)
     long to = long(start);
     for (long from = long(start + length); from < end;) {
         long count = 0;
-        if (!readAt(from, buffer.data(), std::min(kChunk, end - from), &count) || count == 0
-            || !writeAt(to, buffer.data(), count))
+        if (!readAt(from, buffer.data(), std::min(kChunk, end - from), &count) || count == 0 ||
+            !writeAt(to, buffer.data(), count))
             return;
         from += count;
         to += count;
@@ -175,7 +176,8 @@ long TagWriteStream::tell() const
 
 long TagWriteStream::length()
 {
-    struct stat st {};
+    struct stat st {
+    };
     return fd >= 0 && ::fstat(fd, &st) == 0 ? long(st.st_size) : 0;
 }
 
