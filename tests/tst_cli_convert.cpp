@@ -257,6 +257,7 @@ private slots:
         QTest::addColumn<int>("signalNumber");
         QTest::newRow("SIGTERM") << int(SIGTERM);
         QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP); // a closed terminal
     }
     void terminationCancelsEverything()
     {
@@ -271,9 +272,12 @@ private slots:
                        QStringLiteral("--json"), QStringLiteral("--jobs"), QStringLiteral("2"),
                        QStringLiteral("--output"), out, longSource, longSource, longSource});
         QVERIFY(process.waitForStarted());
-        // Wait until transcoders write their outputs.
-        QTRY_VERIFY_WITH_TIMEOUT(fileNames(out).size() == 2 && QFileInfo(out + QStringLiteral("/long.mp3")).size() > 0,
+        // Wait until transcoders write their outputs, under their part names only.
+        QTRY_VERIFY_WITH_TIMEOUT(fileNames(out).size() == 2
+                                     && QFileInfo(out + QStringLiteral("/.long.tonquil-part.mp3")).size() > 0,
                                  30000);
+        QCOMPARE(fileNames(out), (QStringList{QStringLiteral(".long(1).tonquil-part.mp3"),
+                                              QStringLiteral(".long.tonquil-part.mp3")}));
         ::kill(pid_t(process.processId()), signalNumber);
         QVERIFY(process.waitForFinished(20000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);

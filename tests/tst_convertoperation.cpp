@@ -76,7 +76,7 @@ private slots:
     void losslessEncoderKeepsChannelChoice();
     void mainHandsTheVectorToTheTranscoder();
     void convertsToMp3();
-    void ringtoneIsMovedToItsExtension();
+    void ringtoneGetsItsExtension();
     void freeNameSkipsTakenNames();
     void sameBaseNameAtOnceGivesTwoOutputs();
     void progressIsThinned();
@@ -297,9 +297,11 @@ void TestConvertOperation::mainHandsTheVectorToTheTranscoder()
                                QStringLiteral("1"),
                                QStringLiteral("-loglevel"),
                                QStringLiteral("level+info"),
+                               QStringLiteral("-f"),
+                               QStringLiteral("mp3"),
                                QStringLiteral("-y"),
-                               out};
-    QCOMPARE(args, expected);
+                               outDir + QStringLiteral("/.song.tonquil-part.mp3")};
+    QCOMPARE(args, expected); // written under the part name, moved to its name when complete
 }
 
 void TestConvertOperation::convertsToMp3()
@@ -326,7 +328,7 @@ void TestConvertOperation::convertsToMp3()
         QCOMPARE(call.thread, worker);
 }
 
-void TestConvertOperation::ringtoneIsMovedToItsExtension()
+void TestConvertOperation::ringtoneGetsItsExtension()
 {
     // One ringtone name is taken already; it is left alone.
     QFile taken(outDir + QStringLiteral("/song.m4r"));
@@ -350,7 +352,7 @@ void TestConvertOperation::ringtoneIsMovedToItsExtension()
     QCOMPARE(operation->strOutFilePath(), out);
     QCOMPARE(folderEntries(outDir), (QStringList{QStringLiteral("song(1).m4r"), QStringLiteral("song.m4r")}));
     QCOMPARE(codecOf(out), QStringLiteral("aac"));
-    // The handle's tags were written into the m4a before it was moved.
+    // Made as m4a (a muxer the transcoder knows) and tagged before it got its name.
     QCOMPARE(Fixtures::ffprobeTags(out).value(QLatin1String("title")).toString(),
              QStringLiteral("Ring Title"));
     QFile kept(outDir + QStringLiteral("/song.m4r"));
@@ -611,9 +613,10 @@ void TestConvertOperation::cancelWhileRunning()
     queue.addOperation(operation);
 
     const QString pidFile = scripts + QStringLiteral("/pid");
-    QTRY_VERIFY_WITH_TIMEOUT(readPid(pidFile) > 0 && QFileInfo::exists(outDir + QStringLiteral("/song.mp3")),
+    QTRY_VERIFY_WITH_TIMEOUT(readPid(pidFile) > 0 && QFileInfo::exists(outDir + QStringLiteral("/.song.tonquil-part.mp3")),
                              10000);
     QTRY_COMPARE(stateOf(operation), TQConvertState::Converting);
+    QVERIFY(!QFileInfo::exists(outDir + QStringLiteral("/song.mp3"))); // nothing at the name while writing
     const qint64 pid = readPid(pidFile);
     if (pauseFirst) {
         operation->pause();

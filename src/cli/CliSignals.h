@@ -5,8 +5,9 @@
 
 class QSocketNotifier;
 
-/// Turns SIGINT and SIGTERM into a call on the main thread (self-pipe), with the signal's
-/// number. The default actions come back when the watcher is destroyed.
+/// Turns SIGINT, SIGTERM and SIGHUP into a call on the main thread (self-pipe), with the
+/// signal's number.
+/// The default actions come back when the watcher is destroyed.
 class CliSignals
 {
 public:

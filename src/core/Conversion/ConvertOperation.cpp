@@ -14,6 +14,10 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
 #include <cmath>
 
 namespace
@@ -80,6 +84,14 @@ int ConvertOperation::outputChannels(const LSMedia &media)
     return media.dAOBitrate() > 192.0 && !isLosslessEncoder(media.vOACodecName()) ? 2 : media.iAOChanels();
 }
 
+QString ConvertOperation::muxerFor(const QString &ext)
+{
+    // The transcoder's own choice for a name, from the same library.
+    const QByteArray name = QStringLiteral("output.%1").arg(ext).toUtf8();
+    const AVOutputFormat *format = av_guess_format(nullptr, name.constData(), nullptr);
+    return format ? QString::fromLatin1(format->name) : QString();
+}
+
 QStringList ConvertOperation::transcoderArguments(const QString &transcoder, const LSMedia &media,
                                                   const QString &outputPath)
 {
@@ -101,11 +113,15 @@ QStringList ConvertOperation::transcoderArguments(const QString &transcoder, con
     const QString replayGain = QStringLiteral("replaygain");
     const QString input = transcoderPathArgument(media.filePath());
     const QString output = transcoderPathArgument(outputPath);
+    QStringList outputArgs;
+    if (!path.muxer.isEmpty())
+        outputArgs << QStringLiteral("-f") << path.muxer;
+    outputArgs << QStringLiteral("-y") << output;
     if (path.copyAudio) {
-        QStringList args{transcoder,          QStringLiteral("-i"), input,                QStringLiteral("-vn"),
-                         QStringLiteral("-c:a"), QStringLiteral("copy")};
-        args << TQTranscoderErrors::logOptions() << QStringLiteral("-y") << output;
-        args = withInputRange(args, media);
+        QStringList args{transcoder, QStringLiteral("-i"), input, QStringLiteral("-vn"), QStringLiteral("-c:a"),
+                         QStringLiteral("copy")};
+        args << TQTranscoderErrors::logOptions();
+        args = withInputRange(args + outputArgs, media);
         // A copied stream is not decoded: a second output of the same run decodes it for the filter.
         if (path.replayGain)
             args << QStringLiteral("-vn") << QStringLiteral("-af") << replayGain << QStringLiteral("-f")
@@ -126,8 +142,8 @@ QStringList ConvertOperation::transcoderArguments(const QString &transcoder, con
                      QString::asprintf("%d", outputChannels(media))};
     if (path.replayGain)
         args << QStringLiteral("-af") << replayGain;
-    args << TQTranscoderErrors::logOptions() << QStringLiteral("-y") << output;
-    return withInputRange(args, media);
+    args << TQTranscoderErrors::logOptions();
+    return withInputRange(args + outputArgs, media);
 }
 
 QString ConvertOperation::secondsText(double seconds)
@@ -247,13 +263,13 @@ void ConvertOperation::finish()
             }
         }
         ownedFiles.clear(); // from now on the files belong to the user
+        if (!claimedName.isEmpty()) // not committed: its part file goes
+            OutputNameReserver::release(claimedName);
+        claimedName.clear();
         phase = Phase::Done;
     }
     passNameTurn();
-    if (!replaceTarget.isEmpty()) {
-        OutputNameReserver::releaseReplacement(replaceTarget);
-        replaceTarget.clear();
-    }
+    replaceTarget.clear();
     if (m_delegate)
         m_delegate->didConvertOperationFinish(this);
 }
@@ -321,6 +337,9 @@ void ConvertOperation::removeOwnedFilesLocked()
     for (const QString &path : std::as_const(ownedFiles))
         QFile::remove(path);
     ownedFiles.clear();
+    if (!claimedName.isEmpty())
+        OutputNameReserver::release(claimedName);
+    claimedName.clear();
 }
 
 void ConvertOperation::passNameTurn()

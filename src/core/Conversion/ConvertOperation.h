@@ -38,7 +38,8 @@ public:
     TQMusicInfoPtr musicToConvert() const { return m_musicToConvert; }
     ConvertOperationDelegate *delegate() const { return m_delegate; }
     void setDelegate(ConvertOperationDelegate *delegate) { m_delegate = delegate; }
-    /// Before main(): the output folder; afterwards the output file.
+    /// Before main(): the output folder; afterwards the output file (the name it gets
+    /// once complete; it is written under the part name until then).
     QString strOutFilePath() const { return m_strOutFilePath.get(); }
     void setStrOutFilePath(const QString &path) { m_strOutFilePath.set(path); }
 
@@ -69,6 +70,7 @@ public:
     struct AudioPath {
         bool copyAudio = false;  ///< "-c:a copy" in place of the encoder and its settings
         bool replayGain = false; ///< the replaygain filter measures on the way through
+        QString muxer;           ///< the output's muxer; empty: the transcoder picks it by the name
     };
     /// The transcoder's argument vector for an item; element 0 is the executable.
     static QStringList transcoderArguments(const QString &transcoder, const LSMedia &media,
@@ -85,8 +87,11 @@ public:
     /// The channel count the transcoder is given: stereo above 192 kbps for lossy encoders.
     static int outputChannels(const LSMedia &media);
     static bool isLosslessEncoder(const QString &codec);
-    /// Copies the source handle's tags into the output file.
-    void handleMetadataSave();
+    /// The muxer the transcoder picks for a file with extension ext; empty when none.
+    static QString muxerFor(const QString &ext);
+    /// Copies the source handle's tags into the output file; false, with the reason in
+    /// *failure, when they could not be written. An output that takes no tags is no failure.
+    bool handleMetadataSave(QString *failure = nullptr);
     /// The copy step of handleMetadataSave: source values by generic name into the
     /// output handle, and the source's removed tags as removals.
     static void copyTagsFromTo(VLMAudioFile &source, VLMAudioFile &output);
@@ -112,8 +117,13 @@ private:
     Existing existingOutput(const LSMedia &media, const QString &planned) const;
     /// Runs the transcoder and waits; a failed stream copy is run again as an encode.
     void transcode(LSMedia &media, const QStringList &args);
-    /// Moves the finished output over the old one it replaces.
-    void commitReplacement();
+    /// Moves the finished output from its part file to its name, or over the old output
+    /// it replaces; a failure ends the entry failed without its output.
+    bool commitOutput(LSMedia &media);
+    /// The file the transcoder writes: the part file until the output is committed.
+    QString writtenPath() const { return partFile.isEmpty() ? strOutFilePath() : partFile; }
+    /// The muxer of the output; a ringtone is made as "m4a", which the transcoder knows.
+    QString outputMuxer(const LSMedia &media) const;
     void runTranscoder(const QStringList &args);
     void waitForTranscoder();
     void afterTranscoder(LSMedia &media);
@@ -121,14 +131,14 @@ private:
     bool verifyOutput(LSMedia &media);
     /// The output's name below folder from the run's name template; false when none fits.
     bool templatePath(const LSMedia &media, const QString &ext, QString &folder, QString &baseName) const;
-    void moveRingtone(LSMedia &media);
     void sendToLibrary();
     void finish();
     /// Sets the state unless a cancel has come.
     void setState(TQConvertState state);
     /// Ends the child (if any) and releases the runner, on the worker thread.
     void releaseRunner();
-    /// Removes the files this operation created and forgets them; call with the lock held.
+    /// Removes the files this operation created (its part file too) and forgets them; call
+    /// with the lock held.
     void removeOwnedFilesLocked();
     bool isRingtone() const;
     /// Lets the run's later claims go ahead (once claimed, or when none will come).
@@ -149,12 +159,14 @@ private:
     std::recursive_mutex lock;
     Phase phase = Phase::Waiting;
     QEventLoop *waitLoop = nullptr;
-    QStringList ownedFiles; ///< outputs reserved by this operation
+    QStringList ownedFiles; ///< committed outputs that are still this operation's to remove
+    QString claimedName;    ///< the output name claimed, until committed or released
+    QString partFile;       ///< what the transcoder writes, until committed
     QString pendingOutput;  ///< the unread rest of a progress text cut between chunks
 
     TQRunOptions runOptions;
     bool copying = false;  ///< the current run of the transcoder copies the audio stream
-    QString replaceTarget; ///< the old output that the finished one replaces; claimed
+    QString replaceTarget; ///< the old output that the finished one replaces
     QString outputTail;    ///< the end of the transcoder's text, for ReplayGain and the written length
     TQTranscoderErrors transcoderErrors;
     QString lengthDoubt; ///< set by the verification when the source's length is a guess

@@ -6,6 +6,7 @@
 #include "Conversion/OutputNameReserver.h"
 #include "Conversion/TQAudioCopy.h"
 #include "Conversion/TQNameTemplate.h"
+#include "Conversion/TQOutputPart.h"
 #include "Engine/Probe/KSMediaInfo.h"
 #include "Model/LSMedia.h"
 #include "Shared/GlobalFun.h"
@@ -38,11 +39,16 @@ void ConvertOperation::transcode(LSMedia &media, const QStringList &args)
         TQLog("stream copy failed, encoding %s", qUtf8Printable(media.filePath()));
         copying = false;
         outputTail.clear();
-        runTranscoder(transcoderArguments(args.value(0), media, strOutFilePath(),
-                                          AudioPath{false, runOptions.replayGain}));
+        runTranscoder(transcoderArguments(args.value(0), media, writtenPath(),
+                                          AudioPath{false, runOptions.replayGain, outputMuxer(media)}));
         waitForTranscoder();
         releaseRunner();
     }
+}
+
+QString ConvertOperation::outputMuxer(const LSMedia &media) const
+{
+    return muxerFor(isRingtone() ? QStringLiteral("m4a") : media.strOutFileExt());
 }
 
 QString ConvertOperation::outputFolder(const LSMedia &media) const
@@ -86,8 +92,10 @@ bool ConvertOperation::templatePath(const LSMedia &media, const QString &ext, QS
 ConvertOperation::Existing ConvertOperation::existingOutput(const LSMedia &media, const QString &planned) const
 {
     const QFileInfo output(planned);
-    // An empty file may be another conversion's placeholder: the free-name rule applies.
-    if (!output.isFile() || output.size() == 0 || !KSMediaInfo::holdsAudioPacket(planned))
+    // An empty file may be another program's placeholder, and a part file is never done:
+    // the free-name rule applies.
+    if (!output.isFile() || output.size() == 0 || TQOutputPart::isPartName(planned)
+        || !KSMediaInfo::holdsAudioPacket(planned))
         return Existing::None;
     // An output beside its source with the source's extension, also spelled otherwise on a
     // disk that ignores case: replacing it would replace the source.
@@ -108,7 +116,7 @@ ConvertOperation::Prepared ConvertOperation::prepareOutput(LSMedia &media, QStri
     media.setStrFailReason(QString());
     media.setDTrackGain(std::numeric_limits<double>::quiet_NaN());
     media.setDTrackPeak(std::numeric_limits<double>::quiet_NaN());
-    const QString ext = isRingtone() ? QStringLiteral("m4a") : media.strOutFileExt();
+    const QString ext = media.strOutFileExt();
     QString baseName = media.strOutFileName();
     if (baseName.isEmpty())
         baseName = QFileInfo(media.filePath()).completeBaseName();
@@ -122,45 +130,49 @@ ConvertOperation::Prepared ConvertOperation::prepareOutput(LSMedia &media, QStri
         GlobalFun::MakeSureFolderExsist(folder);
     setStrOutFilePath(folder);
 
-    QString candidate = folder + QStringLiteral("/%1").arg(baseName + QLatin1Char('.') + ext);
+    const QString candidate = folder + QStringLiteral("/%1").arg(baseName + QLatin1Char('.') + ext);
+    QString outPath;
     if (runOptions.skipExisting) {
-        const QString planned = folder + QLatin1Char('/') + baseName + QLatin1Char('.') + media.strOutFileExt();
-        const Existing existing = existingOutput(media, planned);
+        const Existing existing = existingOutput(media, candidate);
         if (existing == Existing::Skip) {
-            setStrOutFilePath(planned);
+            setStrOutFilePath(candidate);
             return Prepared::Skipped;
         }
-        // Written under a hidden name beside it; the old output stays until the new one is whole.
-        if (existing == Existing::Replace && OutputNameReserver::claimReplacement(planned)) {
-            replaceTarget = planned;
-            const QString partTail = QStringLiteral(".part.") + ext;
-            const QString partName = QStringLiteral(".tonquil-") + baseName;
-            candidate = folder + QLatin1Char('/') + TQFileNameLimit::fitBase(partName, partTail) + partTail;
+        // The old output stays until the new one is whole; one that another run is
+        // writing already is left to it, and this one takes a free name.
+        if (existing == Existing::Replace && OutputNameReserver::claimReplacement(candidate)) {
+            replaceTarget = candidate;
+            outPath = candidate;
         }
     }
-    if (nameTurns && !nameTurns->waitFor(nameTurn, [this] { return isCancelled(); }))
-        return Prepared::Failed;
-    bool reserved = false;
-    QString failure;
-    const QString outPath = OutputNameReserver::reserve(candidate, ext, &reserved, &failure);
-    passNameTurn();
-    if (outPath.isEmpty() || !failure.isEmpty()) {
-        // The transcoder could not write there either; the reason is the system's.
-        TQLog("cannot write %s: %s", qUtf8Printable(outPath.isEmpty() ? candidate : outPath),
-              qUtf8Printable(failure));
-        media.setStrFailReason(failure);
-        return Prepared::Failed;
+    if (outPath.isEmpty()) {
+        if (nameTurns && !nameTurns->waitFor(nameTurn, [this] { return isCancelled(); }))
+            return Prepared::Failed;
+        bool reserved = false;
+        QString failure;
+        outPath = OutputNameReserver::reserve(candidate, ext, &reserved, &failure);
+        passNameTurn();
+        if (outPath.isEmpty() || !reserved) {
+            // The transcoder could not write there either; the reason is the system's.
+            TQLog("cannot write %s: %s", qUtf8Printable(outPath.isEmpty() ? candidate : outPath),
+                  qUtf8Printable(failure));
+            media.setStrFailReason(failure);
+            return Prepared::Failed;
+        }
+    } else {
+        passNameTurn(); // a replacement claims no new name
     }
     {
         std::lock_guard guard(lock);
         setStrOutFilePath(outPath);
-        if (reserved)
-            ownedFiles.append(outPath);
+        claimedName = outPath;
+        partFile = OutputNameReserver::partPath(outPath);
     }
 
     // A track is cut out of its image, which needs decoding.
     copying = runOptions.copyAudio && !media.isCueTrack() && !media.hasRange() && TQAudioCopy::fits(media);
-    args = transcoderArguments(transcoder, media, outPath, AudioPath{copying, runOptions.replayGain});
+    args = transcoderArguments(transcoder, media, partFile,
+                               AudioPath{copying, runOptions.replayGain, outputMuxer(media)});
     TQLog("tOutFile:%s", qUtf8Printable(outPath));
     TQLog("args:%s", qUtf8Printable(QStringLiteral("(%1)").arg(args.join(QStringLiteral(", ")))));
     return Prepared::Ready;

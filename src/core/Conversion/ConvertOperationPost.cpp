@@ -15,12 +15,7 @@
 #include "Shared/TQLog.h"
 #include "Shared/TQSettings.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 
 void ConvertOperation::afterTranscoder(LSMedia &media)
 {
@@ -30,7 +25,7 @@ void ConvertOperation::afterTranscoder(LSMedia &media)
     }
     const bool failed = iExitCode != 0;
     // A status of 0 is not enough: very short sources give a file with a tag and no audio.
-    if (failed || !KSMediaInfo::holdsAudioPacket(strOutFilePath())) {
+    if (failed || !KSMediaInfo::holdsAudioPacket(writtenPath())) {
         if (!failed && !isUserCancel) {
             TQLog("The transcoder wrote no audio: %s", qUtf8Printable(strOutFilePath()));
             media.setStrFailReason(QStringLiteral("The transcoder wrote no audio"));
@@ -53,31 +48,29 @@ void ConvertOperation::afterTranscoder(LSMedia &media)
             TQLog("no ReplayGain report for %s", qUtf8Printable(media.filePath()));
         }
     }
-    const bool syncScript = TQSettings::open()->value(SettingsKeys::AppSyncToiTunes, false).toBool();
-    auto runSyncScript = [this] {
+    setState(TQConvertState::Converted);
+
+    if (media.eumCvtState() == TQConvertState::Converted) {
+        QString failure;
+        if (!handleMetadataSave(&failure)) {
+            // What holds half a tag is no output.
+            media.setStrFailReason(QStringLiteral("The tags could not be written: %1").arg(failure));
+            setState(TQConvertState::Failed);
+            std::lock_guard guard(lock);
+            removeOwnedFilesLocked();
+            return;
+        }
+    }
+    if (runOptions.verifies() && media.eumCvtState() == TQConvertState::Converted && !verifyOutput(media))
+        return;
+    // Complete, tagged and proven: only now does the output get its name.
+    if (media.eumCvtState() != TQConvertState::Converted || !commitOutput(media))
+        return;
+    // The hand-over needs the output under its name.
+    if (TQSettings::open()->value(SettingsKeys::AppSyncToiTunes, false).toBool()) {
         setState(TQConvertState::SendingToLibrary);
         ScriptBridgeHelper::runSyncScript(strOutFilePath(), [this] { return isCancelled(); });
         setState(TQConvertState::Converted);
-    };
-    // A replacing or verified output is handed over once it has its final name and is proven.
-    const bool replacing = !replaceTarget.isEmpty();
-    const bool scriptFirst = syncScript && !replacing && !runOptions.verifies();
-    if (scriptFirst)
-        runSyncScript();
-    setState(TQConvertState::Converted);
-
-    if (media.eumCvtState() == TQConvertState::Converted)
-        handleMetadataSave();
-    if (runOptions.verifies() && media.eumCvtState() == TQConvertState::Converted && !verifyOutput(media))
-        return;
-    if (syncScript && !replacing && !scriptFirst && media.eumCvtState() == TQConvertState::Converted)
-        runSyncScript();
-    if (replacing && media.eumCvtState() == TQConvertState::Converted) {
-        commitReplacement(); // a ringtone goes straight to its final name
-        if (syncScript && media.eumCvtState() == TQConvertState::Converted)
-            runSyncScript();
-    } else if (isRingtone() && media.eumCvtState() != TQConvertState::Canceled && media.eumCvtState() != TQConvertState::Failed) {
-        moveRingtone(media);
     }
     if (media.eumCvtState() == TQConvertState::Converted && m_musicToConvert->bIsSendingToiTunes)
         sendToLibrary();
@@ -85,7 +78,7 @@ void ConvertOperation::afterTranscoder(LSMedia &media)
 
 bool ConvertOperation::verifyOutput(LSMedia &media)
 {
-    const QString path = strOutFilePath();
+    const QString path = writtenPath();
     // Held to the source's own length, not to what the transcoder says it wrote; only a
     // length guessed from the bit rate leaves the transcoder's word, and the source's doubt.
     const TQLengthRule::Source source = TQLengthRule::source(media);
@@ -103,7 +96,7 @@ bool ConvertOperation::verifyOutput(LSMedia &media)
     }
     // What did not decode, or not to the source's length, is no output; an older output it
     // was to replace stays.
-    const QString shown = replaceTarget.isEmpty() ? path : replaceTarget;
+    const QString shown = strOutFilePath();
     if (lengthFault.isEmpty())
         media.setStrFailReason(TQOutputVerifier::failureText(shown));
     else
@@ -122,19 +115,19 @@ QString ConvertOperation::sourceDoubt() const
     return lengthDoubt;
 }
 
-void ConvertOperation::handleMetadataSave()
+bool ConvertOperation::handleMetadataSave(QString *failure)
 {
-    const QString outPath = strOutFilePath();
+    const QString outPath = writtenPath();
     const std::shared_ptr<VLMAudioFile> output =
         VLMAudioFileMgr::createAudioFileWithPathDumpImmediately(outPath, false);
     if (!output) {
         TQLog("save metadate for file (%s) failed!", qUtf8Printable(outPath));
-        return;
+        return true;
     }
     output->setStatus(1);
-    if (output->eumFileType() == VLMFileTypeNoTag) {
+    if (output->eumFileType() == VLMFileTypeNoTag || !output->hasWritableTag()) {
         TQLog("CAN'T WRITE ID3 FOR FILE TYPE %d", output->eumFileType());
-        return;
+        return true;
     }
 
     const std::shared_ptr<VLMAudioFile> source = m_musicToConvert ? m_musicToConvert->metHandler : nullptr;
@@ -147,7 +140,13 @@ void ConvertOperation::handleMetadataSave()
         TQCueEntries::applyTags(*media, *output);
     if (media && std::isfinite(media->dTrackGain()))
         TQReplayGain::setTrackTags(*output, {media->dTrackGain(), media->dTrackPeak()});
-    output->saveNew(outPath);
+    QString why;
+    if (output->saveNew(outPath, &why))
+        return true;
+    TQLog("the tags of %s could not be written: %s", qUtf8Printable(outPath), qUtf8Printable(why));
+    if (failure)
+        *failure = why;
+    return false;
 }
 
 void ConvertOperation::copyTagsFromTo(VLMAudioFile &source, VLMAudioFile &output)
@@ -176,55 +175,29 @@ void ConvertOperation::copyTagsFromTo(VLMAudioFile &source, VLMAudioFile &output
     }
 }
 
-void ConvertOperation::moveRingtone(LSMedia &media)
+bool ConvertOperation::commitOutput(LSMedia &media)
 {
-    const QString outPath = strOutFilePath();
-    const QFileInfo outInfo(outPath);
-    QString newPath = outInfo.path() + QLatin1Char('/') + outInfo.completeBaseName();
-    if (outInfo.suffix().isEmpty())
-        newPath = outPath;
-    newPath += QLatin1Char('.') + media.strOutFileExt();
-    if (!QFile::exists(outPath))
-        return;
-    bool reserved = false;
-    QString failure;
-    const QString target =
-        OutputNameReserver::reserve(newPath, QFileInfo(newPath).suffix(), &reserved, &failure);
-    std::lock_guard guard(lock);
-    if (reserved)
-        ownedFiles.append(target);
-    if (!reserved || !OutputNameReserver::moveOntoReserved(outPath, target)) {
-        const int error = errno;
-        TQLog("could not move %s to %s", qUtf8Printable(outPath), qUtf8Printable(target));
-        media.setStrFailReason(failure.isEmpty() ? QString::fromLocal8Bit(std::strerror(error)) : failure);
-        if (reserved) {
-            QFile::remove(target);
-            ownedFiles.removeAll(target);
-        }
-        setState(TQConvertState::Failed);
-        return;
-    }
-    ownedFiles.removeAll(outPath);
-    setStrOutFilePath(target);
-}
-
-void ConvertOperation::commitReplacement()
-{
-    const QString finished = strOutFilePath();
     std::lock_guard guard(lock);
     if (isCancelled())
-        return; // the finished file is removed with the operation's own files
-    if (!OutputNameReserver::moveOntoReserved(finished, replaceTarget)) {
-        const int error = errno;
-        TQLog("could not replace %s", qUtf8Printable(replaceTarget));
-        if (m_musicToConvert && m_musicToConvert->mediaInfo)
-            m_musicToConvert->mediaInfo->setStrFailReason(QString::fromLocal8Bit(std::strerror(error)));
+        return false; // the part file goes with the operation's own files
+    QString failure;
+    const QString finalPath = strOutFilePath();
+    const QString committed = replaceTarget.isEmpty()
+                                  ? OutputNameReserver::commit(finalPath, &failure)
+                                  : (OutputNameReserver::commitReplacement(finalPath, &failure) ? finalPath : QString());
+    if (committed.isEmpty()) {
+        TQLog("could not move the output to %s: %s", qUtf8Printable(finalPath), qUtf8Printable(failure));
+        media.setStrFailReason(failure);
         setState(TQConvertState::Failed);
         removeOwnedFilesLocked();
-        return;
+        return false;
     }
-    ownedFiles.removeAll(finished);
-    setStrOutFilePath(replaceTarget);
+    claimedName.clear();
+    partFile.clear();
+    setStrOutFilePath(committed);
+    if (replaceTarget.isEmpty())
+        ownedFiles.append(committed); // a cancel before the end still takes it away
+    return true;
 }
 
 void ConvertOperation::sendToLibrary()

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -69,6 +70,14 @@ void TaskWrapper::startProcess()
     task->setStandardInputFile(QProcess::nullDevice());
     task->setProgram(m_arguments.value(0));
     task->setArguments(m_arguments.mid(1));
+    // The child dies with this process, however it ends: nothing of its work is wanted then.
+    // The signal follows the forking thread, which waits for the child before it ends.
+    const pid_t parent = ::getpid();
+    task->setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) // the parent was gone before the request
+            ::_exit(kStatusNotExecutable);
+    });
     connect(task, &QProcess::readyRead, this, &TaskWrapper::getData);
     connect(task, &QProcess::readChannelFinished, this, &TaskWrapper::endOfStream);
     connect(task, &QProcess::finished, this, &TaskWrapper::FFMpegDidTerminate);

@@ -291,8 +291,12 @@ double GlobalFun::getSecondsByTimeString(const QString &text)
     return seconds;
 }
 
-QString GlobalFun::makeSureFullPathIdenticalAndHaveExtention(const QString &path, const QString &ext)
+QString GlobalFun::makeSureFullPathIdenticalAndHaveExtention(const QString &path, const QString &ext,
+                                                             const std::function<bool(const QString &)> &taken)
 {
+    const auto isTaken = [&taken](const QString &candidate) {
+        return pathTaken(candidate) || (taken && taken(candidate));
+    };
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     const QString folder = path.left(slash + 1);
     QString name = path.mid(slash + 1);
@@ -303,7 +307,7 @@ QString GlobalFun::makeSureFullPathIdenticalAndHaveExtention(const QString &path
         if (dot > 0)
             name = TQFileNameLimit::fitBase(name.left(dot), name.mid(dot)) + name.mid(dot);
     }
-    if (!pathTaken(folder + name))
+    if (!isTaken(folder + name))
         return folder + name;
 
     int n = 1;
@@ -325,6 +329,6 @@ QString GlobalFun::makeSureFullPathIdenticalAndHaveExtention(const QString &path
                 base = TQFileNameLimit::fitBase(base, suffix);
         }
         name = base + suffix;
-    } while (pathTaken(folder + name));
+    } while (isTaken(folder + name));
     return folder + name;
 }

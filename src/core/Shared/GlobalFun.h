@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class GlobalFun
 {
 public:
@@ -33,8 +35,10 @@ public:
     /// "H:M:S" to seconds; a field that is not a number counts 0.
     static double getSecondsByTimeString(const QString &text);
     /// path with extension ext, made free: song.mp3, song(1).mp3, song(2).mp3 ...
-    /// The name is shortened (between characters) so that it fits 255 bytes.
-    static QString makeSureFullPathIdenticalAndHaveExtention(const QString &path, const QString &ext);
+    /// The name is shortened (between characters) so that it fits 255 bytes. A name is
+    /// taken when anything is there, or when taken (if given) says so.
+    static QString makeSureFullPathIdenticalAndHaveExtention(const QString &path, const QString &ext,
+                                                             const std::function<bool(const QString &)> &taken = {});
 
     /// A dotted version cut or padded with "0" to exactly three parts; empty gives "0.0.0".
     static QString padVersionToThreeParts(const QString &version);

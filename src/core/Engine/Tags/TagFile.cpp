@@ -6,6 +6,7 @@
 #include "Engine/Tags/TagMp4Codec.h"
 #include "Engine/Tags/TagPropertyCodec.h"
 #include "Engine/Tags/TagRiffInfoCodec.h"
+#include "Engine/Tags/TagWriteStream.h"
 #include "Engine/Tags/TagXiphCodec.h"
 #include "Shared/TQLog.h"
 
@@ -60,7 +61,13 @@ std::unique_ptr<TagFile> TagFile::open(const QString &path, int type, Mode mode,
     std::unique_ptr<TagFile> f(new TagFile);
     const bool write = mode == Mode::Write;
     const QByteArray name = QFile::encodeName(path);
-    f->stream = std::make_unique<FileStream>(name.constData(), !write);
+    if (write) {
+        auto writer = std::make_unique<TagWriteStream>(path);
+        f->writer = writer.get();
+        f->stream = std::move(writer);
+    } else {
+        f->stream = std::make_unique<FileStream>(name.constData(), true);
+    }
     if (!f->stream->isOpen() || (write && f->stream->readOnly()))
         return nullptr;
     const TagSizeGuard::Result sizes =
@@ -301,7 +308,17 @@ void TagFile::writePictures(const VLMPictureList &pictures)
     codec->setPictures(pictures);
 }
 
+int TagFile::writeError() const
+{
+    return writer ? writer->error() : 0;
+}
+
 bool TagFile::save()
+{
+    return saveAsType() && writeError() == 0;
+}
+
+bool TagFile::saveAsType()
 {
     switch (type) {
     case VLMFileTypeMP3: {

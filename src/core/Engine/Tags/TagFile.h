@@ -10,10 +10,11 @@
 #include <memory>
 
 class TagCodec;
+class TagWriteStream;
 namespace TagLib
 {
 class File;
-class FileStream;
+class IOStream;
 } // namespace TagLib
 
 /// One open TagLib file of a known type, read through the type's key table.
@@ -48,15 +49,20 @@ public:
     /// Sets key.key and its mirrors to values and removes its aliases; none removes all.
     void writeValues(const TagKey &key, const QStringList &values);
     void writePictures(const VLMPictureList &pictures);
+    /// False when TagLib refused or a read or write of the file failed (writeError()).
     bool save();
+    /// The errno of the first failed read or write of a Write-mode file; 0 when none.
+    int writeError() const;
 
 private:
     TagFile();
     QStringList get(const QString &key) const;
     void set(const QString &key, const QStringList &values);
     bool attach(int type, Mode mode);
+    bool saveAsType();
 
-    std::unique_ptr<TagLib::FileStream> stream;
+    std::unique_ptr<TagLib::IOStream> stream;
+    TagWriteStream *writer = nullptr; ///< the stream in Write mode
     std::unique_ptr<TagLib::File> file;
     std::unique_ptr<TagCodec> codec;
     std::unique_ptr<TagCodec> infoCodec; ///< RIFF INFO of a WAV file, keys "INFO:xxxx"

@@ -8,6 +8,8 @@
 #include "Shared/TQLog.h"
 
 #include <QFile>
+
+#include <cstring>
 #include <sys/stat.h>
 
 namespace
@@ -79,6 +81,7 @@ bool TagWriter::write(const TagState &tags, const QString &path, QString *error)
         }
     }
     if (!file->save())
-        return fail(error, QStringLiteral("TagLib could not save the file"));
+        return fail(error, file->writeError() != 0 ? QString::fromLocal8Bit(std::strerror(file->writeError()))
+                                                   : QStringLiteral("TagLib could not save the file"));
     return true;
 }
