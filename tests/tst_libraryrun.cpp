@@ -564,7 +564,7 @@ private slots:
     {
         QTest::addColumn<QString>("failing");
         QTest::newRow("every track converted") << QString();
-        QTest::newRow("track 2 fails") << QStringLiteral("Two.mp3");
+        QTest::newRow("track 2 fails") << QStringLiteral("Two.tonquil-part.mp3");
     }
     void imageGoesWithItsSheet()
     {
@@ -579,7 +579,7 @@ private slots:
                        "  TRACK 02 AUDIO\n    TITLE \"Two\"\n    INDEX 01 00:01:50\n");
         }
         setEnv("TQ_FAILON", failing);
-        setEnv("TQ_SLOW", QStringLiteral("Two.mp3")); // track 2 ends last
+        setEnv("TQ_SLOW", QStringLiteral("Two.tonquil-part.mp3")); // track 2 ends last (it is written under its part name)
         TQWorkspace workspace;
         workspace.addFormatContainer(QStringLiteral("MP3"));
         load(workspace, QStringLiteral("MP3"), {sheet});
