@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(mp3->strImgFileName, QStringLiteral("mp3"));
         QCOMPARE(mp3->decodecName, QStringLiteral("libmp3lame"));
         QCOMPARE(mp3->outputPath, TQFileLocalManager::getDefaultOutputDir(QStringLiteral("MP3")));
-        QCOMPARE(mp3->enumAddToiTunes, 0);
+        QCOMPARE(mp3->enumAddToiTunes, TQLibraryChoice::Skip);
         QVERIFY(!mp3->isSaveAsOriginal);
         // A codec without a map entry leaves the encoder absent.
         QVERIFY(engine.getFormatWithName(QStringLiteral("Dee"))->decodecName.isNull());
@@ -140,7 +140,7 @@ private slots:
         QVERIFY(bare->arySampleRate.isEmpty());
         QVERIFY(bare->aryBiteRate.isEmpty());
         QVERIFY(bare->aryChannels.isEmpty());
-        QCOMPARE(bare->enumAddToiTunes, 0);
+        QCOMPARE(bare->enumAddToiTunes, TQLibraryChoice::Skip);
         QVERIFY(engine.getDecodecWithCodecName(QStringLiteral("mp3")).isNull());
         QVERIFY(engine.getCanEditMetadataMusicType().isEmpty());
     }
@@ -202,23 +202,30 @@ private slots:
     void addToiTunesValue_data()
     {
         QTest::addColumn<QByteArray>("valueXml");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("integer 1") << QByteArray("<integer>1</integer>") << 1;
-        QTest::newRow("integer -1") << QByteArray("<integer>-1</integer>") << -1;
-        QTest::newRow("string -1") << QByteArray("<string>-1</string>") << -1;
-        QTest::newRow("string 1") << QByteArray("<string>1</string>") << 1;
-        QTest::newRow("real") << QByteArray("<real>1.0</real>") << 1;
-        QTest::newRow("not a number") << QByteArray("<string>yes</string>") << 0;
-        QTest::newRow("missing") << QByteArray() << 0;
+        using C = TQLibraryChoice;
+        QTest::addColumn<TQLibraryChoice>("expected");
+        QTest::addColumn<int>("number");
+        QTest::newRow("integer 1") << QByteArray("<integer>1</integer>") << C::Add << 1;
+        QTest::newRow("integer 0") << QByteArray("<integer>0</integer>") << C::Skip << 0;
+        QTest::newRow("integer -1") << QByteArray("<integer>-1</integer>") << C::Unavailable << -1;
+        QTest::newRow("string -1") << QByteArray("<string>-1</string>") << C::Unavailable << -1;
+        QTest::newRow("string 1") << QByteArray("<string>1</string>") << C::Add << 1;
+        QTest::newRow("real") << QByteArray("<real>1.0</real>") << C::Add << 1;
+        QTest::newRow("another number") << QByteArray("<integer>2</integer>") << C::Skip << 0;
+        QTest::newRow("not a number") << QByteArray("<string>yes</string>") << C::Skip << 0;
+        QTest::newRow("missing") << QByteArray() << C::Skip << 0;
     }
     void addToiTunesValue()
     {
         QFETCH(QByteArray, valueXml);
-        QFETCH(int, expected);
+        QFETCH(TQLibraryChoice, expected);
+        QFETCH(int, number);
         const QByteArray value = valueXml.isEmpty() ? QByteArray() : "<key>isAddToiTunes</key>" + valueXml;
         const TQDataEngine engine(plistDocument(
             "<key>Audios</key><array><dict><key>title</key><string>X</string>" + value + "</dict></array>"));
-        QCOMPARE(engine.getFormatWithName(QStringLiteral("X"))->enumAddToiTunes, expected);
+        const TQLibraryChoice choice = engine.getFormatWithName(QStringLiteral("X"))->enumAddToiTunes;
+        QCOMPARE(choice, expected);
+        QCOMPARE(storedNumber(choice), number);
     }
 
     void lookupIsCaseSensitive()
@@ -425,11 +432,11 @@ private slots:
                     QVERIFY2(ok, qPrintable(name + QLatin1String(": ") + value));
                 }
             }
-            QVERIFY2(f->enumAddToiTunes == -1 || f->enumAddToiTunes == 0, what);
+            QVERIFY2(f->enumAddToiTunes != TQLibraryChoice::Add, what);
             QCOMPARE(f->outputPath, TQFileLocalManager::getDefaultOutputDir(name));
         }
-        QCOMPARE(engine.getFormatWithName(QStringLiteral("MP3"))->enumAddToiTunes, 0);
-        QCOMPARE(engine.getFormatWithName(QStringLiteral("AAC"))->enumAddToiTunes, 0);
+        QCOMPARE(engine.getFormatWithName(QStringLiteral("MP3"))->enumAddToiTunes, TQLibraryChoice::Skip);
+        QCOMPARE(engine.getFormatWithName(QStringLiteral("AAC"))->enumAddToiTunes, TQLibraryChoice::Skip);
         QCOMPARE(engine.getFormatWithName(QStringLiteral("AAC"))->outputExtName, QStringLiteral("m4a"));
         const auto ringtone = engine.getFormatWithName(QStringLiteral("Ringtone"));
         QCOMPARE(ringtone->outputExtName, QStringLiteral("m4r"));

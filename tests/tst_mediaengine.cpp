@@ -267,9 +267,9 @@ private slots:
             QVERIFY2(m.audioBitrate() > 4000 && m.audioBitrate() < 1500000,
                      qPrintable(QString::number(m.audioBitrate())));
         if (isAudio)
-            QCOMPARE(m.eumMediaType(), 1);
+            QCOMPARE(m.eumMediaType(), TQMediaType::Audio);
         else
-            QVERIFY(m.eumMediaType() != 1);
+            QCOMPARE(m.eumMediaType(), TQMediaType::Video);
         QCOMPARE(m.filePath(), file);
 
         // A second reader agrees on the stream.
@@ -369,7 +369,7 @@ private slots:
         media.setFilePath(file);
         media.setDuration(7);
         media.setAudioBitrate(8);
-        media.setEumMediaType(9);
+        media.setEumMediaType(TQMediaType::Video);
         QString error = QStringLiteral("stale");
         QVERIFY(!KSMediaInfo::dumpMediaInfoError(media, &error));
         QVERIFY(!error.isEmpty());
@@ -379,7 +379,7 @@ private slots:
         // A failed probe leaves the item as it was.
         QCOMPARE(media.duration(), 7.0);
         QCOMPARE(media.audioBitrate(), 8.0);
-        QCOMPARE(media.eumMediaType(), 9);
+        QCOMPARE(media.eumMediaType(), TQMediaType::Video);
         QVERIFY(media.strAudioCodecName().isEmpty());
     }
 

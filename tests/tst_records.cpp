@@ -51,7 +51,7 @@ std::shared_ptr<LSMedia> filledMedia(const QString &path)
     m->setAudioSamplerate(44100);
     m->setAudioChannels(2);
     m->setStrAudioCodecName(QStringLiteral("mp3"));
-    m->setEumMediaType(2);
+    m->setEumMediaType(TQMediaType::Video);
     m->setIAOChanels(1);
     m->setEumCvtState(TQConvertState::Converted);
     m->setStrLastModified(QStringLiteral("3/4/24 13:5 PM"));
@@ -170,7 +170,7 @@ private slots:
         QVERIFY(m.bSampeQuality());
         QCOMPARE(m.eumCvtState(), TQConvertState::NotStarted);
         QCOMPARE(m.iAOChanels(), 0);
-        QCOMPARE(m.eumMediaType(), 0);
+        QCOMPARE(m.eumMediaType(), TQMediaType::Unknown);
         QCOMPARE(m.duration(), 0.0);
         QCOMPARE(m.audioBitrate(), 0.0);
         QCOMPARE(m.dFileSize(), 0.0);
@@ -305,6 +305,31 @@ private slots:
         const auto decoded = LSMedia::decode(media);
         QVERIFY(decoded);
         QCOMPARE(decoded->iAOChanels(), 6);
+    }
+
+    void mediaTypeNumbers_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<TQMediaType>("type");
+        QTest::addColumn<int>("written");
+        QTest::newRow("not probed") << 0 << TQMediaType::Unknown << 0;
+        QTest::newRow("audio") << 1 << TQMediaType::Audio << 1;
+        QTest::newRow("video") << 2 << TQMediaType::Video << 2;
+        QTest::newRow("another number is video") << 9 << TQMediaType::Video << 2;
+    }
+    void mediaTypeNumbers()
+    {
+        QFETCH(int, stored);
+        QFETCH(TQMediaType, type);
+        QFETCH(int, written);
+        QCborMap media;
+        media.insert(QLatin1String("eumMediaType"), stored);
+        const auto decoded = LSMedia::decode(media);
+        QVERIFY(decoded);
+        QCOMPARE(decoded->eumMediaType(), type);
+        QCborMap again;
+        decoded->encodeWithCoder(again);
+        QCOMPARE(again.value(QLatin1String("eumMediaType")).toInteger(), written);
     }
 
     void archiveRoundTrip()

@@ -141,9 +141,10 @@ int runConvert(const CliRequest &request, CliOutput &output)
         || !applyChoice(request, QStringLiteral("bitrate"), setting->aryBiteRate, setting->biteRate, error)
         || !applyChoice(request, QStringLiteral("channels"), setting->aryChannels, setting->channels, error))
         return usageError(error);
-    if (request.isSet(QStringLiteral("library")) && setting->enumAddToiTunes == -1)
+    if (request.isSet(QStringLiteral("library")) && setting->enumAddToiTunes == TQLibraryChoice::Unavailable)
         return usageError(QStringLiteral("format \"%1\" cannot be added to the library").arg(formatName));
-    setting->enumAddToiTunes = request.isSet(QStringLiteral("library")) ? 1 : 0;
+    setting->enumAddToiTunes =
+        request.isSet(QStringLiteral("library")) ? TQLibraryChoice::Add : TQLibraryChoice::Skip;
 
     int jobs = TQConversionScheduler::jobsFromSettings();
     if (request.isSet(QStringLiteral("jobs"))) {

@@ -19,18 +19,17 @@ QJsonArray array(const QStringList &values)
     return out;
 }
 
-QString addToLibraryText(qint32 value)
+QString addToLibraryText(TQLibraryChoice choice)
 {
-    switch (value) {
-    case -1:
+    switch (choice) {
+    case TQLibraryChoice::Unavailable:
         return QStringLiteral("not possible (-1)");
-    case 0:
+    case TQLibraryChoice::Skip:
         return QStringLiteral("no (0)");
-    case 1:
+    case TQLibraryChoice::Add:
         return QStringLiteral("yes (1)");
-    default:
-        return QString::number(value);
     }
+    return {};
 }
 
 CliRecord formatRecord(const TQFormatSetting &format)
@@ -47,7 +46,7 @@ CliRecord formatRecord(const TQFormatSetting &format)
     record.add(QStringLiteral("sampleRate"), CliRecord::textValue(format.sampleRate));
     record.add(QStringLiteral("bitRate"), CliRecord::textValue(format.biteRate));
     record.add(QStringLiteral("channelLayout"), CliRecord::textValue(format.channels));
-    record.add(QStringLiteral("addToLibrary"), format.enumAddToiTunes,
+    record.add(QStringLiteral("addToLibrary"), storedNumber(format.enumAddToiTunes),
                addToLibraryText(format.enumAddToiTunes));
     return record;
 }

@@ -46,7 +46,7 @@ CliRecord probeFile(const QString &path)
                                                         : error);
 
     const QFileInfo info(path);
-    const bool audio = media.eumMediaType() == 1;
+    const bool audio = media.eumMediaType() == TQMediaType::Audio;
     CliRecord record;
     record.setHeading(path);
     record.addJsonOnly(QStringLiteral("path"), path);
@@ -61,7 +61,7 @@ CliRecord probeFile(const QString &path)
     record.add(QStringLiteral("audioChannels"), media.audioChannels());
     record.add(QStringLiteral("codec"), CliRecord::textValue(media.strAudioCodecName()),
                media.strAudioCodecName().toUpper());
-    record.add(QStringLiteral("mediaType"), media.eumMediaType(),
+    record.add(QStringLiteral("mediaType"), storedNumber(media.eumMediaType()),
                audio ? QStringLiteral("audio file") : QStringLiteral("video file"));
     record.add(QStringLiteral("fileSize"), double(info.size()),
                QLocale::system().formattedDataSize(info.size()) + QLatin1String(" (") +

@@ -40,7 +40,7 @@ TQFormatSetting oggRecord()
     s.sampleRate = QStringLiteral("44100");
     s.decodecName = QStringLiteral("libvorbis");
     s.outputExtName = QStringLiteral("ogg");
-    s.enumAddToiTunes = 1;
+    s.enumAddToiTunes = TQLibraryChoice::Add;
     return s;
 }
 
@@ -56,7 +56,7 @@ TQFormatSetting flacRecord()
     s.channels = QStringLiteral("Use Source");
     s.sampleRate = QStringLiteral("96000");
     s.outputExtName = QStringLiteral("flac");
-    s.enumAddToiTunes = -1;
+    s.enumAddToiTunes = TQLibraryChoice::Unavailable;
     return s;
 }
 
@@ -109,21 +109,22 @@ private slots:
 
     void chooserAddToLibraryBox_data()
     {
-        QTest::addColumn<int>("stored");
+        using C = TQLibraryChoice;
+        QTest::addColumn<TQLibraryChoice>("stored");
         QTest::addColumn<bool>("toggle");
         QTest::addColumn<bool>("visible");
-        QTest::addColumn<int>("result");
-        QTest::newRow("not offered stays -1") << -1 << false << false << -1;
-        QTest::newRow("on") << 1 << false << true << 1;
-        QTest::newRow("on, turned off") << 1 << true << true << 0;
-        QTest::newRow("off, turned on") << 0 << true << true << 1;
+        QTest::addColumn<TQLibraryChoice>("result");
+        QTest::newRow("not offered stays so") << C::Unavailable << false << false << C::Unavailable;
+        QTest::newRow("on") << C::Add << false << true << C::Add;
+        QTest::newRow("on, turned off") << C::Add << true << true << C::Skip;
+        QTest::newRow("off, turned on") << C::Skip << true << true << C::Add;
     }
     void chooserAddToLibraryBox()
     {
-        QFETCH(int, stored);
+        QFETCH(TQLibraryChoice, stored);
         QFETCH(bool, visible);
         QFETCH(bool, toggle);
-        QFETCH(int, result);
+        QFETCH(TQLibraryChoice, result);
         TQFormatSetting record = oggRecord();
         record.enumAddToiTunes = stored;
         TQFmtsChooseWndCtlr chooser({record}, window.get());
@@ -180,7 +181,7 @@ private slots:
         const TQFormatSetting result = chooser.getFormatSettingResult();
         QCOMPARE(result.fmtName, QStringLiteral("FLAC"));
         QCOMPARE(result.outputExtName, QStringLiteral("flac"));
-        QCOMPARE(result.enumAddToiTunes, -1);
+        QCOMPARE(result.enumAddToiTunes, TQLibraryChoice::Unavailable);
     }
 
     void chooserValueNotOfferedFallsToFirstTitle()

@@ -203,22 +203,21 @@ private slots:
     void neighboursByPath_data()
     {
         QTest::addColumn<int>("shown"); ///< -1: an entry not in the list
-        QTest::addColumn<int>("function");
+        QTest::addColumn<TQNeighbour>("function");
         QTest::addColumn<bool>("can");
         QTest::addColumn<int>("row");
-        QTest::newRow("first, previous") << 0 << 0 << false << -1;
-        QTest::newRow("first, next") << 0 << 1 << true << 1;
-        QTest::newRow("last, next") << 2 << 1 << false << -1;
-        QTest::newRow("last, previous") << 2 << 0 << true << 1;
-        QTest::newRow("absent, next") << -1 << 1 << false << -1;
-        QTest::newRow("absent, previous") << -1 << 0 << false << -1;
-        QTest::newRow("other function counts as next") << 0 << 7 << true << -1;
+        QTest::newRow("first, previous") << 0 << TQNeighbour::Previous << false << -1;
+        QTest::newRow("first, next") << 0 << TQNeighbour::Next << true << 1;
+        QTest::newRow("last, next") << 2 << TQNeighbour::Next << false << -1;
+        QTest::newRow("last, previous") << 2 << TQNeighbour::Previous << true << 1;
+        QTest::newRow("absent, next") << -1 << TQNeighbour::Next << false << -1;
+        QTest::newRow("absent, previous") << -1 << TQNeighbour::Previous << false << -1;
     }
 
     void neighboursByPath()
     {
         QFETCH(int, shown);
-        QFETCH(int, function);
+        QFETCH(TQNeighbour, function);
         QFETCH(bool, can);
         QFETCH(int, row);
         const TQMusicList list{tagged(tone), tagged(tone2), tagged(tone3)};

@@ -60,7 +60,7 @@ TQMusicInfoPtr loadedEntry(const QString &path)
 
 /// An entry with a media record only, its numbers set by hand.
 TQMusicInfoPtr mediaEntry(const QString &path, int channels, double bitsPerSecond, double hz, double bytes,
-                          int mediaType = 1)
+                          TQMediaType mediaType = TQMediaType::Audio)
 {
     auto entry = std::make_shared<TQMusicInfo>();
     entry->strFilePath = path;

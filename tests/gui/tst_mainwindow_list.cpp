@@ -171,8 +171,8 @@ private slots:
         core.tabBar()->setCurrentIndex(1);
         QVERIFY(library->isVisible());
         library->click();
-        QCOMPARE(core.getFormatSettingForFormatName(u"AAC"_s)->enumAddToiTunes, 1);
-        QCOMPARE(core.getFormatSettingForFormatName(u"MP3"_s)->enumAddToiTunes, 0);
+        QCOMPARE(core.getFormatSettingForFormatName(u"AAC"_s)->enumAddToiTunes, TQLibraryChoice::Add);
+        QCOMPARE(core.getFormatSettingForFormatName(u"MP3"_s)->enumAddToiTunes, TQLibraryChoice::Skip);
 
         auto *bitRate = core.window()->findChildren<QComboBox *>().at(1);
         const int other = bitRate->currentIndex() == 0 ? 1 : 0;
@@ -189,14 +189,14 @@ private slots:
         TQMainAppController &core = gui.core();
         gui.addEntries(u"MP3"_s, {u"/m/a.mp3"_s, u"/m/b.mp3"_s, u"/m/c.mp3"_s});
         TQFileListView *list = core.listView();
-        core.moveSelectedTo(-1); // nothing selected: the first row
+        core.moveSelectedTo(TQMoveDirection::Next); // nothing selected: the first row
         QCOMPARE(list->selectedRow(), 0);
-        core.moveSelectedTo(1); // previous from the first: a beep
+        core.moveSelectedTo(TQMoveDirection::Previous); // previous from the first: a beep
         QCOMPARE(list->selectedRow(), 0);
-        core.moveSelectedTo(-1);
-        core.moveSelectedTo(-1);
+        core.moveSelectedTo(TQMoveDirection::Next);
+        core.moveSelectedTo(TQMoveDirection::Next);
         QCOMPARE(list->selectedRow(), 2);
-        core.moveSelectedTo(-1); // next from the last: a beep
+        core.moveSelectedTo(TQMoveDirection::Next); // next from the last: a beep
         QCOMPARE(list->selectedRow(), 2);
 
         list->setSelectedRows({0, 2});

@@ -223,13 +223,13 @@ private slots:
     {
         GuiFixture gui;
         TQMainAppController &core = gui.core();
-        core.moveTabSelectedTo(1); // previous from the first: a beep, no change
+        core.moveTabSelectedTo(TQMoveDirection::Previous); // previous from the first: a beep, no change
         QCOMPARE(core.tabBar()->currentIndex(), 0);
-        core.moveTabSelectedTo(-1);
+        core.moveTabSelectedTo(TQMoveDirection::Next);
         QCOMPARE(core.tabBar()->currentIndex(), 1);
         QCOMPARE(core.getSelectedMusicFormat(), u"AAC"_s);
-        core.moveTabSelectedTo(-1);
-        core.moveTabSelectedTo(-1); // next from the last: no change
+        core.moveTabSelectedTo(TQMoveDirection::Next);
+        core.moveTabSelectedTo(TQMoveDirection::Next); // next from the last: no change
         QCOMPARE(core.tabBar()->currentIndex(), 2);
     }
 

@@ -129,7 +129,7 @@ void TQConversionScheduler::doRealConverterTask(const TQRunRequest &request)
                 media->setIAOChanels(setting->channels == QLatin1String("Stereo") ? 2 : 1);
             media->setVOACodecName(setting->decodecName);
             media->setStrOutFileExt(setting->outputExtName);
-            entry->bIsSendingToiTunes = setting->enumAddToiTunes == 1;
+            entry->bIsSendingToiTunes = setting->enumAddToiTunes == TQLibraryChoice::Add;
             entry->striTunesPlaylistName = playlistName;
 
             auto operation = std::make_shared<ConvertOperation>(entry);

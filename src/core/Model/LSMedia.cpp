@@ -57,7 +57,7 @@ void LSMedia::encodeWithCoder(QCborMap &coder) const
     coder.insert(kLastModified, strLastModified());
     coder.insert(kFileSize, dFileSize());
     coder.insert(kCvtState, m_eumCvtState.load());
-    coder.insert(kMediaType, eumMediaType());
+    coder.insert(kMediaType, storedNumber(eumMediaType()));
     coder.insert(kAOBitrate, dAOBitrate());
     coder.insert(kAOSamplerate, dAOSamplerate());
     coder.insert(kAOChannels, iAOChanels());
@@ -81,7 +81,7 @@ bool LSMedia::initWithCoder(const QCborMap &coder)
            decodeString(coder, kLastModified, [this](const QString &v) { setStrLastModified(v); }) &&
            decodeDouble(coder, kFileSize, [this](double v) { setDFileSize(v); }) &&
            decodeInt(coder, kCvtState, [this](qint32 v) { m_eumCvtState = v; }) &&
-           decodeInt(coder, kMediaType, [this](qint32 v) { setEumMediaType(v); }) &&
+           decodeInt(coder, kMediaType, [this](qint32 v) { setEumMediaType(mediaTypeFromStored(v)); }) &&
            decodeDouble(coder, kAOBitrate, [this](double v) { setDAOBitrate(v); }) &&
            decodeDouble(coder, kAOSamplerate, [this](double v) { setDAOSamplerate(v); }) &&
            decodeInt(coder, kAOChannels, [this](qint32 v) { setIAOChanels(v); }) &&

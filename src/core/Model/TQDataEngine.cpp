@@ -190,7 +190,8 @@ void TQDataEngine::loadFormatSettingInfo(const QList<QVariantMap> &audios)
         setting.strImgFileName = stringValue(audio.value(QStringLiteral("image")));
         setting.outputPath = TQFileLocalManager::getDefaultOutputDir(setting.fmtName);
         setting.decodecName = codec.isValid() ? getDecodecWithCodecName(codec.toString()) : QString();
-        setting.enumAddToiTunes = addToiTunesValue(audio.value(QStringLiteral("isAddToiTunes")));
+        setting.enumAddToiTunes =
+            libraryChoiceFromStored(addToiTunesValue(audio.value(QStringLiteral("isAddToiTunes"))));
         setting.isSaveAsOriginal = false;
         setting.aryChannels = splitValues(channel);
         setting.arySampleRate = splitValues(sampleRate);

@@ -5,25 +5,21 @@
 namespace TQEditorNeighbours
 {
 
-bool canPerformFunction(const TQMusicList &list, const TQMusicInfoPtr &shown, int function)
+bool canPerformFunction(const TQMusicList &list, const TQMusicInfoPtr &shown, TQNeighbour function)
 {
-    const int index = TQMusicListOps::indexMusicItemInArray(shown, list);
-    if (function == 0)
-        return index > 0;
-    return index >= 0 && index < list.size() - 1;
+    return neighbourRow(list, shown, function) >= 0;
 }
 
-int neighbourRow(const TQMusicList &list, const TQMusicInfoPtr &shown, int function)
+int neighbourRow(const TQMusicList &list, const TQMusicInfoPtr &shown, TQNeighbour function)
 {
     const int index = TQMusicListOps::indexMusicItemInArray(shown, list);
-    if (function == 0 && index >= 1)
-        return index - 1;
-    if (function == 1 && index >= 0 && index < list.size() - 1)
-        return index + 1;
-    return -1;
+    if (index < 0)
+        return -1;
+    const int row = function == TQNeighbour::Previous ? index - 1 : index + 1;
+    return row < list.size() ? row : -1;
 }
 
-TQMusicInfoPtr askMusicInfo(const TQMusicList &list, const TQMusicInfoPtr &shown, int function)
+TQMusicInfoPtr askMusicInfo(const TQMusicList &list, const TQMusicInfoPtr &shown, TQNeighbour function)
 {
     const int row = neighbourRow(list, shown, function);
     return row < 0 ? nullptr : list.at(row);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/TQLibraryChoice.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,8 +23,7 @@ struct TQFormatSetting
     QString outputPath;
     /// outputPath was chosen for this format: its outputs go there, not to the run's folder.
     bool hasOwnOutputPath = false;
-    /// -1 cannot go to the library, 0 do not add, 1 add.
-    qint32 enumAddToiTunes = 0;
+    TQLibraryChoice enumAddToiTunes = TQLibraryChoice::Skip;
     /// The outputs go beside their sources.
     bool isSaveAsOriginal = false;
 };

@@ -113,20 +113,21 @@ void TQFileListPiece::clickClear()
     refreshListView();
 }
 
-void TQFileListPiece::moveSelectedTo(int direction)
+void TQFileListPiece::moveSelectedTo(TQMoveDirection direction)
 {
+    const bool next = direction == TQMoveDirection::Next;
     const int count = getCurentTabMusicCount();
     const int row = _listView->selectedRow();
     if (row < 0) {
         if (count > 0)
-            _listView->setSelectedRow(direction <= 0 ? 0 : count - 1);
+            _listView->setSelectedRow(next ? 0 : count - 1);
         return;
     }
-    if ((row == 0 && direction > 0) || (row == count - 1 && direction < 0)) {
+    if ((row == 0 && !next) || (row == count - 1 && next)) {
         QApplication::beep();
         return;
     }
-    _listView->setSelectedRow(direction <= 0 ? row + 1 : row - 1);
+    _listView->setSelectedRow(next ? row + 1 : row - 1);
 }
 
 QMimeData *TQFileListPiece::mimeDataForRows(const QList<int> &rows)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/TQMoveDirection.h"
 #include "Model/TQMusicInfo.h"
 #include "Views/ITQFileListOwner.h"
 
@@ -36,7 +37,7 @@ public:
     void updateVisibleCells();
     void clickDeleteFile();
     void clickClear();
-    void moveSelectedTo(int direction);
+    void moveSelectedTo(TQMoveDirection direction);
     /// The entry at the lowest selected row, the selection reduced to that row.
     TQMusicInfoPtr takeFirstSelectedEntry();
 

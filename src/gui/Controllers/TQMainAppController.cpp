@@ -153,10 +153,10 @@ void TQMainAppController::connectActions()
     bind(TQCommand::Preference, &TQMainAppController::preferencesRequested);
     bind(TQCommand::Start, &TQMainAppController::clickStart);
     bind(TQCommand::Stop, &TQMainAppController::clickStart);
-    bind(TQCommand::MoveNext, [](TQMainAppController *c) { c->moveSelectedTo(-1); });
-    bind(TQCommand::MovePre, [](TQMainAppController *c) { c->moveSelectedTo(1); });
-    bind(TQCommand::NextTab, [](TQMainAppController *c) { c->moveTabSelectedTo(-1); });
-    bind(TQCommand::PreTab, [](TQMainAppController *c) { c->moveTabSelectedTo(1); });
+    bind(TQCommand::MoveNext, [](TQMainAppController *c) { c->moveSelectedTo(TQMoveDirection::Next); });
+    bind(TQCommand::MovePre, [](TQMainAppController *c) { c->moveSelectedTo(TQMoveDirection::Previous); });
+    bind(TQCommand::NextTab, [](TQMainAppController *c) { c->moveTabSelectedTo(TQMoveDirection::Next); });
+    bind(TQCommand::PreTab, [](TQMainAppController *c) { c->moveTabSelectedTo(TQMoveDirection::Previous); });
     bind(TQCommand::Help, &TQMainAppController::clickHelp);
     for (QAction *item : windowActions->all())
         mainWindow->addAction(item);
@@ -306,7 +306,8 @@ void TQMainAppController::clickMetadata()
     updateVisibleCells();
 }
 
-bool TQMainAppController::isMetadataEditWndCltrCanPerformFunction(TQMetadataEditWndCtlr *editor, int function)
+bool TQMainAppController::isMetadataEditWndCltrCanPerformFunction(TQMetadataEditWndCtlr *editor,
+                                                                  TQNeighbour function)
 {
     const TQMusicList *entries = space.getCurTableDatasource();
     return entries && editor &&
@@ -314,7 +315,7 @@ bool TQMainAppController::isMetadataEditWndCltrCanPerformFunction(TQMetadataEdit
 }
 
 TQMusicInfoPtr TQMainAppController::metadataEditWndCltrAskMusicInfo(TQMetadataEditWndCtlr *editor,
-                                                                    int function)
+                                                                    TQNeighbour function)
 {
     const TQMusicList *entries = space.getCurTableDatasource();
     if (!entries || !editor)

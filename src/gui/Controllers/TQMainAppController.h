@@ -83,7 +83,7 @@ public:
     int addNewTab(const QString &label) { return tabs->addNewTab(label); }
     void clickAddNewFormat() { tabs->clickAddNewFormat(); }
     void closeTab() { tabs->closeTab(); }
-    void moveTabSelectedTo(int direction) { tabs->moveTabSelectedTo(direction); }
+    void moveTabSelectedTo(TQMoveDirection direction) { tabs->moveTabSelectedTo(direction); }
     void selectTab(int index) { tabs->selectTab(index); }
     void dragMusicInfosFromFormatToFileContainer(const TQMusicList &entries, const QString &fromFormat,
                                                  const QString &toFormat, int row)
@@ -102,7 +102,7 @@ public:
     // List
     void clickDeleteFile() { list->clickDeleteFile(); }
     void clickClear() { list->clickClear(); }
-    void moveSelectedTo(int direction) { list->moveSelectedTo(direction); }
+    void moveSelectedTo(TQMoveDirection direction) { list->moveSelectedTo(direction); }
     bool isSelectedMusic() const { return list->isSelectedMusic(); }
     void refreshListView() { list->refreshListView(); }
     void updateVisibleCells() override { list->updateVisibleCells(); }
@@ -131,8 +131,10 @@ public:
     TQFileInfoViewController *fileInfoController() const { return _fileInfoCtlr; }
     TQInfoDrawer *infoDrawer() const { return _infoDrawer; }
     TQMetadataEditWndCtlr *metadataEditor() const { return _metadataCtlr; }
-    bool isMetadataEditWndCltrCanPerformFunction(TQMetadataEditWndCtlr *editor, int function) override;
-    TQMusicInfoPtr metadataEditWndCltrAskMusicInfo(TQMetadataEditWndCtlr *editor, int function) override;
+    bool isMetadataEditWndCltrCanPerformFunction(TQMetadataEditWndCtlr *editor,
+                                                 TQNeighbour function) override;
+    TQMusicInfoPtr metadataEditWndCltrAskMusicInfo(TQMetadataEditWndCtlr *editor,
+                                                   TQNeighbour function) override;
 
     // Preview player
     void playMusic(const TQMusicInfoPtr &entry) { preview->playMusic(entry); }

@@ -151,8 +151,8 @@ void TQSettingsPanel::reflushDownPartSettingPanel(const TQFormatSetting &setting
     fill(_popBitRate, setting.aryBiteRate, setting.biteRate);
     fill(_popChanel, setting.aryChannels, setting.channels);
     fill(_popSmpRate, setting.arySampleRate, setting.sampleRate);
-    _btnAddToiTunes->setVisible(setting.enumAddToiTunes != -1);
-    _btnAddToiTunes->setChecked(setting.enumAddToiTunes == 1);
+    _btnAddToiTunes->setVisible(setting.enumAddToiTunes != TQLibraryChoice::Unavailable);
+    _btnAddToiTunes->setChecked(setting.enumAddToiTunes == TQLibraryChoice::Add);
     _btnSaveAsOriginal->setChecked(setting.isSaveAsOriginal);
     const bool own = setting.hasOwnOutputPath && !setting.outputPath.isEmpty();
     _actRunFolder->setEnabled(own);
@@ -181,7 +181,9 @@ void TQSettingsPanel::changeSelected(const std::function<void(TQFormatSetting &)
 
 void TQSettingsPanel::clickAddToiTunes(bool on)
 {
-    changeSelected([on](TQFormatSetting &setting) { setting.enumAddToiTunes = on ? 1 : 0; });
+    changeSelected([on](TQFormatSetting &setting) {
+        setting.enumAddToiTunes = on ? TQLibraryChoice::Add : TQLibraryChoice::Skip;
+    });
 }
 
 void TQSettingsPanel::clickSaveAsOriginal(bool on)

@@ -68,10 +68,10 @@ void TQTabStrip::closeTab()
     _tabBar->removeTab(index);
 }
 
-void TQTabStrip::moveTabSelectedTo(int direction)
+void TQTabStrip::moveTabSelectedTo(TQMoveDirection direction)
 {
     const int index = _tabBar->currentIndex();
-    const int target = direction < 0 ? index + 1 : index - 1;
+    const int target = direction == TQMoveDirection::Next ? index + 1 : index - 1;
     if (target < 0 || target >= _tabBar->count()) {
         QApplication::beep();
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/TQMoveDirection.h"
 #include "Model/TQMusicInfo.h"
 #include "Views/ITQTabBarDelegate.h"
 
@@ -25,7 +26,7 @@ public:
     void removeallTabs();
     void selectTab(int index);
     void closeTab();
-    void moveTabSelectedTo(int direction);
+    void moveTabSelectedTo(TQMoveDirection direction);
     void clickAddNewFormat();
     /// During a run no tab is added or closed.
     void setRunning(bool running);

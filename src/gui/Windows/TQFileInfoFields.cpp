@@ -38,8 +38,8 @@ QString kindText(const QString &path, const LSMedia *media)
 {
     if (!media)
         return TQFileInfoFields::unknownText();
-    const QString kind =
-        media->eumMediaType() == 1 ? QStringLiteral("audio file") : QStringLiteral("video file");
+    const QString kind = media->eumMediaType() == TQMediaType::Audio ? QStringLiteral("audio file")
+                                                                     : QStringLiteral("video file");
     const QString extension = QFileInfo(path).suffix().toUpper();
     return extension.isEmpty() ? kind : extension + QLatin1Char(' ') + kind;
 }

@@ -100,8 +100,8 @@ void TQFmtsChooseWndCtlr::changeFormatSelect(int index)
     fillMenu(_popBitRate, format.aryBiteRate, format.biteRate);
     fillMenu(_popChannels, format.aryChannels, format.channels);
     fillMenu(_popSampleRate, format.arySampleRate, format.sampleRate);
-    _btnAddToiTunes->setVisible(format.enumAddToiTunes != -1);
-    _btnAddToiTunes->setChecked(format.enumAddToiTunes == 1);
+    _btnAddToiTunes->setVisible(format.enumAddToiTunes != TQLibraryChoice::Unavailable);
+    _btnAddToiTunes->setChecked(format.enumAddToiTunes == TQLibraryChoice::Add);
 }
 
 TQFormatSetting TQFmtsChooseWndCtlr::getFormatSettingResult() const
@@ -113,7 +113,7 @@ TQFormatSetting TQFmtsChooseWndCtlr::getFormatSettingResult() const
     result.sampleRate = chosenTitle(_popSampleRate, result.sampleRate);
     result.biteRate = chosenTitle(_popBitRate, result.biteRate);
     result.channels = chosenTitle(_popChannels, result.channels);
-    if (result.enumAddToiTunes != -1)
-        result.enumAddToiTunes = _btnAddToiTunes->isChecked() ? 1 : 0;
+    if (result.enumAddToiTunes != TQLibraryChoice::Unavailable)
+        result.enumAddToiTunes = _btnAddToiTunes->isChecked() ? TQLibraryChoice::Add : TQLibraryChoice::Skip;
     return result;
 }

@@ -220,22 +220,22 @@ void TQMetadataEditWndCtlr::showCanNotEditMetadataTips(bool show, bool animate)
 
 void TQMetadataEditWndCtlr::updateButtonState()
 {
-    _btnPre->setEnabled(m_customDelegate &&
-                        m_customDelegate->isMetadataEditWndCltrCanPerformFunction(this, 0));
+    _btnPre->setEnabled(m_customDelegate && m_customDelegate->isMetadataEditWndCltrCanPerformFunction(
+                                                this, TQNeighbour::Previous));
     _btnNext->setEnabled(m_customDelegate &&
-                         m_customDelegate->isMetadataEditWndCltrCanPerformFunction(this, 1));
+                         m_customDelegate->isMetadataEditWndCltrCanPerformFunction(this, TQNeighbour::Next));
 }
 
 void TQMetadataEditWndCtlr::clickPre()
 {
     if (m_customDelegate)
-        setMusicInfo(m_customDelegate->metadataEditWndCltrAskMusicInfo(this, 0));
+        setMusicInfo(m_customDelegate->metadataEditWndCltrAskMusicInfo(this, TQNeighbour::Previous));
 }
 
 void TQMetadataEditWndCtlr::clickNext()
 {
     if (m_customDelegate)
-        setMusicInfo(m_customDelegate->metadataEditWndCltrAskMusicInfo(this, 1));
+        setMusicInfo(m_customDelegate->metadataEditWndCltrAskMusicInfo(this, TQNeighbour::Next));
 }
 
 void TQMetadataEditWndCtlr::updateTabView()

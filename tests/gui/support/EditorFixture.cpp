@@ -49,12 +49,14 @@ void typeText(QWidget *widget, const QString &text)
     }
 }
 
-bool ListDelegate::isMetadataEditWndCltrCanPerformFunction(TQMetadataEditWndCtlr *editor, int function)
+bool ListDelegate::isMetadataEditWndCltrCanPerformFunction(TQMetadataEditWndCtlr *editor,
+                                                           TQNeighbour function)
 {
     return TQEditorNeighbours::canPerformFunction(list, editor->musicInfo(), function);
 }
 
-TQMusicInfoPtr ListDelegate::metadataEditWndCltrAskMusicInfo(TQMetadataEditWndCtlr *editor, int function)
+TQMusicInfoPtr ListDelegate::metadataEditWndCltrAskMusicInfo(TQMetadataEditWndCtlr *editor,
+                                                             TQNeighbour function)
 {
     const int row = TQEditorNeighbours::neighbourRow(list, editor->musicInfo(), function);
     if (row < 0)

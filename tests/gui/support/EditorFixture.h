@@ -37,8 +37,10 @@ public:
     TQMusicList list;
     int selectedRow = -1;
 
-    bool isMetadataEditWndCltrCanPerformFunction(TQMetadataEditWndCtlr *editor, int function) override;
-    TQMusicInfoPtr metadataEditWndCltrAskMusicInfo(TQMetadataEditWndCtlr *editor, int function) override;
+    bool isMetadataEditWndCltrCanPerformFunction(TQMetadataEditWndCtlr *editor,
+                                                 TQNeighbour function) override;
+    TQMusicInfoPtr metadataEditWndCltrAskMusicInfo(TQMetadataEditWndCtlr *editor,
+                                                   TQNeighbour function) override;
 };
 
 } // namespace EditorFixture

@@ -18,9 +18,6 @@ extern "C" {
 namespace
 {
 
-constexpr qint32 kMediaTypeAudio = 1;
-constexpr qint32 kMediaTypeVideo = 2;
-
 bool isPicture(const AVStream *st)
 {
     return st->disposition & AV_DISPOSITION_ATTACHED_PIC;
@@ -209,7 +206,7 @@ bool KSMediaInfo::dumpMediaInfoError(KSMediaInfoItem &item, QString *error)
     item.setAudioSamplerate(par->sample_rate);
     item.setAudioChannels(par->ch_layout.nb_channels);
     item.setStrAudioCodecName(QString::fromUtf8(avcodec_get_name(par->codec_id)));
-    item.setEumMediaType(hasVideo(ctx) ? kMediaTypeVideo : kMediaTypeAudio);
+    item.setEumMediaType(hasVideo(ctx) ? TQMediaType::Video : TQMediaType::Audio);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Probe/TQMediaType.h"
 #include "Shared/Locked.h"
 
 #include <QCborMap>
@@ -32,9 +33,8 @@ public:
     /// The codec name as FFmpeg names it.
     QString strAudioCodecName() const { return m_strAudioCodecName.get(); }
     void setStrAudioCodecName(const QString &v) { m_strAudioCodecName.set(v); }
-    /// 1 for an audio file; any other value is a video file.
-    qint32 eumMediaType() const { return m_eumMediaType; }
-    void setEumMediaType(qint32 v) { m_eumMediaType = v; }
+    TQMediaType eumMediaType() const { return m_eumMediaType; }
+    void setEumMediaType(TQMediaType v) { m_eumMediaType = v; }
 
     /// Writes the probe fields into a keyed archive.
     virtual void encodeWithCoder(QCborMap &coder) const;
@@ -48,5 +48,5 @@ private:
     std::atomic<double> m_audioSamplerate{0};
     std::atomic<qint32> m_audioChannels{0};
     Locked<QString> m_strAudioCodecName;
-    std::atomic<qint32> m_eumMediaType{0};
+    std::atomic<TQMediaType> m_eumMediaType{TQMediaType::Unknown};
 };
