@@ -1,6 +1,6 @@
 #include "Conversion/ConvertOperation.h"
 #include "Conversion/OperationQueue.h"
-#include "Conversion/TQTranscoderErrors.h"
+#include "Conversion/TQTranscoderCommand.h"
 #include "ConversionFixtures.h"
 #include "Engine/Tags/VLMAudioFile.h"
 #include "Fixtures.h"
@@ -68,28 +68,17 @@ private slots:
     void init();
     void cleanup();
 
-    void argumentVector_data();
-    void argumentVector();
-    void transcoderErrorsAcrossChunks_data();
-    void transcoderErrorsAcrossChunks();
-    void losslessEncoderKeepsChannelChoice_data();
-    void losslessEncoderKeepsChannelChoice();
     void mainHandsTheVectorToTheTranscoder();
     void convertsToMp3();
     void ringtoneGetsItsExtension();
     void freeNameSkipsTakenNames();
     void sameBaseNameAtOnceGivesTwoOutputs();
-    void progressIsThinned();
-    void progressTextCutBetweenChunks_data();
-    void progressTextCutBetweenChunks();
     void progressTextCutThroughTheRunner();
-    void unknownDurationShowsZero();
+    void unknownDurationEndsAtHundred();
     void failureDeletesPartialOutput_data();
     void failureDeletesPartialOutput();
     void successWithoutOutputIsFailure();
     void missingTranscoderFails();
-    void transcoderBesideElseOnPath_data();
-    void transcoderBesideElseOnPath();
     void cancelWhileRunning_data();
     void cancelWhileRunning();
     void cancelWhileWaiting();
@@ -124,8 +113,8 @@ void TestConvertOperation::initTestCase()
                 kScriptHead + "printf partial > \"$out\"\necho 'time=00:00:01.00'\necho 'Error' >&2\nexit 1");
     writeScript(scripts + QStringLiteral("/nothing"), "exit 0");
     writeScript(scripts + QStringLiteral("/cut"),
-                kScriptHead + "printf 'frame=1 time=00:0'\nsleep 0.3\nprintf '0:05.00 bitrate=1\\n'\n"
-                              + kCopyAudio);
+                kScriptHead + "printf 'frame=1 time=00:0'\nsleep 0.3\nprintf '0:05.00 bitrate=1\\n'\n" +
+                    kCopyAudio);
     sourceDir = work.filePath(QStringLiteral("sources"));
     QVERIFY(QDir().mkpath(sourceDir));
     wav = makeSource(QStringLiteral("song.wav"));
@@ -145,7 +134,7 @@ void TestConvertOperation::init()
 
 void TestConvertOperation::cleanup()
 {
-    ConvertOperation::setTranscoderPath(QString());
+    TQTranscoderCommand::setTranscoderPath(QString());
 }
 
 QString TestConvertOperation::makeSource(const QString &name, double seconds)
@@ -154,123 +143,9 @@ QString TestConvertOperation::makeSource(const QString &name, double seconds)
                                {QStringLiteral("-metadata"), QStringLiteral("title=Source Title")});
 }
 
-void TestConvertOperation::argumentVector_data()
-{
-    QTest::addColumn<double>("bitrate");
-    QTest::addColumn<double>("sampleRate");
-    QTest::addColumn<int>("channels");
-    QTest::addColumn<QString>("rateText");
-    QTest::addColumn<QString>("bitrateText");
-    QTest::addColumn<QString>("channelText");
-    QTest::newRow("128 kbps mono") << 128.0 << 44100.0 << 1 << "44100.00"
-                                   << "128.00k"
-                                   << "1";
-    QTest::newRow("192.0 keeps channels") << 192.0 << 48000.0 << 1 << "48000.00"
-                                          << "192.00k"
-                                          << "1";
-    QTest::newRow("192.01 gives stereo") << 192.01 << 48000.0 << 1 << "48000.00"
-                                         << "192.01k"
-                                         << "2";
-    QTest::newRow("320 six channels") << 320.0 << 44100.0 << 6 << "44100.00"
-                                      << "320.00k"
-                                      << "2";
-    QTest::newRow("fractions rounded") << 95.999 << 22050.555 << 2 << "22050.56"
-                                       << "96.00k"
-                                       << "2";
-}
-
-void TestConvertOperation::losslessEncoderKeepsChannelChoice_data()
-{
-    QTest::addColumn<QString>("codec");
-    QTest::addColumn<QString>("channelText");
-    QTest::newRow("flac") << "flac" << "1";
-    QTest::newRow("alac") << "alac" << "1";
-    QTest::newRow("pcm_s16le") << "pcm_s16le" << "1";
-    QTest::newRow("pcm_s16be") << "pcm_s16be" << "1";
-    QTest::newRow("libmp3lame") << "libmp3lame" << "2";
-}
-
-void TestConvertOperation::losslessEncoderKeepsChannelChoice()
-{
-    QFETCH(QString, codec);
-    QFETCH(QString, channelText);
-    LSMedia media;
-    media.setFilePath(QStringLiteral("/music/a.wav"));
-    media.setVOACodecName(codec);
-    media.setDAOBitrate(1411.2);
-    media.setDAOSamplerate(44100.0);
-    media.setIAOChanels(1);
-    const QStringList args = ConvertOperation::transcoderArguments(QStringLiteral("/bin/ffmpeg"), media,
-                                                                   QStringLiteral("/out/a.x"));
-    QCOMPARE(args.at(11), channelText);
-}
-
-void TestConvertOperation::transcoderErrorsAcrossChunks_data()
-{
-    QTest::addColumn<QStringList>("chunks");
-    QTest::addColumn<QString>("first");
-    const QString stats = QStringLiteral("[info] size=       1kB time=00:00:01.00 bitrate= 128.0kbits/s speed=40x    \r");
-    QTest::newRow("clean run") << QStringList{QStringLiteral("[info] Stream mapping:\n"), stats,
-                                              QStringLiteral("[libmp3lame @ 0x55d] [warning] Queue input is backward in time\n")}
-                               << QString();
-    QTest::newRow("decoder error cut between chunks")
-        << QStringList{stats + QStringLiteral("[mp3float @ 0x5"), QStringLiteral("5c] [err"),
-                       QStringLiteral("or] Header missing\n[error] Error while decoding stream #0:0\n")}
-        << QStringLiteral("Header missing");
-    QTest::newRow("concealed frame") << QStringList{QStringLiteral("[warning] in.flac: corrupt decoded frame in stream 0\n")}
-                                     << QStringLiteral("in.flac: corrupt decoded frame in stream 0");
-    QTest::newRow("level text inside a file name")
-        << QStringList{QStringLiteral("[info] Input #0, flac, from '/music/[error] x.flac':\n")} << QString();
-}
-
-void TestConvertOperation::transcoderErrorsAcrossChunks()
-{
-    QFETCH(QStringList, chunks);
-    QFETCH(QString, first);
-    TQTranscoderErrors errors;
-    for (const QString &chunk : chunks)
-        errors.feed(chunk);
-    QCOMPARE(errors.first(), first);
-}
-
-void TestConvertOperation::argumentVector()
-{
-    QFETCH(double, bitrate);
-    QFETCH(double, sampleRate);
-    QFETCH(int, channels);
-    QFETCH(QString, rateText);
-    QFETCH(QString, bitrateText);
-    QFETCH(QString, channelText);
-    LSMedia media;
-    media.setFilePath(QStringLiteral("/music/a b.flac"));
-    media.setVOACodecName(QStringLiteral("aac"));
-    media.setDAOBitrate(bitrate);
-    media.setDAOSamplerate(sampleRate);
-    media.setIAOChanels(channels);
-    const QStringList args = ConvertOperation::transcoderArguments(QStringLiteral("/bin/ffmpeg"), media,
-                                                                   QStringLiteral("/out/a b.m4a"));
-    const QStringList expected{QStringLiteral("/bin/ffmpeg"),
-                               QStringLiteral("-i"),
-                               QStringLiteral("/music/a b.flac"),
-                               QStringLiteral("-vn"),
-                               QStringLiteral("-acodec"),
-                               QStringLiteral("aac"),
-                               QStringLiteral("-ar"),
-                               rateText,
-                               QStringLiteral("-b:a"),
-                               bitrateText,
-                               QStringLiteral("-ac"),
-                               channelText,
-                               QStringLiteral("-loglevel"),
-                               QStringLiteral("level+info"),
-                               QStringLiteral("-y"),
-                               QStringLiteral("/out/a b.m4a")};
-    QCOMPARE(args, expected);
-}
-
 void TestConvertOperation::mainHandsTheVectorToTheTranscoder()
 {
-    ConvertOperation::setTranscoderPath(scripts + QStringLiteral("/record"));
+    TQTranscoderCommand::setTranscoderPath(scripts + QStringLiteral("/record"));
     EntryOptions options;
     options.bitrate = 192.0;
     options.channels = 1;
@@ -401,69 +276,9 @@ void TestConvertOperation::sameBaseNameAtOnceGivesTwoOutputs()
         QCOMPARE(codecOf(outDir + QLatin1Char('/') + name), QStringLiteral("mp3"));
 }
 
-void TestConvertOperation::progressIsThinned()
-{
-    EntryOptions options;
-    options.duration = 200.0;
-    options.withTagHandle = false;
-    auto entry = makeEntry(wav, options);
-    DelegateRecorder delegate;
-    ConvertOperation operation(entry);
-    operation.setDelegate(&delegate);
-    const auto media = entry->mediaInfo;
-
-    struct Step {
-        const char *chunk;
-        double progress;
-        double left;
-        int reports;
-    };
-    const Step steps[] = {
-        {"frame=  1 time=00:00:00.50 bitrate=1", 0.0, 1000.0, 0}, // before the first estimate
-        {"frame= 10 time=00:00:10.00 bitrate=1", 5.0, 190.0, 1},
-        {"frame= 10 time=00:00:10.00 bitrate=1", 5.0, 190.0, 1}, // dt = 0: nothing new
-        {"no progress here", 5.0, 190.0, 1},
-        {"frame= 12 time=00:00:12.00 bitrate=1", 6.0, 188.0, 2},
-        {"frame= 12 time=00:00:12.20 bitrate=1", 6.0, 188.0, 2}, // hundredths dropped
-        {"frame= 13 time=00:02:46.00 bitrate=1", 83.0, 17.0 / (77.0 / 154.0), 3},
-    };
-    for (const Step &step : steps) {
-        operation.appendOutput(QString::fromLatin1(step.chunk));
-        QCOMPARE(media->dProgress(), step.progress);
-        QCOMPARE(media->dLeftTime(), step.left);
-        QCOMPARE(delegate.count(QStringLiteral("progress")), step.reports);
-    }
-    QCOMPARE(delegate.progress(), (QList<double>{5.0, 6.0, 83.0}));
-}
-
-void TestConvertOperation::progressTextCutBetweenChunks_data()
-{
-    QTest::addColumn<int>("cut");
-    const QString text = QStringLiteral("frame=1 time=00:00:20.00 bitrate=1");
-    for (int cut = 1; cut < text.size(); ++cut)
-        QTest::addRow("cut at %d", cut) << cut;
-}
-
-void TestConvertOperation::progressTextCutBetweenChunks()
-{
-    QFETCH(int, cut);
-    const QString text = QStringLiteral("frame=1 time=00:00:20.00 bitrate=1");
-    EntryOptions options;
-    options.duration = 100.0;
-    options.withTagHandle = false;
-    auto entry = makeEntry(wav, options);
-    DelegateRecorder delegate;
-    ConvertOperation operation(entry);
-    operation.setDelegate(&delegate);
-    operation.appendOutput(text.left(cut));
-    operation.appendOutput(text.mid(cut));
-    QCOMPARE(entry->mediaInfo->dProgress(), 20.0);
-    QCOMPARE(delegate.progress(), QList<double>{20.0});
-}
-
 void TestConvertOperation::progressTextCutThroughTheRunner()
 {
-    ConvertOperation::setTranscoderPath(scripts + QStringLiteral("/cut"));
+    TQTranscoderCommand::setTranscoderPath(scripts + QStringLiteral("/cut"));
     EntryOptions options;
     options.duration = 10.0;
     DelegateRecorder delegate;
@@ -473,22 +288,12 @@ void TestConvertOperation::progressTextCutThroughTheRunner()
     QCOMPARE(delegate.progress(), QList<double>{50.0});
 }
 
-void TestConvertOperation::unknownDurationShowsZero()
+void TestConvertOperation::unknownDurationEndsAtHundred()
 {
     EntryOptions options;
     options.duration = 0.0;
     auto entry = makeEntry(wav, options);
     DelegateRecorder delegate;
-    {
-        ConvertOperation operation(entry);
-        operation.setDelegate(&delegate);
-        operation.appendOutput(QStringLiteral("time=00:00:05.00"));
-        operation.appendOutput(QStringLiteral("time=00:00:09.00"));
-        QCOMPARE(entry->mediaInfo->dProgress(), 0.0);
-        QCOMPARE(entry->mediaInfo->dLeftTime(), 1000.0);
-        QCOMPARE(delegate.count(QStringLiteral("progress")), 0);
-    }
-    // ... and 100 once it has ended.
     auto operation = makeOperation(entry, outDir, &delegate);
     runAll({operation});
     QCOMPARE(stateOf(operation), TQConvertState::Converted);
@@ -512,7 +317,7 @@ void TestConvertOperation::failureDeletesPartialOutput()
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("RIFF not really audio");
     } else {
-        ConvertOperation::setTranscoderPath(scripts + QStringLiteral("/fail"));
+        TQTranscoderCommand::setTranscoderPath(scripts + QStringLiteral("/fail"));
     }
     DelegateRecorder delegate;
     auto operation =
@@ -525,7 +330,7 @@ void TestConvertOperation::failureDeletesPartialOutput()
 
 void TestConvertOperation::successWithoutOutputIsFailure()
 {
-    ConvertOperation::setTranscoderPath(scripts + QStringLiteral("/nothing"));
+    TQTranscoderCommand::setTranscoderPath(scripts + QStringLiteral("/nothing"));
     DelegateRecorder delegate;
     auto operation = makeOperation(makeEntry(wav), outDir, &delegate);
     runAll({operation});
@@ -535,7 +340,7 @@ void TestConvertOperation::successWithoutOutputIsFailure()
 
 void TestConvertOperation::missingTranscoderFails()
 {
-    ConvertOperation::setTranscoderPath(work.filePath(QStringLiteral("no/such/ffmpeg")));
+    TQTranscoderCommand::setTranscoderPath(work.filePath(QStringLiteral("no/such/ffmpeg")));
     DelegateRecorder delegate;
     auto operation = makeOperation(makeEntry(wav), outDir, &delegate);
     QElapsedTimer timer;
@@ -545,48 +350,6 @@ void TestConvertOperation::missingTranscoderFails()
     QCOMPARE(folderEntries(outDir), QStringList());
     QCOMPARE(delegate.count(QStringLiteral("finish")), 1);
     QVERIFY(timer.elapsed() < 5000);
-}
-
-void TestConvertOperation::transcoderBesideElseOnPath_data()
-{
-    QTest::addColumn<QString>("beside"); // what lies in the folder under the name ffmpeg
-    QTest::addColumn<bool>("onPath");    // whether a folder on PATH holds an executable ffmpeg
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("beside wins over PATH") << "program" << true << "beside";
-    QTest::newRow("beside without PATH") << "program" << false << "beside";
-    QTest::newRow("nothing beside") << "" << true << "path";
-    QTest::newRow("not executable beside") << "plain file" << true << "path";
-    QTest::newRow("dangling link beside") << "dangling link" << true << "path";
-    QTest::newRow("folder beside") << "folder" << true << "path";
-    QTest::newRow("nowhere names the beside path") << "" << false << "beside";
-}
-
-void TestConvertOperation::transcoderBesideElseOnPath()
-{
-    QFETCH(QString, beside);
-    QFETCH(bool, onPath);
-    QFETCH(QString, expected);
-    const QString app = outDir + QStringLiteral("/app");
-    const QString bin = outDir + QStringLiteral("/bin");
-    QVERIFY(QDir().mkpath(app) && QDir().mkpath(bin));
-    const QString besidePath = app + QStringLiteral("/ffmpeg");
-    if (beside == QLatin1String("program"))
-        QVERIFY(!writeScript(besidePath, "exit 0").isEmpty());
-    else if (beside == QLatin1String("plain file"))
-        QVERIFY(QFile(besidePath).open(QIODevice::WriteOnly));
-    else if (beside == QLatin1String("dangling link"))
-        QVERIFY(QFile::link(outDir + QStringLiteral("/gone"), besidePath));
-    else if (beside == QLatin1String("folder"))
-        QVERIFY(QDir().mkpath(besidePath));
-    const QString pathProgram = bin + QStringLiteral("/ffmpeg");
-    if (onPath)
-        QVERIFY(!writeScript(pathProgram, "exit 0").isEmpty());
-
-    const QByteArray savedPath = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(bin));
-    const QString found = ConvertOperation::transcoderPathIn(app);
-    qputenv("PATH", savedPath);
-    QCOMPARE(found, expected == QLatin1String("beside") ? besidePath : pathProgram);
 }
 
 void TestConvertOperation::cancelWhileRunning_data()
@@ -602,7 +365,7 @@ void TestConvertOperation::cancelWhileRunning()
 {
     QFETCH(QString, script);
     QFETCH(bool, pauseFirst);
-    ConvertOperation::setTranscoderPath(scripts + QLatin1Char('/') + script);
+    TQTranscoderCommand::setTranscoderPath(scripts + QLatin1Char('/') + script);
     const QByteArray before = sha1(wav);
     EntryOptions options;
     options.duration = 30.0;
@@ -613,8 +376,8 @@ void TestConvertOperation::cancelWhileRunning()
     queue.addOperation(operation);
 
     const QString pidFile = scripts + QStringLiteral("/pid");
-    QTRY_VERIFY_WITH_TIMEOUT(readPid(pidFile) > 0 && QFileInfo::exists(outDir + QStringLiteral("/.song.tonquil-part.mp3")),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        readPid(pidFile) > 0 && QFileInfo::exists(outDir + QStringLiteral("/.song.tonquil-part.mp3")), 10000);
     QTRY_COMPARE(stateOf(operation), TQConvertState::Converting);
     QVERIFY(!QFileInfo::exists(outDir + QStringLiteral("/song.mp3"))); // nothing at the name while writing
     const qint64 pid = readPid(pidFile);
@@ -639,7 +402,7 @@ void TestConvertOperation::cancelWhileRunning()
 
 void TestConvertOperation::cancelWhileWaiting()
 {
-    ConvertOperation::setTranscoderPath(scripts + QStringLiteral("/slow"));
+    TQTranscoderCommand::setTranscoderPath(scripts + QStringLiteral("/slow"));
     DelegateRecorder delegate;
     auto running = makeOperation(makeEntry(wav), outDir, &delegate);
     auto waiting = makeOperation(makeEntry(makeSource(QStringLiteral("other.wav"))), outDir, &delegate);

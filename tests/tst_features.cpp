@@ -1,7 +1,7 @@
 #include "ConversionFixtures.h"
 #include "Fixtures.h"
 
-#include "Conversion/ConvertOperation.h"
+#include "Conversion/TQTranscoderCommand.h"
 #include "Conversion/TQConversionScheduler.h"
 #include "Conversion/TQReplayGain.h"
 #include "Engine/Probe/KSMediaInfo.h"
@@ -111,7 +111,7 @@ private slots:
         FFMpegInit();
     }
 
-    void cleanup() { ConvertOperation::setTranscoderPath(QString()); }
+    void cleanup() { TQTranscoderCommand::setTranscoderPath(QString()); }
 
     void keptFolderTreeWithDuplicateNames()
     {
@@ -207,7 +207,7 @@ private slots:
         // When converting the changed source fails, the old output stays whole.
         setModified(a, QDateTime::currentDateTime().addSecs(120));
         const QByteArray kept = sha1(out + QStringLiteral("/a.mp3"));
-        ConvertOperation::setTranscoderPath(
+        TQTranscoderCommand::setTranscoderPath(
             ConversionFixtures::writeScript(dir.filePath(QStringLiteral("skip/fail.sh")), "echo broken >&2\nexit 1\n"));
         entries = convert(*workspace, out, options);
         QCOMPARE(entries.value(QStringLiteral("a.flac"))->mediaInfo->eumCvtState(), TQConvertState::Failed);

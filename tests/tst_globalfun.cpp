@@ -1,5 +1,6 @@
 #include "Common/Util/TQFileLocalManager.h"
 #include "Fixtures.h"
+#include "Services/KSConfigManager.h"
 #include "Shared/GlobalFun.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"
@@ -93,30 +94,6 @@ private slots:
         QCOMPARE(GlobalFun::getSecondsByTimeString(text), seconds);
     }
 
-    void supportedFormats_data()
-    {
-        // The remote flag is stored, yet the experimental formats are always accepted.
-        QTest::addColumn<bool>("experimental");
-        QTest::newRow("stored off") << false;
-        QTest::newRow("stored on") << true;
-    }
-    void supportedFormats()
-    {
-        QFETCH(bool, experimental);
-        TQSettings::open()->setValue(SettingsKeys::Experimental, experimental);
-        const QStringList expected =
-            QStringLiteral(
-                "wmv rm mpg ts avi mkv mov flv mp4 rmvb vob m4v 3gp nsv ogm asf f4v swf mp3 wav m4a "
-                "ape ogg flac aac wma ac3 amr m4r mp2 dsd cue")
-                .split(QLatin1Char(' '));
-        QStringList fmts = GlobalFun::getSupportedFmts();
-        QCOMPARE(fmts.size(), 32);
-        QCOMPARE(fmts, expected);
-        fmts.clear();
-        QCOMPARE(GlobalFun::getSupportedFmts().size(), 32);
-        TQSettings::open()->remove(SettingsKeys::Experimental);
-    }
-
     void listingOrderAndFilter()
     {
         QTemporaryDir dir;
@@ -135,7 +112,7 @@ private slots:
         QVERIFY(QFile::link(root + QStringLiteral("/A.MP3"), root + QStringLiteral("/link.mp3")));
         QVERIFY(QFile::link(root + QStringLiteral("/nowhere"), root + QStringLiteral("/dead.mp3")));
 
-        const QStringList filter = GlobalFun::getSupportedFmts();
+        const QStringList filter = KSConfigManager::getSupportedFmts();
         const QStringList listed = GlobalFun::fileListAtDirenctoryFilter(root, filter);
         QSet<QString> seen{QFileInfo(root).canonicalFilePath()};
         QStringList walked;

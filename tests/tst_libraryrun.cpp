@@ -1,6 +1,6 @@
 // Library runs: one conversion per core by default, verified outputs and sources moved to
 // the trash, with the real ffmpeg behind a small wrapper that can slow, fail or cut an output.
-#include "Conversion/ConvertOperation.h"
+#include "Conversion/TQTranscoderCommand.h"
 #include "Conversion/TQConversionScheduler.h"
 #include "Conversion/TQLengthRule.h"
 #include "Conversion/TQOutputVerifier.h"
@@ -143,7 +143,7 @@ private slots:
                        "if [ -n \"$TQ_CUT\" ]; then size=$(stat -c %s \"$last\"); "
                        "truncate -s $((size * 2 / 5)) \"$last\"; fi\n"
                        "exit $status\n"));
-        ConvertOperation::setTranscoderPath(wrapper);
+        TQTranscoderCommand::setTranscoderPath(wrapper);
     }
 
     void cleanup()

@@ -1,6 +1,7 @@
 // Real-world shapes converted end to end with the real ffmpeg, each output held
 // against plain ffmpeg run with the very same argument vector.
 #include "Conversion/ConvertOperation.h"
+#include "Conversion/TQTranscoderCommand.h"
 #include "Conversion/OperationQueue.h"
 #include "ConversionFixtures.h"
 #include "Engine/Tags/VLMAudioFile.h"
@@ -36,7 +37,7 @@ OperationPtr convert(const TQMusicInfoPtr &entry, const QString &folder)
 bool convertPlainly(const TQMusicInfoPtr &entry, const QString &output)
 {
     const QStringList args =
-        ConvertOperation::transcoderArguments(QStringLiteral("ffmpeg"), *entry->mediaInfo, output);
+        TQTranscoderCommand::transcoderArguments(QStringLiteral("ffmpeg"), *entry->mediaInfo, output);
     return Fixtures::run(args.first(), args.mid(1));
 }
 

@@ -1,4 +1,5 @@
 #include "Conversion/ConvertOperation.h"
+#include "Conversion/TQTranscoderCommand.h"
 #include "Conversion/TQConversionScheduler.h"
 #include "Engine/Probe/KSMediaInfo.h"
 #include "Import/TQFileIntake.h"
@@ -41,7 +42,7 @@ private slots:
         FFMpegInit();
     }
 
-    void cleanup() { ConvertOperation::setTranscoderPath(QString()); }
+    void cleanup() { TQTranscoderCommand::setTranscoderPath(QString()); }
 
     void summaryText_data()
     {
@@ -218,7 +219,7 @@ private slots:
     void missingTranscoderFailsEveryEntry()
     {
         const QString src = Fixtures::makeAudio(dir.filePath(QStringLiteral("lonely.wav")), 0.5);
-        ConvertOperation::setTranscoderPath(dir.filePath(QStringLiteral("no-such-ffmpeg")));
+        TQTranscoderCommand::setTranscoderPath(dir.filePath(QStringLiteral("no-such-ffmpeg")));
         TQWorkspace workspace;
         workspace.addFormatContainer(QStringLiteral("MP3"));
         load(workspace, QStringLiteral("MP3"), {src, src});
@@ -240,7 +241,7 @@ private slots:
             dir.filePath(QStringLiteral("slow-ffmpeg")),
             QByteArray("echo start >> \"$TQ_FAKE_LOG\"\nsleep 0.4\necho end >> \"$TQ_FAKE_LOG\"\n"
                        "for last; do :; done\n: > \"$last\"\nexit 0\n"));
-        ConvertOperation::setTranscoderPath(fake);
+        TQTranscoderCommand::setTranscoderPath(fake);
         const QString src = Fixtures::makeAudio(dir.filePath(QStringLiteral("w.wav")), 0.5);
         TQWorkspace workspace;
         workspace.addFormatContainer(QStringLiteral("MP3"));
@@ -257,7 +258,7 @@ private slots:
     {
         const QString fake = ConversionFixtures::writeScript(dir.filePath(QStringLiteral("sleepy-ffmpeg")),
                                                              QByteArray("sleep 30\n"));
-        ConvertOperation::setTranscoderPath(fake);
+        TQTranscoderCommand::setTranscoderPath(fake);
         const QString src = Fixtures::makeAudio(dir.filePath(QStringLiteral("find.wav")), 0.5);
         TQWorkspace workspace;
         workspace.addFormatContainer(QStringLiteral("MP3"));

@@ -195,7 +195,7 @@ private slots:
         // Whatever came back, the readers answer YES and the gated formats stay accepted.
         QVERIFY(KSConfigManager::sharedInstance().experimental());
         QVERIFY(KSConfigManager::sharedInstance().supportVOB());
-        const QStringList fmts = GlobalFun::getSupportedFmts();
+        const QStringList fmts = KSConfigManager::getSupportedFmts();
         for (const char *gated : {"vob", "m4v", "m4r"})
             QVERIFY(fmts.contains(QLatin1String(gated)));
     }
@@ -257,6 +257,30 @@ private slots:
         QCOMPARE(failed.size(), accepted ? 0 : 1);
         if (accepted)
             QCOMPARE(received, qsizetype(size));
+    }
+
+    void supportedFormats_data()
+    {
+        // The remote flag is stored, yet the experimental formats are always accepted.
+        QTest::addColumn<bool>("experimental");
+        QTest::newRow("stored off") << false;
+        QTest::newRow("stored on") << true;
+    }
+    void supportedFormats()
+    {
+        QFETCH(bool, experimental);
+        TQSettings::open()->setValue(SettingsKeys::Experimental, experimental);
+        const QStringList expected =
+            QStringLiteral(
+                "wmv rm mpg ts avi mkv mov flv mp4 rmvb vob m4v 3gp nsv ogm asf f4v swf mp3 wav m4a "
+                "ape ogg flac aac wma ac3 amr m4r mp2 dsd cue")
+                .split(QLatin1Char(' '));
+        QStringList fmts = KSConfigManager::getSupportedFmts();
+        QCOMPARE(fmts.size(), 32);
+        QCOMPARE(fmts, expected);
+        fmts.clear();
+        QCOMPARE(KSConfigManager::getSupportedFmts().size(), 32);
+        TQSettings::open()->remove(SettingsKeys::Experimental);
     }
 };
 

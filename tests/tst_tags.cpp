@@ -1,4 +1,4 @@
-#include "Conversion/ConvertOperation.h"
+#include "Conversion/TQPostConversion.h"
 #include "Engine/Tags/VLMAudioFile.h"
 #include "Engine/Tags/VLMAudioFileMgr.h"
 
@@ -116,7 +116,7 @@ bool copyTagsLikeTheConversion(const Handle &source, const QString &outPath)
     output->setStatus(1);
     if (output->eumFileType() == VLMFileTypeNoTag)
         return false;
-    ConvertOperation::copyTagsFromTo(*source, *output);
+    TQPostConversion::copyTagsFromTo(*source, *output);
     return output->saveNew(outPath);
 }
 

@@ -1,5 +1,9 @@
 #include "CliPaths.h"
 
+#include "CliOutput.h"
+#include "CliRecord.h"
+
+#include "Services/KSConfigManager.h"
 #include "Shared/GlobalFun.h"
 
 #include <QFileInfo>
@@ -9,7 +13,7 @@ QList<CliInput> CliPaths::expand(const QString &argument)
     const QFileInfo info(argument);
     if (info.isDir()) {
         const QStringList files =
-            GlobalFun::fileListAtDirenctoryFilter(argument, GlobalFun::getSupportedFmts());
+            GlobalFun::fileListAtDirenctoryFilter(argument, KSConfigManager::getSupportedFmts());
         if (files.isEmpty()) {
             const QString error = GlobalFun::folderListingError(argument);
             return {CliInput{argument, error.isEmpty() ? QStringLiteral("No media files in folder") : error}};
@@ -21,6 +25,17 @@ QList<CliInput> CliPaths::expand(const QString &argument)
         return inputs;
     }
     return {CliInput{argument, checkFile(argument)}};
+}
+
+int CliPaths::writeEach(const QStringList &arguments, CliOutput &output,
+                        const std::function<CliRecord(const QString &path)> &recordOf)
+{
+    for (const QString &argument : arguments) {
+        for (const CliInput &input : expand(argument))
+            output.write(input.error.isNull() ? recordOf(input.path)
+                                              : CliRecord::failure(input.path, input.error));
+    }
+    return output.exitCode();
 }
 
 QString CliPaths::checkFile(const QString &path)

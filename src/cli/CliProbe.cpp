@@ -74,12 +74,7 @@ CliRecord probeFile(const QString &path)
 int runProbe(const CliRequest &request, CliOutput &output)
 {
     FFMpegInit();
-    for (const QString &argument : request.paths) {
-        for (const CliInput &input : CliPaths::expand(argument))
-            output.write(input.error.isNull() ? probeFile(input.path)
-                                              : CliRecord::failure(input.path, input.error));
-    }
-    return output.exitCode();
+    return CliPaths::writeEach(request.paths, output, probeFile);
 }
 
 } // namespace

@@ -105,12 +105,7 @@ CliRecord tagsOfFile(const QString &path)
 
 int runTags(const CliRequest &request, CliOutput &output)
 {
-    for (const QString &argument : request.paths) {
-        for (const CliInput &input : CliPaths::expand(argument))
-            output.write(input.error.isNull() ? tagsOfFile(input.path)
-                                              : CliRecord::failure(input.path, input.error));
-    }
-    return output.exitCode();
+    return CliPaths::writeEach(request.paths, output, tagsOfFile);
 }
 
 } // namespace

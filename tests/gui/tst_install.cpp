@@ -1,5 +1,6 @@
 #include "Fixtures.h"
 #include "InstallTree.h"
+#include "Services/KSConfigManager.h"
 #include "Shared/GlobalFun.h"
 
 #include <QFile>
@@ -157,7 +158,7 @@ void TestInstall::desktopFileOffersEveryAcceptedType()
                                   .split(QLatin1Char(';'), Qt::SkipEmptyParts);
     const QMimeDatabase mimes;
     QStringList uncovered;
-    for (const QString &extension : GlobalFun::getSupportedFmts()) {
+    for (const QString &extension : KSConfigManager::getSupportedFmts()) {
         const QList<QMimeType> candidates = mimes.mimeTypesForFileName(QStringLiteral("x.") + extension);
         if (candidates.isEmpty())
             continue; // no registered type (dsd): nothing to offer

@@ -1,181 +1,45 @@
 #include "Conversion/ConvertOperation.h"
 
 #include "Conversion/ConvertOperationDelegate.h"
-#include "Conversion/OutputNameReserver.h"
-#include "Conversion/TaskWrapper.h"
+#include "Conversion/ScriptBridgeHelper.h"
+#include "Conversion/TQAudioCopy.h"
+#include "Conversion/TQTranscoderCommand.h"
+#include "Engine/Probe/KSMediaInfo.h"
 #include "Model/LSMedia.h"
+#include "Shared/SettingsKeys.h"
 #include "Shared/TQLog.h"
+#include "Shared/TQSettings.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
-#include <QTimer>
-
-extern "C" {
-#include <libavformat/avformat.h>
-}
-
-#include <cmath>
-
-namespace
-{
-
-constexpr int kWaitStepMs = 1000;
-
-Locked<QString> &transcoderOverride()
-{
-    static Locked<QString> path;
-    return path;
-}
-
-} // namespace
 
 ConvertOperation::ConvertOperation(TQMusicInfoPtr musicToConvert)
-    : m_musicToConvert(std::move(musicToConvert))
+    : m_musicToConvert(std::move(musicToConvert)), plan(m_musicToConvert), post(m_musicToConvert)
 {
     if (m_musicToConvert && m_musicToConvert->mediaInfo)
         m_musicToConvert->mediaInfo->setEumCvtState(TQConvertState::NotStarted);
-    dLastLeftTime = 1000.0;
 }
 
 ConvertOperation::~ConvertOperation()
 {
     TQLog("operation dealloced");
-    passNameTurn();
-    releaseRunner();
+    plan.passNameTurn();
+    run.release();
 }
 
-QString ConvertOperation::transcoderPath()
+void ConvertOperation::setRunOptions(const TQRunOptions &options)
 {
-    const QString path = transcoderOverride().get();
-    if (!path.isEmpty())
-        return path;
-    return transcoderPathIn(QCoreApplication::applicationDirPath());
+    runOptions = options;
+    plan.setRunOptions(options);
+    // The filter and the written length are reported at the very end; the tail is all that is needed.
+    run.setKeepsTail(options.replayGain || options.verifies());
 }
 
-QString ConvertOperation::transcoderPathIn(const QString &folder)
+QString ConvertOperation::sourceDoubt() const
 {
-    const QString beside = QDir(folder).filePath(QStringLiteral("ffmpeg"));
-    const QFileInfo info(beside);
-    if (info.isFile() && info.isExecutable())
-        return beside;
-    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    return onPath.isEmpty() ? beside : onPath;
-}
-
-void ConvertOperation::setTranscoderPath(const QString &path)
-{
-    transcoderOverride().set(path);
-}
-
-bool ConvertOperation::isLosslessEncoder(const QString &codec)
-{
-    return codec == QLatin1String("flac") || codec == QLatin1String("alac")
-        || codec.startsWith(QLatin1String("pcm_"));
-}
-
-int ConvertOperation::outputChannels(const LSMedia &media)
-{
-    // Above 192 kbps a lossy encoder gets stereo; a lossless one ignores the bit rate,
-    // so its channel choice stands (Mono stays mono).
-    return media.dAOBitrate() > 192.0 && !isLosslessEncoder(media.vOACodecName()) ? 2 : media.iAOChanels();
-}
-
-QString ConvertOperation::muxerFor(const QString &ext)
-{
-    // The transcoder's own choice for a name, from the same library.
-    const QByteArray name = QStringLiteral("output.%1").arg(ext).toUtf8();
-    const AVOutputFormat *format = av_guess_format(nullptr, name.constData(), nullptr);
-    return format ? QString::fromLatin1(format->name) : QString();
-}
-
-QStringList ConvertOperation::transcoderArguments(const QString &transcoder, const LSMedia &media,
-                                                  const QString &outputPath)
-{
-    return transcoderArguments(transcoder, media, outputPath, AudioPath{});
-}
-
-QString ConvertOperation::transcoderPathArgument(const QString &path)
-{
-    if (QDir::isAbsolutePath(path))
-        return path;
-    // Without a current path that fits PATH_MAX, Qt cannot make the path absolute.
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    return QDir::isAbsolutePath(absolute) ? absolute : QStringLiteral("file:") + path;
-}
-
-QStringList ConvertOperation::transcoderArguments(const QString &transcoder, const LSMedia &media,
-                                                  const QString &outputPath, const AudioPath &path)
-{
-    const QString replayGain = QStringLiteral("replaygain");
-    const QString input = transcoderPathArgument(media.filePath());
-    const QString output = transcoderPathArgument(outputPath);
-    QStringList outputArgs;
-    if (!path.muxer.isEmpty())
-        outputArgs << QStringLiteral("-f") << path.muxer;
-    outputArgs << QStringLiteral("-y") << output;
-    if (path.copyAudio) {
-        QStringList args{transcoder, QStringLiteral("-i"), input, QStringLiteral("-vn"), QStringLiteral("-c:a"),
-                         QStringLiteral("copy")};
-        args << TQTranscoderErrors::logOptions();
-        args = withInputRange(args + outputArgs, media);
-        // A copied stream is not decoded: a second output of the same run decodes it for the filter.
-        if (path.replayGain)
-            args << QStringLiteral("-vn") << QStringLiteral("-af") << replayGain << QStringLiteral("-f")
-                 << QStringLiteral("null") << QStringLiteral("-");
-        return args;
-    }
-    QStringList args{transcoder,
-                     QStringLiteral("-i"),
-                     input,
-                     QStringLiteral("-vn"),
-                     QStringLiteral("-acodec"),
-                     media.vOACodecName(),
-                     QStringLiteral("-ar"),
-                     QString::asprintf("%0.2f", media.dAOSamplerate()),
-                     QStringLiteral("-b:a"),
-                     QString::asprintf("%0.2fk", media.dAOBitrate()),
-                     QStringLiteral("-ac"),
-                     QString::asprintf("%d", outputChannels(media))};
-    if (path.replayGain)
-        args << QStringLiteral("-af") << replayGain;
-    args << TQTranscoderErrors::logOptions();
-    return withInputRange(args + outputArgs, media);
-}
-
-QString ConvertOperation::secondsText(double seconds)
-{
-    // Whole microseconds, the transcoder's own unit, rounded to the nearest.
-    const qint64 us = std::llround(seconds * 1e6);
-    return QString::asprintf("%lld.%06lld", static_cast<long long>(us / 1000000),
-                             static_cast<long long>(us % 1000000));
-}
-
-QStringList ConvertOperation::withInputRange(QStringList args, const LSMedia &media)
-{
-    if (!media.isCueTrack() && !media.hasRange())
-        return args;
-    // As input options the seek is decoded and cut on the sample (accurate_seek), and the
-    // microsecond times round back to the very samples the frames fall on.
-    QStringList range;
-    if (media.iStartFrame() > 0)
-        range << QStringLiteral("-ss") << secondsText(media.startSeconds());
-    if (media.iEndFrame() >= 0)
-        range << QStringLiteral("-to") << secondsText(media.endSeconds());
-    const qsizetype input = args.indexOf(QStringLiteral("-i"));
-    for (qsizetype i = 0; i < range.size(); ++i)
-        args.insert(input + i, range.at(i));
-    // The image's own track list, as chapters or an embedded sheet, does not belong to one
-    // track: a player would split the track again.
-    const QStringList notCopied{QStringLiteral("-map_chapters"), QStringLiteral("-1"),
-                                QStringLiteral("-metadata"), QStringLiteral("CUESHEET=")};
-    const qsizetype options = args.indexOf(QStringLiteral("-vn"));
-    for (qsizetype i = 0; i < notCopied.size(); ++i)
-        args.insert(options + i, notCopied.at(i));
-    return args;
+    const QString error = run.errors().first();
+    if (!error.isEmpty())
+        return QStringLiteral("the transcoder reported an error reading it: ") + error;
+    return post.lengthDoubt();
 }
 
 void ConvertOperation::main()
@@ -194,21 +58,50 @@ void ConvertOperation::main()
         finish();
         return;
     }
-    QStringList args;
-    switch (prepareOutput(*media, args)) {
-    case Prepared::Failed:
+    const QString transcoder = TQTranscoderCommand::transcoderPath();
+    switch (plan.prepare(*media, [this] { return isCancelled(); })) {
+    case TQOutputPlan::Prepared::Failed:
         setState(TQConvertState::Failed);
         break;
-    case Prepared::Skipped:
+    case TQOutputPlan::Prepared::Skipped:
         TQLog("up to date: %s", qUtf8Printable(strOutFilePath()));
         setState(TQConvertState::Skipped);
         break;
-    case Prepared::Ready:
-        transcode(*media, args);
+    case TQOutputPlan::Prepared::Ready:
+        transcode(*media, transcoderArguments(transcoder, *media));
         afterTranscoder(*media);
         break;
     }
     finish();
+}
+
+QStringList ConvertOperation::transcoderArguments(const QString &transcoder, const LSMedia &media)
+{
+    // A track is cut out of its image, which needs decoding.
+    copying = runOptions.copyAudio && !media.isCueTrack() && !media.hasRange() && TQAudioCopy::fits(media);
+    const QStringList args = TQTranscoderCommand::transcoderArguments(
+        transcoder, media, plan.writtenPath(),
+        TQTranscoderCommand::AudioPath{copying, runOptions.replayGain, outputMuxer(media)});
+    TQLog("args:%s", qUtf8Printable(QStringLiteral("(%1)").arg(args.join(QStringLiteral(", ")))));
+    return args;
+}
+
+void ConvertOperation::transcode(LSMedia &media, const QStringList &args)
+{
+    runTranscoder(args);
+    run.wait();
+    run.release();
+    if (copying && run.exitCode() != 0 && !isCancelled() && !isUserCancel) {
+        // Some containers refuse a stream they would take encoded; encode it instead.
+        TQLog("stream copy failed, encoding %s", qUtf8Printable(media.filePath()));
+        copying = false;
+        run.clearTail();
+        runTranscoder(TQTranscoderCommand::transcoderArguments(
+            args.value(0), media, plan.writtenPath(),
+            TQTranscoderCommand::AudioPath{false, runOptions.replayGain, outputMuxer(media)}));
+        run.wait();
+        run.release();
+    }
 }
 
 void ConvertOperation::runTranscoder(const QStringList &args)
@@ -216,33 +109,123 @@ void ConvertOperation::runTranscoder(const QStringList &args)
     std::lock_guard guard(lock);
     if (isCancelled())
         return;
-    if (wraperTask)
-        wraperTask.reset();
-    iExitCode = 0;
-    transcoderErrors.clear();
-    wraperTask = std::make_unique<TaskWrapper>(this, args);
-    wraperTask->startProcess();
+    run.start(args, m_musicToConvert->mediaInfo->duration());
     m_musicToConvert->mediaInfo->setEumCvtState(TQConvertState::Converting);
-    bIsConverting = true;
 }
 
-void ConvertOperation::waitForTranscoder()
+void ConvertOperation::transcoderStarted()
 {
-    QEventLoop loop;
-    QTimer step;
-    step.setSingleShot(true);
-    step.setInterval(kWaitStepMs);
-    QObject::connect(&step, &QTimer::timeout, &loop, &QEventLoop::quit);
-    {
-        std::lock_guard guard(lock);
-        waitLoop = &loop;
+    if (m_delegate)
+        m_delegate->didConvertOperationStart(this);
+}
+
+void ConvertOperation::transcoderProgress(const TQProgressParser::Reading &reading)
+{
+    const std::shared_ptr<LSMedia> media = m_musicToConvert ? m_musicToConvert->mediaInfo : nullptr;
+    if (!media)
+        return;
+    media->setDProgress(reading.progress);
+    media->setDLeftTime(reading.leftTime);
+    if (reading.report && m_delegate)
+        m_delegate->convertOperationHandleProgress(this, media->dProgress());
+}
+
+void ConvertOperation::transcoderEnded()
+{
+    if (m_musicToConvert && m_musicToConvert->mediaInfo)
+        m_musicToConvert->mediaInfo->setDProgress(100.0);
+}
+
+void ConvertOperation::afterTranscoder(LSMedia &media)
+{
+    if (isCancelled()) {
+        setState(TQConvertState::Canceled);
+        return;
     }
-    while (bIsConverting) {
-        step.start();
-        loop.exec();
+    const int exitCode = run.exitCode();
+    const bool failed = exitCode != 0;
+    // A status of 0 is not enough: very short sources give a file with a tag and no audio.
+    if (failed || !KSMediaInfo::holdsAudioPacket(plan.writtenPath())) {
+        if (!failed && !isUserCancel) {
+            TQLog("The transcoder wrote no audio: %s", qUtf8Printable(strOutFilePath()));
+            media.setStrFailReason(QStringLiteral("The transcoder wrote no audio"));
+        } else if (!isUserCancel) {
+            media.setStrFailReason(QStringLiteral("The transcoder failed (exit status %1)").arg(exitCode));
+        }
+        // What a failed transcoder left is no output.
+        failWithoutOutput(isUserCancel ? TQConvertState::Canceled : TQConvertState::Failed);
+        return;
     }
+    media.setBAudioCopied(copying);
+    if (runOptions.replayGain)
+        TQPostConversion::takeReplayGain(media, run.tail());
+    setState(TQConvertState::Converted);
+
+    if (media.eumCvtState() == TQConvertState::Converted) {
+        QString failure;
+        if (!post.saveTags(plan.writtenPath(), &failure)) {
+            // What holds half a tag is no output.
+            media.setStrFailReason(QStringLiteral("The tags could not be written: %1").arg(failure));
+            failWithoutOutput(TQConvertState::Failed);
+            return;
+        }
+    }
+    if (runOptions.verifies() && media.eumCvtState() == TQConvertState::Converted && !verifyOutput(media))
+        return;
+    // Complete, tagged and proven: only now does the output get its name.
+    if (media.eumCvtState() != TQConvertState::Converted || !commitOutput(media))
+        return;
+    // The hand-over needs the output under its name.
+    if (TQSettings::open()->value(SettingsKeys::AppSyncToiTunes, false).toBool()) {
+        setState(TQConvertState::SendingToLibrary);
+        ScriptBridgeHelper::runSyncScript(strOutFilePath(), [this] { return isCancelled(); });
+        setState(TQConvertState::Converted);
+    }
+    if (media.eumCvtState() == TQConvertState::Converted && m_musicToConvert->bIsSendingToiTunes)
+        sendToLibrary();
+}
+
+bool ConvertOperation::verifyOutput(LSMedia &media)
+{
+    QString failure;
+    if (post.verify(media, plan.writtenPath(), strOutFilePath(), run.tail(), &failure))
+        return true;
+    // What did not decode, or not to the source's length, is no output; an older output it
+    // was to replace stays.
+    media.setStrFailReason(failure);
+    failWithoutOutput(isCancelled() ? TQConvertState::Canceled : TQConvertState::Failed);
+    return false;
+}
+
+bool ConvertOperation::commitOutput(LSMedia &media)
+{
     std::lock_guard guard(lock);
-    waitLoop = nullptr;
+    if (isCancelled())
+        return false; // the part file goes with the operation's own files
+    QString failure;
+    if (plan.commit(&failure))
+        return true;
+    media.setStrFailReason(failure);
+    failWithoutOutput(TQConvertState::Failed);
+    return false;
+}
+
+void ConvertOperation::sendToLibrary()
+{
+    setState(TQConvertState::SendingToLibrary);
+    if (isCancelled())
+        return;
+    if (m_delegate)
+        m_delegate->convertStartSync(this);
+    TQPostConversion::addToLibraryPlaylist(strOutFilePath());
+    setState(TQConvertState::Converted);
+}
+
+void ConvertOperation::failWithoutOutput(TQConvertState state)
+{
+    setState(state);
+    std::lock_guard guard(lock);
+    plan.removeOwnedFiles();
 }
 
 void ConvertOperation::finish()
@@ -253,23 +236,19 @@ void ConvertOperation::finish()
         if (isCancelled()) {
             if (media)
                 media->setEumCvtState(TQConvertState::Canceled);
-            removeOwnedFilesLocked();
+            plan.removeOwnedFiles();
         } else if (media && media->eumCvtState() == TQConvertState::Converted) {
             const QFileInfo output(strOutFilePath());
             if (!output.isFile() || output.size() == 0) {
                 TQLog("the output %s is missing", qUtf8Printable(strOutFilePath()));
                 media->setEumCvtState(TQConvertState::Failed);
-                removeOwnedFilesLocked();
+                plan.removeOwnedFiles();
             }
         }
-        ownedFiles.clear(); // from now on the files belong to the user
-        if (!claimedName.isEmpty()) // not committed: its part file goes
-            OutputNameReserver::release(claimedName);
-        claimedName.clear();
+        plan.settle();
         phase = Phase::Done;
     }
-    passNameTurn();
-    replaceTarget.clear();
+    plan.passNameTurn();
     if (m_delegate)
         m_delegate->didConvertOperationFinish(this);
 }
@@ -280,39 +259,33 @@ void ConvertOperation::cancel()
     if (phase == Phase::Done)
         return; // the entry already has its final state
     const std::shared_ptr<LSMedia> media = m_musicToConvert ? m_musicToConvert->mediaInfo : nullptr;
-    if (wraperTask) {
-        if (media && media->eumCvtState() == TQConvertState::Paused)
-            wraperTask->resume();
-        wraperTask->stopProcess();
+    if (run.stopChild())
         isUserCancel = true;
-    }
     // The output is removed by main() once nothing of this operation can write to it any
     // more; freeing its name earlier would let another conversion claim it meanwhile.
     markCancelled();
-    passNameTurn();
+    plan.passNameTurn();
     if (media)
         media->setEumCvtState(TQConvertState::Canceled);
-    bIsConverting = false;
-    if (waitLoop)
-        QMetaObject::invokeMethod(waitLoop, &QEventLoop::quit, Qt::QueuedConnection);
+    run.endWait();
 }
 
 void ConvertOperation::pause()
 {
     std::lock_guard guard(lock);
-    if (!wraperTask || isCancelled())
+    if (!run.hasChild() || isCancelled())
         return;
     m_musicToConvert->mediaInfo->setEumCvtState(TQConvertState::Paused);
-    wraperTask->suspend();
+    run.suspend();
 }
 
 void ConvertOperation::resume()
 {
     std::lock_guard guard(lock);
-    if (!wraperTask || isCancelled())
+    if (!run.hasChild() || isCancelled())
         return;
     m_musicToConvert->mediaInfo->setEumCvtState(TQConvertState::Converting);
-    wraperTask->resume();
+    run.resume();
 }
 
 void ConvertOperation::setState(TQConvertState state)
@@ -322,30 +295,9 @@ void ConvertOperation::setState(TQConvertState state)
         m_musicToConvert->mediaInfo->setEumCvtState(state);
 }
 
-void ConvertOperation::releaseRunner()
+QString ConvertOperation::outputMuxer(const LSMedia &media) const
 {
-    std::unique_ptr<TaskWrapper> runner;
-    {
-        std::lock_guard guard(lock);
-        runner = std::move(wraperTask);
-    }
-    runner.reset(); // ends and reaps the child; outside the lock, a slow child must not block cancel()
-}
-
-void ConvertOperation::removeOwnedFilesLocked()
-{
-    for (const QString &path : std::as_const(ownedFiles))
-        QFile::remove(path);
-    ownedFiles.clear();
-    if (!claimedName.isEmpty())
-        OutputNameReserver::release(claimedName);
-    claimedName.clear();
-}
-
-void ConvertOperation::passNameTurn()
-{
-    if (nameTurns)
-        nameTurns->pass(nameTurn);
+    return TQTranscoderCommand::muxerFor(isRingtone() ? QStringLiteral("m4a") : media.strOutFileExt());
 }
 
 bool ConvertOperation::isRingtone() const

@@ -1,6 +1,6 @@
 #include "Conversion/TQAudioCopy.h"
 
-#include "Conversion/ConvertOperation.h"
+#include "Conversion/TQTranscoderCommand.h"
 #include "Model/LSMedia.h"
 
 extern "C" {
@@ -28,9 +28,9 @@ bool TQAudioCopy::fits(const LSMedia &media)
         return false;
     if (std::lround(media.dAOSamplerate()) != std::lround(media.audioSamplerate()))
         return false;
-    if (ConvertOperation::outputChannels(media) != media.audioChannels())
+    if (TQTranscoderCommand::outputChannels(media) != media.audioChannels())
         return false;
-    if (ConvertOperation::isLosslessEncoder(media.vOACodecName()))
+    if (TQTranscoderCommand::isLosslessEncoder(media.vOACodecName()))
         return true;
     // Measured rates are not whole kbps (VBR, container overhead): the nearest kbps counts.
     return std::lround(media.dAOBitrate()) == std::lround(media.audioBitrate() / 1000.0);

@@ -95,7 +95,7 @@ void TQConversionScheduler::doRealConverterTask(const TQRunRequest &request)
     }
     if (!_queueConvertTask)
         _queueConvertTask = std::make_unique<OperationQueue>();
-    _queueConvertTask->setMaxConcurrentOperationCount(width > 0 ? width : automaticJobs());
+    _queueConvertTask->setMaxConcurrentOperationCount(jobsFor(width));
     openWhenDone = request.openWhenDone;
     reportedEntries.clear();
 

@@ -46,7 +46,9 @@ public:
     static void storeChooserNaming(const QString &nameTemplate, bool trashSources);
     /// One conversion per core: QThread::idealThreadCount().
     static int automaticJobs();
-    /// "com.tq.MaxTastKey", where 0 or no value means automaticJobs().
+    /// The conversions at once for a width: 0 or less means automaticJobs().
+    static int jobsFor(int width);
+    /// "com.tq.MaxTastKey" through jobsFor().
     static int jobsFromSettings();
     /// The run options as the window stores them (chooser boxes and preferences).
     static TQRunOptions runOptionsFromSettings();

@@ -58,10 +58,14 @@ int TQConversionScheduler::automaticJobs()
     return std::max(1, QThread::idealThreadCount());
 }
 
+int TQConversionScheduler::jobsFor(int width)
+{
+    return width > 0 ? width : automaticJobs();
+}
+
 int TQConversionScheduler::jobsFromSettings()
 {
-    const int stored = TQSettings::open()->value(SettingsKeys::MaxTask, 0).toInt();
-    return stored > 0 ? stored : automaticJobs();
+    return jobsFor(TQSettings::open()->value(SettingsKeys::MaxTask, 0).toInt());
 }
 
 QString TQConversionScheduler::chooserNameTemplateDefault()
@@ -106,7 +110,7 @@ TQRunRequest TQConversionScheduler::runRequestFromSettings(const QString &folder
     request.folder = folder;
     request.organized = organized;
     request.openWhenDone = openWhenDone;
-    request.width = TQSettings::open()->value(SettingsKeys::MaxTask).toInt();
+    request.width = jobsFromSettings();
     request.options = runOptionsFromSettings();
     return request;
 }

@@ -4,7 +4,7 @@
 #include "Engine/Tags/VLMAudioFile.h"
 #include "Import/TQCueSheet.h"
 #include "Model/LSMedia.h"
-#include "Shared/GlobalFun.h"
+#include "Services/KSConfigManager.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,7 +55,7 @@ QString TQCueEntries::resolveFile(const QString &sheetFolder, const QString &nam
     // after the sheet was written ("disc.wav" is now "disc.flac"): the same name in any case,
     // else the same base name with an accepted extension.
     const QFileInfo named(path);
-    const QStringList accepted = GlobalFun::getSupportedFmts();
+    const QStringList accepted = KSConfigManager::getSupportedFmts();
     const QStringList present = QDir(named.absolutePath()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     QString sameBase;
     for (const QString &file : present) {

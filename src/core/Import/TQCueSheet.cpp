@@ -1,7 +1,7 @@
 #include "Import/TQCueSheet.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "Common/Util/TQBoundedFile.h"
+
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -81,21 +81,21 @@ QString TQCueSheet::decodeText(const QByteArray &data)
 
 std::optional<TQCueSheet> TQCueSheet::load(const QString &path, QString *error)
 {
-    // A pipe or a device would block the read or never end.
-    if (!QFileInfo(path).isFile()) {
+    const TQBoundedFile::Result file = TQBoundedFile::read(path, kMaxBytes);
+    switch (file.fault) {
+    case TQBoundedFile::Fault::NotRegular:
         *error = QStringLiteral("the sheet is not a regular file");
         return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read the sheet: %1").arg(file.errorString());
+    case TQBoundedFile::Fault::CannotOpen:
+        *error = QStringLiteral("cannot read the sheet: %1").arg(file.openError);
         return std::nullopt;
-    }
-    if (file.size() > kMaxBytes) {
+    case TQBoundedFile::Fault::TooLarge:
         *error = QStringLiteral("the sheet is larger than %1 kB").arg(kMaxBytes / 1024);
         return std::nullopt;
+    case TQBoundedFile::Fault::None:
+        break;
     }
-    return parse(file.read(kMaxBytes + 1), error);
+    return parse(file.data, error);
 }
 
 bool TQCueSheet::closeLastTrack(QString *error)

@@ -5,6 +5,7 @@
 #include "Model/ITQWorkspaceView.h"
 #include "Model/LSMedia.h"
 #include "Model/TQWorkspace.h"
+#include "Services/KSConfigManager.h"
 #include "Shared/GlobalFun.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQLog.h"
@@ -66,7 +67,7 @@ QList<TQFileIntake::Candidate> TQFileIntake::candidates(const QStringList &paths
         if (S_ISDIR(info.st_mode)) {
             const QString root = QFileInfo(QDir::cleanPath(path)).path();
             const QStringList files =
-                GlobalFun::fileListAtDirenctoryFilter(path, GlobalFun::getSupportedFmts());
+                GlobalFun::fileListAtDirenctoryFilter(path, KSConfigManager::getSupportedFmts());
             for (const QString &file : files)
                 candidates.append({file, root});
             // Every given path has its outcome: a folder that gives nothing says why.

@@ -89,6 +89,25 @@ bool KSConfigManager::boolValue(const QJsonValue &value, bool whenAbsent)
     }
 }
 
+QStringList KSConfigManager::getSupportedFmts()
+{
+    QStringList fmts{
+        QStringLiteral("wmv"), QStringLiteral("rm"),   QStringLiteral("mpg"), QStringLiteral("ts"),
+        QStringLiteral("avi"), QStringLiteral("mkv"),  QStringLiteral("mov"), QStringLiteral("flv"),
+        QStringLiteral("mp4"), QStringLiteral("rmvb"), QStringLiteral("vob"), QStringLiteral("m4v"),
+        QStringLiteral("3gp"), QStringLiteral("nsv"),  QStringLiteral("ogm"), QStringLiteral("asf"),
+        QStringLiteral("f4v"), QStringLiteral("swf"),  QStringLiteral("mp3"), QStringLiteral("wav"),
+        QStringLiteral("m4a"), QStringLiteral("ape"),  QStringLiteral("ogg"), QStringLiteral("flac"),
+        QStringLiteral("aac"), QStringLiteral("wma"),  QStringLiteral("ac3"), QStringLiteral("amr"),
+        QStringLiteral("m4r"), QStringLiteral("mp2"),  QStringLiteral("dsd"), QStringLiteral("cue")};
+    if (!sharedInstance().experimental()) {
+        fmts.removeOne(QStringLiteral("vob"));
+        fmts.removeOne(QStringLiteral("m4v"));
+        fmts.removeOne(QStringLiteral("m4r"));
+    }
+    return fmts;
+}
+
 // The stored flags do not change the answers: the formats they gate are always accepted.
 bool KSConfigManager::supportVOB() const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QJsonValue;
 class TQBoundedReply;
@@ -16,6 +17,9 @@ public:
     TQBoundedReply *getOnlineConfig();
     void requestDidFinishLoad(TQBoundedReply *request);
     void requestDidFailLoadWithError(TQBoundedReply *request, const QString &error);
+
+    /// Accepted input extensions, lower case; the experimental ones while experimental().
+    static QStringList getSupportedFmts();
 
     bool supportVOB() const;
     void setSupportVOB(bool on);

@@ -1,11 +1,11 @@
 #include "Shared/CrashReportUtil.h"
 
+#include "Common/Util/TQBoundedFile.h"
 #include "Common/Util/TQUserDirs.h"
 #include "Shared/TQLog.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 QString CrashReportUtil::getCrashReportObjectPath()
 {
@@ -33,24 +33,20 @@ void CrashReportUtil::discardUnreadable(const QString &path, const QString &why)
 
 std::optional<QByteArray> CrashReportUtil::readCrashFile(const QString &path, QString *error)
 {
-    // A fifo or device in its place would block or never end.
-    if (!QFileInfo(path).isFile()) {
+    const TQBoundedFile::Result file = TQBoundedFile::read(path, MaxFileSize);
+    switch (file.fault) {
+    case TQBoundedFile::Fault::NotRegular:
         *error = QStringLiteral("not a regular file");
         return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
+    case TQBoundedFile::Fault::CannotOpen:
+        *error = file.openError;
         return std::nullopt;
-    }
-    if (file.size() > MaxFileSize) {
-        *error = QStringLiteral("file of %1 bytes is too large").arg(file.size());
+    case TQBoundedFile::Fault::TooLarge:
+        *error = file.size >= 0 ? QStringLiteral("file of %1 bytes is too large").arg(file.size)
+                                : QStringLiteral("file is too large");
         return std::nullopt;
+    case TQBoundedFile::Fault::None:
+        break;
     }
-    QByteArray data = file.read(MaxFileSize + 1);
-    if (data.size() > MaxFileSize) {
-        *error = QStringLiteral("file is too large");
-        return std::nullopt;
-    }
-    return data;
+    return file.data;
 }

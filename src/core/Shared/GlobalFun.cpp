@@ -2,7 +2,6 @@
 
 #include "BuildInfo.h"
 #include "Common/Util/TQFileNameLimit.h"
-#include "Services/KSConfigManager.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQLog.h"
 #include "Shared/TQSettings.h"
@@ -138,25 +137,6 @@ QString GlobalFun::getTimeStringBySecond(double seconds)
     const qint64 r = s - 60 * (s / 60);
     return QString::asprintf("%02lld:%02lld:%02lld", static_cast<long long>(h), static_cast<long long>(m),
                              static_cast<long long>(r));
-}
-
-QStringList GlobalFun::getSupportedFmts()
-{
-    QStringList fmts{
-        QStringLiteral("wmv"), QStringLiteral("rm"),   QStringLiteral("mpg"), QStringLiteral("ts"),
-        QStringLiteral("avi"), QStringLiteral("mkv"),  QStringLiteral("mov"), QStringLiteral("flv"),
-        QStringLiteral("mp4"), QStringLiteral("rmvb"), QStringLiteral("vob"), QStringLiteral("m4v"),
-        QStringLiteral("3gp"), QStringLiteral("nsv"),  QStringLiteral("ogm"), QStringLiteral("asf"),
-        QStringLiteral("f4v"), QStringLiteral("swf"),  QStringLiteral("mp3"), QStringLiteral("wav"),
-        QStringLiteral("m4a"), QStringLiteral("ape"),  QStringLiteral("ogg"), QStringLiteral("flac"),
-        QStringLiteral("aac"), QStringLiteral("wma"),  QStringLiteral("ac3"), QStringLiteral("amr"),
-        QStringLiteral("m4r"), QStringLiteral("mp2"),  QStringLiteral("dsd"), QStringLiteral("cue")};
-    if (!KSConfigManager::sharedInstance().experimental()) {
-        fmts.removeOne(QStringLiteral("vob"));
-        fmts.removeOne(QStringLiteral("m4v"));
-        fmts.removeOne(QStringLiteral("m4r"));
-    }
-    return fmts;
 }
 
 QStringList GlobalFun::fileListAtDirenctoryFilter(const QString &folder, const QStringList &filter)

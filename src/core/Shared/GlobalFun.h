@@ -12,8 +12,6 @@ public:
     /// "HH:MM:SS"; hours always present and not capped at two digits.
     /// Negative and non-finite values give "00:00:00".
     static QString getTimeStringBySecond(double seconds);
-    /// Accepted input extensions, lower case.
-    static QStringList getSupportedFmts();
     /// Depth-first listing of files whose extension is in filter (case ignored), each
     /// folder in file-manager order (QCollator: numbers by value, case ignored).
     /// Follows symbolic links, but never enters a folder twice.

@@ -6,7 +6,7 @@
 #include "Model/TQWorkspace.h"
 #include "Platform/TQDesktopNotification.h"
 #include "Platform/TQLauncherEntry.h"
-#include "Shared/GlobalFun.h"
+#include "Services/KSConfigManager.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"
 #include "Views/TQItemStateView.h"
@@ -130,7 +130,7 @@ void TQRunPiece::clickAddFiles()
     QFileDialog *chooser =
         TQFileSheet::createForSources(mainWindow, tr("Add Files"), QFileDialog::ExistingFiles);
     QStringList patterns;
-    for (const QString &ext : GlobalFun::getSupportedFmts())
+    for (const QString &ext : KSConfigManager::getSupportedFmts())
         patterns.append(QStringLiteral("*.") + ext);
     chooser->setNameFilters(
         {tr("Media files (%1)").arg(patterns.join(QLatin1Char(' '))), tr("All files (*)")});

@@ -52,14 +52,7 @@ qint64 oggCommentSize(int fd, qint64 stopAbove)
     };
     if (fd < 0 || ::fstat(fd, &st) != 0)
         return 0;
-    const auto read = [fd](qint64 pos, int n) {
-        QByteArray bytes(n, '\0');
-        ssize_t got;
-        do {
-            got = ::pread(fd, bytes.data(), size_t(n), pos);
-        } while (got < 0 && errno == EINTR);
-        return bytes;
-    };
+    const auto read = [fd](qint64 pos, int n) { return KSProbeView::readAt(fd, pos, n); };
     constexpr int kMaxPages = 4096;
     return KSTagHeaders::oggCommentSize(read, st.st_size, stopAbove, kMaxPages);
 }

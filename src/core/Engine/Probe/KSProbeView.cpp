@@ -15,8 +15,9 @@ namespace
 constexpr int kMaxTags = 16;     ///< consecutive ID3v2 tags stepped over at most
 constexpr int kMaxChunks = 4096; ///< chunk headers walked at most
 
-/// n bytes from pos; zeros where the file ends or cannot be read.
-QByteArray readAt(int fd, qint64 pos, int n)
+} // namespace
+
+QByteArray KSProbeView::readAt(int fd, qint64 pos, int n)
 {
     QByteArray bytes(n, '\0');
     ssize_t got;
@@ -25,8 +26,6 @@ QByteArray readAt(int fd, qint64 pos, int n)
     } while (got < 0 && errno == EINTR);
     return bytes;
 }
-
-} // namespace
 
 KSProbeView::KSProbeView(int fd, qint64 fileSize, qint64 largest) : m_end(fileSize)
 {

@@ -26,6 +26,8 @@ public:
     qint64 size() const { return m_end - m_start; }
     /// Shows the renamed chunks and blocks in n bytes just read from file offset pos.
     void apply(uint8_t *buf, qint64 pos, qint64 n) const;
+    /// n bytes from pos; zeros where the file ends or cannot be read.
+    static QByteArray readAt(int fd, qint64 pos, int n);
 
 private:
     struct Patch {

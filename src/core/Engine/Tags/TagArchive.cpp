@@ -4,7 +4,8 @@
 #include "Engine/Tags/TagKeyTable.h"
 #include "Engine/Tags/TagState.h"
 #include "Engine/Tags/TagValues.h"
-#include "Engine/Tags/VLMAudioFile.h"
+#include "Engine/Tags/VLMPicture.h"
+#include "Engine/Tags/VLMTagNames.h"
 
 #include <QCborArray>
 

@@ -2,7 +2,8 @@
 
 #include "Engine/Tags/TagKeyTable.h"
 #include "Engine/Tags/TagSizeGuard.h"
-#include "Engine/Tags/VLMAudioFile.h"
+#include "Engine/Tags/VLMPicture.h"
+#include "Engine/Tags/VLMTagNames.h"
 
 #include <QMap>
 #include <QString>

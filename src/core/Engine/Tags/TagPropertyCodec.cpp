@@ -1,5 +1,5 @@
 #include "Engine/Tags/TagPropertyCodec.h"
-#include "Engine/Tags/VLMAudioFile.h"
+#include "Engine/Tags/VLMTagNames.h"
 
 #include "Engine/Tags/TagConvert.h"
 #include "Engine/Tags/TagKeyTable.h"

@@ -1,7 +1,7 @@
 #include "Engine/Tags/TagSizeGuard.h"
 
 #include "Engine/Probe/KSTagHeaders.h"
-#include "Engine/Tags/VLMAudioFile.h"
+#include "Engine/Tags/VLMTagNames.h"
 
 #include <QtEndian>
 #include <taglib/tiostream.h>

@@ -1,10 +1,7 @@
-// The output side of a conversion: its folder and name, an output already there, the
-// transcoder's run.
-#include "Conversion/ConvertOperation.h"
+#include "Conversion/TQOutputPlan.h"
 
 #include "Common/Util/TQFileNameLimit.h"
 #include "Conversion/OutputNameReserver.h"
-#include "Conversion/TQAudioCopy.h"
 #include "Conversion/TQNameTemplate.h"
 #include "Conversion/TQOutputPart.h"
 #include "Engine/Probe/KSMediaInfo.h"
@@ -24,56 +21,40 @@ namespace
 bool isSameFile(const QString &a, const QString &b)
 {
     struct stat sa = {}, sb = {};
-    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0
-        && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 } // namespace
 
-void ConvertOperation::transcode(LSMedia &media, const QStringList &args)
+void TQOutputPlan::passNameTurn()
 {
-    runTranscoder(args);
-    waitForTranscoder();
-    releaseRunner();
-    if (copying && iExitCode != 0 && !isCancelled() && !isUserCancel) {
-        // Some containers refuse a stream they would take encoded; encode it instead.
-        TQLog("stream copy failed, encoding %s", qUtf8Printable(media.filePath()));
-        copying = false;
-        outputTail.clear();
-        runTranscoder(transcoderArguments(args.value(0), media, writtenPath(),
-                                          AudioPath{false, runOptions.replayGain, outputMuxer(media)}));
-        waitForTranscoder();
-        releaseRunner();
-    }
+    if (nameTurns)
+        nameTurns->pass(nameTurn);
 }
 
-QString ConvertOperation::outputMuxer(const LSMedia &media) const
-{
-    return muxerFor(isRingtone() ? QStringLiteral("m4a") : media.strOutFileExt());
-}
-
-QString ConvertOperation::outputFolder(const LSMedia &media) const
+QString TQOutputPlan::outputFolder(const LSMedia &media) const
 {
     // Absolute, so that the output can never be read as an option of the transcoder.
-    if (strOutFilePath().isEmpty())
+    if (outFilePath().isEmpty())
         return QDir::cleanPath(QFileInfo(media.filePath()).absolutePath());
-    const QString folder = QDir::cleanPath(QFileInfo(strOutFilePath()).absoluteFilePath());
-    const QString root = m_musicToConvert->strSourceRoot;
+    const QString folder = QDir::cleanPath(QFileInfo(outFilePath()).absoluteFilePath());
+    const QString root = entry->strSourceRoot;
     if (!runOptions.keepFolders || root.isEmpty() || !runOptions.nameTemplate.isEmpty())
         return folder;
     const QString below = QDir(root).relativeFilePath(QFileInfo(media.filePath()).absolutePath());
     // Only a path that stays below the root; an entry from elsewhere goes to the top.
-    if (below.isEmpty() || below == QLatin1String(".") || below.startsWith(QLatin1String(".."))
-        || QDir::isAbsolutePath(below))
+    if (below.isEmpty() || below == QLatin1String(".") || below.startsWith(QLatin1String("..")) ||
+        QDir::isAbsolutePath(below))
         return folder;
     return QDir::cleanPath(folder + QLatin1Char('/') + below);
 }
 
-bool ConvertOperation::templatePath(const LSMedia &media, const QString &ext, QString &folder,
-                                    QString &baseName) const
+bool TQOutputPlan::templatePath(const LSMedia &media, const QString &ext, QString &folder,
+                                QString &baseName) const
 {
-    const TQNameTemplate::Values values = m_musicToConvert->metHandler
-                                              ? TQNameTemplate::valuesOf(*m_musicToConvert->metHandler)
-                                              : TQNameTemplate::Values{};
+    const TQNameTemplate::Values values =
+        entry->metHandler ? TQNameTemplate::valuesOf(*entry->metHandler) : TQNameTemplate::Values{};
     const QString extension = ext.size() > media.strOutFileExt().size() ? ext : media.strOutFileExt();
     const QString relative = TQNameTemplate::expand(runOptions.nameTemplate, values,
                                                     QFileInfo(media.filePath()).completeBaseName(),
@@ -89,13 +70,13 @@ bool ConvertOperation::templatePath(const LSMedia &media, const QString &ext, QS
     return true;
 }
 
-ConvertOperation::Existing ConvertOperation::existingOutput(const LSMedia &media, const QString &planned) const
+TQOutputPlan::Existing TQOutputPlan::existingOutput(const LSMedia &media, const QString &planned)
 {
     const QFileInfo output(planned);
     // An empty file may be another program's placeholder, and a part file is never done:
     // the free-name rule applies.
-    if (!output.isFile() || output.size() == 0 || TQOutputPart::isPartName(planned)
-        || !KSMediaInfo::holdsAudioPacket(planned))
+    if (!output.isFile() || output.size() == 0 || TQOutputPart::isPartName(planned) ||
+        !KSMediaInfo::holdsAudioPacket(planned))
         return Existing::None;
     // An output beside its source with the source's extension, also spelled otherwise on a
     // disk that ignores case: replacing it would replace the source.
@@ -105,9 +86,8 @@ ConvertOperation::Existing ConvertOperation::existingOutput(const LSMedia &media
     return output.lastModified() > source.lastModified() ? Existing::Skip : Existing::Replace;
 }
 
-ConvertOperation::Prepared ConvertOperation::prepareOutput(LSMedia &media, QStringList &args)
+TQOutputPlan::Prepared TQOutputPlan::prepare(LSMedia &media, const std::function<bool()> &cancelled)
 {
-    const QString transcoder = transcoderPath();
     if (media.vOACodecName().isEmpty() || media.strOutFileExt().isEmpty()) {
         TQLog("no encoder or extension for %s", qUtf8Printable(media.filePath()));
         return Prepared::Failed;
@@ -128,14 +108,14 @@ ConvertOperation::Prepared ConvertOperation::prepareOutput(LSMedia &media, QStri
         return Prepared::Failed;
     if (runOptions.keepFolders || !runOptions.nameTemplate.isEmpty())
         GlobalFun::MakeSureFolderExsist(folder);
-    setStrOutFilePath(folder);
+    setOutFilePath(folder);
 
     const QString candidate = folder + QStringLiteral("/%1").arg(baseName + QLatin1Char('.') + ext);
     QString outPath;
     if (runOptions.skipExisting) {
         const Existing existing = existingOutput(media, candidate);
         if (existing == Existing::Skip) {
-            setStrOutFilePath(candidate);
+            setOutFilePath(candidate);
             return Prepared::Skipped;
         }
         // The old output stays until the new one is whole; one that another run is
@@ -146,7 +126,7 @@ ConvertOperation::Prepared ConvertOperation::prepareOutput(LSMedia &media, QStri
         }
     }
     if (outPath.isEmpty()) {
-        if (nameTurns && !nameTurns->waitFor(nameTurn, [this] { return isCancelled(); }))
+        if (nameTurns && !nameTurns->waitFor(nameTurn, cancelled))
             return Prepared::Failed;
         bool reserved = false;
         QString failure;
@@ -162,18 +142,47 @@ ConvertOperation::Prepared ConvertOperation::prepareOutput(LSMedia &media, QStri
     } else {
         passNameTurn(); // a replacement claims no new name
     }
-    {
-        std::lock_guard guard(lock);
-        setStrOutFilePath(outPath);
-        claimedName = outPath;
-        partFile = OutputNameReserver::partPath(outPath);
-    }
-
-    // A track is cut out of its image, which needs decoding.
-    copying = runOptions.copyAudio && !media.isCueTrack() && !media.hasRange() && TQAudioCopy::fits(media);
-    args = transcoderArguments(transcoder, media, partFile,
-                               AudioPath{copying, runOptions.replayGain, outputMuxer(media)});
+    setOutFilePath(outPath);
+    claimedName = outPath;
+    partFile = OutputNameReserver::partPath(outPath);
     TQLog("tOutFile:%s", qUtf8Printable(outPath));
-    TQLog("args:%s", qUtf8Printable(QStringLiteral("(%1)").arg(args.join(QStringLiteral(", ")))));
     return Prepared::Ready;
+}
+
+bool TQOutputPlan::commit(QString *failure)
+{
+    const QString finalPath = outFilePath();
+    const QString committed =
+        replaceTarget.isEmpty()
+            ? OutputNameReserver::commit(finalPath, failure)
+            : (OutputNameReserver::commitReplacement(finalPath, failure) ? finalPath : QString());
+    if (committed.isEmpty()) {
+        TQLog("could not move the output to %s: %s", qUtf8Printable(finalPath), qUtf8Printable(*failure));
+        return false;
+    }
+    claimedName.clear();
+    partFile.clear();
+    setOutFilePath(committed);
+    if (replaceTarget.isEmpty())
+        ownedFiles.append(committed); // a cancel before the end still takes it away
+    return true;
+}
+
+void TQOutputPlan::removeOwnedFiles()
+{
+    for (const QString &path : std::as_const(ownedFiles))
+        QFile::remove(path);
+    ownedFiles.clear();
+    if (!claimedName.isEmpty())
+        OutputNameReserver::release(claimedName);
+    claimedName.clear();
+}
+
+void TQOutputPlan::settle()
+{
+    ownedFiles.clear();         // from now on the files belong to the user
+    if (!claimedName.isEmpty()) // not committed: its part file goes
+        OutputNameReserver::release(claimedName);
+    claimedName.clear();
+    replaceTarget.clear();
 }

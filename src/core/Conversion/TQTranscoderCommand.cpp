@@ -1,0 +1,161 @@
+#include "Conversion/TQTranscoderCommand.h"
+
+#include "Conversion/TQTranscoderErrors.h"
+#include "Model/LSMedia.h"
+#include "Shared/Locked.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+#include <cmath>
+
+namespace
+{
+
+Locked<QString> &transcoderOverride()
+{
+    static Locked<QString> path;
+    return path;
+}
+
+} // namespace
+
+QString TQTranscoderCommand::transcoderPath()
+{
+    const QString path = transcoderOverride().get();
+    if (!path.isEmpty())
+        return path;
+    return transcoderPathIn(QCoreApplication::applicationDirPath());
+}
+
+QString TQTranscoderCommand::transcoderPathIn(const QString &folder)
+{
+    const QString beside = QDir(folder).filePath(QStringLiteral("ffmpeg"));
+    const QFileInfo info(beside);
+    if (info.isFile() && info.isExecutable())
+        return beside;
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    return onPath.isEmpty() ? beside : onPath;
+}
+
+void TQTranscoderCommand::setTranscoderPath(const QString &path)
+{
+    transcoderOverride().set(path);
+}
+
+bool TQTranscoderCommand::isLosslessEncoder(const QString &codec)
+{
+    return codec == QLatin1String("flac") || codec == QLatin1String("alac") ||
+           codec.startsWith(QLatin1String("pcm_"));
+}
+
+int TQTranscoderCommand::outputChannels(const LSMedia &media)
+{
+    // Above 192 kbps a lossy encoder gets stereo; a lossless one ignores the bit rate,
+    // so its channel choice stands (Mono stays mono).
+    return media.dAOBitrate() > 192.0 && !isLosslessEncoder(media.vOACodecName()) ? 2 : media.iAOChanels();
+}
+
+QString TQTranscoderCommand::muxerFor(const QString &ext)
+{
+    // The transcoder's own choice for a name, from the same library.
+    const QByteArray name = QStringLiteral("output.%1").arg(ext).toUtf8();
+    const AVOutputFormat *format = av_guess_format(nullptr, name.constData(), nullptr);
+    return format ? QString::fromLatin1(format->name) : QString();
+}
+
+QStringList TQTranscoderCommand::transcoderArguments(const QString &transcoder, const LSMedia &media,
+                                                     const QString &outputPath)
+{
+    return transcoderArguments(transcoder, media, outputPath, AudioPath{});
+}
+
+QString TQTranscoderCommand::transcoderPathArgument(const QString &path)
+{
+    if (QDir::isAbsolutePath(path))
+        return path;
+    // Without a current path that fits PATH_MAX, Qt cannot make the path absolute.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    return QDir::isAbsolutePath(absolute) ? absolute : QStringLiteral("file:") + path;
+}
+
+QStringList TQTranscoderCommand::transcoderArguments(const QString &transcoder, const LSMedia &media,
+                                                     const QString &outputPath, const AudioPath &path)
+{
+    const QString replayGain = QStringLiteral("replaygain");
+    const QString input = transcoderPathArgument(media.filePath());
+    const QString output = transcoderPathArgument(outputPath);
+    QStringList outputArgs;
+    if (!path.muxer.isEmpty())
+        outputArgs << QStringLiteral("-f") << path.muxer;
+    outputArgs << QStringLiteral("-y") << output;
+    if (path.copyAudio) {
+        QStringList args{transcoder,
+                         QStringLiteral("-i"),
+                         input,
+                         QStringLiteral("-vn"),
+                         QStringLiteral("-c:a"),
+                         QStringLiteral("copy")};
+        args << TQTranscoderErrors::logOptions();
+        args = withInputRange(args + outputArgs, media);
+        // A copied stream is not decoded: a second output of the same run decodes it for the filter.
+        if (path.replayGain)
+            args << QStringLiteral("-vn") << QStringLiteral("-af") << replayGain << QStringLiteral("-f")
+                 << QStringLiteral("null") << QStringLiteral("-");
+        return args;
+    }
+    QStringList args{transcoder,
+                     QStringLiteral("-i"),
+                     input,
+                     QStringLiteral("-vn"),
+                     QStringLiteral("-acodec"),
+                     media.vOACodecName(),
+                     QStringLiteral("-ar"),
+                     QString::asprintf("%0.2f", media.dAOSamplerate()),
+                     QStringLiteral("-b:a"),
+                     QString::asprintf("%0.2fk", media.dAOBitrate()),
+                     QStringLiteral("-ac"),
+                     QString::asprintf("%d", outputChannels(media))};
+    if (path.replayGain)
+        args << QStringLiteral("-af") << replayGain;
+    args << TQTranscoderErrors::logOptions();
+    return withInputRange(args + outputArgs, media);
+}
+
+QString TQTranscoderCommand::secondsText(double seconds)
+{
+    // Whole microseconds, the transcoder's own unit, rounded to the nearest.
+    const qint64 us = std::llround(seconds * 1e6);
+    return QString::asprintf("%lld.%06lld", static_cast<long long>(us / 1000000),
+                             static_cast<long long>(us % 1000000));
+}
+
+QStringList TQTranscoderCommand::withInputRange(QStringList args, const LSMedia &media)
+{
+    if (!media.isCueTrack() && !media.hasRange())
+        return args;
+    // As input options the seek is decoded and cut on the sample (accurate_seek), and the
+    // microsecond times round back to the very samples the frames fall on.
+    QStringList range;
+    if (media.iStartFrame() > 0)
+        range << QStringLiteral("-ss") << secondsText(media.startSeconds());
+    if (media.iEndFrame() >= 0)
+        range << QStringLiteral("-to") << secondsText(media.endSeconds());
+    const qsizetype input = args.indexOf(QStringLiteral("-i"));
+    for (qsizetype i = 0; i < range.size(); ++i)
+        args.insert(input + i, range.at(i));
+    // The image's own track list, as chapters or an embedded sheet, does not belong to one
+    // track: a player would split the track again.
+    const QStringList notCopied{QStringLiteral("-map_chapters"), QStringLiteral("-1"),
+                                QStringLiteral("-metadata"), QStringLiteral("CUESHEET=")};
+    const qsizetype options = args.indexOf(QStringLiteral("-vn"));
+    for (qsizetype i = 0; i < notCopied.size(); ++i)
+        args.insert(options + i, notCopied.at(i));
+    return args;
+}
