@@ -147,7 +147,7 @@ int main(int argc, char **argv)
         core.loadAndParseFiles(sources);
         loaded.exec();
     });
-    if (core.getCurTableDatasource()->size() != sources.size() || core.enumAppState() != TQAppStateIdle) {
+    if (core.getCurTableDatasource()->size() != sources.size() || core.enumAppState() != TQAppState::Idle) {
         std::fprintf(stderr, "the window did not load the sources\n");
         return 1;
     }

@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(view.texts.first(), QStringLiteral("Loading Media Files..."));
         QVERIFY(view.texts.contains(QStringLiteral("Importing lone.txt...")));
         QCOMPARE(view.calls.last(), QStringLiteral("intakeDidFinish"));
-        QCOMPARE(workspace.enumAppState(), int(TQAppStateIdle));
+        QCOMPARE(workspace.enumAppState(), TQAppState::Idle);
         const TQMusicInfoPtr first = workspace.getDataForFormat(QStringLiteral("MP3"))->first();
         QCOMPARE(first->strMusicType, QStringLiteral("MP3"));
         QCOMPARE(first->mediaInfo->filePath(), first->strFilePath);

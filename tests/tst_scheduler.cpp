@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(fileNames(out + QStringLiteral("/MP3")), QStringList{QStringLiteral("one song.mp3")});
         QCOMPARE(fileNames(out + QStringLiteral("/AAC")), QStringList{QStringLiteral("one song.m4a")});
         QCOMPARE(view.summary, QStringLiteral("2 files has been successfully converted."));
-        QCOMPARE(workspace.enumAppState(), int(TQAppStateIdle));
+        QCOMPARE(workspace.enumAppState(), TQAppState::Idle);
         QCOMPARE(view.calls.first(), QStringLiteral("stopPreviewPlayer"));
         QCOMPARE(view.calls.last(), QStringLiteral("conversionDidEnd"));
         QCOMPARE(view.finishedEntries.size(), 2);

@@ -79,7 +79,7 @@ void failAll(const TQMusicList &entries, const QString &reason, CliConvertView &
             continue;
         entry->mediaInfo->setEumCvtState(TQConvertState::Failed);
         entry->mediaInfo->setStrFailReason(reason);
-        entry->dConvertProgress = TQDisplayValue::Failed;
+        entry->eumCvtState = TQConvertState::Failed;
         view.conversionEntryDidFinish(entry, QString());
     }
 }
@@ -204,7 +204,7 @@ int runConvert(const CliRequest &request, CliOutput &output)
     CliSignals signalWatcher([&](int signalNumber) {
         if (interruptedBy == 0)
             interruptedBy = signalNumber;
-        if (workspace.enumAppState() == TQAppStateLoading)
+        if (workspace.enumAppState() == TQAppState::Loading)
             intake.cancelLoading();
         else if (scheduler.isRunning())
             scheduler.clickCancelAll();

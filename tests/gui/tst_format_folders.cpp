@@ -65,7 +65,7 @@ private slots:
         for (int tab : {0, 1}) { // MP3 and AAC; Ringtone stays empty
             core.selectTab(tab);
             core.loadAndParseFiles({source});
-            QTRY_COMPARE(core.enumAppState(), int(TQAppStateIdle));
+            QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
         }
         QCOMPARE(gui.paths(u"MP3"_s), QStringList{source});
         QCOMPARE(gui.paths(u"AAC"_s), QStringList{source});

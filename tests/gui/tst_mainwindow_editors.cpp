@@ -64,11 +64,11 @@ private slots:
         QVERIFY(!core.infoDrawer()->isClosed());
         QCOMPARE(core.fileInfoController()->fieldText(u"_tfInfoTitle"_s), u"c"_s);
         // Info disabled (a run) closes the drawer.
-        core.workspace().setEnumAppState(TQAppStateConverting);
+        core.workspace().setEnumAppState(TQAppState::Converting);
         core.updateToolbarItems();
         QVERIFY(!core.infoAction()->isEnabled());
         QTRY_VERIFY(core.infoDrawer()->isClosed());
-        core.workspace().setEnumAppState(TQAppStateIdle);
+        core.workspace().setEnumAppState(TQAppState::Idle);
     }
 
     void theEditorStepsThroughTheListWithItsSelection()
@@ -81,7 +81,7 @@ private slots:
             paths << Fixtures::makeAudio(dir.filePath(name + u".mp3"_s), 0.3, {u"-metadata"_s, u"title=T "_s + name});
         core.loadAndParseFiles(paths);
         QTRY_COMPARE(gui.paths(u"MP3"_s).size(), 3);
-        QTRY_COMPARE(core.enumAppState(), int(TQAppStateIdle));
+        QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
         core.listView()->setSelectedRows({0, 1, 2});
         whileEditorShows(
             core,

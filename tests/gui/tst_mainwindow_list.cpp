@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(core.startAction()->text(), u"Start"_s);
         QCOMPARE(core.startAction()->toolTip(), u"Start convert all files"_s);
 
-        core.workspace().setEnumAppState(TQAppStateConverting);
+        core.workspace().setEnumAppState(TQAppState::Converting);
         core.conversionDidStart();
         QVERIFY(!remove->isEnabled() && !clear->isEnabled() && !add->isEnabled());
         QCOMPARE(core.startAction()->text(), u"Stop"_s);
@@ -122,9 +122,9 @@ private slots:
         core.tabBar()->setCurrentIndex(0);
         core.tabBar()->setCurrentIndex(1);
         QVERIFY(!remove->isEnabled() && !clear->isEnabled());
-        QCOMPARE(core.stateView()->appType(), int(TQAppStateConverting));
+        QCOMPARE(core.stateView()->appType(), TQAppState::Converting);
 
-        core.workspace().setEnumAppState(TQAppStateIdle);
+        core.workspace().setEnumAppState(TQAppState::Idle);
         core.conversionDidEnd();
         QVERIFY(remove->isEnabled() && add->isEnabled());
         QVERIFY(core.addFormatAction()->isEnabled());
@@ -148,13 +148,13 @@ private slots:
         const TQMusicList *entries = core.getDataForFormat(u"MP3"_s);
         for (int row = 0; row < shown.size(); ++row)
             entries->at(row)->dConvertProgress = shown.at(row);
-        core.workspace().setEnumAppState(TQAppStateConverting);
+        core.workspace().setEnumAppState(TQAppState::Converting);
         for (int row = 0; row < shown.size(); ++row)
             QCOMPARE(core.hoverButtonImage(row), u"cancel"_s);
         // A row with no operation left has nothing to cancel, and the editor stays shut.
         core.rightButtonClicked(0);
         QVERIFY(!core.metadataEditor());
-        core.workspace().setEnumAppState(TQAppStateIdle);
+        core.workspace().setEnumAppState(TQAppState::Idle);
         QVERIFY(core.hoverButtonImage(0) != u"cancel"_s);
     }
 
@@ -248,7 +248,7 @@ private slots:
         // view calls it.
         QVERIFY(core.acceptDrop(&files, 0, TQDropPosition::Above));
         QTRY_COMPARE(gui.paths(u"MP3"_s), QStringList{tone});
-        QTRY_COMPARE(core.enumAppState(), int(TQAppStateIdle));
+        QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
         QCOMPARE(core.listView()->selectedRow(), 0);
         QCOMPARE(core.listView()->model()->index(0, 0).data(TQMusicListModel::CodecRole).toString(),
                  u"pcm_s16le"_s);
@@ -285,7 +285,7 @@ private slots:
         static_cast<QDialog *>(chooser)->accept();
         QTRY_COMPARE(closed.count(), 1);
         QTRY_COMPARE(gui.paths(u"MP3"_s).size(), 1);
-        QTRY_COMPARE(core.enumAppState(), int(TQAppStateIdle));
+        QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
 
         // Add Folder opens where the files came from; the folder chosen there is remembered by its parent.
         chooser = open(TQCommand::OpenFolder);
@@ -299,7 +299,7 @@ private slots:
         chooser->selectFile(music + u"/album"_s);
         static_cast<QDialog *>(chooser)->accept();
         QTRY_COMPARE(gui.paths(u"MP3"_s).size(), 2);
-        QTRY_COMPARE(core.enumAppState(), int(TQAppStateIdle));
+        QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
         QCOMPARE(TQSettings::open()->value(SettingsKeys::LastSourceFolder).toString(), music);
 
         // A remembered folder that is gone gives the home folder again.
@@ -344,9 +344,9 @@ private slots:
             TQMainAppController &core = gui.core();
             core.loadAndParseFiles(sources);
             QTRY_COMPARE(gui.paths(u"MP3"_s).size(), 2);
-            QTRY_COMPARE(core.enumAppState(), int(TQAppStateIdle));
+            QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
             core.doRealConverterTask(out, false, false);
-            QCOMPARE(core.enumAppState(), int(TQAppStateConverting));
+            QCOMPARE(core.enumAppState(), TQAppState::Converting);
             QTRY_VERIFY(core.getDataForFormat(u"MP3"_s)->first()->dConvertProgress > 0.0);
             QVERIFY(Fixtures::childProcessCount() > 0);
 
@@ -359,7 +359,7 @@ private slots:
             const TQMusicList *entries = core.getDataForFormat(u"MP3"_s);
             QTRY_COMPARE(entries->at(1)->dConvertProgress.load(), -3.0);
             QVERIFY(entries->at(0)->dConvertProgress >= 0.0 && entries->at(0)->dConvertProgress < 100.0);
-            QCOMPARE(core.enumAppState(), int(TQAppStateConverting));
+            QCOMPARE(core.enumAppState(), TQAppState::Converting);
             // Quitting the program while it converts.
         }
         QCOMPARE(Fixtures::childProcessCount(), 0);

@@ -210,13 +210,13 @@ private slots:
         TQMainAppController &core = gui.core();
         gui.addEntries(u"MP3"_s, {u"a"_s});
         auto drag = dragOf(core, u"MP3"_s, {0});
-        core.workspace().setEnumAppState(TQAppStateConverting);
+        core.workspace().setEnumAppState(TQAppState::Converting);
         QVERIFY(!core.mimeDataForRows({0}));
         QVERIFY(!core.validateDrop());
         QVERIFY(!core.acceptDrop(drag.get(), 0, TQDropPosition::Above));
         QVERIFY(!core.acceptsDropOnTab(1, drag.get()));
         QVERIFY(!core.tabShouldClose(1));
-        core.workspace().setEnumAppState(TQAppStateIdle);
+        core.workspace().setEnumAppState(TQAppState::Idle);
     }
 
     void moveBetweenTabs()

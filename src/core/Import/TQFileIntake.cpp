@@ -39,7 +39,7 @@ TQFileIntake::~TQFileIntake()
 
 bool TQFileIntake::isLoading() const
 {
-    return workspace.enumAppState() == TQAppStateLoading;
+    return workspace.enumAppState() == TQAppState::Loading;
 }
 
 QStringList TQFileIntake::candidatePaths(const QStringList &paths)
@@ -97,12 +97,12 @@ QList<TQFileIntake::Candidate> TQFileIntake::candidates(const QStringList &paths
 
 void TQFileIntake::loadAndParseFiles(const QStringList &paths)
 {
+    emit intakeStarting();
     if (view) {
-        view->stopPreviewPlayer();
         view->intakeDidStart(QStringLiteral("Loading Media Files..."));
         view->intakeDidUpdateProgress(0.0);
     }
-    workspace.setEnumAppState(TQAppStateLoading);
+    workspace.setEnumAppState(TQAppState::Loading);
     intakeFormat = workspace.getSelectedMusicFormat();
 
     if (mediaLoader)
@@ -203,17 +203,15 @@ void TQFileIntake::completeBatch(const std::optional<TQMusicList> &batch,
         failedNames.append(entry->strFilePath);
     TQLog("failed array : %s", qUtf8Printable(failedNames.join(QStringLiteral(", "))));
 
-    if (TQMusicList *list = workspace.getDataForFormat(intakeFormat))
-        list->append(added);
+    workspace.appendEntries(intakeFormat, added);
 
     if (view) {
         view->intakeDidComplete(added, failed);
-        view->refreshTabCount();
         if (!failed.isEmpty())
             view->showAlert(QStringLiteral("Following file(s) load failed!"), failedAlertText(failed));
         view->intakeDidFinish();
     }
-    workspace.setEnumAppState(TQAppStateIdle);
+    workspace.setEnumAppState(TQAppState::Idle);
     emit intakeFinished();
 }
 

@@ -114,7 +114,8 @@ void MyListViewCell::paint(QPainter *painter, const QStyleOptionViewItem &option
     draw(l.codec, index.data(TQMusicListModel::CodecRole).toString().toUpper(), Qt::AlignHCenter);
 
     TQStateButton state;
-    state.setProgress(index.data(TQMusicListModel::ProgressRole).toDouble());
+    state.setState(TQConvertState(index.data(TQMusicListModel::StateRole).toInt()),
+                   index.data(TQMusicListModel::ProgressRole).toDouble());
     state.paint(painter, stateIconRect(row));
 
     if (leftImage) {

@@ -73,7 +73,7 @@ TQItemStateView::TQItemStateView(QWidget *parent)
     if (TQImages::exists(slogan))
         _imgSlogn = TQImages::pixmap(slogan, TQImages::naturalSize(slogan), qApp->devicePixelRatio());
 
-    updateForAppState(TQAppStateIdle, nullptr);
+    updateForAppState(TQAppState::Idle, nullptr);
 }
 
 QSize TQItemStateView::sizeHint() const
@@ -81,7 +81,7 @@ QSize TQItemStateView::sizeHint() const
     return {330, kStripHeight};
 }
 
-void TQItemStateView::updateForAppState(int state, const TQMusicInfoPtr &entryOrNull)
+void TQItemStateView::updateForAppState(TQAppState state, const TQMusicInfoPtr &entryOrNull)
 {
     _appType = state;
     if (entryOrNull)
@@ -90,11 +90,11 @@ void TQItemStateView::updateForAppState(int state, const TQMusicInfoPtr &entryOr
     update();
 }
 
-void TQItemStateView::upateForAppStateAnimate(int state, bool)
+void TQItemStateView::upateForAppStateAnimate(TQAppState state, bool)
 {
     setElementOpacity(Element::Slider, 0);
     switch (state) {
-    case TQAppStateIdle:
+    case TQAppState::Idle:
         setElementOpacity(Element::Name, 0);
         setElementOpacity(Element::PlayTime, 0);
         setElementOpacity(Element::MusicTime, 0);
@@ -102,7 +102,7 @@ void TQItemStateView::upateForAppStateAnimate(int state, bool)
         _priProgress->setValue(0);
         m_progressInset = kIdleProgressInset;
         break;
-    case TQAppStatePlaying: {
+    case TQAppState::Playing: {
         setElementOpacity(Element::Name, 1);
         _tfName->setText(playingText(_playingMusic));
         setElementOpacity(Element::PlayTime, 1);
@@ -117,7 +117,7 @@ void TQItemStateView::upateForAppStateAnimate(int state, bool)
         setElementOpacity(Element::Slider, 1);
         break;
     }
-    case TQAppStateConverting:
+    case TQAppState::Converting:
         setElementOpacity(Element::Name, 1);
         _tfName->setText(tr("Converting..."));
         setElementOpacity(Element::PlayTime, 0);
@@ -278,7 +278,7 @@ void TQItemStateView::paintEvent(QPaintEvent *)
     painter.setClipPath(inner, Qt::IntersectClip);
     painter.fillPath(inner, kFillColor);
 
-    if (_appType == TQAppStateIdle && !_imgSlogn.isNull()) {
+    if (_appType == TQAppState::Idle && !_imgSlogn.isNull()) {
         const QSizeF size = _imgSlogn.deviceIndependentSize();
         // Its bottom edge (height - 44) / 2 above the strip's bottom.
         const qreal bottom = height() - (height() - kStripHeight) / 2.0;
