@@ -267,14 +267,17 @@ private slots:
     void tracksMoveAsThemselves()
     {
         // Rows of one image are told apart by their track, when reordered as when dragged out.
-        TQMusicList list = TQCueEntries::entriesForSheet(sheet, QStringLiteral("MP3"), QString());
-        QCOMPARE(list.size(), 3);
-        const auto moved = TQMusicInfo::unarchiveEntries(TQMusicInfo::archiveEntries({list.at(2)}));
+        TQWorkspace workspace;
+        workspace.addFormatContainer(QStringLiteral("MP3"));
+        workspace.appendEntries(QStringLiteral("MP3"), TQCueEntries::entriesForSheet(sheet, QStringLiteral("MP3"), QString()));
+        const TQMusicList *list = workspace.getDataForFormat(QStringLiteral("MP3"));
+        QCOMPARE(list->size(), 3);
+        const auto moved = TQMusicInfo::unarchiveEntries(TQMusicInfo::archiveEntries({list->at(2)}));
         QVERIFY(moved);
-        TQEntryMoves::reorderEntries(list, *moved, 0);
-        QCOMPARE(list.size(), 3);
+        TQEntryMoves::reorderEntries(workspace, QStringLiteral("MP3"), *moved, 0);
+        QCOMPARE(list->size(), 3);
         QList<int> order;
-        for (const TQMusicInfoPtr &entry : std::as_const(list))
+        for (const TQMusicInfoPtr &entry : *list)
             order << entry->mediaInfo->iCueTrack();
         QCOMPARE(order, (QList<int>{3, 1, 2}));
     }

@@ -97,8 +97,8 @@ class TestFeatures : public QObject
         if (summary)
             *summary = scheduler.currentSummary();
         QMap<QString, TQMusicInfoPtr> entries;
-        for (const TQMusicList &list : workspace._dicfmtFiles) {
-            for (const TQMusicInfoPtr &entry : list)
+        for (const QString &name : workspace.formatNames()) {
+            for (const TQMusicInfoPtr &entry : *workspace.getDataForFormat(name))
                 entries.insert(QFileInfo(entry->strFilePath).fileName(), entry);
         }
         return entries;
@@ -183,14 +183,14 @@ private slots:
         entries = convert(*workspace, out, options, false, &summary);
         for (const QString name : {QStringLiteral("a.flac"), QStringLiteral("b.flac")}) {
             QCOMPARE(entries.value(name)->mediaInfo->eumCvtState(), TQConvertState::Skipped);
-            QCOMPARE(entries.value(name)->dConvertProgress.load(), -5.0);
+            QCOMPARE(entries.value(name)->eumCvtState, TQConvertState::Skipped);
         }
         QCOMPARE(summary, QStringLiteral("1 files has been successfully converted. 2 files skipped."));
         QCOMPARE(sha1(out + QStringLiteral("/a.mp3")), firstA);
 
         // A touched source converts again and replaces its output in place.
         setModified(a, QDateTime::currentDateTime().addSecs(60));
-        workspace->getDataForFormat(QStringLiteral("MP3"))->removeIf(
+        workspace->removeEntriesIf(QStringLiteral("MP3"),
             [](const TQMusicInfoPtr &e) { return e->strFilePath.endsWith(QLatin1String("c.flac")); });
         const QDateTime before = QFileInfo(out + QStringLiteral("/a.mp3")).lastModified();
         entries = convert(*workspace, out, options, false, &summary);

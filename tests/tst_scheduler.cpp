@@ -1,3 +1,4 @@
+#include "RowValues.h"
 #include "Conversion/ConvertOperation.h"
 #include "Conversion/TQConversionScheduler.h"
 #include "Engine/Probe/KSMediaInfo.h"
@@ -83,8 +84,8 @@ private slots:
         workspace.addFormatContainer(QStringLiteral("MP3"));
         for (double value : values) {
             auto entry = std::make_shared<TQMusicInfo>();
-            entry->dConvertProgress = value;
-            workspace.getDataForFormat(QStringLiteral("MP3"))->append(entry);
+            setArchivedRow(*entry, value);
+            workspace.appendEntries(QStringLiteral("MP3"), {entry});
         }
         TQConversionScheduler scheduler(workspace, nullptr);
         QCOMPARE(scheduler.getTotalConvertProgress(), expected);
@@ -117,7 +118,7 @@ private slots:
         QCOMPARE(view.calls.last(), QStringLiteral("conversionDidEnd"));
         QCOMPARE(view.finishedEntries.size(), 2);
         const TQMusicInfoPtr entry = workspace.getDataForFormat(QStringLiteral("MP3"))->first();
-        QCOMPARE(entry->dConvertProgress.load(), 100.0);
+        QCOMPARE(entry->eumCvtState, TQConvertState::Converted);
         QCOMPARE(entry->mediaInfo->eumCvtState(), TQConvertState::Converted);
         QCOMPARE(entry->mediaInfo->dAOSamplerate(), 44100.0);
         QCOMPARE(entry->mediaInfo->iAOChanels(), 1);
@@ -200,7 +201,7 @@ private slots:
         const TQMusicList &mp3 = *workspace.getDataForFormat(QStringLiteral("MP3"));
         QCOMPARE(mp3.at(0)->mediaInfo->eumCvtState(), TQConvertState::Converted);
         QCOMPARE(mp3.at(1)->mediaInfo->eumCvtState(), TQConvertState::Failed);
-        QCOMPARE(mp3.at(1)->dConvertProgress.load(), -4.0);
+        QCOMPARE(mp3.at(1)->eumCvtState, TQConvertState::Failed);
         // The failed conversion leaves no empty or partial file.
         QCOMPARE(fileNames(out), QStringList{QStringLiteral("good.mp3")});
         QCOMPARE(view.summary, QStringLiteral("1 files has been successfully converted.except 1 files "
@@ -298,7 +299,7 @@ private slots:
 
         for (const auto &entry : *workspace.getDataForFormat(QStringLiteral("MP3"))) {
             QCOMPARE(entry->mediaInfo->eumCvtState(), TQConvertState::Canceled);
-            QCOMPARE(entry->dConvertProgress.load(), -3.0);
+            QCOMPARE(entry->eumCvtState, TQConvertState::Canceled);
         }
         QCOMPARE(view.finishedEntries.size(), 3);
         QVERIFY(fileNames(out).isEmpty());

@@ -1,5 +1,6 @@
 // The metadata editor: what may be edited, stepping through a list, text edits,
 // closing and the window position.
+#include "RowValues.h"
 #include "EditorFixture.h"
 #include "Fixtures.h"
 #include "TagFixtures.h"
@@ -348,7 +349,7 @@ private slots:
         QFETCH(double, progress);
         QFETCH(bool, busy);
         const TQMusicInfoPtr info = tagged(tone);
-        info->dConvertProgress = progress;
+        setArchivedRow(*info, progress);
         TQMetadataEditWndCtlr editor;
         showEditor(editor);
         editor.setMusicInfo(info);
@@ -363,7 +364,7 @@ private slots:
         QVERIFY(!child<TQTipsView>(editor, "_viewdisable")->isVisible());
 
         // The run moves on while the editor is open.
-        info->dConvertProgress = busy ? 100.0 : 50.0;
+        setArchivedRow(*info, busy ? 100.0 : 50.0);
         QTRY_COMPARE_WITH_TIMEOUT(title->isReadOnly(), !busy, 2000);
         QCOMPARE(note->isVisible(), !busy);
     }

@@ -1,4 +1,5 @@
 // The file list, its rows, the settings panel, toolbar and status bar of the real window.
+#include "RowValues.h"
 #include "App/TQAppDelegate.h"
 #include "Controllers/TQMainAppController.h"
 #include "Controllers/TQWindowActions.h"
@@ -70,7 +71,9 @@ private slots:
         QFETCH(double, progress);
         QFETCH(QString, image);
         QFETCH(QString, tip);
-        const TQStateButton::Look look = TQStateButton::lookForProgress(progress);
+        TQMusicInfo entry;
+        setArchivedRow(entry, progress);
+        const TQStateButton::Look look = TQStateButton::lookFor(entry.eumCvtState, entry.dConvertProgress);
         QCOMPARE(look.imageName, image);
         QCOMPARE(look.toolTip, tip);
     }
@@ -82,7 +85,7 @@ private slots:
         {
             QPainter painter(&canvas);
             TQStateButton state;
-            state.setProgress(50.0);
+            state.setState(TQConvertState::Converting, 50.0);
             state.paint(&painter, QRectF(0, 0, 40, 40));
         }
         const QColor orange(246, 144, 45);
@@ -112,7 +115,7 @@ private slots:
         QCOMPARE(core.startAction()->toolTip(), u"Start convert all files"_s);
 
         core.workspace().setEnumAppState(TQAppState::Converting);
-        core.conversionDidStart();
+        core.runPiece()->conversionDidStart();
         QVERIFY(!remove->isEnabled() && !clear->isEnabled() && !add->isEnabled());
         QCOMPARE(core.startAction()->text(), u"Stop"_s);
         QCOMPARE(core.startAction()->toolTip(), u"Stop convert all files"_s);
@@ -125,7 +128,7 @@ private slots:
         QCOMPARE(core.stateView()->appType(), TQAppState::Converting);
 
         core.workspace().setEnumAppState(TQAppState::Idle);
-        core.conversionDidEnd();
+        core.runPiece()->conversionDidEnd();
         QVERIFY(remove->isEnabled() && add->isEnabled());
         QVERIFY(core.addFormatAction()->isEnabled());
         QCOMPARE(core.startAction()->text(), u"Start"_s);
@@ -147,7 +150,7 @@ private slots:
         const QList<double> shown{100.0, -4.0, -3.0, 40.0};
         const TQMusicList *entries = core.getDataForFormat(u"MP3"_s);
         for (int row = 0; row < shown.size(); ++row)
-            entries->at(row)->dConvertProgress = shown.at(row);
+            setArchivedRow(*entries->at(row), shown.at(row));
         core.workspace().setEnumAppState(TQAppState::Converting);
         for (int row = 0; row < shown.size(); ++row)
             QCOMPARE(core.hoverButtonImage(row), u"cancel"_s);
@@ -320,8 +323,9 @@ private slots:
         gui.addEntries(u"MP3"_s, paths);
         QSignalSpy changed(core.listView()->model(), &QAbstractItemModel::dataChanged);
         QSignalSpy reset(core.listView()->model(), &QAbstractItemModel::modelReset);
-        core.updateVisibleCells();
+        core.workspace().entryDidChange(core.getDataForFormat(u"MP3"_s)->at(5));
         QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 5);
         QCOMPARE(reset.size(), 0);
         const int first = changed.first().at(0).toModelIndex().row();
         const int last = changed.first().at(1).toModelIndex().row();
@@ -357,7 +361,7 @@ private slots:
             QCOMPARE(menu.actions().first()->text(), u"Cancel Conversion"_s);
             menu.actions().first()->trigger();
             const TQMusicList *entries = core.getDataForFormat(u"MP3"_s);
-            QTRY_COMPARE(entries->at(1)->dConvertProgress.load(), -3.0);
+            QTRY_COMPARE(entries->at(1)->eumCvtState, TQConvertState::Canceled);
             QVERIFY(entries->at(0)->dConvertProgress >= 0.0 && entries->at(0)->dConvertProgress < 100.0);
             QCOMPARE(core.enumAppState(), TQAppState::Converting);
             // Quitting the program while it converts.

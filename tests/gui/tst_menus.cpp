@@ -85,7 +85,7 @@ private slots:
         gui.addEntries(core.getSelectedMusicFormat(), paths);
         if (entries < 0)
             core.listView()->setSelectedRow(0);
-        core.workspace().setEnumAppState(state);
+        core.workspace().setEnumAppState(TQAppState(state));
         TQMenuHandleCltr *menus = gui.app().menuHandler();
         menus->updateActions();
         QStringList actual;
@@ -97,7 +97,7 @@ private slots:
         std::sort(actual.begin(), actual.end());
         std::sort(enabled.begin(), enabled.end());
         QCOMPARE(actual, enabled);
-        core.workspace().setEnumAppState(0);
+        core.workspace().setEnumAppState(TQAppState::Idle);
     }
 
     void fileMenuFollowsTheWindowState()

@@ -304,7 +304,7 @@ private slots:
         TQItemStateView strip;
         strip.resize(300, 44);
         for (int state : states)
-            strip.updateForAppState(state, nullptr);
+            strip.updateForAppState(TQAppState(state), nullptr);
         const Element elements[] = {Element::Name, Element::PlayTime, Element::MusicTime, Element::Progress,
                                     Element::Slider};
         for (int i = 0; i < 5; ++i)
@@ -316,7 +316,7 @@ private slots:
         QCOMPARE(strip.accessibleName(), accessibleName);
         if (opacities[0] == 1)
             QCOMPARE(strip.tfName()->text(), QStringLiteral("Converting..."));
-        QCOMPARE(strip.appType(), states.last());
+        QCOMPARE(int(strip.appType()), states.last());
         QCOMPARE(strip.focusPolicy(), Qt::NoFocus);
 
         strip.show(); // the bar keeps its margins when the toolbar widens the strip

@@ -47,6 +47,7 @@ public:
     TQWorkspace &workspace() { return space; }
     TQConversionScheduler &scheduler() { return *convert; }
     TQFileIntake &intake() { return *fileIntake; }
+    TQRunPiece *runPiece() const { return run; }
     TQWindowActions *actions() const { return windowActions; }
     TQFileListView *listView() const { return list->listView(); }
     TQTabBarView *tabBar() const { return tabs->tabBar(); }

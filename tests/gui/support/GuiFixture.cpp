@@ -54,11 +54,10 @@ TQMusicInfoPtr GuiFixture::entry(const QString &path, const QString &format, dou
 
 void GuiFixture::addEntries(const QString &format, const QStringList &paths)
 {
-    TQMusicList *list = core().getDataForFormat(format);
+    TQMusicList entries;
     for (const QString &path : paths)
-        list->append(entry(path, format));
-    core().refreshTabCount();
-    core().refreshListView();
+        entries.append(entry(path, format));
+    core().workspace().appendEntries(format, entries);
 }
 
 QStringList GuiFixture::paths(const QString &format)
