@@ -108,13 +108,15 @@ private slots:
         RecordingView view;
         TQConversionScheduler scheduler(workspace, &view);
         const QString out = dir.filePath(QStringLiteral("out-organized"));
+        QSignalSpy starting(&scheduler, &TQConversionScheduler::runStarting);
         runToEnd(scheduler, out, true, 2);
+        QCOMPARE(starting.size(), 1);
 
         QCOMPARE(fileNames(out + QStringLiteral("/MP3")), QStringList{QStringLiteral("one song.mp3")});
         QCOMPARE(fileNames(out + QStringLiteral("/AAC")), QStringList{QStringLiteral("one song.m4a")});
         QCOMPARE(view.summary, QStringLiteral("2 files has been successfully converted."));
         QCOMPARE(workspace.enumAppState(), TQAppState::Idle);
-        QCOMPARE(view.calls.first(), QStringLiteral("stopPreviewPlayer"));
+        QCOMPARE(view.calls.first(), QStringLiteral("conversionDidStart"));
         QCOMPARE(view.calls.last(), QStringLiteral("conversionDidEnd"));
         QCOMPARE(view.finishedEntries.size(), 2);
         const TQMusicInfoPtr entry = workspace.getDataForFormat(QStringLiteral("MP3"))->first();

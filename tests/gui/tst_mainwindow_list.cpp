@@ -313,7 +313,7 @@ private slots:
         chooser->reject();
     }
 
-    void refreshTouchesOnlyTheVisibleRows()
+    void aChangedRowSignalsOnlyItself()
     {
         GuiFixture gui;
         TQMainAppController &core = gui.core();
@@ -326,11 +326,8 @@ private slots:
         core.workspace().entryDidChange(core.getDataForFormat(u"MP3"_s)->at(5));
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.first().at(0).toModelIndex().row(), 5);
+        QCOMPARE(changed.first().at(1).toModelIndex().row(), 5);
         QCOMPARE(reset.size(), 0);
-        const int first = changed.first().at(0).toModelIndex().row();
-        const int last = changed.first().at(1).toModelIndex().row();
-        QCOMPARE(first, 0);
-        QVERIFY(last - first < core.listView()->viewport()->height() / 30 + 2);
     }
 
     void closingDuringARunLeavesNoPartialOutput()

@@ -350,9 +350,12 @@ void TQMainAppController::connectWorkspace()
     };
     connect(&space, &TQWorkspace::entriesInserted, this, countsChanged);
     connect(&space, &TQWorkspace::entriesRemoved, this,
-            [this, countsChanged](const QString &, int, const TQMusicList &removed) {
-                for (const TQMusicInfoPtr &entry : removed)
-                    preview->entryWillBeRemoved(entry);
+            [this, countsChanged](const QString &format, int, const TQMusicList &removed) {
+                // An entry renamed to another container by a move plays on there.
+                for (const TQMusicInfoPtr &entry : removed) {
+                    if (entry->strMusicType == format)
+                        preview->entryWillBeRemoved(entry);
+                }
                 countsChanged();
             });
 }
