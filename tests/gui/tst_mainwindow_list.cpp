@@ -19,6 +19,8 @@
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"
 
+#include <QFileInfo>
+#include <QScrollBar>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -311,6 +313,46 @@ private slots:
         QVERIFY(chooser);
         QCOMPARE(folderOf(chooser), QDir::homePath());
         chooser->reject();
+    }
+
+    void removingOtherRowsKeepsSelectionAndScrollDuringARun()
+    {
+        GuiFixture gui;
+        TQMainAppController &core = gui.core();
+        QStringList paths;
+        for (int i = 0; i < 2000; ++i)
+            paths << u"/m/%1.mp3"_s.arg(i);
+        gui.addEntries(u"MP3"_s, paths);
+        TQFileListView *view = core.listView();
+        view->setSelectedRow(1000);
+        view->scrollTo(view->model()->index(1000, 0), QAbstractItemView::PositionAtCenter);
+        QApplication::processEvents();
+        const int scroll = view->verticalScrollBar()->value();
+        const TQMusicInfoPtr selected = core.getDataForFormat(u"MP3"_s)->at(1000);
+        QSignalSpy reset(view->model(), &QAbstractItemModel::modelReset);
+
+        core.workspace().setEnumAppState(TQAppState::Converting);
+        core.workspace().setEntryProgress(selected, TQConvertState::Converting, 40);
+        // Rows below the visible ones leave, one by one and as a block.
+        core.workspace().removeEntriesIf(u"MP3"_s, [](const TQMusicInfoPtr &entry) {
+            const int n = QFileInfo(entry->strFilePath).completeBaseName().toInt();
+            return n == 1990 || (n >= 1500 && n < 1600);
+        });
+        core.workspace().setEntryProgress(core.getDataForFormat(u"MP3"_s)->at(1001), TQConvertState::Converted, 100);
+        QApplication::processEvents();
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(view->verticalScrollBar()->value(), scroll);
+        QCOMPARE(view->selectedRows(), QList<int>{1000});
+        QCOMPARE(core.getDataForFormat(u"MP3"_s)->at(1000), selected);
+
+        // Rows above leave too: the selection follows its entry.
+        core.workspace().removeEntriesIf(u"MP3"_s, [](const TQMusicInfoPtr &entry) {
+            return QFileInfo(entry->strFilePath).completeBaseName().toInt() < 3;
+        });
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(view->selectedRows(), QList<int>{997});
+        QCOMPARE(core.listView()->currentIndex().row(), 997);
+        core.workspace().setEnumAppState(TQAppState::Idle);
     }
 
     void aChangedRowSignalsOnlyItself()
