@@ -43,20 +43,17 @@ private slots:
         QTest::addColumn<Rows>("rows");
         QTest::addColumn<double>("expected");
         // A 30-minute file 2 % done beside a 5-second one that is finished: not 51 %.
-        QTest::newRow("long beside short")
-            << Rows{{1800, 2}, {5, Archived::Finished}} << (36.0 + 5) / 1805;
-        QTest::newRow("equal lengths count as files")
-            << Rows{{60, 50}, {60, Archived::Finished}} << 0.75;
+        QTest::newRow("long beside short") << Rows{{1800, 2}, {5, Archived::Finished}} << (36.0 + 5) / 1805;
+        QTest::newRow("equal lengths count as files") << Rows{{60, 50}, {60, Archived::Finished}} << 0.75;
         QTest::newRow("ended states count as done") << Rows{{10, Archived::Canceled},
                                                             {10, Archived::Failed},
                                                             {10, Archived::Skipped},
                                                             {10, Archived::Pending}}
                                                     << 0.75;
         QTest::newRow("handing over to the library") << Rows{{10, Archived::Sending}} << 0.9;
-        QTest::newRow("unknown length weighs the average") << Rows{{10, Archived::Finished},
-                                                                   {30, Archived::Pending},
-                                                                   {0, Archived::Finished}}
-                                                           << (10.0 + 20) / 60;
+        QTest::newRow("unknown length weighs the average")
+            << Rows{{10, Archived::Finished}, {30, Archived::Pending}, {0, Archived::Finished}}
+            << (10.0 + 20) / 60;
         QTest::newRow("no length known") << Rows{{0, Archived::Finished}, {0, 50}} << 0.75;
         QTest::newRow("nothing") << Rows{} << 0.0;
     }

@@ -103,7 +103,8 @@ private slots:
         TQWorkspace workspace;
         QVERIFY(workspace.addFormatContainer(QStringLiteral("MP3")));
         QVERIFY(workspace.addFormatContainer(QStringLiteral("AAC")));
-        workspace.appendEntries(QStringLiteral("MP3"), listOf({u"/m/x"_s, u"/m/y"_s, u"/m/z"_s}, QStringLiteral("MP3")));
+        workspace.appendEntries(QStringLiteral("MP3"),
+                                listOf({u"/m/x"_s, u"/m/y"_s, u"/m/z"_s}, QStringLiteral("MP3")));
         workspace.appendEntries(QStringLiteral("AAC"), listOf({u"/m/y"_s, u"/m/q"_s}, QStringLiteral("AAC")));
 
         // Rows x and y dragged onto AAC, which already holds y.

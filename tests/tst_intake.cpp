@@ -11,7 +11,8 @@
 
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 TQMusicInfoPtr entryFor(const QString &path, const QString &format = QStringLiteral("MP3"))
 {
@@ -82,7 +83,8 @@ private slots:
         QVERIFY(workspace.addFormatContainer(QStringLiteral("MP3")));
         RecordingView view;
         TQFileIntake fileIntake(workspace, &view);
-        const QStringList candidates = fileIntake.candidatePaths({root.filePath(QStringLiteral("sub")), loneText});
+        const QStringList candidates =
+            fileIntake.candidatePaths({root.filePath(QStringLiteral("sub")), loneText});
         QCOMPARE(candidates.size(), 3);
         QVERIFY(!candidates.contains(root.filePath(QStringLiteral("sub/readme.txt"))));
         QCOMPARE(candidates.last(), loneText);
@@ -159,7 +161,8 @@ private slots:
         workspace.setSelectedMusicFormat(QStringLiteral("AAC"));
         intake(fileIntake, {a, a});
         QCOMPARE(pathsOf(*workspace.getDataForFormat(QStringLiteral("AAC"))), (QStringList{a, a}));
-        QCOMPARE(workspace.getDataForFormat(QStringLiteral("AAC"))->first()->strMusicType, QStringLiteral("AAC"));
+        QCOMPARE(workspace.getDataForFormat(QStringLiteral("AAC"))->first()->strMusicType,
+                 QStringLiteral("AAC"));
     }
 
     void emptyCandidateListClosesAtOnce()

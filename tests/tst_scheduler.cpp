@@ -1,10 +1,10 @@
-#include "RowValues.h"
 #include "Conversion/ConvertOperation.h"
 #include "Conversion/TQConversionScheduler.h"
 #include "Engine/Probe/KSMediaInfo.h"
 #include "Import/TQFileIntake.h"
 #include "Model/LSMedia.h"
 #include "Model/TQWorkspace.h"
+#include "RowValues.h"
 
 #include "ConversionFixtures.h"
 #include "Fixtures.h"
@@ -34,7 +34,6 @@ class TestScheduler : public QObject
         QVERIFY(finished.wait(120000));
     }
 
-
 private slots:
     void initTestCase()
     {
@@ -52,13 +51,15 @@ private slots:
         QTest::newRow("no failures") << 3 << QStringList{}
                                      << QStringLiteral("3 files has been successfully converted.");
         QTest::newRow("two failed") << 1 << QStringList{QStringLiteral("a"), QStringLiteral("b")}
-                                    << QStringLiteral("1 files has been successfully converted.except 2 files "
-                                                      "failed,including: \na \nb");
+                                    << QStringLiteral(
+                                           "1 files has been successfully converted.except 2 files "
+                                           "failed,including: \na \nb");
         QTest::newRow("four failed") << 5
-                                     << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
-                                                    QStringLiteral("d")}
-                                     << QStringLiteral("5 files has been successfully converted.except 4 files "
-                                                       "failed,including: \na \nb \nc...");
+                                     << QStringList{QStringLiteral("a"), QStringLiteral("b"),
+                                                    QStringLiteral("c"), QStringLiteral("d")}
+                                     << QStringLiteral(
+                                            "5 files has been successfully converted.except 4 files "
+                                            "failed,including: \na \nb \nc...");
     }
     void summaryText()
     {
@@ -125,8 +126,12 @@ private slots:
         QCOMPARE(entry->mediaInfo->dAOSamplerate(), 44100.0);
         QCOMPARE(entry->mediaInfo->iAOChanels(), 1);
         QCOMPARE(Fixtures::ffprobe(out + QStringLiteral("/MP3/one song.mp3"))
-                     .value(QLatin1String("streams")).toArray().first().toObject()
-                     .value(QLatin1String("channels")).toInt(),
+                     .value(QLatin1String("streams"))
+                     .toArray()
+                     .first()
+                     .toObject()
+                     .value(QLatin1String("channels"))
+                     .toInt(),
                  1);
         QCOMPARE(scheduler.getTotalConvertProgress(), 1.0);
         QCOMPARE(readAll(src), before);
@@ -168,7 +173,7 @@ private slots:
         runToEnd(scheduler, out, false, 2);
 
         QCOMPARE(fileNames(out), (QStringList{QStringLiteral("song(1).mp3"), QStringLiteral("song(2).mp3"),
-                                            QStringLiteral("song.mp3")}));
+                                              QStringLiteral("song.mp3")}));
         QCOMPARE(readAll(out + QStringLiteral("/song.mp3")), QByteArray("keep me"));
     }
 
@@ -190,7 +195,8 @@ private slots:
         }
         TQWorkspace workspace;
         workspace.addFormatContainer(QStringLiteral("MP3"));
-        workspace.getFormatSettingForFormatName(QStringLiteral("MP3"))->channels = QStringLiteral("Use Source");
+        workspace.getFormatSettingForFormatName(QStringLiteral("MP3"))->channels =
+            QStringLiteral("Use Source");
         workspace.getFormatSettingForFormatName(QStringLiteral("MP3"))->biteRate = QStringLiteral("128");
         load(workspace, QStringLiteral("MP3"), {good, corrupt, refused});
         // The corrupt file does not load; the others do.
@@ -215,7 +221,8 @@ private slots:
         load(second, QStringLiteral("MP3"), {good});
         TQConversionScheduler again(second, nullptr);
         runToEnd(again, QStringLiteral("/proc/1"), false, 1);
-        QCOMPARE(second.getDataForFormat(QStringLiteral("MP3"))->first()->mediaInfo->eumCvtState(), TQConvertState::Failed);
+        QCOMPARE(second.getDataForFormat(QStringLiteral("MP3"))->first()->mediaInfo->eumCvtState(),
+                 TQConvertState::Failed);
     }
 
     void missingTranscoderFailsEveryEntry()

@@ -1,8 +1,8 @@
 // The metadata editor: what may be edited, stepping through a list, text edits,
 // closing and the window position.
-#include "RowValues.h"
 #include "EditorFixture.h"
 #include "Fixtures.h"
+#include "RowValues.h"
 #include "TagFixtures.h"
 
 #include "Engine/Tags/VLMAudioFile.h"

@@ -1,11 +1,11 @@
 // The file list, its rows, the settings panel, toolbar and status bar of the real window.
-#include "RowValues.h"
 #include "App/TQAppDelegate.h"
 #include "Controllers/TQMainAppController.h"
 #include "Controllers/TQWindowActions.h"
 #include "Conversion/TQConversionScheduler.h"
 #include "Model/LSMedia.h"
 #include "Models/TQMusicListModel.h"
+#include "RowValues.h"
 #include "Views/JKDropInTipsView.h"
 #include "Views/TQFileListView.h"
 #include "Views/TQHelpView.h"
@@ -19,17 +19,17 @@
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"
 
-#include <QFileInfo>
-#include <QScrollBar>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -338,7 +338,8 @@ private slots:
             const int n = QFileInfo(entry->strFilePath).completeBaseName().toInt();
             return n == 1990 || (n >= 1500 && n < 1600);
         });
-        core.workspace().setEntryProgress(core.getDataForFormat(u"MP3"_s)->at(1001), TQConvertState::Converted, 100);
+        core.workspace().setEntryProgress(core.getDataForFormat(u"MP3"_s)->at(1001),
+                                          TQConvertState::Converted, 100);
         QApplication::processEvents();
         QCOMPARE(reset.size(), 0);
         QCOMPARE(view->verticalScrollBar()->value(), scroll);

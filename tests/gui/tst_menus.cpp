@@ -59,7 +59,8 @@ private slots:
                                                       u"MovePre"_s, u"Start"_s, u"CloseTab"_s};
         QTest::newRow("idle, entries, one selected")
             << 0 << -1 << false
-            << always + QStringList{u"Delete"_s, u"Clear"_s, u"MoveNext"_s, u"MovePre"_s, u"Start"_s, u"Metadata"_s, u"FileInfo"_s};
+            << always + QStringList{u"Delete"_s, u"Clear"_s,    u"MoveNext"_s, u"MovePre"_s,
+                                    u"Start"_s,  u"Metadata"_s, u"FileInfo"_s};
         QTest::newRow("converting: only Stop") << 3 << 2 << true << QStringList{u"Stop"_s};
         QTest::newRow("playing, entries")
             << 2 << 1 << false

@@ -55,7 +55,9 @@ private slots:
             chooser.chooseFolder(dir.path());
             keep->click();
             skip->click();
-            chooser.findChild<QDialogButtonBox *>(QStringLiteral("_boxButtons"))->button(QDialogButtonBox::Ok)->click();
+            chooser.findChild<QDialogButtonBox *>(QStringLiteral("_boxButtons"))
+                ->button(QDialogButtonBox::Ok)
+                ->click();
         }
         const TQRunOptions options = TQConversionScheduler::runOptionsFromSettings();
         QVERIFY(options.keepFolders && options.skipExisting);

@@ -19,7 +19,8 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
 constexpr int kRefreshIntervalMs = 400;
 constexpr int kEndCheckMs = 5;
@@ -225,7 +226,6 @@ QString TQConversionScheduler::summaryText(long succeeded, const QStringList &fa
     return text;
 }
 
-
 QString TQConversionScheduler::currentSummary() const
 {
     long succeeded = 0;
@@ -292,7 +292,8 @@ void TQConversionScheduler::clickCancelAll()
     }
 }
 
-std::shared_ptr<ConvertOperation> TQConversionScheduler::findOperationForMusicInfo(const TQMusicInfoPtr &entry)
+std::shared_ptr<ConvertOperation>
+TQConversionScheduler::findOperationForMusicInfo(const TQMusicInfoPtr &entry)
 {
     std::lock_guard guard(lock);
     if (!entry || !_queueConvertTask)
@@ -305,7 +306,8 @@ std::shared_ptr<ConvertOperation> TQConversionScheduler::findOperationForMusicIn
     return nullptr;
 }
 
-void TQConversionScheduler::postRowProgress(const TQMusicInfoPtr &entry, TQConvertState state, double progress)
+void TQConversionScheduler::postRowProgress(const TQMusicInfoPtr &entry, TQConvertState state,
+                                            double progress)
 {
     QMetaObject::invokeMethod(
         this,
@@ -337,7 +339,8 @@ void TQConversionScheduler::convertStartSync(ConvertOperation *operation)
 void TQConversionScheduler::didConvertOperationFinish(ConvertOperation *operation)
 {
     const TQMusicInfoPtr entry = operation->musicToConvert();
-    const TQConvertState state = entry->mediaInfo ? entry->mediaInfo->eumCvtState() : TQConvertState::NotStarted;
+    const TQConvertState state =
+        entry->mediaInfo ? entry->mediaInfo->eumCvtState() : TQConvertState::NotStarted;
     const TQConvertState rowState = TQConvertStates::rowStateAtEnd(state);
     QMetaObject::invokeMethod(
         this, [this, entry, rowState] { workspace.setEntryProgress(entry, rowState, 100.0); },

@@ -20,7 +20,8 @@
 #include <cstring>
 #include <sys/stat.h>
 
-namespace {
+namespace
+{
 constexpr int kMaxFailedNames = 11;
 } // namespace
 
@@ -55,7 +56,8 @@ QList<TQFileIntake::Candidate> TQFileIntake::candidates(const QStringList &paths
     const bool vobAllowed = TQSettings::open()->value(SettingsKeys::AppSupportVob, false).toBool();
     QList<Candidate> candidates;
     for (const QString &path : paths) {
-        struct stat info {};
+        struct stat info {
+        };
         if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
             const QString reason = QString::fromLocal8Bit(std::strerror(errno));
             TQLog("lstat error %s", qUtf8Printable(reason));

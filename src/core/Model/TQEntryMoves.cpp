@@ -29,8 +29,8 @@ void reorderEntries(TQWorkspace &workspace, const QString &formatName, const TQM
     int before = 0;
     for (int i = 0; i < insertAt; ++i)
         before += replaced.contains(list->at(i).get()) ? 1 : 0;
-    workspace.removeEntriesIf(formatName,
-                              [&replaced](const TQMusicInfoPtr &entry) { return replaced.contains(entry.get()); });
+    workspace.removeEntriesIf(
+        formatName, [&replaced](const TQMusicInfoPtr &entry) { return replaced.contains(entry.get()); });
     workspace.insertEntries(formatName, insertAt - before, decoded);
 }
 

@@ -2,9 +2,7 @@
 
 #include "Model/TQDataEngine.h"
 
-TQWorkspace::TQWorkspace(QObject *parent) : QObject(parent)
-{
-}
+TQWorkspace::TQWorkspace(QObject *parent) : QObject(parent) {}
 
 bool TQWorkspace::addFormatContainer(const QString &formatName)
 {
@@ -128,7 +126,8 @@ qsizetype TQWorkspace::removeEntries(const QString &formatName, const TQMusicLis
             }
         }
     }
-    return removeEntriesIf(formatName, [&chosen](const TQMusicInfoPtr &entry) { return chosen.contains(entry.get()); });
+    return removeEntriesIf(formatName,
+                           [&chosen](const TQMusicInfoPtr &entry) { return chosen.contains(entry.get()); });
 }
 
 void TQWorkspace::moveEntries(const QString &formatName, int from, int count, int to)

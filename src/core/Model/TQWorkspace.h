@@ -5,8 +5,8 @@
 #include "Model/TQMusicInfo.h"
 
 #include <QMap>
-#include <QSet>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <atomic>
 #include <functional>

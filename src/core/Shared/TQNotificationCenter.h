@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QVariantMap>
 
-
 /// The program's notifications, delivered synchronously on the main thread.
 class TQNotificationCenter : public QObject
 {

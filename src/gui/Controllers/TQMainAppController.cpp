@@ -338,8 +338,10 @@ void TQMainAppController::runningChanged(bool running)
 
 void TQMainAppController::connectWorkspace()
 {
-    connect(convert.get(), &TQConversionScheduler::runStarting, preview, &TQPreviewPiece::stopPlayerWithRefreshUI);
-    connect(fileIntake.get(), &TQFileIntake::intakeStarting, preview, &TQPreviewPiece::stopPlayerWithRefreshUI);
+    connect(convert.get(), &TQConversionScheduler::runStarting, preview,
+            &TQPreviewPiece::stopPlayerWithRefreshUI);
+    connect(fileIntake.get(), &TQFileIntake::intakeStarting, preview,
+            &TQPreviewPiece::stopPlayerWithRefreshUI);
     connect(fileIntake.get(), &TQFileIntake::intakeFinished, this, [this] {
         if (list->listView()->selectedRows().isEmpty())
             list->listView()->setSelectedRow(0);

@@ -34,9 +34,7 @@ enum class TQDropPosition;
 /// intake from the core, and wires the window's pieces (tab strip, file list, settings
 /// panel, run and intake, preview, actions). The named operations forward to the piece
 /// that does the work.
-class TQMainAppController : public QObject,
-                            public ITQMainWndCtlr,
-                            public ITQMetadataEditWndCtlrDelegate
+class TQMainAppController : public QObject, public ITQMainWndCtlr, public ITQMetadataEditWndCtlrDelegate
 {
     Q_OBJECT
 public:

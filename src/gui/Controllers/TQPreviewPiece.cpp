@@ -130,8 +130,8 @@ QString TQPreviewPiece::leftButtonImage(int row, bool hovered)
     if (player().isPlayingMusic(entry))
         return QStringLiteral("stop.png");
     const TQAppState state = space.enumAppState();
-    if (hovered && !_listView->isDragging() && state != TQAppState::Converting && state != TQAppState::Loading &&
-        isKeyWindow())
+    if (hovered && !_listView->isDragging() && state != TQAppState::Converting &&
+        state != TQAppState::Loading && isKeyWindow())
         return QStringLiteral("play.png");
     return {};
 }

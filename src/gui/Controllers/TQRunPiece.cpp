@@ -67,8 +67,8 @@ void TQRunPiece::clickStart()
     QList<TQFormatSetting> formats;
     for (const QString &name : space.formatNames()) {
         const TQMusicList *entries = space.getDataForFormat(name);
-        if (const TQFormatSetting *setting = space.getFormatSettingForFormatName(name); setting && entries
-            && !entries->isEmpty())
+        if (const TQFormatSetting *setting = space.getFormatSettingForFormatName(name);
+            setting && entries && !entries->isEmpty())
             formats.append(*setting);
     }
     chooser->setFormats(formats);

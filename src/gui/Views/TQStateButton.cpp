@@ -9,7 +9,8 @@
 TQStateButton::Look TQStateButton::lookFor(TQConvertState state, double progress)
 {
     // A paused conversion keeps its pie.
-    const TQConvertStateLook &row = TQConvertStates::look(state == TQConvertState::Paused ? TQConvertState::Converting : state);
+    const TQConvertStateLook &row =
+        TQConvertStates::look(state == TQConvertState::Paused ? TQConvertState::Converting : state);
     Look look;
     look.p = std::isfinite(progress) ? int(std::trunc(qBound(0.0, progress, 100.0))) : 0;
     look.imageName = QLatin1String(row.iconName);

@@ -12,7 +12,8 @@
 #include <QTimer>
 #include <QtTest>
 
-namespace {
+namespace
+{
 /// The window's start-up reads and deletes crash records in the documents folder: keep
 /// the tests' own away from the user's.
 const bool privateHome = [] {
