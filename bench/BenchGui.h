@@ -18,7 +18,8 @@
 
 #include <memory>
 
-namespace BenchGui {
+namespace BenchGui
+{
 
 /// Points the user defaults and the runtime folder into dir (before anything opens them).
 inline void isolateSettings(const QTemporaryDir &dir)
@@ -103,7 +104,9 @@ private:
 /// An entry as the loader leaves it (probed values, no tag handle), without a file.
 inline TQMusicInfoPtr entry(int index, const QString &format)
 {
-    const QString path = QStringLiteral("/bench/media/Artist %1/Track %2.mp3").arg(index / 12).arg(index, 5, 10, QLatin1Char('0'));
+    const QString path = QStringLiteral("/bench/media/Artist %1/Track %2.mp3")
+                             .arg(index / 12)
+                             .arg(index, 5, 10, QLatin1Char('0'));
     auto item = std::make_shared<TQMusicInfo>();
     item->strFilePath = path;
     item->strMusicType = format;
@@ -118,13 +121,13 @@ inline TQMusicInfoPtr entry(int index, const QString &format)
 /// Fills the selected container with count entries and shows them.
 inline void showEntries(TQMainAppController &core, int count)
 {
-    TQMusicList *list = core.getCurTableDatasource();
-    list->clear();
-    list->reserve(count);
+    const QString format = core.getSelectedMusicFormat();
+    core.workspace().createArrayForFormate(format);
+    TQMusicList entries;
+    entries.reserve(count);
     for (int i = 0; i < count; ++i)
-        list->append(entry(i, core.getSelectedMusicFormat()));
-    core.refreshTabCount();
-    core.refreshListView();
+        entries.append(entry(i, format));
+    core.workspace().appendEntries(format, entries);
 }
 
 } // namespace BenchGui

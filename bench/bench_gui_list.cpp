@@ -8,7 +8,8 @@
 #include <cstdio>
 #include <ctime>
 
-namespace {
+namespace
+{
 
 double ms(double seconds)
 {
@@ -17,8 +18,7 @@ double ms(double seconds)
 
 /// Milliseconds of CPU time this thread spent in work: unlike wall time, it is not
 /// lengthened when other programs take the core.
-template <class F>
-double cpuMs(F &&work)
+template <class F> double cpuMs(F &&work)
 {
     timespec start{}, end{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
@@ -28,8 +28,7 @@ double cpuMs(F &&work)
 }
 
 /// Median CPU milliseconds of work followed by the paint it causes, over iterations.
-template <class F>
-double medianWithPaint(BenchGui::PaintCounter &paints, int iterations, F &&work)
+template <class F> double medianWithPaint(BenchGui::PaintCounter &paints, int iterations, F &&work)
 {
     std::vector<double> times;
     // The first rounds fill the caches (fonts, images) and are not counted.
@@ -45,8 +44,7 @@ double medianWithPaint(BenchGui::PaintCounter &paints, int iterations, F &&work)
     return BenchUtil::median(times);
 }
 
-struct Costs
-{
+struct Costs {
     double tick, reload;
 };
 
@@ -56,15 +54,18 @@ Costs measure(TQMainAppController &core, BenchGui::PaintCounter &paints, int row
     BenchGui::waitForPaint(paints);
     // During a run some rows show progress: give the visible ones a pie.
     const auto [first, last] = core.listView()->visibleRows();
+    const TQMusicList *list = core.getCurTableDatasource();
     for (int row = first; row <= last; ++row)
-        core.getCurTableDatasource()->at(row)->dConvertProgress = 10.0 + row;
+        core.workspace().setEntryProgress(list->at(row), TQConvertState::Converting, 10.0 + row);
+    // A tick: each visible row reports new progress, as the run's workers do.
     const double tick = medianWithPaint(paints, iterations, [&] {
         for (int row = first; row <= last; ++row)
-            core.getCurTableDatasource()->at(row)->dConvertProgress += 0.1;
-        core.updateVisibleCells();
+            core.workspace().setEntryProgress(list->at(row), TQConvertState::Converting,
+                                              list->at(row)->dConvertProgress + 0.1);
     });
     const double reload = medianWithPaint(paints, iterations, [&] { core.refreshListView(); });
-    std::printf("  %5d rows (%d visible): tick %.3f ms, full reload %.3f ms\n", rows, last - first + 1, tick, reload);
+    std::printf("  %5d rows (%d visible): tick %.3f ms, full repaint %.3f ms\n", rows, last - first + 1, tick,
+                reload);
     return {tick, reload};
 }
 
@@ -81,8 +82,7 @@ int main(int argc, char **argv)
     // Showing the entries: fill the container, reload the list, first paint.
     std::vector<double> show;
     for (int i = 0; i < 10; ++i) {
-        core.getCurTableDatasource()->clear();
-        core.refreshListView();
+        core.workspace().createArrayForFormate(core.getSelectedMusicFormat());
         BenchGui::waitForPaint(paints);
         show.push_back(ms(BenchUtil::seconds([&] {
             BenchGui::showEntries(core, rows);
@@ -92,13 +92,13 @@ int main(int argc, char **argv)
     std::printf("show %d entries (fill, refreshListView, first paint), median of 10: %.1f ms\n", rows,
                 BenchUtil::median(show));
 
-    std::printf("refresh tick vs full reload, main-thread CPU time, median of %d:\n", iterations);
+    std::printf("refresh tick vs full repaint, main-thread CPU time, median of %d:\n", iterations);
     const Costs few = measure(core, paints, 10, iterations);
     // More rows than the list shows, so that the same rows are painted as with many.
     const Costs screenful = measure(core, paints, 100, iterations);
     const Costs many = measure(core, paints, rows, iterations);
     std::printf("tick with %d rows / with 10 rows: %.2f, / with 100 rows: %.2f\n", rows, many.tick / few.tick,
                 many.tick / screenful.tick);
-    std::printf("tick / full reload with %d rows: %.3f\n", rows, many.tick / many.reload);
+    std::printf("tick / full repaint with %d rows: %.3f\n", rows, many.tick / many.reload);
     return 0;
 }

@@ -21,7 +21,8 @@
 #include <memory>
 #include <sys/resource.h>
 
-namespace {
+namespace
+{
 
 /// The 40 sources: sine tones of 60 s, 10 each as FLAC, WAV, Ogg and MP3, made in parallel.
 QStringList makeSources(const QString &folder)
@@ -29,16 +30,18 @@ QStringList makeSources(const QString &folder)
     QDir().mkpath(folder);
     QStringList paths;
     std::vector<std::unique_ptr<QProcess>> makers;
-    const QStringList exts{QStringLiteral("flac"), QStringLiteral("wav"), QStringLiteral("ogg"), QStringLiteral("mp3")};
+    const QStringList exts{QStringLiteral("flac"), QStringLiteral("wav"), QStringLiteral("ogg"),
+                           QStringLiteral("mp3")};
     for (int i = 0; i < 40; ++i) {
         const QString path = folder + QStringLiteral("/track%1.").arg(i) + exts.at(i / 10);
         paths << path;
         auto &maker = makers.emplace_back(std::make_unique<QProcess>());
         maker->start(QStringLiteral("ffmpeg"),
-                     {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                      QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                      QStringLiteral("sine=frequency=%1:duration=60").arg(300 + i * 10), QStringLiteral("-ac"),
-                      QStringLiteral("2"), QStringLiteral("-ar"), QStringLiteral("44100"), path});
+                     {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                      QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                      QStringLiteral("-i"), QStringLiteral("sine=frequency=%1:duration=60").arg(300 + i * 10),
+                      QStringLiteral("-ac"), QStringLiteral("2"), QStringLiteral("-ar"),
+                      QStringLiteral("44100"), path});
     }
     for (auto &maker : makers) {
         if (!maker->waitForFinished(120000) || maker->exitCode() != 0)
@@ -61,8 +64,7 @@ qsizetype outputCount(const QString &folder)
 }
 
 /// Wall seconds of a run, and the CPU seconds of the program itself and of its transcoders.
-struct Sample
-{
+struct Sample {
     double wall = 0, own = 0, transcoders = 0;
     double ownShare() const { return own / (own + transcoders) * 100.0; }
 };
@@ -104,8 +106,9 @@ Sample runCli(const QString &cli, const QStringList &sources, const QString &out
     process.setProcessEnvironment(env);
     Sample sample;
     sample.wall = BenchUtil::seconds([&] {
-        process.start(cli, QStringList{QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("MP3"),
-                                       QStringLiteral("--output"), out, QStringLiteral("--")} +
+        process.start(cli, QStringList{QStringLiteral("convert"), QStringLiteral("--format"),
+                                       QStringLiteral("MP3"), QStringLiteral("--output"), out,
+                                       QStringLiteral("--")} +
                                sources);
         process.waitForFinished(-1);
     });
@@ -147,7 +150,7 @@ int main(int argc, char **argv)
         core.loadAndParseFiles(sources);
         loaded.exec();
     });
-    if (core.getCurTableDatasource()->size() != sources.size() || core.enumAppState() != TQAppStateIdle) {
+    if (core.getCurTableDatasource()->size() != sources.size() || core.enumAppState() != TQAppState::Idle) {
         std::fprintf(stderr, "the window did not load the sources\n");
         return 1;
     }
@@ -164,28 +167,32 @@ int main(int argc, char **argv)
                 window.push_back(s.wall);
                 windowShare.push_back(s.ownShare());
             } else {
-                const Sample s = runCli(cli, sources, freshFolder(cliOut), program.filePath(QStringLiteral("rusage")));
+                const Sample s =
+                    runCli(cli, sources, freshFolder(cliOut), program.filePath(QStringLiteral("rusage")));
                 command.push_back(s.wall);
                 cliShare.push_back(s.ownShare());
             }
         }
-        std::printf("  round %d: window %.3f s (%lld outputs, own CPU %.2f %%), tonquil-cli %.3f s (%lld outputs, "
-                    "own CPU %.2f %%)\n",
-                    round + 1, window.back(), static_cast<long long>(outputCount(windowOut)), windowShare.back(),
-                    command.back(), static_cast<long long>(outputCount(cliOut)), cliShare.back());
+        std::printf(
+            "  round %d: window %.3f s (%lld outputs, own CPU %.2f %%), tonquil-cli %.3f s (%lld outputs, "
+            "own CPU %.2f %%)\n",
+            round + 1, window.back(), static_cast<long long>(outputCount(windowOut)), windowShare.back(),
+            command.back(), static_cast<long long>(outputCount(cliOut)), cliShare.back());
         std::fflush(stdout);
     }
     const double w = BenchUtil::median(window);
     const double c = BenchUtil::median(command);
-    std::printf("jobs %d, median of %d: window run %.3f s, tonquil-cli convert %.3f s, ratio window/cli %.3f\n", jobs,
-                rounds, w, c, w / c);
+    std::printf(
+        "jobs %d, median of %d: window run %.3f s, tonquil-cli convert %.3f s, ratio window/cli %.3f\n", jobs,
+        rounds, w, c, w / c);
     std::vector<double> paired;
     for (size_t i = 0; i < window.size() && i < command.size(); ++i)
         paired.push_back(window[i] / command[i]);
     // Each round's two runs are close in time, so a slow spell of the machine weighs on both.
     std::printf("median of the rounds' own ratios: %.3f\n", BenchUtil::median(paired));
-    std::printf("own CPU time as a share of all CPU time of the run (median): window %.2f %%, tonquil-cli %.2f %%\n",
-                BenchUtil::median(windowShare), BenchUtil::median(cliShare));
+    std::printf(
+        "own CPU time as a share of all CPU time of the run (median): window %.2f %%, tonquil-cli %.2f %%\n",
+        BenchUtil::median(windowShare), BenchUtil::median(cliShare));
     // The CLI's figure holds its own start-up and intake; the window's run does not.
     std::printf("window intake + run against tonquil-cli: ratio %.3f\n", (load + w) / c);
     return 0;

@@ -182,7 +182,8 @@ private slots:
         QTest::newRow("data track without INDEX 01 first")
             << QByteArray("FILE \"d.bin\" BINARY\nTRACK 01 MODE2/2352\nFILE \"a.wav\" WAVE\n"
                           "TRACK 02 AUDIO\nINDEX 01 00:00:00\n")
-            << QStringLiteral("2 a.wav 0") << QStringList{QStringLiteral("track 1 is a data track: left out")};
+            << QStringLiteral("2 a.wav 0")
+            << QStringList{QStringLiteral("track 1 is a data track: left out")};
         // Per-file layout: track 2's pregap ends a.wav, and the track is named again under b.wav.
         QTest::newRow("track named again under the next FILE")
             << QByteArray("FILE \"a.wav\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 02 AUDIO\n"
@@ -213,7 +214,8 @@ private slots:
         QTest::newRow("nothing left") << QStringLiteral("..") << QStringLiteral("Track");
         // 197 bytes and a 4-byte character: the character goes whole, not half of it.
         QTest::newRow("cut between characters")
-            << QString(197, QLatin1Char('a')) + QStringLiteral("\U0001F3B5") << QString(197, QLatin1Char('a'));
+            << QString(197, QLatin1Char('a')) + QStringLiteral("\U0001F3B5")
+            << QString(197, QLatin1Char('a'));
     }
 
     void trackFileName()
@@ -267,14 +269,18 @@ private slots:
     void tracksMoveAsThemselves()
     {
         // Rows of one image are told apart by their track, when reordered as when dragged out.
-        TQMusicList list = TQCueEntries::entriesForSheet(sheet, QStringLiteral("MP3"), QString());
-        QCOMPARE(list.size(), 3);
-        const auto moved = TQMusicInfo::unarchiveEntries(TQMusicInfo::archiveEntries({list.at(2)}));
+        TQWorkspace workspace;
+        workspace.addFormatContainer(QStringLiteral("MP3"));
+        workspace.appendEntries(QStringLiteral("MP3"),
+                                TQCueEntries::entriesForSheet(sheet, QStringLiteral("MP3"), QString()));
+        const TQMusicList *list = workspace.getDataForFormat(QStringLiteral("MP3"));
+        QCOMPARE(list->size(), 3);
+        const auto moved = TQMusicInfo::unarchiveEntries(TQMusicInfo::archiveEntries({list->at(2)}));
         QVERIFY(moved);
-        TQEntryMoves::reorderEntries(list, *moved, 0);
-        QCOMPARE(list.size(), 3);
+        TQEntryMoves::reorderEntries(workspace, QStringLiteral("MP3"), *moved, 0);
+        QCOMPARE(list->size(), 3);
         QList<int> order;
-        for (const TQMusicInfoPtr &entry : std::as_const(list))
+        for (const TQMusicInfoPtr &entry : *list)
             order << entry->mediaInfo->iCueTrack();
         QCOMPARE(order, (QList<int>{3, 1, 2}));
     }
@@ -453,8 +459,8 @@ private slots:
             const QByteArray source = pcm(folder + QLatin1Char('/') + parts.at(parts.size() - 3));
             const int first = parts.at(parts.size() - 2).toInt();
             const int end = parts.last().toInt();
-            const QByteArray slice = source.mid(first * kBytesPerFrame,
-                                                end < 0 ? -1 : (end - first) * kBytesPerFrame);
+            const QByteArray slice =
+                source.mid(first * kBytesPerFrame, end < 0 ? -1 : (end - first) * kBytesPerFrame);
             QVERIFY2(pcm(out + QLatin1Char('/') + name) == slice, qPrintable(expected));
             const QJsonObject tags = Fixtures::ffprobeTags(out + QLatin1Char('/') + name);
             QCOMPARE(tags.value(QLatin1String("title")).toString(), name.mid(5).chopped(4));
@@ -547,8 +553,9 @@ private slots:
             states << run.lines.at(i).value(QLatin1String("state")).toString() + QLatin1Char(' ') +
                           QFileInfo(run.lines.at(i).value(QLatin1String("source")).toString()).fileName();
         states.sort();
-        QCOMPARE(states, (QStringList{QStringLiteral("converted image.flac"), QStringLiteral("converted image.flac"),
-                                      QStringLiteral("converted image.flac"), QStringLiteral("notLoaded outer.cue")}));
+        QCOMPARE(states, (QStringList{
+                             QStringLiteral("converted image.flac"), QStringLiteral("converted image.flac"),
+                             QStringLiteral("converted image.flac"), QStringLiteral("notLoaded outer.cue")}));
         QCOMPARE(Fixtures::fileNames(out).size(), 3);
     }
 
@@ -626,7 +633,8 @@ private slots:
     {
         // Six tracks of one title under a template: the suffixes go by track, also when the
         // first track, the longest, finishes last.
-        const QList<QByteArray> starts{"00:00:00", "00:02:00", "00:02:30", "00:02:60", "00:03:15", "00:03:45"};
+        const QList<QByteArray> starts{"00:00:00", "00:02:00", "00:02:30",
+                                       "00:02:60", "00:03:15", "00:03:45"};
         QByteArray body = "FILE \"image.flac\" WAVE\n";
         for (int track = 1; track <= 6; ++track)
             body += "TRACK 0" + QByteArray::number(track) + " AUDIO\nTITLE \"untitled\"\nINDEX 01 " +
@@ -679,8 +687,9 @@ private slots:
         QTest::newRow("link out of the folder")
             << QByteArray("FILE \"elsewhere.wav\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n")
             << QStringLiteral("outside its folder: elsewhere.wav");
-        QTest::newRow("names itself") << QByteArray("FILE \"bad.cue\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n")
-                                      << QStringLiteral("the sheet names itself as its audio: bad.cue");
+        QTest::newRow("names itself")
+            << QByteArray("FILE \"bad.cue\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n")
+            << QStringLiteral("the sheet names itself as its audio: bad.cue");
         QTest::newRow("names another sheet")
             << QByteArray("FILE \"disc.cue\" WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n")
             << QStringLiteral("names another sheet as its audio: disc.cue");

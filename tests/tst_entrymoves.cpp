@@ -20,7 +20,7 @@ TQMusicInfoPtr entryFor(const QString &path, const QString &format = QStringLite
     entry->strMusicType = format;
     entry->mediaInfo = std::make_shared<LSMedia>();
     entry->mediaInfo->setFilePath(path);
-    entry->dConvertProgress = 100.0;
+    entry->eumCvtState = TQConvertState::Converted;
     return entry;
 }
 
@@ -80,10 +80,14 @@ private slots:
         QFETCH(QList<int>, rows);
         QFETCH(int, insertAt);
         QFETCH(QStringList, expected);
-        TQMusicList list = listOf({u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}, QStringLiteral("MP3"));
-        const TQMusicList originals = list;
-        const TQMusicList copies = dragged(list, rows);
-        TQEntryMoves::reorderEntries(list, copies, insertAt);
+        TQWorkspace workspace;
+        workspace.addFormatContainer(QStringLiteral("MP3"));
+        workspace.appendEntries(QStringLiteral("MP3"),
+                                listOf({u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}, QStringLiteral("MP3")));
+        const TQMusicList originals = *workspace.getDataForFormat(QStringLiteral("MP3"));
+        const TQMusicList copies = dragged(originals, rows);
+        TQEntryMoves::reorderEntries(workspace, QStringLiteral("MP3"), copies, insertAt);
+        const TQMusicList list = *workspace.getDataForFormat(QStringLiteral("MP3"));
         QCOMPARE(pathsOf(list), expected);
         // The moved entries are replaced by their decoded copies; the others stay.
         for (const auto &entry : std::as_const(list)) {
@@ -96,14 +100,12 @@ private slots:
 
     void moveToAnotherContainer()
     {
-        RecordingView view;
         TQWorkspace workspace;
         QVERIFY(workspace.addFormatContainer(QStringLiteral("MP3")));
         QVERIFY(workspace.addFormatContainer(QStringLiteral("AAC")));
-        *workspace.getDataForFormat(QStringLiteral("MP3")) =
-            listOf({u"/m/x"_s, u"/m/y"_s, u"/m/z"_s}, QStringLiteral("MP3"));
-        *workspace.getDataForFormat(QStringLiteral("AAC")) =
-            listOf({u"/m/y"_s, u"/m/q"_s}, QStringLiteral("AAC"));
+        workspace.appendEntries(QStringLiteral("MP3"),
+                                listOf({u"/m/x"_s, u"/m/y"_s, u"/m/z"_s}, QStringLiteral("MP3")));
+        workspace.appendEntries(QStringLiteral("AAC"), listOf({u"/m/y"_s, u"/m/q"_s}, QStringLiteral("AAC")));
 
         // Rows x and y dragged onto AAC, which already holds y.
         const TQMusicList moving = dragged(*workspace.getDataForFormat(QStringLiteral("MP3")), {0, 1});
@@ -114,27 +116,26 @@ private slots:
                  (QStringList{u"/m/y"_s, u"/m/q"_s, u"/m/x"_s}));
         const TQMusicInfoPtr copy = workspace.getDataForFormat(QStringLiteral("AAC"))->last();
         QCOMPARE(copy->strMusicType, QStringLiteral("AAC"));
-        QCOMPARE(copy->dConvertProgress.load(), -1.0);
+        QCOMPARE(copy->eumCvtState, TQConvertState::NotStarted);
 
         // The source loses every dragged entry, the duplicate included.
-        QVERIFY(TQEntryMoves::removeDragOutFiles(workspace, &view, moving, QStringLiteral("MP3")));
+        QVERIFY(TQEntryMoves::removeDragOutFiles(workspace, moving, QStringLiteral("MP3")));
         QCOMPARE(pathsOf(*workspace.getDataForFormat(QStringLiteral("MP3"))), QStringList{u"/m/z"_s});
     }
 
     void moveInsertsAtRowAndIntoEmptyContainer()
     {
-        RecordingView view;
         TQWorkspace workspace;
         workspace.addFormatContainer(QStringLiteral("MP3"));
         workspace.addFormatContainer(QStringLiteral("AAC"));
-        *workspace.getDataForFormat(QStringLiteral("MP3")) =
-            listOf({u"/m/a"_s, u"/m/b"_s}, QStringLiteral("MP3"));
+        workspace.appendEntries(QStringLiteral("MP3"), listOf({u"/m/a"_s, u"/m/b"_s}, QStringLiteral("MP3")));
         const TQMusicList moving = dragged(*workspace.getDataForFormat(QStringLiteral("MP3")), {0, 1});
         TQEntryMoves::dragMusicInfosToFileContainer(workspace, moving, QStringLiteral("AAC"), 0);
         QCOMPARE(pathsOf(*workspace.getDataForFormat(QStringLiteral("AAC"))),
                  (QStringList{u"/m/a"_s, u"/m/b"_s}));
 
-        *workspace.getDataForFormat(QStringLiteral("MP3")) = listOf({u"/m/c"_s}, QStringLiteral("MP3"));
+        workspace.createArrayForFormate(QStringLiteral("MP3"));
+        workspace.appendEntries(QStringLiteral("MP3"), listOf({u"/m/c"_s}, QStringLiteral("MP3")));
         const TQMusicList more = dragged(*workspace.getDataForFormat(QStringLiteral("MP3")), {0});
         TQEntryMoves::dragMusicInfosToFileContainer(workspace, more, QStringLiteral("AAC"), 1);
         QCOMPARE(pathsOf(*workspace.getDataForFormat(QStringLiteral("AAC"))),
@@ -145,31 +146,31 @@ private slots:
             TQEntryMoves::dragMusicInfosToFileContainer(workspace, {}, QStringLiteral("AAC"), -1).isEmpty());
         QVERIFY(TQEntryMoves::dragMusicInfosToFileContainer(workspace, more, QStringLiteral("FLAC"), -1)
                     .isEmpty());
-        QVERIFY(!TQEntryMoves::removeDragOutFiles(workspace, &view, more, QStringLiteral("FLAC")));
+        QVERIFY(!TQEntryMoves::removeDragOutFiles(workspace, more, QStringLiteral("FLAC")));
     }
 
     void countsRefreshAfterThePlayingEntryLeaves()
     {
-        // The badge reads the source's size when the counts refresh.
-        struct CountingView : RecordingView {
-            const TQMusicList *source = nullptr;
-            QList<qsizetype> seen;
-            void refreshTabCount() override { seen << source->size(); }
-        } view;
+        // The badge reads the source's size when it hears of a removal.
         TQWorkspace workspace;
         workspace.addFormatContainer(QStringLiteral("MP3"));
         workspace.addFormatContainer(QStringLiteral("AAC"));
-        TQMusicList *mp3 = workspace.getDataForFormat(QStringLiteral("MP3"));
-        *mp3 = listOf({u"/m/a"_s, u"/m/b"_s}, QStringLiteral("MP3"));
-        view.source = mp3;
+        workspace.appendEntries(QStringLiteral("MP3"), listOf({u"/m/a"_s, u"/m/b"_s}, QStringLiteral("MP3")));
+        const TQMusicList *mp3 = workspace.getDataForFormat(QStringLiteral("MP3"));
+        QList<qsizetype> seen;
+        connect(&workspace, &TQWorkspace::entriesRemoved, this,
+                [&](const QString &name, int, const TQMusicList &) {
+                    if (name == QStringLiteral("MP3"))
+                        seen << mp3->size();
+                });
         const TQMusicList moving = dragged(*mp3, {0});
         // The player follows its entry: the source's own entry takes the new container's name.
         mp3->first()->strMusicType = QStringLiteral("AAC");
         TQEntryMoves::dragMusicInfosToFileContainer(workspace, moving, QStringLiteral("AAC"), -1);
-        QVERIFY(TQEntryMoves::removeDragOutFiles(workspace, &view, moving, QStringLiteral("MP3")));
+        QVERIFY(TQEntryMoves::removeDragOutFiles(workspace, moving, QStringLiteral("MP3")));
         QCOMPARE(pathsOf(*mp3), QStringList{u"/m/b"_s});
-        QVERIFY(!view.seen.isEmpty());
-        QCOMPARE(view.seen.last(), 1);
+        QVERIFY(!seen.isEmpty());
+        QCOMPARE(seen.last(), 1);
     }
 
     void listOperations()
@@ -186,15 +187,13 @@ private slots:
         QCOMPARE(pathsOf(*dups), QStringList{QStringLiteral("/b.mp3")});
         QVERIFY(!TQMusicListOps::getDuplicateFilesInSelectedTableView(std::nullopt, list));
 
-        RecordingView view;
         TQMusicList files = list;
         // Equality is path and format: the AAC entry stays.
-        TQMusicListOps::removeFileFromFiles({entryFor(QStringLiteral("/a.mp3"))}, files, &view);
+        TQMusicListOps::removeFileFromFiles({entryFor(QStringLiteral("/a.mp3"))}, files);
         QCOMPARE(files.size(), 2);
         QCOMPARE(files.last()->strMusicType, QStringLiteral("AAC"));
-        view.calls.clear();
-        TQMusicListOps::removeFileFromFiles({}, files, &view);
-        QVERIFY(view.calls.isEmpty());
+        TQMusicListOps::removeFileFromFiles({}, files);
+        QCOMPARE(files.size(), 2);
     }
 };
 

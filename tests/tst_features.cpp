@@ -28,9 +28,10 @@ namespace
 TQReplayGain::Value referenceGain(const QString &path)
 {
     QByteArray text;
-    Fixtures::run(QStringLiteral("ffmpeg"), {QStringLiteral("-hide_banner"), QStringLiteral("-i"), path,
-                                              QStringLiteral("-af"), QStringLiteral("replaygain"),
-                                              QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")},
+    Fixtures::run(QStringLiteral("ffmpeg"),
+                  {QStringLiteral("-hide_banner"), QStringLiteral("-i"), path, QStringLiteral("-af"),
+                   QStringLiteral("replaygain"), QStringLiteral("-f"), QStringLiteral("null"),
+                   QStringLiteral("-")},
                   &text);
     const QString all = QString::fromUtf8(text);
     const auto gain = QRegularExpression(QStringLiteral("track_gain = ([-+0-9.]+) dB")).match(all);
@@ -42,25 +43,29 @@ TQReplayGain::Value referenceGain(const QString &path)
 QByteArray packetMd5(const QString &path)
 {
     QByteArray out;
-    Fixtures::run(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
-                                              QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-c"),
-                                              QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("md5"),
-                                              QStringLiteral("-")},
+    Fixtures::run(QStringLiteral("ffmpeg"),
+                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+                   QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-c"),
+                   QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("md5"), QStringLiteral("-")},
                   &out);
     return out.trimmed();
 }
 
 double tagNumber(const QString &path, const char *key)
 {
-    return Fixtures::ffprobeTags(path).value(QLatin1String(key)).toString().section(QLatin1Char(' '), 0, 0).toDouble();
+    return Fixtures::ffprobeTags(path)
+        .value(QLatin1String(key))
+        .toString()
+        .section(QLatin1Char(' '), 0, 0)
+        .toDouble();
 }
 
 /// A tone; amplitude as a volume factor, so that tracks differ in loudness.
 QString makeTone(const QString &path, double seconds, double volume, const QStringList &extra = {})
 {
     QDir().mkpath(QFileInfo(path).path());
-    return Fixtures::makeAudio(path, seconds,
-                               QStringList{QStringLiteral("-af"), QStringLiteral("volume=%1").arg(volume)} + extra);
+    return Fixtures::makeAudio(
+        path, seconds, QStringList{QStringLiteral("-af"), QStringLiteral("volume=%1").arg(volume)} + extra);
 }
 
 void setModified(const QString &path, const QDateTime &when)
@@ -87,8 +92,9 @@ class TestFeatures : public QObject
     }
 
     /// Runs every entry once with the options; the entries by source file name.
-    QMap<QString, TQMusicInfoPtr> convert(TQWorkspace &workspace, const QString &out, const TQRunOptions &options,
-                                          bool organized = false, QString *summary = nullptr)
+    QMap<QString, TQMusicInfoPtr> convert(TQWorkspace &workspace, const QString &out,
+                                          const TQRunOptions &options, bool organized = false,
+                                          QString *summary = nullptr)
     {
         TQConversionScheduler scheduler(workspace, nullptr);
         QSignalSpy finished(&scheduler, &TQConversionScheduler::runFinished);
@@ -97,8 +103,8 @@ class TestFeatures : public QObject
         if (summary)
             *summary = scheduler.currentSummary();
         QMap<QString, TQMusicInfoPtr> entries;
-        for (const TQMusicList &list : workspace._dicfmtFiles) {
-            for (const TQMusicInfoPtr &entry : list)
+        for (const QString &name : workspace.formatNames()) {
+            for (const TQMusicInfoPtr &entry : *workspace.getDataForFormat(name))
                 entries.insert(QFileInfo(entry->strFilePath).fileName(), entry);
         }
         return entries;
@@ -172,7 +178,8 @@ private slots:
 
         QString summary;
         auto entries = convert(*workspace, out, options, false, &summary);
-        QCOMPARE(entries.value(QStringLiteral("c.flac"))->mediaInfo->eumCvtState(), TQConvertState::Converted);
+        QCOMPARE(entries.value(QStringLiteral("c.flac"))->mediaInfo->eumCvtState(),
+                 TQConvertState::Converted);
         QCOMPARE(fileNames(out), QStringList({QStringLiteral("a.mp3"), QStringLiteral("b.mp3"),
                                               QStringLiteral("c(1).mp3"), QStringLiteral("c.mp3")}));
         QCOMPARE(Fixtures::readAll(out + QStringLiteral("/c.mp3")), QByteArray("notes, not audio"));
@@ -183,25 +190,28 @@ private slots:
         entries = convert(*workspace, out, options, false, &summary);
         for (const QString name : {QStringLiteral("a.flac"), QStringLiteral("b.flac")}) {
             QCOMPARE(entries.value(name)->mediaInfo->eumCvtState(), TQConvertState::Skipped);
-            QCOMPARE(entries.value(name)->dConvertProgress.load(), -5.0);
+            QCOMPARE(entries.value(name)->eumCvtState, TQConvertState::Skipped);
         }
         QCOMPARE(summary, QStringLiteral("1 files has been successfully converted. 2 files skipped."));
         QCOMPARE(sha1(out + QStringLiteral("/a.mp3")), firstA);
 
         // A touched source converts again and replaces its output in place.
         setModified(a, QDateTime::currentDateTime().addSecs(60));
-        workspace->getDataForFormat(QStringLiteral("MP3"))->removeIf(
-            [](const TQMusicInfoPtr &e) { return e->strFilePath.endsWith(QLatin1String("c.flac")); });
+        workspace->removeEntriesIf(QStringLiteral("MP3"), [](const TQMusicInfoPtr &e) {
+            return e->strFilePath.endsWith(QLatin1String("c.flac"));
+        });
         const QDateTime before = QFileInfo(out + QStringLiteral("/a.mp3")).lastModified();
         entries = convert(*workspace, out, options, false, &summary);
-        QCOMPARE(entries.value(QStringLiteral("a.flac"))->mediaInfo->eumCvtState(), TQConvertState::Converted);
+        QCOMPARE(entries.value(QStringLiteral("a.flac"))->mediaInfo->eumCvtState(),
+                 TQConvertState::Converted);
         QCOMPARE(entries.value(QStringLiteral("b.flac"))->mediaInfo->eumCvtState(), TQConvertState::Skipped);
         QCOMPARE(summary, QStringLiteral("1 files has been successfully converted. 1 files skipped."));
         QVERIFY(QFileInfo(out + QStringLiteral("/a.mp3")).lastModified() > before);
         QVERIFY(KSMediaInfo::holdsAudioPacket(out + QStringLiteral("/a.mp3")));
         // In place: no hidden part file left, no a(1).mp3.
-        const QStringList expected{QStringLiteral("a.mp3"), QStringLiteral("b.mp3"), QStringLiteral("c(1).mp3"),
-                                   QStringLiteral("c(2).mp3"), QStringLiteral("c.mp3")};
+        const QStringList expected{QStringLiteral("a.mp3"), QStringLiteral("b.mp3"),
+                                   QStringLiteral("c(1).mp3"), QStringLiteral("c(2).mp3"),
+                                   QStringLiteral("c.mp3")};
         QCOMPARE(folderEntries(out), expected);
 
         // When converting the changed source fails, the old output stays whole.
@@ -221,11 +231,12 @@ private slots:
         QTest::addColumn<double>("gain");
         QTest::addColumn<double>("peak");
         // -10 log10((100 * 10^0.6 + 300 * 10^0) / 400) = -2.4186
-        QTest::newRow("two tracks, lengths weigh") << QList<TQReplayGain::Track>{{{-6.0, 0.9}, 100}, {{0.0, 0.5}, 300}}
-                                                   << -2.4186 << 0.9;
-        QTest::newRow("one track is its own album") << QList<TQReplayGain::Track>{{{3.5, 0.2}, 42}} << 3.5 << 0.2;
-        QTest::newRow("equal gains") << QList<TQReplayGain::Track>{{{-1.0, 0.3}, 10}, {{-1.0, 0.4}, 500}} << -1.0
-                                     << 0.4;
+        QTest::newRow("two tracks, lengths weigh")
+            << QList<TQReplayGain::Track>{{{-6.0, 0.9}, 100}, {{0.0, 0.5}, 300}} << -2.4186 << 0.9;
+        QTest::newRow("one track is its own album")
+            << QList<TQReplayGain::Track>{{{3.5, 0.2}, 42}} << 3.5 << 0.2;
+        QTest::newRow("equal gains") << QList<TQReplayGain::Track>{{{-1.0, 0.3}, 10}, {{-1.0, 0.4}, 500}}
+                                     << -1.0 << 0.4;
     }
     void albumGainFormula()
     {
@@ -247,8 +258,8 @@ private slots:
         QTest::newRow("MP3, ID3v2 TXXX") << QStringLiteral("MP3") << QStringLiteral("mp3") << false;
         QTest::newRow("AAC, MP4 freeform") << QStringLiteral("AAC") << QStringLiteral("m4a") << false;
         QTest::newRow("FLAC, Xiph comment") << QStringLiteral("FLAC") << QStringLiteral("flac") << false;
-        QTest::newRow("FLAC copied, measured in the same run") << QStringLiteral("FLAC") << QStringLiteral("flac")
-                                                               << true;
+        QTest::newRow("FLAC copied, measured in the same run")
+            << QStringLiteral("FLAC") << QStringLiteral("flac") << true;
     }
     void replayGainMatchesFfmpeg()
     {
@@ -271,7 +282,8 @@ private slots:
 
         QList<TQReplayGain::Track> tracks;
         for (const QString &source : {loud, quiet}) {
-            const QString output = out + QLatin1Char('/') + QFileInfo(source).completeBaseName() + QLatin1Char('.') + ext;
+            const QString output =
+                out + QLatin1Char('/') + QFileInfo(source).completeBaseName() + QLatin1Char('.') + ext;
             const TQMusicInfoPtr entry = entries.value(QFileInfo(source).fileName());
             QCOMPARE(entry->mediaInfo->eumCvtState(), TQConvertState::Converted);
             QCOMPARE(entry->mediaInfo->bAudioCopied(), copyAudio);
@@ -302,12 +314,12 @@ private slots:
         QTest::addColumn<QString>("sourceName");
         QTest::addColumn<QString>("bitrate");
         QTest::addColumn<bool>("copied");
-        QTest::newRow("MP3 into MP3") << QStringLiteral("MP3") << QStringLiteral("s.mp3") << QStringLiteral("Use Source")
-                                      << true;
-        QTest::newRow("AAC M4A into AAC") << QStringLiteral("AAC") << QStringLiteral("s.m4a")
-                                          << QStringLiteral("Use Source") << true;
-        QTest::newRow("a new bit rate encodes") << QStringLiteral("MP3") << QStringLiteral("s.mp3")
-                                                << QStringLiteral("320") << false;
+        QTest::newRow("MP3 into MP3")
+            << QStringLiteral("MP3") << QStringLiteral("s.mp3") << QStringLiteral("Use Source") << true;
+        QTest::newRow("AAC M4A into AAC")
+            << QStringLiteral("AAC") << QStringLiteral("s.m4a") << QStringLiteral("Use Source") << true;
+        QTest::newRow("a new bit rate encodes")
+            << QStringLiteral("MP3") << QStringLiteral("s.mp3") << QStringLiteral("320") << false;
     }
     void copiedAudioIsBitIdentical()
     {
@@ -315,11 +327,13 @@ private slots:
         QFETCH(QString, sourceName);
         QFETCH(QString, bitrate);
         QFETCH(bool, copied);
-        const QString folder = dir.filePath(QStringLiteral("copy-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        const QString folder =
+            dir.filePath(QStringLiteral("copy-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
         QDir().mkpath(folder);
-        const QString source = Fixtures::makeAudio(folder + QLatin1Char('/') + sourceName, 1.5,
-                                                   {QStringLiteral("-b:a"), QStringLiteral("128k"),
-                                                    QStringLiteral("-metadata"), QStringLiteral("title=Kept Title")});
+        const QString source =
+            Fixtures::makeAudio(folder + QLatin1Char('/') + sourceName, 1.5,
+                                {QStringLiteral("-b:a"), QStringLiteral("128k"), QStringLiteral("-metadata"),
+                                 QStringLiteral("title=Kept Title")});
         QVERIFY(!source.isEmpty());
         auto workspace = load(format, {source});
         TQFormatSetting *setting = workspace->getFormatSettingForFormatName(format);
@@ -334,7 +348,8 @@ private slots:
         QCOMPARE(entry->mediaInfo->bAudioCopied(), copied);
         const QString output = out + QLatin1Char('/') + fileNames(out).value(0);
         QCOMPARE(packetMd5(output) == packetMd5(source), copied);
-        QCOMPARE(Fixtures::ffprobeTags(output).value(QLatin1String("title")).toString(), QStringLiteral("Kept Title"));
+        QCOMPARE(Fixtures::ffprobeTags(output).value(QLatin1String("title")).toString(),
+                 QStringLiteral("Kept Title"));
     }
 };
 

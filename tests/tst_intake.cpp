@@ -11,7 +11,8 @@
 
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 TQMusicInfoPtr entryFor(const QString &path, const QString &format = QStringLiteral("MP3"))
 {
@@ -82,7 +83,8 @@ private slots:
         QVERIFY(workspace.addFormatContainer(QStringLiteral("MP3")));
         RecordingView view;
         TQFileIntake fileIntake(workspace, &view);
-        const QStringList candidates = fileIntake.candidatePaths({root.filePath(QStringLiteral("sub")), loneText});
+        const QStringList candidates =
+            fileIntake.candidatePaths({root.filePath(QStringLiteral("sub")), loneText});
         QCOMPARE(candidates.size(), 3);
         QVERIFY(!candidates.contains(root.filePath(QStringLiteral("sub/readme.txt"))));
         QCOMPARE(candidates.last(), loneText);
@@ -95,7 +97,7 @@ private slots:
         QCOMPARE(view.texts.first(), QStringLiteral("Loading Media Files..."));
         QVERIFY(view.texts.contains(QStringLiteral("Importing lone.txt...")));
         QCOMPARE(view.calls.last(), QStringLiteral("intakeDidFinish"));
-        QCOMPARE(workspace.enumAppState(), int(TQAppStateIdle));
+        QCOMPARE(workspace.enumAppState(), TQAppState::Idle);
         const TQMusicInfoPtr first = workspace.getDataForFormat(QStringLiteral("MP3"))->first();
         QCOMPARE(first->strMusicType, QStringLiteral("MP3"));
         QCOMPARE(first->mediaInfo->filePath(), first->strFilePath);
@@ -159,7 +161,8 @@ private slots:
         workspace.setSelectedMusicFormat(QStringLiteral("AAC"));
         intake(fileIntake, {a, a});
         QCOMPARE(pathsOf(*workspace.getDataForFormat(QStringLiteral("AAC"))), (QStringList{a, a}));
-        QCOMPARE(workspace.getDataForFormat(QStringLiteral("AAC"))->first()->strMusicType, QStringLiteral("AAC"));
+        QCOMPARE(workspace.getDataForFormat(QStringLiteral("AAC"))->first()->strMusicType,
+                 QStringLiteral("AAC"));
     }
 
     void emptyCandidateListClosesAtOnce()

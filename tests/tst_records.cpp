@@ -113,6 +113,7 @@ class TestRecords : public QObject
         e->strMusicName = QStringLiteral("Tune");
         e->mediaInfo = filledMedia(taggedFile);
         e->strMusicType = QStringLiteral("AAC");
+        e->eumCvtState = TQConvertState::Converting;
         e->dConvertProgress = 55.5;
         e->bIsSendingToiTunes = true;
         e->striTunesPlaylistName = QStringLiteral("Tonquil");
@@ -183,7 +184,7 @@ private slots:
                 m.strOutFileExt().isEmpty());
 
         const TQMusicInfo e;
-        QCOMPARE(e.dConvertProgress.load(), -1.0);
+        QCOMPARE(e.eumCvtState, TQConvertState::NotStarted);
         QVERIFY(!e.bIsSendingToiTunes);
         QVERIFY(e.strFilePath.isEmpty() && e.strMusicName.isEmpty() && e.strMusicType.isEmpty() &&
                 e.striTunesPlaylistName.isEmpty());
@@ -233,7 +234,7 @@ private slots:
         b.strMusicType = typeB;
         // Other fields do not matter.
         a.strMusicName = QStringLiteral("x");
-        b.dConvertProgress = 50;
+        b.eumCvtState = TQConvertState::Converting;
         QCOMPARE(a.isEqualToMusic(b), equal);
         QCOMPARE(b.isEqualToMusic(a), equal);
     }
@@ -258,7 +259,7 @@ private slots:
         const auto copy = original->copy();
         QVERIFY(copy->isEqualToMusic(*original));
         QCOMPARE(copy->strMusicName, original->strMusicName);
-        QCOMPARE(copy->dConvertProgress.load(), 55.5);
+        QCOMPARE(copy->dConvertProgress, 55.5);
         QVERIFY(copy->bIsSendingToiTunes);
         QCOMPARE(copy->striTunesPlaylistName, original->striTunesPlaylistName);
         QVERIFY(copy->mediaInfo && copy->mediaInfo != original->mediaInfo);
@@ -276,7 +277,7 @@ private slots:
         TQMusicInfo bare;
         const auto bareCopy = bare.copy();
         QVERIFY(!bareCopy->mediaInfo && !bareCopy->metHandler);
-        QCOMPARE(bareCopy->dConvertProgress.load(), -1.0);
+        QCOMPARE(bareCopy->eumCvtState, TQConvertState::NotStarted);
     }
 
     void archiveHasTheKeys()
@@ -349,7 +350,7 @@ private slots:
         const TQMusicInfo &e = *decoded->at(0);
         QVERIFY(e.isEqualToMusic(*original));
         QCOMPARE(e.strMusicName, original->strMusicName);
-        QCOMPARE(e.dConvertProgress.load(), 55.5);
+        QCOMPARE(e.dConvertProgress, 55.5);
         QVERIFY(e.bIsSendingToiTunes);
         QCOMPARE(e.striTunesPlaylistName, original->striTunesPlaylistName);
         QVERIFY(e.mediaInfo && e.mediaInfo != original->mediaInfo);

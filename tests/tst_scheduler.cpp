@@ -5,6 +5,7 @@
 #include "Import/TQFileIntake.h"
 #include "Model/LSMedia.h"
 #include "Model/TQWorkspace.h"
+#include "RowValues.h"
 
 #include "ConversionFixtures.h"
 #include "Fixtures.h"
@@ -34,7 +35,6 @@ class TestScheduler : public QObject
         QVERIFY(finished.wait(120000));
     }
 
-
 private slots:
     void initTestCase()
     {
@@ -52,13 +52,15 @@ private slots:
         QTest::newRow("no failures") << 3 << QStringList{}
                                      << QStringLiteral("3 files has been successfully converted.");
         QTest::newRow("two failed") << 1 << QStringList{QStringLiteral("a"), QStringLiteral("b")}
-                                    << QStringLiteral("1 files has been successfully converted.except 2 files "
-                                                      "failed,including: \na \nb");
+                                    << QStringLiteral(
+                                           "1 files has been successfully converted.except 2 files "
+                                           "failed,including: \na \nb");
         QTest::newRow("four failed") << 5
-                                     << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
-                                                    QStringLiteral("d")}
-                                     << QStringLiteral("5 files has been successfully converted.except 4 files "
-                                                       "failed,including: \na \nb \nc...");
+                                     << QStringList{QStringLiteral("a"), QStringLiteral("b"),
+                                                    QStringLiteral("c"), QStringLiteral("d")}
+                                     << QStringLiteral(
+                                            "5 files has been successfully converted.except 4 files "
+                                            "failed,including: \na \nb \nc...");
     }
     void summaryText()
     {
@@ -84,8 +86,8 @@ private slots:
         workspace.addFormatContainer(QStringLiteral("MP3"));
         for (double value : values) {
             auto entry = std::make_shared<TQMusicInfo>();
-            entry->dConvertProgress = value;
-            workspace.getDataForFormat(QStringLiteral("MP3"))->append(entry);
+            setArchivedRow(*entry, value);
+            workspace.appendEntries(QStringLiteral("MP3"), {entry});
         }
         TQConversionScheduler scheduler(workspace, nullptr);
         QCOMPARE(scheduler.getTotalConvertProgress(), expected);
@@ -108,23 +110,29 @@ private slots:
         RecordingView view;
         TQConversionScheduler scheduler(workspace, &view);
         const QString out = dir.filePath(QStringLiteral("out-organized"));
+        QSignalSpy starting(&scheduler, &TQConversionScheduler::runStarting);
         runToEnd(scheduler, out, true, 2);
+        QCOMPARE(starting.size(), 1);
 
         QCOMPARE(fileNames(out + QStringLiteral("/MP3")), QStringList{QStringLiteral("one song.mp3")});
         QCOMPARE(fileNames(out + QStringLiteral("/AAC")), QStringList{QStringLiteral("one song.m4a")});
         QCOMPARE(view.summary, QStringLiteral("2 files has been successfully converted."));
-        QCOMPARE(workspace.enumAppState(), int(TQAppStateIdle));
-        QCOMPARE(view.calls.first(), QStringLiteral("stopPreviewPlayer"));
+        QCOMPARE(workspace.enumAppState(), TQAppState::Idle);
+        QCOMPARE(view.calls.first(), QStringLiteral("conversionDidStart"));
         QCOMPARE(view.calls.last(), QStringLiteral("conversionDidEnd"));
         QCOMPARE(view.finishedEntries.size(), 2);
         const TQMusicInfoPtr entry = workspace.getDataForFormat(QStringLiteral("MP3"))->first();
-        QCOMPARE(entry->dConvertProgress.load(), 100.0);
+        QCOMPARE(entry->eumCvtState, TQConvertState::Converted);
         QCOMPARE(entry->mediaInfo->eumCvtState(), TQConvertState::Converted);
         QCOMPARE(entry->mediaInfo->dAOSamplerate(), 44100.0);
         QCOMPARE(entry->mediaInfo->iAOChanels(), 1);
         QCOMPARE(Fixtures::ffprobe(out + QStringLiteral("/MP3/one song.mp3"))
-                     .value(QLatin1String("streams")).toArray().first().toObject()
-                     .value(QLatin1String("channels")).toInt(),
+                     .value(QLatin1String("streams"))
+                     .toArray()
+                     .first()
+                     .toObject()
+                     .value(QLatin1String("channels"))
+                     .toInt(),
                  1);
         QCOMPARE(scheduler.getTotalConvertProgress(), 1.0);
         QCOMPARE(readAll(src), before);
@@ -166,7 +174,7 @@ private slots:
         runToEnd(scheduler, out, false, 2);
 
         QCOMPARE(fileNames(out), (QStringList{QStringLiteral("song(1).mp3"), QStringLiteral("song(2).mp3"),
-                                            QStringLiteral("song.mp3")}));
+                                              QStringLiteral("song.mp3")}));
         QCOMPARE(readAll(out + QStringLiteral("/song.mp3")), QByteArray("keep me"));
     }
 
@@ -188,7 +196,8 @@ private slots:
         }
         TQWorkspace workspace;
         workspace.addFormatContainer(QStringLiteral("MP3"));
-        workspace.getFormatSettingForFormatName(QStringLiteral("MP3"))->channels = QStringLiteral("Use Source");
+        workspace.getFormatSettingForFormatName(QStringLiteral("MP3"))->channels =
+            QStringLiteral("Use Source");
         workspace.getFormatSettingForFormatName(QStringLiteral("MP3"))->biteRate = QStringLiteral("128");
         load(workspace, QStringLiteral("MP3"), {good, corrupt, refused});
         // The corrupt file does not load; the others do.
@@ -201,7 +210,7 @@ private slots:
         const TQMusicList &mp3 = *workspace.getDataForFormat(QStringLiteral("MP3"));
         QCOMPARE(mp3.at(0)->mediaInfo->eumCvtState(), TQConvertState::Converted);
         QCOMPARE(mp3.at(1)->mediaInfo->eumCvtState(), TQConvertState::Failed);
-        QCOMPARE(mp3.at(1)->dConvertProgress.load(), -4.0);
+        QCOMPARE(mp3.at(1)->eumCvtState, TQConvertState::Failed);
         // The failed conversion leaves no empty or partial file.
         QCOMPARE(fileNames(out), QStringList{QStringLiteral("good.mp3")});
         QCOMPARE(view.summary, QStringLiteral("1 files has been successfully converted.except 1 files "
@@ -213,7 +222,8 @@ private slots:
         load(second, QStringLiteral("MP3"), {good});
         TQConversionScheduler again(second, nullptr);
         runToEnd(again, QStringLiteral("/proc/1"), false, 1);
-        QCOMPARE(second.getDataForFormat(QStringLiteral("MP3"))->first()->mediaInfo->eumCvtState(), TQConvertState::Failed);
+        QCOMPARE(second.getDataForFormat(QStringLiteral("MP3"))->first()->mediaInfo->eumCvtState(),
+                 TQConvertState::Failed);
     }
 
     void missingTranscoderFailsEveryEntry()
@@ -299,7 +309,7 @@ private slots:
 
         for (const auto &entry : *workspace.getDataForFormat(QStringLiteral("MP3"))) {
             QCOMPARE(entry->mediaInfo->eumCvtState(), TQConvertState::Canceled);
-            QCOMPARE(entry->dConvertProgress.load(), -3.0);
+            QCOMPARE(entry->eumCvtState, TQConvertState::Canceled);
         }
         QCOMPARE(view.finishedEntries.size(), 3);
         QVERIFY(fileNames(out).isEmpty());

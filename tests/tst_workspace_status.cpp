@@ -36,7 +36,7 @@ void addFile(TQWorkspace &workspace, const FileRow &file)
         entry->mediaInfo->setDuration(file.seconds);
         entry->mediaInfo->setDFileSize(file.bytes);
     }
-    workspace.getDataForFormat(file.container)->append(entry);
+    workspace.appendEntries(file.container, {entry});
 }
 
 } // namespace

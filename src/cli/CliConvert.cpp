@@ -30,7 +30,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 int usageError(const QString &message)
 {
@@ -79,7 +80,7 @@ void failAll(const TQMusicList &entries, const QString &reason, CliConvertView &
             continue;
         entry->mediaInfo->setEumCvtState(TQConvertState::Failed);
         entry->mediaInfo->setStrFailReason(reason);
-        entry->dConvertProgress = TQDisplayValue::Failed;
+        entry->eumCvtState = TQConvertState::Failed;
         view.conversionEntryDidFinish(entry, QString());
     }
 }
@@ -93,14 +94,15 @@ QString quotedList(const QStringList &values)
 }
 
 /// Sets one of the format's choices from an option; false (with error) when it is not offered.
-bool applyChoice(const CliRequest &request, const QString &option, const QStringList &choices, QString &target,
-                 QString &error)
+bool applyChoice(const CliRequest &request, const QString &option, const QStringList &choices,
+                 QString &target, QString &error)
 {
     if (!request.isSet(option))
         return true;
     const QString value = request.values.value(option);
     if (!choices.contains(value)) {
-        error = QStringLiteral("--%1 \"%2\" is not offered; valid values: %3").arg(option, value, quotedList(choices));
+        error = QStringLiteral("--%1 \"%2\" is not offered; valid values: %3")
+                    .arg(option, value, quotedList(choices));
         return false;
     }
     target = value;
@@ -137,9 +139,10 @@ int runConvert(const CliRequest &request, CliOutput &output)
         return usageError(QStringLiteral("unknown format \"%1\"; valid formats: %2")
                               .arg(givenFormat, quotedList(catalogue.getAllOutputFormats())));
     QString error;
-    if (!applyChoice(request, QStringLiteral("samplerate"), setting->arySampleRate, setting->sampleRate, error)
-        || !applyChoice(request, QStringLiteral("bitrate"), setting->aryBiteRate, setting->biteRate, error)
-        || !applyChoice(request, QStringLiteral("channels"), setting->aryChannels, setting->channels, error))
+    if (!applyChoice(request, QStringLiteral("samplerate"), setting->arySampleRate, setting->sampleRate,
+                     error) ||
+        !applyChoice(request, QStringLiteral("bitrate"), setting->aryBiteRate, setting->biteRate, error) ||
+        !applyChoice(request, QStringLiteral("channels"), setting->aryChannels, setting->channels, error))
         return usageError(error);
     if (request.isSet(QStringLiteral("library")) && setting->enumAddToiTunes == TQLibraryChoice::Unavailable)
         return usageError(QStringLiteral("format \"%1\" cannot be added to the library").arg(formatName));
@@ -205,7 +208,7 @@ int runConvert(const CliRequest &request, CliOutput &output)
     CliSignals signalWatcher([&](int signalNumber) {
         if (interruptedBy == 0)
             interruptedBy = signalNumber;
-        if (workspace.enumAppState() == TQAppStateLoading)
+        if (workspace.enumAppState() == TQAppState::Loading)
             intake.cancelLoading();
         else if (scheduler.isRunning())
             scheduler.clickCancelAll();
@@ -227,8 +230,8 @@ int runConvert(const CliRequest &request, CliOutput &output)
             failAll(*entries, problem, view);
             summary = scheduler.currentSummary();
         } else {
-            scheduler.doRealConverterTask(
-                {outputFolder, request.isSet(QStringLiteral("organize")), false, jobs, options, besideSources});
+            scheduler.doRealConverterTask({outputFolder, request.isSet(QStringLiteral("organize")), false,
+                                           jobs, options, besideSources});
             loop.exec();
             summary = view.summary();
         }

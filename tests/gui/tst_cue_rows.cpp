@@ -47,7 +47,7 @@ private slots:
         files.setUrls({QUrl::fromLocalFile(sheet), QUrl::fromLocalFile(bad)});
         QVERIFY(core.acceptDrop(&files, 0, TQDropPosition::Above));
         QTRY_COMPARE(core.listView()->model()->rowCount(), 2);
-        QTRY_COMPARE(core.enumAppState(), int(TQAppStateIdle));
+        QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
         const QAbstractItemModel *model = core.listView()->model();
         QCOMPARE(model->index(0, 0).data(Qt::DisplayRole).toString(), u"01 - Intro"_s);
         QCOMPARE(model->index(1, 0).data(Qt::AccessibleTextRole).toString(), u"02 - Song"_s);
@@ -84,7 +84,7 @@ private slots:
         files.setUrls({QUrl::fromLocalFile(sheet)});
         QVERIFY(core.acceptDrop(&files, 0, TQDropPosition::Above));
         QTRY_COMPARE(core.listView()->model()->rowCount(), 3);
-        QTRY_COMPARE(core.enumAppState(), int(TQAppStateIdle));
+        QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
         const double megabytes = QFileInfo(image).size() / 1048576.0;
         QTRY_COMPARE(core.helpBar()->tipsStr(),
                      QString::asprintf("3 files, 0.0 hours, %.1f MB in 3 containers", megabytes));

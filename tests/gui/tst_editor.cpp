@@ -2,6 +2,7 @@
 // closing and the window position.
 #include "EditorFixture.h"
 #include "Fixtures.h"
+#include "RowValues.h"
 #include "TagFixtures.h"
 
 #include "Engine/Tags/VLMAudioFile.h"
@@ -347,7 +348,7 @@ private slots:
         QFETCH(double, progress);
         QFETCH(bool, busy);
         const TQMusicInfoPtr info = tagged(tone);
-        info->dConvertProgress = progress;
+        setArchivedRow(*info, progress);
         TQMetadataEditWndCtlr editor;
         showEditor(editor);
         editor.setMusicInfo(info);
@@ -362,7 +363,7 @@ private slots:
         QVERIFY(!child<TQTipsView>(editor, "_viewdisable")->isVisible());
 
         // The run moves on while the editor is open.
-        info->dConvertProgress = busy ? 100.0 : 50.0;
+        setArchivedRow(*info, busy ? 100.0 : 50.0);
         QTRY_COMPARE_WITH_TIMEOUT(title->isReadOnly(), !busy, 2000);
         QCOMPARE(note->isVisible(), !busy);
     }

@@ -65,7 +65,7 @@ private slots:
         for (int tab : {0, 1}) { // MP3 and AAC; Ringtone stays empty
             core.selectTab(tab);
             core.loadAndParseFiles({source});
-            QTRY_COMPARE(core.enumAppState(), int(TQAppStateIdle));
+            QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
         }
         QCOMPARE(gui.paths(u"MP3"_s), QStringList{source});
         QCOMPARE(gui.paths(u"AAC"_s), QStringList{source});
@@ -95,7 +95,8 @@ private slots:
         const TQFormatSetting *aac = core.getFormatSettingForFormatName(u"AAC"_s);
         QVERIFY(aac->hasOwnOutputPath);
         QCOMPARE(QDir::cleanPath(aac->outputPath), base.filePath(u"own"_s));
-        QVERIFY2(folderButton->toolTip().contains(base.filePath(u"own"_s)), qPrintable(folderButton->toolTip()));
+        QVERIFY2(folderButton->toolTip().contains(base.filePath(u"own"_s)),
+                 qPrintable(folderButton->toolTip()));
 
         core.clickStart();
         TQOutputFolderChooser *chooser = nullptr;
@@ -106,7 +107,8 @@ private slots:
         auto *destinations = chooser->findChild<TQOutputDestinations *>();
         QVERIFY(destinations && destinations->isVisible());
         QCOMPARE(destinations->destinationText(u"MP3"_s), u"beside each source"_s);
-        QCOMPARE(destinations->destinationText(u"AAC"_s), base.filePath(u"own"_s) + u" (the format's folder)"_s);
+        QCOMPARE(destinations->destinationText(u"AAC"_s),
+                 base.filePath(u"own"_s) + u" (the format's folder)"_s);
         QCOMPARE(destinations->destinationText(u"Ringtone"_s), QString()); // nothing to convert there
 
         QSignalSpy finished(&core.scheduler(), &TQConversionScheduler::runFinished);

@@ -1,8 +1,8 @@
 // The window's file-info drawer and tag editor: which entry they show, and when.
 #include "App/TQAppDelegate.h"
 #include "Controllers/TQMainAppController.h"
-#include "Engine/Tags/VLMAudioFileMgr.h"
 #include "Engine/Tags/VLMAudioFile.h"
+#include "Engine/Tags/VLMAudioFileMgr.h"
 #include "Views/TQFileListView.h"
 #include "Views/TQInfoDrawer.h"
 #include "Views/TQMainWindow.h"
@@ -25,7 +25,8 @@ class TestMainWindowEditors : public QObject
     Q_OBJECT
 
     /// Runs the modal editor opened by open(), calls inspect while it shows, then OK.
-    static void whileEditorShows(TQMainAppController &core, const std::function<void(TQMetadataEditWndCtlr *)> &inspect,
+    static void whileEditorShows(TQMainAppController &core,
+                                 const std::function<void(TQMetadataEditWndCtlr *)> &inspect,
                                  const std::function<void()> &open)
     {
         bool seen = false;
@@ -64,11 +65,11 @@ private slots:
         QVERIFY(!core.infoDrawer()->isClosed());
         QCOMPARE(core.fileInfoController()->fieldText(u"_tfInfoTitle"_s), u"c"_s);
         // Info disabled (a run) closes the drawer.
-        core.workspace().setEnumAppState(TQAppStateConverting);
+        core.workspace().setEnumAppState(TQAppState::Converting);
         core.updateToolbarItems();
         QVERIFY(!core.infoAction()->isEnabled());
         QTRY_VERIFY(core.infoDrawer()->isClosed());
-        core.workspace().setEnumAppState(TQAppStateIdle);
+        core.workspace().setEnumAppState(TQAppState::Idle);
     }
 
     void theEditorStepsThroughTheListWithItsSelection()
@@ -78,10 +79,11 @@ private slots:
         TQMainAppController &core = gui.core();
         QStringList paths;
         for (const QString &name : {u"a"_s, u"b"_s, u"c"_s})
-            paths << Fixtures::makeAudio(dir.filePath(name + u".mp3"_s), 0.3, {u"-metadata"_s, u"title=T "_s + name});
+            paths << Fixtures::makeAudio(dir.filePath(name + u".mp3"_s), 0.3,
+                                         {u"-metadata"_s, u"title=T "_s + name});
         core.loadAndParseFiles(paths);
         QTRY_COMPARE(gui.paths(u"MP3"_s).size(), 3);
-        QTRY_COMPARE(core.enumAppState(), int(TQAppStateIdle));
+        QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
         core.listView()->setSelectedRows({0, 1, 2});
         whileEditorShows(
             core,
@@ -106,7 +108,8 @@ private slots:
 
         // The row's edit button selects that row and opens the editor on it.
         whileEditorShows(
-            core, [&](TQMetadataEditWndCtlr *editor) { QCOMPARE(editor->musicInfo()->strFilePath, paths.at(2)); },
+            core,
+            [&](TQMetadataEditWndCtlr *editor) { QCOMPARE(editor->musicInfo()->strFilePath, paths.at(2)); },
             [&] { core.rightButtonClicked(2); });
         QCOMPARE(core.listView()->selectedRows(), QList<int>{2});
     }

@@ -5,6 +5,7 @@
 #include "Conversion/TQConversionScheduler.h"
 #include "Model/LSMedia.h"
 #include "Models/TQMusicListModel.h"
+#include "RowValues.h"
 #include "Views/JKDropInTipsView.h"
 #include "Views/TQFileListView.h"
 #include "Views/TQHelpView.h"
@@ -22,11 +23,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -70,7 +73,9 @@ private slots:
         QFETCH(double, progress);
         QFETCH(QString, image);
         QFETCH(QString, tip);
-        const TQStateButton::Look look = TQStateButton::lookForProgress(progress);
+        TQMusicInfo entry;
+        setArchivedRow(entry, progress);
+        const TQStateButton::Look look = TQStateButton::lookFor(entry.eumCvtState, entry.dConvertProgress);
         QCOMPARE(look.imageName, image);
         QCOMPARE(look.toolTip, tip);
     }
@@ -82,7 +87,7 @@ private slots:
         {
             QPainter painter(&canvas);
             TQStateButton state;
-            state.setProgress(50.0);
+            state.setState(TQConvertState::Converting, 50.0);
             state.paint(&painter, QRectF(0, 0, 40, 40));
         }
         const QColor orange(246, 144, 45);
@@ -111,8 +116,8 @@ private slots:
         QCOMPARE(core.startAction()->text(), u"Start"_s);
         QCOMPARE(core.startAction()->toolTip(), u"Start convert all files"_s);
 
-        core.workspace().setEnumAppState(TQAppStateConverting);
-        core.conversionDidStart();
+        core.workspace().setEnumAppState(TQAppState::Converting);
+        core.runPiece()->conversionDidStart();
         QVERIFY(!remove->isEnabled() && !clear->isEnabled() && !add->isEnabled());
         QCOMPARE(core.startAction()->text(), u"Stop"_s);
         QCOMPARE(core.startAction()->toolTip(), u"Stop convert all files"_s);
@@ -122,10 +127,10 @@ private slots:
         core.tabBar()->setCurrentIndex(0);
         core.tabBar()->setCurrentIndex(1);
         QVERIFY(!remove->isEnabled() && !clear->isEnabled());
-        QCOMPARE(core.stateView()->appType(), int(TQAppStateConverting));
+        QCOMPARE(core.stateView()->appType(), TQAppState::Converting);
 
-        core.workspace().setEnumAppState(TQAppStateIdle);
-        core.conversionDidEnd();
+        core.workspace().setEnumAppState(TQAppState::Idle);
+        core.runPiece()->conversionDidEnd();
         QVERIFY(remove->isEnabled() && add->isEnabled());
         QVERIFY(core.addFormatAction()->isEnabled());
         QCOMPARE(core.startAction()->text(), u"Start"_s);
@@ -147,14 +152,14 @@ private slots:
         const QList<double> shown{100.0, -4.0, -3.0, 40.0};
         const TQMusicList *entries = core.getDataForFormat(u"MP3"_s);
         for (int row = 0; row < shown.size(); ++row)
-            entries->at(row)->dConvertProgress = shown.at(row);
-        core.workspace().setEnumAppState(TQAppStateConverting);
+            setArchivedRow(*entries->at(row), shown.at(row));
+        core.workspace().setEnumAppState(TQAppState::Converting);
         for (int row = 0; row < shown.size(); ++row)
             QCOMPARE(core.hoverButtonImage(row), u"cancel"_s);
         // A row with no operation left has nothing to cancel, and the editor stays shut.
         core.rightButtonClicked(0);
         QVERIFY(!core.metadataEditor());
-        core.workspace().setEnumAppState(TQAppStateIdle);
+        core.workspace().setEnumAppState(TQAppState::Idle);
         QVERIFY(core.hoverButtonImage(0) != u"cancel"_s);
     }
 
@@ -248,7 +253,7 @@ private slots:
         // view calls it.
         QVERIFY(core.acceptDrop(&files, 0, TQDropPosition::Above));
         QTRY_COMPARE(gui.paths(u"MP3"_s), QStringList{tone});
-        QTRY_COMPARE(core.enumAppState(), int(TQAppStateIdle));
+        QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
         QCOMPARE(core.listView()->selectedRow(), 0);
         QCOMPARE(core.listView()->model()->index(0, 0).data(TQMusicListModel::CodecRole).toString(),
                  u"pcm_s16le"_s);
@@ -285,7 +290,7 @@ private slots:
         static_cast<QDialog *>(chooser)->accept();
         QTRY_COMPARE(closed.count(), 1);
         QTRY_COMPARE(gui.paths(u"MP3"_s).size(), 1);
-        QTRY_COMPARE(core.enumAppState(), int(TQAppStateIdle));
+        QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
 
         // Add Folder opens where the files came from; the folder chosen there is remembered by its parent.
         chooser = open(TQCommand::OpenFolder);
@@ -299,7 +304,7 @@ private slots:
         chooser->selectFile(music + u"/album"_s);
         static_cast<QDialog *>(chooser)->accept();
         QTRY_COMPARE(gui.paths(u"MP3"_s).size(), 2);
-        QTRY_COMPARE(core.enumAppState(), int(TQAppStateIdle));
+        QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
         QCOMPARE(TQSettings::open()->value(SettingsKeys::LastSourceFolder).toString(), music);
 
         // A remembered folder that is gone gives the home folder again.
@@ -310,7 +315,48 @@ private slots:
         chooser->reject();
     }
 
-    void refreshTouchesOnlyTheVisibleRows()
+    void removingOtherRowsKeepsSelectionAndScrollDuringARun()
+    {
+        GuiFixture gui;
+        TQMainAppController &core = gui.core();
+        QStringList paths;
+        for (int i = 0; i < 2000; ++i)
+            paths << u"/m/%1.mp3"_s.arg(i);
+        gui.addEntries(u"MP3"_s, paths);
+        TQFileListView *view = core.listView();
+        view->setSelectedRow(1000);
+        view->scrollTo(view->model()->index(1000, 0), QAbstractItemView::PositionAtCenter);
+        QApplication::processEvents();
+        const int scroll = view->verticalScrollBar()->value();
+        const TQMusicInfoPtr selected = core.getDataForFormat(u"MP3"_s)->at(1000);
+        QSignalSpy reset(view->model(), &QAbstractItemModel::modelReset);
+
+        core.workspace().setEnumAppState(TQAppState::Converting);
+        core.workspace().setEntryProgress(selected, TQConvertState::Converting, 40);
+        // Rows below the visible ones leave, one by one and as a block.
+        core.workspace().removeEntriesIf(u"MP3"_s, [](const TQMusicInfoPtr &entry) {
+            const int n = QFileInfo(entry->strFilePath).completeBaseName().toInt();
+            return n == 1990 || (n >= 1500 && n < 1600);
+        });
+        core.workspace().setEntryProgress(core.getDataForFormat(u"MP3"_s)->at(1001),
+                                          TQConvertState::Converted, 100);
+        QApplication::processEvents();
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(view->verticalScrollBar()->value(), scroll);
+        QCOMPARE(view->selectedRows(), QList<int>{1000});
+        QCOMPARE(core.getDataForFormat(u"MP3"_s)->at(1000), selected);
+
+        // Rows above leave too: the selection follows its entry.
+        core.workspace().removeEntriesIf(u"MP3"_s, [](const TQMusicInfoPtr &entry) {
+            return QFileInfo(entry->strFilePath).completeBaseName().toInt() < 3;
+        });
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(view->selectedRows(), QList<int>{997});
+        QCOMPARE(core.listView()->currentIndex().row(), 997);
+        core.workspace().setEnumAppState(TQAppState::Idle);
+    }
+
+    void aChangedRowSignalsOnlyItself()
     {
         GuiFixture gui;
         TQMainAppController &core = gui.core();
@@ -320,13 +366,11 @@ private slots:
         gui.addEntries(u"MP3"_s, paths);
         QSignalSpy changed(core.listView()->model(), &QAbstractItemModel::dataChanged);
         QSignalSpy reset(core.listView()->model(), &QAbstractItemModel::modelReset);
-        core.updateVisibleCells();
+        core.workspace().entryDidChange(core.getDataForFormat(u"MP3"_s)->at(5));
         QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 5);
+        QCOMPARE(changed.first().at(1).toModelIndex().row(), 5);
         QCOMPARE(reset.size(), 0);
-        const int first = changed.first().at(0).toModelIndex().row();
-        const int last = changed.first().at(1).toModelIndex().row();
-        QCOMPARE(first, 0);
-        QVERIFY(last - first < core.listView()->viewport()->height() / 30 + 2);
     }
 
     void closingDuringARunLeavesNoPartialOutput()
@@ -344,9 +388,9 @@ private slots:
             TQMainAppController &core = gui.core();
             core.loadAndParseFiles(sources);
             QTRY_COMPARE(gui.paths(u"MP3"_s).size(), 2);
-            QTRY_COMPARE(core.enumAppState(), int(TQAppStateIdle));
+            QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
             core.doRealConverterTask(out, false, false);
-            QCOMPARE(core.enumAppState(), int(TQAppStateConverting));
+            QCOMPARE(core.enumAppState(), TQAppState::Converting);
             QTRY_VERIFY(core.getDataForFormat(u"MP3"_s)->first()->dConvertProgress > 0.0);
             QVERIFY(Fixtures::childProcessCount() > 0);
 
@@ -357,9 +401,9 @@ private slots:
             QCOMPARE(menu.actions().first()->text(), u"Cancel Conversion"_s);
             menu.actions().first()->trigger();
             const TQMusicList *entries = core.getDataForFormat(u"MP3"_s);
-            QTRY_COMPARE(entries->at(1)->dConvertProgress.load(), -3.0);
+            QTRY_COMPARE(entries->at(1)->eumCvtState, TQConvertState::Canceled);
             QVERIFY(entries->at(0)->dConvertProgress >= 0.0 && entries->at(0)->dConvertProgress < 100.0);
-            QCOMPARE(core.enumAppState(), int(TQAppStateConverting));
+            QCOMPARE(core.enumAppState(), TQAppState::Converting);
             // Quitting the program while it converts.
         }
         QCOMPARE(Fixtures::childProcessCount(), 0);

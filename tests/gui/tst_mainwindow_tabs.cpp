@@ -130,7 +130,7 @@ private slots:
         TQMainAppController &core = gui.core();
         gui.addEntries(u"MP3"_s, {u"/m/x.mp3"_s, u"/m/y.mp3"_s});
         gui.addEntries(u"AAC"_s, {u"/m/y.mp3"_s});
-        core.getDataForFormat(u"MP3"_s)->first()->dConvertProgress = 100.0;
+        core.getDataForFormat(u"MP3"_s)->first()->eumCvtState = TQConvertState::Converted;
 
         auto drag = dragOf(core, u"MP3"_s, {0, 1});
         QVERIFY(drag);
@@ -141,7 +141,7 @@ private slots:
         QVERIFY(gui.paths(u"MP3"_s).isEmpty());
         const TQMusicInfoPtr moved = core.getDataForFormat(u"AAC"_s)->last();
         QCOMPARE(moved->strMusicType, u"AAC"_s);
-        QCOMPARE(moved->dConvertProgress.load(), -1.0);
+        QCOMPARE(moved->eumCvtState, TQConvertState::NotStarted);
         QCOMPARE(core.tabBar()->tabModel(aac).objectCount, 2);
         QCOMPARE(core.tabBar()->tabModel(0).objectCount, 0);
     }
@@ -210,13 +210,13 @@ private slots:
         TQMainAppController &core = gui.core();
         gui.addEntries(u"MP3"_s, {u"a"_s});
         auto drag = dragOf(core, u"MP3"_s, {0});
-        core.workspace().setEnumAppState(TQAppStateConverting);
+        core.workspace().setEnumAppState(TQAppState::Converting);
         QVERIFY(!core.mimeDataForRows({0}));
         QVERIFY(!core.validateDrop());
         QVERIFY(!core.acceptDrop(drag.get(), 0, TQDropPosition::Above));
         QVERIFY(!core.acceptsDropOnTab(1, drag.get()));
         QVERIFY(!core.tabShouldClose(1));
-        core.workspace().setEnumAppState(TQAppStateIdle);
+        core.workspace().setEnumAppState(TQAppState::Idle);
     }
 
     void moveBetweenTabs()

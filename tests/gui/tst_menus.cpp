@@ -59,7 +59,8 @@ private slots:
                                                       u"MovePre"_s, u"Start"_s, u"CloseTab"_s};
         QTest::newRow("idle, entries, one selected")
             << 0 << -1 << false
-            << always + QStringList{u"Delete"_s, u"Clear"_s, u"MoveNext"_s, u"MovePre"_s, u"Start"_s, u"Metadata"_s, u"FileInfo"_s};
+            << always + QStringList{u"Delete"_s, u"Clear"_s,    u"MoveNext"_s, u"MovePre"_s,
+                                    u"Start"_s,  u"Metadata"_s, u"FileInfo"_s};
         QTest::newRow("converting: only Stop") << 3 << 2 << true << QStringList{u"Stop"_s};
         QTest::newRow("playing, entries")
             << 2 << 1 << false
@@ -85,7 +86,7 @@ private slots:
         gui.addEntries(core.getSelectedMusicFormat(), paths);
         if (entries < 0)
             core.listView()->setSelectedRow(0);
-        core.workspace().setEnumAppState(state);
+        core.workspace().setEnumAppState(TQAppState(state));
         TQMenuHandleCltr *menus = gui.app().menuHandler();
         menus->updateActions();
         QStringList actual;
@@ -97,7 +98,7 @@ private slots:
         std::sort(actual.begin(), actual.end());
         std::sort(enabled.begin(), enabled.end());
         QCOMPARE(actual, enabled);
-        core.workspace().setEnumAppState(0);
+        core.workspace().setEnumAppState(TQAppState::Idle);
     }
 
     void fileMenuFollowsTheWindowState()

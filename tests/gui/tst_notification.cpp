@@ -155,7 +155,7 @@ private slots:
         GuiFixture fixture;
         QTemporaryDir output;
         TQSettings::open()->setValue(SettingsKeys::DefaultOutputPath, output.path());
-        fixture.core().showConversionSummary(u"3 converted"_s);
+        fixture.core().runPiece()->showConversionSummary(u"3 converted"_s);
         QTest::qWait(300);
         QVERIFY(service.notices.isEmpty());
         closeSummary();
@@ -165,7 +165,7 @@ private slots:
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QVERIFY(!fixture.core().window()->isActiveWindow());
-        fixture.core().showConversionSummary(u"3 converted"_s);
+        fixture.core().runPiece()->showConversionSummary(u"3 converted"_s);
         QTRY_COMPARE(service.notices.size(), 1);
         QCOMPARE(service.notices.first().body, u"3 converted"_s);
         QTest::qWait(50);

@@ -37,7 +37,7 @@ class TestPreview : public QObject
         core.tabBar()->setCurrentIndex(core.tabBar()->indexOfLabel(format));
         core.loadAndParseFiles(paths);
         QTRY_COMPARE(gui.paths(format).size(), paths.size());
-        QTRY_COMPARE(core.enumAppState(), int(TQAppStateIdle));
+        QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
         // The loading sheet has gone: the window is the key window again.
         core.window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(core.window()));
@@ -70,19 +70,19 @@ private slots:
         TQMainAppController &core = gui.core();
         load(gui, u"MP3"_s, tracks.mid(0, 2));
         core.rowDoubleClicked(0);
-        QCOMPARE(core.enumAppState(), int(TQAppStatePlaying));
+        QCOMPARE(core.enumAppState(), TQAppState::Playing);
         QCOMPARE(core.stateView()->tfName()->text(), u"Song one - Band"_s);
         QCOMPARE(core.leftButtonImage(0, false), u"stop.png"_s);
         QCOMPARE(core.leftButtonImage(1, true), u"play.png"_s);
         QCOMPARE(core.leftButtonImage(1, false), QString());
         // Less than a second left ends the track; the next one starts.
         QTRY_VERIFY_WITH_TIMEOUT(player().isPlayingMusic(core.getDataForFormat(u"MP3"_s)->at(1)), 4000);
-        QCOMPARE(core.enumAppState(), int(TQAppStatePlaying));
+        QCOMPARE(core.enumAppState(), TQAppState::Playing);
         QCOMPARE(core.leftButtonImage(0, false), QString());
         // The last entry ends playback: no wrap to the first.
-        QTRY_COMPARE_WITH_TIMEOUT(core.enumAppState(), int(TQAppStateIdle), 4000);
+        QTRY_COMPARE_WITH_TIMEOUT(core.enumAppState(), TQAppState::Idle, 4000);
         QVERIFY(!player().playingMusic());
-        QCOMPARE(core.stateView()->appType(), int(TQAppStateIdle));
+        QCOMPARE(core.stateView()->appType(), TQAppState::Idle);
     }
 
     void theRowButtonStopsWithoutMovingOn()
@@ -95,7 +95,7 @@ private slots:
         QTRY_VERIFY(player().currentPlaybackTime() > 0.1);
         core.leftButtonClicked(0);
         QVERIFY(!player().isPlaying());
-        QCOMPARE(core.enumAppState(), int(TQAppStateIdle));
+        QCOMPARE(core.enumAppState(), TQAppState::Idle);
         QTest::qWait(1500);
         QVERIFY(!player().playingMusic());
     }
@@ -130,7 +130,7 @@ private slots:
         QVERIFY(player().isPlaying());
         QCOMPARE(player().playingMusic()->getStrMusicType(), u"AAC"_s);
         // It is the last of AAC now: at its end playback stops, MP3's "two" does not start.
-        QTRY_COMPARE_WITH_TIMEOUT(core.enumAppState(), int(TQAppStateIdle), 4000);
+        QTRY_COMPARE_WITH_TIMEOUT(core.enumAppState(), TQAppState::Idle, 4000);
         QVERIFY(!player().playingMusic());
     }
 

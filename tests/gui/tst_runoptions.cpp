@@ -55,7 +55,9 @@ private slots:
             chooser.chooseFolder(dir.path());
             keep->click();
             skip->click();
-            chooser.findChild<QDialogButtonBox *>(QStringLiteral("_boxButtons"))->button(QDialogButtonBox::Ok)->click();
+            chooser.findChild<QDialogButtonBox *>(QStringLiteral("_boxButtons"))
+                ->button(QDialogButtonBox::Ok)
+                ->click();
         }
         const TQRunOptions options = TQConversionScheduler::runOptionsFromSettings();
         QVERIFY(options.keepFolders && options.skipExisting);
@@ -98,7 +100,7 @@ private slots:
 
     void skippedAndCopiedRowsSaySo()
     {
-        const TQStateButton::Look skipped = TQStateButton::lookForProgress(-5.0);
+        const TQStateButton::Look skipped = TQStateButton::lookFor(TQConvertState::Skipped);
         QCOMPARE(skipped.imageName, QStringLiteral("finish"));
         QCOMPARE(skipped.toolTip, QStringLiteral("skipped"));
         QVERIFY(!skipped.converting);
@@ -109,23 +111,23 @@ private slots:
         entry->strFilePath = QStringLiteral("/music/song.flac");
         entry->strMusicType = QStringLiteral("MP3");
         entry->mediaInfo = std::make_shared<LSMedia>();
-        entry->dConvertProgress = 100.0;
-        workspace.getDataForFormat(QStringLiteral("MP3"))->append(entry);
+        entry->eumCvtState = TQConvertState::Converted;
+        workspace.appendEntries(QStringLiteral("MP3"), {entry});
         TQMusicListModel model(workspace);
         model.setFormatName(QStringLiteral("MP3"));
         const QModelIndex row = model.index(0);
         QCOMPARE(model.data(row, Qt::ToolTipRole).toString(), QStringLiteral("finish"));
         entry->mediaInfo->setBAudioCopied(true);
         QCOMPARE(model.data(row, Qt::ToolTipRole).toString(), QStringLiteral("finish (copied)"));
-        entry->dConvertProgress = -5.0;
+        entry->eumCvtState = TQConvertState::Skipped;
         QCOMPARE(model.data(row, Qt::ToolTipRole).toString(), QStringLiteral("skipped"));
         // A failed row says why, when the conversion knows.
-        entry->dConvertProgress = -4.0;
+        entry->eumCvtState = TQConvertState::Failed;
         QCOMPARE(model.data(row, Qt::ToolTipRole).toString(), QStringLiteral("error"));
         entry->mediaInfo->setStrFailReason(QStringLiteral("File name too long"));
         QCOMPARE(model.data(row, Qt::ToolTipRole).toString(), QStringLiteral("error: File name too long"));
         entry->mediaInfo->setBAudioCopied(false);
-        entry->dConvertProgress = 100.0;
+        entry->eumCvtState = TQConvertState::Converted;
         entry->strKeptReason = QStringLiteral("the output is 3 s shorter than the source");
         QCOMPARE(model.data(row, Qt::ToolTipRole).toString(),
                  QStringLiteral("finish\nkept: the output is 3 s shorter than the source"));

@@ -270,7 +270,7 @@ private slots:
         QMessageBox alert(QMessageBox::Information, u"Tonquil"_s, u"Busy"_s, QMessageBox::Ok, window);
         if (loading) {
             fixture.core().loadAndParseFiles({files.at(0)});
-            QCOMPARE(fixture.core().enumAppState(), TQAppStateLoading);
+            QCOMPARE(fixture.core().enumAppState(), TQAppState::Loading);
         } else {
             fixture.addEntries(fixture.core().getSelectedMusicFormat(), {files.at(0)});
             alert.setWindowModality(Qt::WindowModal);
@@ -287,7 +287,7 @@ private slots:
         }
         QTRY_COMPARE(fixture.paths(fixture.core().getSelectedMusicFormat()), files);
         QVERIFY(intake.pendingPaths().isEmpty());
-        QTRY_COMPARE(fixture.core().enumAppState(), TQAppStateIdle);
+        QTRY_COMPARE(fixture.core().enumAppState(), TQAppState::Idle);
     }
 
     void twoStartingTogetherMakeOneWindow()

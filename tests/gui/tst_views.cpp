@@ -273,7 +273,7 @@ private slots:
         delete outside;
 
         TQItemStateView strip;
-        strip.updateForAppState(TQAppStateConverting, nullptr);
+        strip.updateForAppState(TQAppState::Converting, nullptr);
         QVERIFY(strip.tfName()->palette().color(QPalette::WindowText).lightness() < 80);
         QApplication::setPalette(saved);
     }
@@ -304,7 +304,7 @@ private slots:
         TQItemStateView strip;
         strip.resize(300, 44);
         for (int state : states)
-            strip.updateForAppState(state, nullptr);
+            strip.updateForAppState(TQAppState(state), nullptr);
         const Element elements[] = {Element::Name, Element::PlayTime, Element::MusicTime, Element::Progress,
                                     Element::Slider};
         for (int i = 0; i < 5; ++i)
@@ -316,7 +316,7 @@ private slots:
         QCOMPARE(strip.accessibleName(), accessibleName);
         if (opacities[0] == 1)
             QCOMPARE(strip.tfName()->text(), QStringLiteral("Converting..."));
-        QCOMPARE(strip.appType(), states.last());
+        QCOMPARE(int(strip.appType()), states.last());
         QCOMPARE(strip.focusPolicy(), Qt::NoFocus);
 
         strip.show(); // the bar keeps its margins when the toolbar widens the strip
@@ -328,8 +328,8 @@ private slots:
     {
         TQItemStateView strip;
         auto entry = std::make_shared<TQMusicInfo>();
-        strip.updateForAppState(TQAppStateConverting, entry);
-        strip.updateForAppState(TQAppStateIdle, nullptr);
+        strip.updateForAppState(TQAppState::Converting, entry);
+        strip.updateForAppState(TQAppState::Idle, nullptr);
         QCOMPARE(strip.playingMusic(), entry);
     }
 
@@ -340,7 +340,7 @@ private slots:
         strip.updateConverterProgress(40);
         QCOMPARE(strip.priProgress()->value(), 0); // hidden bar ignores progress
 
-        strip.updateForAppState(TQAppStateConverting, nullptr);
+        strip.updateForAppState(TQAppState::Converting, nullptr);
         strip.updateConverterProgress(40);
         QCOMPARE(strip.priProgress()->value(), 40);
         strip.updateConverterProgress(30);
@@ -355,7 +355,7 @@ private slots:
         strip.updateConverterProgress(250);
         QCOMPARE(strip.priProgress()->value(), 100);
 
-        strip.updateForAppState(TQAppStateIdle, nullptr);
+        strip.updateForAppState(TQAppState::Idle, nullptr);
         QCOMPARE(strip.priProgress()->value(), 0);
         strip.updateConverterProgress(10);
         QCOMPARE(strip.priProgress()->value(), 0);
@@ -365,7 +365,7 @@ private slots:
     void stateViewProgressFromWorkerThread()
     {
         TQItemStateView strip;
-        strip.updateForAppState(TQAppStateConverting, nullptr);
+        strip.updateForAppState(TQAppState::Converting, nullptr);
         strip.priProgress()->setValue(0); // a run starts from zero
         std::unique_ptr<QThread> worker(QThread::create([&strip] {
             for (int p = 10; p <= 70; p += 10)
@@ -377,7 +377,7 @@ private slots:
         QCOMPARE(strip.accessibleName(), QStringLiteral("Converting... 70%"));
 
         // Handed over after the run ended: the hidden bar ignores it.
-        strip.updateForAppState(TQAppStateIdle, nullptr);
+        strip.updateForAppState(TQAppState::Idle, nullptr);
         worker.reset(QThread::create([&strip] { strip.updateConverterProgress(90); }));
         worker->start();
         QVERIFY(worker->wait(5000));

@@ -21,8 +21,6 @@ public:
     QList<QPair<TQMusicInfoPtr, QString>> finishedEntries;
     QList<double> totalProgress;
 
-    void stopPreviewPlayer() override { calls << QStringLiteral("stopPreviewPlayer"); }
-    void refreshTabCount() override { calls << QStringLiteral("refreshTabCount"); }
     void intakeDidStart(const QString &text) override
     {
         calls << QStringLiteral("intakeDidStart");

@@ -19,7 +19,8 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
 constexpr int kRefreshIntervalMs = 400;
 constexpr int kEndCheckMs = 5;
@@ -106,15 +107,15 @@ void TQConversionScheduler::doRealConverterTask(const TQRunRequest &request)
     int nameTurn = 0;
     for (const QString &formatName : workspace.formatNames()) {
         const TQFormatSetting *setting = workspace.getFormatSettingForFormatName(formatName);
-        TQMusicList *entries = workspace.getDataForFormat(formatName);
+        const TQMusicList *entries = workspace.getDataForFormat(formatName);
         if (!setting || !entries)
             continue;
         // Empty: each output goes beside its source.
         const QString outputFolder = request.folderFor(*setting);
         for (const TQMusicInfoPtr &entry : std::as_const(*entries)) {
-            entry->dConvertProgress = TQDisplayValue::Pending;
             entry->bSourceTrashed = false;
             entry->strKeptReason.clear();
+            workspace.setEntryProgress(entry, TQConvertState::NotStarted);
             const std::shared_ptr<LSMedia> media = entry->mediaInfo;
             if (!media)
                 continue;
@@ -154,21 +155,20 @@ void TQConversionScheduler::doRealConverterTask(const TQRunRequest &request)
 
 bool TQConversionScheduler::isRunning() const
 {
-    return workspace.enumAppState() == TQAppStateConverting;
+    return workspace.enumAppState() == TQAppState::Converting;
 }
 
 void TQConversionScheduler::startConvertOperation()
 {
-    if (view)
-        view->stopPreviewPlayer();
-    workspace.setEnumAppState(TQAppStateConverting);
+    emit runStarting();
+    workspace.setEnumAppState(TQAppState::Converting);
     if (view)
         view->conversionDidStart();
 }
 
 void TQConversionScheduler::setConvertOperationFinshed()
 {
-    workspace.setEnumAppState(TQAppStateIdle);
+    workspace.setEnumAppState(TQAppState::Idle);
     if (view)
         view->conversionDidEnd();
     emit runFinished();
@@ -200,7 +200,6 @@ void TQConversionScheduler::refreshTimeFired()
     const QString summary = currentSummary();
     if (view) {
         view->showConversionSummary(summary);
-        view->updateVisibleCells();
         if (openWhenDone)
             view->openOutputFolder(TQSettings::open()->value(SettingsKeys::DefaultOutputPath).toString());
     }
@@ -210,7 +209,6 @@ void TQConversionScheduler::refreshUIOnMainThreadWhenConvert()
 {
     if (!view)
         return;
-    view->updateVisibleCells();
     const bool busy = _queueConvertTask && _queueConvertTask->operationCount() > 0;
     view->refreshConversionProgress(getTotalConvertProgress(), busy);
 }
@@ -227,7 +225,6 @@ QString TQConversionScheduler::summaryText(long succeeded, const QStringList &fa
         text += QStringLiteral(" %1 sources moved to the trash.").arg(trashed);
     return text;
 }
-
 
 QString TQConversionScheduler::currentSummary() const
 {
@@ -262,16 +259,15 @@ double TQConversionScheduler::getTotalConvertProgress() const
 {
     double sum = 0;
     int count = 0;
-    for (const TQMusicList &entries : workspace._dicfmtFiles) {
-        for (const TQMusicInfoPtr &entry : entries) {
+    for (const QString &formatName : workspace.formatNames()) {
+        for (const TQMusicInfoPtr &entry : *workspace.getDataForFormat(formatName)) {
             ++count;
-            const double value = entry->dConvertProgress;
-            if (TQConvertStates::isDone(value))
+            if (TQConvertStates::isDone(entry->eumCvtState))
                 sum += 100.0;
-            else if (value == TQDisplayValue::Sending)
+            else if (entry->eumCvtState == TQConvertState::SendingToLibrary)
                 sum += 90.0;
-            else if (value >= 0.0)
-                sum += value;
+            else if (entry->eumCvtState != TQConvertState::NotStarted)
+                sum += entry->dConvertProgress;
         }
     }
     return count == 0 ? 0.0 : sum / (count * 100.0);
@@ -288,7 +284,7 @@ void TQConversionScheduler::clickCancelAll()
             continue;
         }
         const bool waiting = !operation->isExecuting();
-        operation->musicToConvert()->dConvertProgress = TQDisplayValue::Canceled;
+        workspace.setEntryProgress(operation->musicToConvert(), TQConvertState::Canceled);
         operation->cancel();
         // A waiting operation is dropped without running, so it reports nothing itself.
         if (waiting)
@@ -296,7 +292,8 @@ void TQConversionScheduler::clickCancelAll()
     }
 }
 
-std::shared_ptr<ConvertOperation> TQConversionScheduler::findOperationForMusicInfo(const TQMusicInfoPtr &entry)
+std::shared_ptr<ConvertOperation>
+TQConversionScheduler::findOperationForMusicInfo(const TQMusicInfoPtr &entry)
 {
     std::lock_guard guard(lock);
     if (!entry || !_queueConvertTask)
@@ -309,37 +306,45 @@ std::shared_ptr<ConvertOperation> TQConversionScheduler::findOperationForMusicIn
     return nullptr;
 }
 
-void TQConversionScheduler::postUpdateVisibleCells()
+void TQConversionScheduler::postRowProgress(const TQMusicInfoPtr &entry, TQConvertState state,
+                                            double progress)
 {
-    if (view)
-        QMetaObject::invokeMethod(this, [this] { view->updateVisibleCells(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, entry, state, progress] {
+            // A row that has ended (a cancel among them) keeps its state against late reports.
+            if (!TQConvertStates::isDone(entry->eumCvtState))
+                workspace.setEntryProgress(entry, state, progress);
+        },
+        Qt::QueuedConnection);
 }
 
 void TQConversionScheduler::didConvertOperationStart(ConvertOperation *operation)
 {
-    operation->musicToConvert()->dConvertProgress = 0.0;
-    postUpdateVisibleCells();
+    postRowProgress(operation->musicToConvert(), TQConvertState::Converting, 0.0);
 }
 
 void TQConversionScheduler::convertOperationHandleProgress(ConvertOperation *operation, double percent)
 {
-    operation->musicToConvert()->dConvertProgress = percent;
-    postUpdateVisibleCells();
+    postRowProgress(operation->musicToConvert(), TQConvertState::Converting, percent);
 }
 
 void TQConversionScheduler::convertStartSync(ConvertOperation *operation)
 {
     const TQMusicInfoPtr entry = operation->musicToConvert();
     if (entry->mediaInfo && entry->mediaInfo->eumCvtState() == TQConvertState::SendingToLibrary)
-        entry->dConvertProgress = TQDisplayValue::Sending;
-    postUpdateVisibleCells();
+        postRowProgress(entry, TQConvertState::SendingToLibrary, 0.0);
 }
 
 void TQConversionScheduler::didConvertOperationFinish(ConvertOperation *operation)
 {
     const TQMusicInfoPtr entry = operation->musicToConvert();
-    const TQConvertState state = entry->mediaInfo ? entry->mediaInfo->eumCvtState() : TQConvertState::NotStarted;
-    entry->dConvertProgress = TQConvertStates::finalDisplayValue(state);
+    const TQConvertState state =
+        entry->mediaInfo ? entry->mediaInfo->eumCvtState() : TQConvertState::NotStarted;
+    const TQConvertState rowState = TQConvertStates::rowStateAtEnd(state);
+    QMetaObject::invokeMethod(
+        this, [this, entry, rowState] { workspace.setEntryProgress(entry, rowState, 100.0); },
+        Qt::QueuedConnection);
     const bool hasOutput = TQConvertStates::hasOutput(state);
     if (hasOutput && runOptions.replayGain) {
         std::lock_guard guard(lock);
@@ -348,7 +353,6 @@ void TQConversionScheduler::didConvertOperationFinish(ConvertOperation *operatio
     QString note;
     if (state == TQConvertState::Converted && runOptions.trashSources)
         note = operation->sourceDoubt();
-    postUpdateVisibleCells();
     postEntryDidFinish(entry, hasOutput ? operation->strOutFilePath() : QString(), note);
     QMetaObject::invokeMethod(
         this, [this] { checkRunEndSoon(kEndChecks); }, Qt::QueuedConnection);
@@ -380,6 +384,7 @@ void TQConversionScheduler::postEntryDidFinish(const TQMusicInfoPtr &entry, cons
                 entry->strKeptReason = note;
             if (runOptions.trashSources)
                 trashSourceIfDone(entry);
+            workspace.entryDidChange(entry);
             if (view)
                 view->conversionEntryDidFinish(entry, outputPath);
         },

@@ -22,7 +22,8 @@ class TQWorkspace;
 
 /// The conversion run over every entry of every container: preparing entries,
 /// the operation queue, the 0.4-second refresh, the summary and cancel-all.
-/// Lives on the main thread; the delegate calls come from worker threads.
+/// Lives on the main thread; the delegate calls come from worker threads and post what
+/// they report to the main thread.
 class TQConversionScheduler : public QObject, public ConvertOperationDelegate
 {
     Q_OBJECT
@@ -79,7 +80,12 @@ public:
     void convertStartSync(ConvertOperation *operation) override;
     void didConvertOperationFinish(ConvertOperation *operation) override;
 
+    /// The front end the run reports to; nullptr for none.
+    void setView(ITQWorkspaceView *frontEnd) { view = frontEnd; }
+
 signals:
+    /// A run is about to start: the preview player stops.
+    void runStarting();
     /// The run has ended (after the summary was shown).
     void runFinished();
 
@@ -90,7 +96,8 @@ private:
     void refreshUIOnMainThreadWhenConvert();
     /// Ends the run as soon as the queue is empty once the last operation has finished.
     void checkRunEndSoon(int checksLeft);
-    void postUpdateVisibleCells();
+    /// Hands a worker's report on an entry's row to the main thread, where the workspace applies it.
+    void postRowProgress(const TQMusicInfoPtr &entry, TQConvertState state, double progress);
     /// Tells the view once per entry and run that it ended (main thread).
     void postEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath,
                             const QString &note = QString());

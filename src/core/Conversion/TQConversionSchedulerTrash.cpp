@@ -31,8 +31,10 @@ void TQConversionScheduler::groupSourcesForTrash()
     if (!runOptions.trashSources)
         return;
     QList<TQMusicInfoPtr> entries;
-    for (const TQMusicList &list : std::as_const(workspace._dicfmtFiles))
-        entries += list;
+    QStringList names = workspace.formatNames();
+    names.sort();
+    for (const QString &name : std::as_const(names))
+        entries += *workspace.getDataForFormat(name);
     QHash<QString, QString> parent;
     for (const TQMusicInfoPtr &entry : std::as_const(entries)) {
         const QString file = groupRoot(parent, entry->strFilePath);

@@ -21,7 +21,8 @@
 #include <cstring>
 #include <sys/stat.h>
 
-namespace {
+namespace
+{
 constexpr int kMaxFailedNames = 11;
 } // namespace
 
@@ -40,7 +41,7 @@ TQFileIntake::~TQFileIntake()
 
 bool TQFileIntake::isLoading() const
 {
-    return workspace.enumAppState() == TQAppStateLoading;
+    return workspace.enumAppState() == TQAppState::Loading;
 }
 
 QStringList TQFileIntake::candidatePaths(const QStringList &paths)
@@ -56,7 +57,8 @@ QList<TQFileIntake::Candidate> TQFileIntake::candidates(const QStringList &paths
     const bool vobAllowed = TQSettings::open()->value(SettingsKeys::AppSupportVob, false).toBool();
     QList<Candidate> candidates;
     for (const QString &path : paths) {
-        struct stat info {};
+        struct stat info {
+        };
         if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
             const QString reason = QString::fromLocal8Bit(std::strerror(errno));
             TQLog("lstat error %s", qUtf8Printable(reason));
@@ -98,12 +100,12 @@ QList<TQFileIntake::Candidate> TQFileIntake::candidates(const QStringList &paths
 
 void TQFileIntake::loadAndParseFiles(const QStringList &paths)
 {
+    emit intakeStarting();
     if (view) {
-        view->stopPreviewPlayer();
         view->intakeDidStart(QStringLiteral("Loading Media Files..."));
         view->intakeDidUpdateProgress(0.0);
     }
-    workspace.setEnumAppState(TQAppStateLoading);
+    workspace.setEnumAppState(TQAppState::Loading);
     intakeFormat = workspace.getSelectedMusicFormat();
 
     if (mediaLoader)
@@ -204,17 +206,15 @@ void TQFileIntake::completeBatch(const std::optional<TQMusicList> &batch,
         failedNames.append(entry->strFilePath);
     TQLog("failed array : %s", qUtf8Printable(failedNames.join(QStringLiteral(", "))));
 
-    if (TQMusicList *list = workspace.getDataForFormat(intakeFormat))
-        list->append(added);
+    workspace.appendEntries(intakeFormat, added);
 
     if (view) {
         view->intakeDidComplete(added, failed);
-        view->refreshTabCount();
         if (!failed.isEmpty())
             view->showAlert(QStringLiteral("Following file(s) load failed!"), failedAlertText(failed));
         view->intakeDidFinish();
     }
-    workspace.setEnumAppState(TQAppStateIdle);
+    workspace.setEnumAppState(TQAppState::Idle);
     emit intakeFinished();
 }
 

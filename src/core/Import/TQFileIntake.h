@@ -42,7 +42,12 @@ public:
     void mediaLoaderDidCompleteLoadMediasFailedIndex(const std::optional<TQMusicList> &batch,
                                                      const std::optional<QSet<int>> &failedIndex) override;
 
+    /// The front end the intake reports to; nullptr for none.
+    void setView(ITQWorkspaceView *frontEnd) { view = frontEnd; }
+
 signals:
+    /// An intake is about to start: the preview player stops.
+    void intakeStarting();
     /// The intake has finished (the sheet closed, state idle).
     void intakeFinished();
 

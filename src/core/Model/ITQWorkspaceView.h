@@ -4,20 +4,14 @@
 
 #include <QString>
 
-/// What the run and the intake need of a window: the main window controller
-/// implements it with sheets and alerts, the CLI with terminal output.
-/// Every call comes on the main thread.
+/// What the run and the intake tell their front end: the window's run piece
+/// implements it with sheets and alerts, the CLI with terminal output. Changes to
+/// the entries are announced by the workspace, not here. Every call comes on the
+/// main thread.
 class ITQWorkspaceView
 {
 public:
     virtual ~ITQWorkspaceView() = default;
-
-    /// Stops the preview player when it plays.
-    virtual void stopPreviewPlayer() {}
-    /// The player stops when it plays this entry (it is being removed).
-    virtual void entryWillBeRemoved(const TQMusicInfoPtr &entry) { (void)entry; }
-    /// The tab count badges.
-    virtual void refreshTabCount() {}
 
     // Intake
     virtual void intakeDidStart(const QString &text) { (void)text; }
@@ -52,7 +46,6 @@ public:
 
     // Conversion run
     virtual void conversionDidStart() {}
-    virtual void updateVisibleCells() {}
     virtual void refreshConversionProgress(double totalProgress, bool queueHasOperations)
     {
         (void)totalProgress;

@@ -8,13 +8,19 @@
 namespace
 {
 
-double shareDone(double displayValue)
+double shareDone(const TQMusicInfo &entry)
 {
-    if (TQConvertStates::isDone(displayValue))
-        return 1.0;
-    if (displayValue == TQDisplayValue::Sending)
+    switch (entry.eumCvtState) {
+    case TQConvertState::NotStarted:
+        return 0.0;
+    case TQConvertState::SendingToLibrary:
         return 0.9;
-    return displayValue >= 0.0 ? std::min(displayValue, 100.0) / 100.0 : 0.0;
+    case TQConvertState::Converting:
+    case TQConvertState::Paused:
+        return std::clamp(entry.dConvertProgress, 0.0, 100.0) / 100.0;
+    default:
+        return TQConvertStates::isDone(entry.eumCvtState) ? 1.0 : 0.0;
+    }
 }
 
 double lengthOf(const TQMusicInfo &entry)
@@ -41,7 +47,7 @@ double TQAudioProgress::fraction(const TQMusicList &entries)
     for (const TQMusicInfoPtr &entry : entries) {
         const double seconds = lengthOf(*entry);
         const double weight = seconds > 0.0 ? seconds : standIn;
-        done += weight * shareDone(entry->dConvertProgress);
+        done += weight * shareDone(*entry);
         total += weight;
     }
     return total > 0.0 ? done / total : 0.0;

@@ -7,14 +7,14 @@ namespace
 using S = TQConvertState;
 // Paused keeps the converting look: the row still shows the percent done.
 constexpr TQConvertStateLook table[] = {
-    {S::NotStarted, TQDisplayValue::Pending, "pending", "pending", "failed", false},
+    {S::NotStarted, -1.0, "pending", "pending", "failed", false},
     {S::Converting, 0.0, "progress-background", "converting", "failed", true},
-    {S::SendingToLibrary, TQDisplayValue::Sending, "sending", "sending", "failed", true},
+    {S::SendingToLibrary, -2.0, "sending", "sending", "failed", true},
     {S::Paused, 0.0, "progress-background", "converting", "failed", true},
-    {S::Canceled, TQDisplayValue::Canceled, "canceled", "canceled", "canceled", false},
-    {S::Converted, TQDisplayValue::Finished, "finish", "finish", "converted", false},
-    {S::Failed, TQDisplayValue::Failed, "error", "error", "failed", false},
-    {S::Skipped, TQDisplayValue::Skipped, "finish", "skipped", "skipped", false},
+    {S::Canceled, -3.0, "canceled", "canceled", "canceled", false},
+    {S::Converted, 100.0, "finish", "finish", "converted", false},
+    {S::Failed, -4.0, "error", "error", "failed", false},
+    {S::Skipped, -5.0, "finish", "skipped", "skipped", false},
 };
 } // namespace
 
@@ -29,25 +29,15 @@ const TQConvertStateLook &look(TQConvertState state)
     return table[0]; // an archive from a later version: shown as not started
 }
 
-const TQConvertStateLook &lookForDisplayValue(double value)
-{
-    const int p = std::isfinite(value) ? int(std::trunc(value)) : int(TQDisplayValue::Pending);
-    for (const TQConvertStateLook &row : table) {
-        if (row.state != S::Converting && row.state != S::Paused && int(row.displayValue) == p)
-            return row;
-    }
-    return look(S::Converting);
-}
-
-double finalDisplayValue(TQConvertState state)
+TQConvertState rowStateAtEnd(TQConvertState state)
 {
     switch (state) {
     case S::Canceled:
     case S::Failed:
     case S::Skipped:
-        return look(state).displayValue;
+        return state;
     default:
-        return TQDisplayValue::Finished;
+        return S::Converted;
     }
 }
 
@@ -56,10 +46,33 @@ bool hasOutput(TQConvertState state)
     return state == S::Converted || state == S::Skipped;
 }
 
-bool isDone(double displayValue)
+bool isDone(TQConvertState rowState)
 {
-    return displayValue == TQDisplayValue::Finished || displayValue == TQDisplayValue::Canceled ||
-           displayValue == TQDisplayValue::Failed || displayValue == TQDisplayValue::Skipped;
+    return rowState == S::Converted || rowState == S::Canceled || rowState == S::Failed ||
+           rowState == S::Skipped;
+}
+
+double archivedValue(TQConvertState rowState, double progress)
+{
+    if (rowState == S::Converting || rowState == S::Paused)
+        return qBound(0.0, progress, 100.0);
+    return look(rowState).archivedValue;
+}
+
+TQRowProgress fromArchivedValue(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    if (value >= 100.0)
+        return {S::Converted, 100.0};
+    if (value >= 0.0)
+        return {S::Converting, value};
+    const int p = int(std::trunc(value));
+    for (const TQConvertStateLook &row : table) {
+        if (row.state != S::Converting && row.state != S::Paused && int(row.archivedValue) == p)
+            return {row.state, 0.0};
+    }
+    return {};
 }
 
 QString jsonWord(TQConvertState state)

@@ -1,6 +1,5 @@
 #include "Model/TQEntryMoves.h"
 
-#include "Model/ITQWorkspaceView.h"
 #include "Model/TQMusicListOps.h"
 #include "Model/TQWorkspace.h"
 
@@ -11,34 +10,35 @@
 namespace TQEntryMoves
 {
 
-void reorderEntries(TQMusicList &list, const TQMusicList &decoded, int insertAt)
+void reorderEntries(TQWorkspace &workspace, const QString &formatName, const TQMusicList &decoded,
+                    int insertAt)
 {
+    const TQMusicList *list = workspace.getDataForFormat(formatName);
+    if (!list)
+        return;
     QSet<const TQMusicInfo *> replaced;
     for (auto it = decoded.crbegin(); it != decoded.crend(); ++it) {
-        for (const TQMusicInfoPtr &entry : std::as_const(list)) {
+        for (const TQMusicInfoPtr &entry : *list) {
             if (entry->isSameSource(**it)) {
                 replaced.insert(entry.get());
                 break;
             }
         }
     }
-    insertAt = qBound(0, insertAt, int(list.size()));
-    TQMusicList result;
-    result.reserve(list.size() + decoded.size());
-    for (int i = 0; i <= list.size(); ++i) {
-        if (i == insertAt)
-            result.append(decoded);
-        if (i < list.size() && !replaced.contains(list.at(i).get()))
-            result.append(list.at(i));
-    }
-    list = result;
+    insertAt = qBound(0, insertAt, int(list->size()));
+    int before = 0;
+    for (int i = 0; i < insertAt; ++i)
+        before += replaced.contains(list->at(i).get()) ? 1 : 0;
+    workspace.removeEntriesIf(
+        formatName, [&replaced](const TQMusicInfoPtr &entry) { return replaced.contains(entry.get()); });
+    workspace.insertEntries(formatName, insertAt - before, decoded);
 }
 
 TQMusicList dragMusicInfosToFileContainer(TQWorkspace &workspace, const TQMusicList &entries,
                                           const QString &toFormat, int row,
                                           const std::function<void(const TQMusicInfoPtr &)> &renamePlaying)
 {
-    TQMusicList *destination = workspace.getDataForFormat(toFormat);
+    const TQMusicList *destination = workspace.getDataForFormat(toFormat);
     if (entries.isEmpty() || !destination)
         return {};
     TQMusicList copies;
@@ -47,33 +47,30 @@ TQMusicList dragMusicInfosToFileContainer(TQWorkspace &workspace, const TQMusicL
         copy->strMusicType = toFormat;
         if (renamePlaying)
             renamePlaying(copy);
-        copy->dConvertProgress = TQDisplayValue::Pending;
+        copy->eumCvtState = TQConvertState::NotStarted;
+        copy->dConvertProgress = 0;
         copies.append(copy);
     }
     if (const auto duplicates = TQMusicListOps::getDuplicateFilesInSelectedTableView(copies, *destination))
-        TQMusicListOps::removeFileFromFiles(*duplicates, copies, nullptr);
+        TQMusicListOps::removeFileFromFiles(*duplicates, copies);
     const int at = row < 0 || row > destination->size() ? int(destination->size()) : row;
-    for (int i = 0; i < copies.size(); ++i)
-        destination->insert(at + i, copies.at(i));
+    workspace.insertEntries(toFormat, at, copies);
     return copies;
 }
 
-bool removeDragOutFiles(TQWorkspace &workspace, ITQWorkspaceView *view, const TQMusicList &entries,
-                        const QString &fromFormat)
+bool removeDragOutFiles(TQWorkspace &workspace, const TQMusicList &entries, const QString &fromFormat)
 {
-    TQMusicList *source = workspace.getDataForFormat(fromFormat);
+    const TQMusicList *source = workspace.getDataForFormat(fromFormat);
     if (entries.isEmpty() || !source || source->isEmpty())
         return false;
-    TQMusicListOps::removeFileFromFiles(entries, *source, view);
+    workspace.removeEntries(fromFormat, entries);
     // An entry renamed to its new container while it plays (the player follows it)
     // no longer matches; it leaves the source too, and keeps playing.
-    const qsizetype renamed = source->removeIf([&](const TQMusicInfoPtr &entry) {
+    workspace.removeEntriesIf(fromFormat, [&](const TQMusicInfoPtr &entry) {
         return entry->strMusicType != fromFormat &&
                std::any_of(entries.begin(), entries.end(),
                            [&entry](const TQMusicInfoPtr &moved) { return moved->isSameSource(*entry); });
     });
-    if (renamed > 0 && view)
-        view->refreshTabCount(); // the counts were refreshed before this entry left
     return true;
 }
 

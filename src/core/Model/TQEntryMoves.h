@@ -4,7 +4,6 @@
 
 #include <functional>
 
-class ITQWorkspaceView;
 class TQWorkspace;
 
 /// Rows moved by dragging: reordering within a container and moving entries
@@ -12,9 +11,11 @@ class TQWorkspace;
 namespace TQEntryMoves
 {
 
-/// Inserts the decoded entries as one block at insertAt (0..size) and takes out
-/// the entries they replace (same path, held before the drop), so the copies stay.
-void reorderEntries(TQMusicList &list, const TQMusicList &decoded, int insertAt);
+/// Inserts the decoded entries as one block at insertAt (0..size, counted before the
+/// drop) of the container and takes out the entries they replace (same source, held
+/// before the drop), so the copies stay.
+void reorderEntries(TQWorkspace &workspace, const QString &formatName, const TQMusicList &decoded,
+                    int insertAt);
 
 /// Copies of the entries for the container toFormat: its name, pending, and
 /// without the paths it already holds; inserted at row, or at the end for -1.
@@ -24,9 +25,8 @@ TQMusicList
 dragMusicInfosToFileContainer(TQWorkspace &workspace, const TQMusicList &entries, const QString &toFormat,
                               int row, const std::function<void(const TQMusicInfoPtr &)> &renamePlaying = {});
 
-/// The other side of a move: the source container loses the dragged entries, then
-/// view refreshes the tab counts. Returns whether anything was done.
-bool removeDragOutFiles(TQWorkspace &workspace, ITQWorkspaceView *view, const TQMusicList &entries,
-                        const QString &fromFormat);
+/// The other side of a move: the source container loses the dragged entries.
+/// Returns whether anything was done.
+bool removeDragOutFiles(TQWorkspace &workspace, const TQMusicList &entries, const QString &fromFormat);
 
 } // namespace TQEntryMoves

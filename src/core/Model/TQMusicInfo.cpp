@@ -51,7 +51,8 @@ std::shared_ptr<TQMusicInfo> TQMusicInfo::copy() const
     entry->strMusicName = strMusicName;
     entry->mediaInfo = mediaInfo ? mediaInfo->copy() : nullptr;
     entry->strMusicType = strMusicType;
-    entry->dConvertProgress = dConvertProgress.load();
+    entry->eumCvtState = eumCvtState;
+    entry->dConvertProgress = dConvertProgress;
     entry->bIsSendingToiTunes = bIsSendingToiTunes;
     entry->striTunesPlaylistName = striTunesPlaylistName;
     entry->metHandler = metHandler ? metHandler->copy() : nullptr;
@@ -74,7 +75,7 @@ void TQMusicInfo::encodeWithCoder(QCborMap &coder) const
         coder.insert(kMetInfo, tags);
     }
     coder.insert(kMusicType, strMusicType);
-    coder.insert(kConvertProgress, dConvertProgress.load());
+    coder.insert(kConvertProgress, TQConvertStates::archivedValue(eumCvtState, dConvertProgress));
     coder.insert(kSendingToiTunes, bIsSendingToiTunes);
     coder.insert(kPlaylistName, striTunesPlaylistName);
     if (!strSourceRoot.isEmpty())
@@ -106,7 +107,12 @@ std::shared_ptr<TQMusicInfo> TQMusicInfo::initWithCoder(const QCborMap &coder)
         decodeString(coder, kSourceFilePath, [e](const QString &v) { e->strFilePath = v; }) &&
         decodeString(coder, kMusicName, [e](const QString &v) { e->strMusicName = v; }) &&
         decodeString(coder, kMusicType, [e](const QString &v) { e->strMusicType = v; }) &&
-        decodeDouble(coder, kConvertProgress, [e](double v) { e->dConvertProgress = v; }) &&
+        decodeDouble(coder, kConvertProgress,
+                     [e](double v) {
+                         const TQRowProgress row = TQConvertStates::fromArchivedValue(v);
+                         e->eumCvtState = row.state;
+                         e->dConvertProgress = row.progress;
+                     }) &&
         decodeBool(coder, kSendingToiTunes, [e](bool v) { e->bIsSendingToiTunes = v; }) &&
         decodeString(coder, kPlaylistName, [e](const QString &v) { e->striTunesPlaylistName = v; }) &&
         decodeString(coder, kSourceRoot, [e](const QString &v) { e->strSourceRoot = v; });

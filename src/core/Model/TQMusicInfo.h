@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <QCborMap>
 #include <QList>
+#include <QMetaType>
 #include <QString>
-#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -25,10 +25,10 @@ public:
     QString strMusicName;
     std::shared_ptr<LSMedia> mediaInfo;
     QString strMusicType;
-    /// -1 pending, 0..100 percent, 100 finished, -2 sending to library, -3 canceled, -4 error,
-    /// -5 skipped (its output was already there).
-    /// Written by conversion workers, read by the main thread.
-    std::atomic<double> dConvertProgress{TQDisplayValue::Pending};
+    /// What the row shows of a run: its state and, while converting, the percent done
+    /// (0..100). Main thread only: the workspace sets them from the run's reports.
+    TQConvertState eumCvtState = TQConvertState::NotStarted;
+    double dConvertProgress = 0;
     bool bIsSendingToiTunes = false;
     QString striTunesPlaylistName;
     std::shared_ptr<VLMAudioFile> metHandler;
@@ -62,3 +62,5 @@ public:
 
 using TQMusicInfoPtr = std::shared_ptr<TQMusicInfo>;
 using TQMusicList = QList<TQMusicInfoPtr>;
+
+Q_DECLARE_METATYPE(TQMusicInfoPtr)

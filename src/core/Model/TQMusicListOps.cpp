@@ -1,26 +1,20 @@
 #include "Model/TQMusicListOps.h"
 
-#include "Model/ITQWorkspaceView.h"
-
 namespace TQMusicListOps
 {
 
-void removeFileFromFiles(const TQMusicList &toRemove, TQMusicList &files, ITQWorkspaceView *view)
+void removeFileFromFiles(const TQMusicList &toRemove, TQMusicList &files)
 {
     if (toRemove.isEmpty() || files.isEmpty())
         return;
     for (const TQMusicInfoPtr &entry : toRemove) {
         for (qsizetype i = 0; i < files.size(); ++i) {
             if (files.at(i)->isEqualToMusic(*entry)) {
-                if (view)
-                    view->entryWillBeRemoved(files.at(i));
                 files.removeAt(i);
                 break;
             }
         }
     }
-    if (view)
-        view->refreshTabCount();
 }
 
 int indexMusicItemInArray(const TQMusicInfoPtr &entry, const TQMusicList &list)

@@ -6,8 +6,6 @@
 #include <QObject>
 #include <QVariantMap>
 
-Q_DECLARE_METATYPE(TQMusicInfoPtr)
-
 /// The program's notifications, delivered synchronously on the main thread.
 class TQNotificationCenter : public QObject
 {

@@ -40,8 +40,8 @@ void TQInstanceIntake::take(const QStringList &paths)
 
 void TQInstanceIntake::deliverWhenIdle()
 {
-    const int state = controller.enumAppState();
-    if (pending.isEmpty() || state == TQAppStateConverting || state == TQAppStateLoading)
+    const TQAppState state = controller.enumAppState();
+    if (pending.isEmpty() || state == TQAppState::Converting || state == TQAppState::Loading)
         return;
     // The output-folder chooser or an alert is open: a drop could not happen either.
     if (QApplication::activeModalWidget()) {

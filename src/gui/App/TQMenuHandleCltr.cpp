@@ -111,7 +111,7 @@ void TQMenuHandleCltr::installMenus(QMainWindow *window, TQWindowActions *window
 
 bool TQMenuHandleCltr::converting() const
 {
-    return windowActions && windowActions->facts().appState == TQAppStateConverting;
+    return windowActions && windowActions->facts().appState == TQAppState::Converting;
 }
 
 bool TQMenuHandleCltr::validateUserInterfaceItem(TQCommand command, bool beep) const

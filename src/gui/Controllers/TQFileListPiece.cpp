@@ -3,7 +3,6 @@
 #include "Controllers/TQPreviewPiece.h"
 #include "Conversion/ConvertOperation.h"
 #include "Conversion/TQConversionScheduler.h"
-#include "Model/ITQWorkspaceView.h"
 #include "Model/TQEntryMoves.h"
 #include "Model/TQMusicListOps.h"
 #include "Model/TQWorkspace.h"
@@ -18,9 +17,8 @@
 #include <QMimeData>
 #include <QUrl>
 
-TQFileListPiece::TQFileListPiece(TQWorkspace &workspace, TQConversionScheduler &scheduler,
-                                 ITQWorkspaceView *view, QWidget *parent)
-    : QObject(parent), space(workspace), convert(scheduler), view(view)
+TQFileListPiece::TQFileListPiece(TQWorkspace &workspace, TQConversionScheduler &scheduler, QWidget *parent)
+    : QObject(parent), space(workspace), convert(scheduler)
 {
     listModel = new TQMusicListModel(space, this);
     _listView = new TQFileListView(parent);
@@ -36,7 +34,7 @@ TQFileListPiece::TQFileListPiece(TQWorkspace &workspace, TQConversionScheduler &
 
 bool TQFileListPiece::running() const
 {
-    return space.enumAppState() == TQAppStateConverting;
+    return space.enumAppState() == TQAppState::Converting;
 }
 
 void TQFileListPiece::showFormat(const QString &name)
@@ -61,7 +59,6 @@ bool TQFileListPiece::isSelectedMusic() const
 
 void TQFileListPiece::refreshListView()
 {
-    listModel->reload();
     _listView->viewport()->update();
     emit listChanged();
 }
@@ -83,7 +80,7 @@ TQMusicInfoPtr TQFileListPiece::takeFirstSelectedEntry()
 
 void TQFileListPiece::clickDeleteFile()
 {
-    TQMusicList *list = space.getCurTableDatasource();
+    const TQMusicList *list = space.getCurTableDatasource();
     const QList<int> rows = _listView->selectedRows();
     if (!list || rows.isEmpty()) {
         QApplication::beep();
@@ -95,22 +92,19 @@ void TQFileListPiece::clickDeleteFile()
             selected.append(list->at(row));
     }
     const int first = rows.first();
-    TQMusicListOps::removeFileFromFiles(selected, *list, view);
-    refreshListView();
+    space.removeEntries(space.getSelectedMusicFormat(), selected);
     if (!list->isEmpty())
         _listView->setSelectedRow(qMin(first, int(list->size()) - 1));
 }
 
 void TQFileListPiece::clickClear()
 {
-    TQMusicList *list = space.getCurTableDatasource();
+    const TQMusicList *list = space.getCurTableDatasource();
     if (!list || list->isEmpty()) {
         QApplication::beep();
         return;
     }
-    const TQMusicList snapshot = *list;
-    TQMusicListOps::removeFileFromFiles(snapshot, *list, view);
-    refreshListView();
+    space.createArrayForFormate(space.getSelectedMusicFormat());
 }
 
 void TQFileListPiece::moveSelectedTo(TQMoveDirection direction)
@@ -175,13 +169,12 @@ bool TQFileListPiece::acceptDrop(const QMimeData *data, int row, TQDropPosition 
     const auto entries = TQRowDragData::entries(data);
     if (!entries)
         return true;
-    TQMusicList *list = space.getCurTableDatasource();
-    if (!list)
+    if (!space.getCurTableDatasource())
         return true;
     const int insertAt = position == TQDropPosition::On ? row + 1 : row;
     const QString from = entries->first()->getStrMusicType();
     if (from == space.getSelectedMusicFormat())
-        TQEntryMoves::reorderEntries(*list, *entries, insertAt);
+        TQEntryMoves::reorderEntries(space, from, *entries, insertAt);
     else
         dragMusicInfosFromFormatToFileContainer(*entries, from, space.getSelectedMusicFormat(), insertAt);
     refrushTabelAfterDragMusicInfosToRow(*entries, row);
@@ -190,7 +183,7 @@ bool TQFileListPiece::acceptDrop(const QMimeData *data, int row, TQDropPosition 
 
 QString TQFileListPiece::hoverButtonImage(int)
 {
-    if (_listView->isDragging() || space.enumAppState() == TQAppStateLoading)
+    if (_listView->isDragging() || space.enumAppState() == TQAppState::Loading)
         return {};
     // During a run the button cancels, on every row; outside one it edits the row's tags.
     if (running())
@@ -200,8 +193,8 @@ QString TQFileListPiece::hoverButtonImage(int)
 
 void TQFileListPiece::rightButtonClicked(int row)
 {
-    const int state = space.enumAppState();
-    if (state == TQAppStateIdle || state == TQAppStatePlaying) {
+    const TQAppState state = space.enumAppState();
+    if (state == TQAppState::Idle || state == TQAppState::Playing) {
         const TQMusicInfoPtr entry = listModel->entryAt(row);
         const TQMusicList *list = space.getCurTableDatasource();
         const int found = entry && list ? TQMusicListOps::indexMusicItemInArray(entry, *list) : -1;
@@ -212,7 +205,7 @@ void TQFileListPiece::rightButtonClicked(int row)
         emit editRequested();
         return;
     }
-    if (state != TQAppStateConverting)
+    if (state != TQAppState::Converting)
         return;
     // A row that has ended has nothing left to cancel.
     if (const auto operation = convert.findOperationForMusicInfo(listModel->entryAt(row)))
@@ -226,7 +219,7 @@ void TQFileListPiece::fillContextMenu(QMenu *menu, int row)
             menu->addAction(tr("Cancel Conversion"), this, [this, row] { rightButtonClicked(row); });
         return;
     }
-    if (space.enumAppState() == TQAppStateLoading)
+    if (space.enumAppState() == TQAppState::Loading)
         return;
     menu->addAction(tr("Edit Tags…"), this, &TQFileListPiece::editRequested);
     menu->addAction(tr("File Info"), this, &TQFileListPiece::infoRequested);
@@ -271,8 +264,7 @@ void TQFileListPiece::dragMusicInfosFromFormatToFileContainer(const TQMusicList 
 
 void TQFileListPiece::removeDragOutFiles(QObject *, const TQMusicList &entries, const QString &format)
 {
-    if (TQEntryMoves::removeDragOutFiles(space, view, entries, format))
-        refreshListView();
+    TQEntryMoves::removeDragOutFiles(space, entries, format);
 }
 
 void TQFileListPiece::refrushTabelAfterDragMusicInfosToRow(const TQMusicList &entries, int)

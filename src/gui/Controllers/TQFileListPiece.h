@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QStringList>
 
-class ITQWorkspaceView;
 class QWidget;
 class TQConversionScheduler;
 class TQFileListView;
@@ -21,9 +20,7 @@ class TQFileListPiece : public QObject, public ITQFileListOwner
 {
     Q_OBJECT
 public:
-    /// view hears of removed entries and refreshes the tab counts.
-    TQFileListPiece(TQWorkspace &workspace, TQConversionScheduler &scheduler, ITQWorkspaceView *view,
-                    QWidget *parent);
+    TQFileListPiece(TQWorkspace &workspace, TQConversionScheduler &scheduler, QWidget *parent);
 
     TQFileListView *listView() const { return _listView; }
     TQMusicListModel *model() const { return listModel; }
@@ -70,7 +67,6 @@ private:
 
     TQWorkspace &space;
     TQConversionScheduler &convert;
-    ITQWorkspaceView *view;
     TQPreviewPiece *preview = nullptr;
     TQMusicListModel *listModel = nullptr;
     TQFileListView *_listView = nullptr;

@@ -13,7 +13,6 @@
 #include "Model/TQDataEngine.h"
 #include "Model/TQEditorNeighbours.h"
 #include "Models/TQMusicListModel.h"
-#include "Platform/TQDesktopServices.h"
 #include "Views/TQFileListView.h"
 #include "Views/TQHelpView.h"
 #include "Views/TQImages.h"
@@ -30,11 +29,12 @@
 #include <functional>
 
 TQMainAppController::TQMainAppController(QObject *parent)
-    : QObject(parent), convert(std::make_unique<TQConversionScheduler>(space, this)),
-      fileIntake(std::make_unique<TQFileIntake>(space, this))
+    : QObject(parent), convert(std::make_unique<TQConversionScheduler>(space, nullptr)),
+      fileIntake(std::make_unique<TQFileIntake>(space, nullptr))
 {
-    space.setEnumAppState(TQAppStateIdle);
+    space.setEnumAppState(TQAppState::Idle);
     buildWindow();
+    connectWorkspace();
     TQDataEngine::shareInstance().addNewMainWndCtlr(this);
     connect(convert.get(), &TQConversionScheduler::runFinished, this, &TQMainAppController::stateChanged);
     connect(fileIntake.get(), &TQFileIntake::intakeFinished, this, &TQMainAppController::stateChanged);
@@ -66,7 +66,7 @@ void TQMainAppController::buildWindow()
     connect(tabs, &TQTabStrip::formatAdded, this, &TQMainAppController::reflushDownPartSettingPanel);
     layout->addWidget(tabs->tabBar());
 
-    list = new TQFileListPiece(space, *convert, this, central);
+    list = new TQFileListPiece(space, *convert, central);
     connect(list, &TQFileListPiece::selectionChanged, this, [this] {
         followSelectionInInfo();
         emit stateChanged();
@@ -103,7 +103,9 @@ void TQMainAppController::buildWindow()
     run = new TQRunPiece(space, *convert, *fileIntake, mainWindow, preview->stateView(), this);
     connect(run, &TQRunPiece::runningChanged, this, &TQMainAppController::runningChanged);
     connect(run, &TQRunPiece::stateChanged, this, &TQMainAppController::stateChanged);
-    connect(run, &TQRunPiece::cellsChanged, this, &TQMainAppController::updateVisibleCells);
+    connect(run, &TQRunPiece::cellsChanged, list, &TQFileListPiece::updateVisibleCells);
+    convert->setView(run);
+    fileIntake->setView(run);
 
     mainWindow->setCentralWidget(central);
     _infoDrawer = new TQInfoDrawer(central);
@@ -191,7 +193,7 @@ bool TQMainAppController::windowShouldClose()
                 return false;
         }
         // A run in progress is cancelled first: its transcoders end, partial outputs go.
-        if (enumAppState() == TQAppStateConverting)
+        if (enumAppState() == TQAppState::Converting)
             convert->clickCancelAll();
         for (const QString &name : space.formatNames())
             space.createArrayForFormate(name);
@@ -203,9 +205,9 @@ bool TQMainAppController::windowShouldClose()
 
 void TQMainAppController::stopWork()
 {
-    if (enumAppState() == TQAppStateConverting)
+    if (enumAppState() == TQAppState::Converting)
         convert->clickCancelAll();
-    else if (enumAppState() == TQAppStateLoading)
+    else if (enumAppState() == TQAppState::Loading)
         fileIntake->cancelLoading();
 }
 
@@ -259,7 +261,7 @@ void TQMainAppController::updateToolbarItems()
 {
     if (!_toolBar)
         return;
-    _toolBar->setRunning(enumAppState() == TQAppStateConverting);
+    _toolBar->setRunning(enumAppState() == TQAppState::Converting);
     windowActions->updateActions();
     if (!infoAction()->isEnabled() && _infoDrawer && !_infoDrawer->isClosed())
         _infoDrawer->close();
@@ -294,7 +296,7 @@ void TQMainAppController::followSelectionInInfo()
 void TQMainAppController::clickMetadata()
 {
     const TQMusicInfoPtr entry = list->takeFirstSelectedEntry();
-    if (!entry || enumAppState() == TQAppStateConverting)
+    if (!entry || enumAppState() == TQAppState::Converting)
         return;
     if (!_metadataCtlr) {
         _metadataCtlr = new TQMetadataEditWndCtlr(mainWindow);
@@ -303,7 +305,7 @@ void TQMainAppController::clickMetadata()
     _metadataCtlr->setMusicInfo(entry);
     _metadataCtlr->exec();
     // The row shows the artist from the tags.
-    updateVisibleCells();
+    space.entryDidChange(entry);
 }
 
 bool TQMainAppController::isMetadataEditWndCltrCanPerformFunction(TQMetadataEditWndCtlr *editor,
@@ -335,13 +337,28 @@ void TQMainAppController::runningChanged(bool running)
     setSettingPanelEnable(!running);
 }
 
-void TQMainAppController::openOutputFolder(const QString &path)
+void TQMainAppController::connectWorkspace()
 {
-    TQDesktopServices::openFolder(path);
-}
-void TQMainAppController::intakeDidComplete(const TQMusicList &, const TQMusicList &)
-{
-    refreshListView();
-    if (list->listView()->selectedRows().isEmpty())
-        list->listView()->setSelectedRow(0);
+    connect(convert.get(), &TQConversionScheduler::runStarting, preview,
+            &TQPreviewPiece::stopPlayerWithRefreshUI);
+    connect(fileIntake.get(), &TQFileIntake::intakeStarting, preview,
+            &TQPreviewPiece::stopPlayerWithRefreshUI);
+    connect(fileIntake.get(), &TQFileIntake::intakeFinished, this, [this] {
+        if (list->listView()->selectedRows().isEmpty())
+            list->listView()->setSelectedRow(0);
+    });
+    const auto countsChanged = [this] {
+        tabs->refreshTabCount();
+        list->refreshListView();
+    };
+    connect(&space, &TQWorkspace::entriesInserted, this, countsChanged);
+    connect(&space, &TQWorkspace::entriesRemoved, this,
+            [this, countsChanged](const QString &format, int, const TQMusicList &removed) {
+                // An entry renamed to another container by a move plays on there.
+                for (const TQMusicInfoPtr &entry : removed) {
+                    if (entry->strMusicType == format)
+                        preview->entryWillBeRemoved(entry);
+                }
+                countsChanged();
+            });
 }

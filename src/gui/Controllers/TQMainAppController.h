@@ -8,7 +8,6 @@
 #include "Controllers/TQTabStrip.h"
 #include "Controllers/TQWindowActions.h"
 #include "Model/ITQMainWndCtlr.h"
-#include "Model/ITQWorkspaceView.h"
 #include "Model/TQWorkspace.h"
 #include "Windows/ITQMetadataEditWndCtlrDelegate.h"
 
@@ -35,10 +34,7 @@ enum class TQDropPosition;
 /// intake from the core, and wires the window's pieces (tab strip, file list, settings
 /// panel, run and intake, preview, actions). The named operations forward to the piece
 /// that does the work.
-class TQMainAppController : public QObject,
-                            public ITQWorkspaceView,
-                            public ITQMainWndCtlr,
-                            public ITQMetadataEditWndCtlrDelegate
+class TQMainAppController : public QObject, public ITQMainWndCtlr, public ITQMetadataEditWndCtlrDelegate
 {
     Q_OBJECT
 public:
@@ -49,6 +45,7 @@ public:
     TQWorkspace &workspace() { return space; }
     TQConversionScheduler &scheduler() { return *convert; }
     TQFileIntake &intake() { return *fileIntake; }
+    TQRunPiece *runPiece() const { return run; }
     TQWindowActions *actions() const { return windowActions; }
     TQFileListView *listView() const { return list->listView(); }
     TQTabBarView *tabBar() const { return tabs->tabBar(); }
@@ -58,14 +55,14 @@ public:
     QAction *addFormatAction() const { return windowActions->action(TQCommand::AddNewFormat); }
     QAction *infoAction() const { return windowActions->action(TQCommand::FileInfo); }
     QToolBar *toolBar() const;
-    int enumAppState() const { return space.enumAppState(); }
+    TQAppState enumAppState() const { return space.enumAppState(); }
     /// "Open…" and "New Format" need a shown window; the menus report it.
     void setWindowOpen(bool open);
 
     // Containers and tabs
     QString getSelectedMusicFormat() const { return space.getSelectedMusicFormat(); }
-    TQMusicList *getDataForFormat(const QString &name) { return space.getDataForFormat(name); }
-    TQMusicList *getCurTableDatasource() { return space.getCurTableDatasource(); }
+    const TQMusicList *getDataForFormat(const QString &name) const { return space.getDataForFormat(name); }
+    const TQMusicList *getCurTableDatasource() const { return space.getCurTableDatasource(); }
     int getCurentTabMusicCount() { return list->getCurentTabMusicCount(); }
     TQFormatSetting *getFormatSettingForFormatName(const QString &name)
     {
@@ -76,7 +73,7 @@ public:
         return space.getFormatSettingForFormatName(space.getSelectedMusicFormat());
     }
     void createArrayForFormate(const QString &name) { space.createArrayForFormate(name); }
-    void refreshTabCount() override { tabs->refreshTabCount(); }
+    void refreshTabCount() { tabs->refreshTabCount(); }
     void addDefaultTabs();
     void reNewDefaultWindow();
     void removeallTabs() { tabs->removeallTabs(); }
@@ -105,7 +102,6 @@ public:
     void moveSelectedTo(TQMoveDirection direction) { list->moveSelectedTo(direction); }
     bool isSelectedMusic() const { return list->isSelectedMusic(); }
     void refreshListView() { list->refreshListView(); }
-    void updateVisibleCells() override { list->updateVisibleCells(); }
 
     // Panel, toolbar, status
     void reflushDownPartSettingPanel(const TQFormatSetting &setting)
@@ -143,8 +139,6 @@ public:
     {
         TQPreviewPiece::checkAndChangePlayingMusicTypeInfo(entry);
     }
-    void stopPreviewPlayer() override { stopPlayerWithRefreshUI(); }
-    void entryWillBeRemoved(const TQMusicInfoPtr &entry) override { preview->entryWillBeRemoved(entry); }
     QString leftButtonImage(int row, bool hovered) { return preview->leftButtonImage(row, hovered); }
     void leftButtonClicked(int row) { preview->leftButtonClicked(row); }
     void rowDoubleClicked(int row) { preview->rowDoubleClicked(row); }
@@ -183,22 +177,6 @@ public:
     void rightButtonClicked(int row) { list->rightButtonClicked(row); }
     void fillContextMenu(QMenu *menu, int row) { list->fillContextMenu(menu, row); }
 
-    // ITQWorkspaceView
-    void intakeDidStart(const QString &text) override { run->intakeDidStart(text); }
-    void intakeDidUpdateText(const QString &text) override { run->intakeDidUpdateText(text); }
-    void intakeDidUpdateProgress(double fraction) override { run->intakeDidUpdateProgress(fraction); }
-    void intakeDidComplete(const TQMusicList &added, const TQMusicList &failed) override;
-    void showAlert(const QString &title, const QString &text) override { run->showAlert(title, text); }
-    void intakeDidFinish() override { run->intakeDidFinish(); }
-    void conversionDidStart() override { run->conversionDidStart(); }
-    void refreshConversionProgress(double totalProgress, bool queueHasOperations) override
-    {
-        run->refreshConversionProgress(totalProgress, queueHasOperations);
-    }
-    void conversionDidEnd() override { run->conversionDidEnd(); }
-    void showConversionSummary(const QString &summary) override { run->showConversionSummary(summary); }
-    void openOutputFolder(const QString &path) override;
-
 signals:
     /// The state changed in a way the menus and toolbar consult.
     void stateChanged();
@@ -213,6 +191,8 @@ private:
     void showContainer(int index);
     void followSelectionInInfo();
     void runningChanged(bool running);
+    /// The pieces follow the workspace's announcements.
+    void connectWorkspace();
 
     TQWorkspace space;
     std::unique_ptr<TQConversionScheduler> convert;

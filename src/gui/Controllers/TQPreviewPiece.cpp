@@ -31,7 +31,7 @@ TQPreviewPiece::TQPreviewPiece(TQWorkspace &workspace, TQFileListView *list, TQM
             &TQPreviewPiece::playerNotification);
 }
 
-void TQPreviewPiece::setAppState(int state)
+void TQPreviewPiece::setAppState(TQAppState state)
 {
     space.setEnumAppState(state);
     emit stateChanged();
@@ -48,8 +48,8 @@ void TQPreviewPiece::playMusic(const TQMusicInfoPtr &entry)
         return;
     player().setPlayingMusic(entry);
     player().play();
-    setAppState(TQAppStatePlaying);
-    _viewStateItem->updateForAppState(TQAppStatePlaying, entry);
+    setAppState(TQAppState::Playing);
+    _viewStateItem->updateForAppState(TQAppState::Playing, entry);
     updateVisibleCells();
 }
 
@@ -58,8 +58,8 @@ void TQPreviewPiece::stopPlayerWithRefreshUI()
     if (!player().playingMusic())
         return;
     player().stop();
-    setAppState(TQAppStateIdle);
-    _viewStateItem->updateForAppState(TQAppStateIdle, nullptr);
+    setAppState(TQAppState::Idle);
+    _viewStateItem->updateForAppState(TQAppState::Idle, nullptr);
     updateVisibleCells();
 }
 
@@ -95,9 +95,9 @@ void TQPreviewPiece::autoPlayNext(const QVariantMap &userInfo)
 {
     if (userInfo.value(QString(TQNotificationCenter::ActionByUserKey)).toBool()) {
         // The player gave up by itself (a failed file, the device gone): the window goes idle.
-        if (!player().isPlaying() && space.enumAppState() == TQAppStatePlaying) {
-            setAppState(TQAppStateIdle);
-            _viewStateItem->updateForAppState(TQAppStateIdle, nullptr);
+        if (!player().isPlaying() && space.enumAppState() == TQAppState::Playing) {
+            setAppState(TQAppState::Idle);
+            _viewStateItem->updateForAppState(TQAppState::Idle, nullptr);
         }
         return;
     }
@@ -113,8 +113,8 @@ void TQPreviewPiece::autoPlayNext(const QVariantMap &userInfo)
         }
     }
     if (index < 0 || index == list->size() - 1) {
-        setAppState(TQAppStateIdle);
-        _viewStateItem->updateForAppState(TQAppStateIdle, nullptr);
+        setAppState(TQAppState::Idle);
+        _viewStateItem->updateForAppState(TQAppState::Idle, nullptr);
         return;
     }
     playMusic(list->at(index + 1));
@@ -129,16 +129,16 @@ QString TQPreviewPiece::leftButtonImage(int row, bool hovered)
         return {};
     if (player().isPlayingMusic(entry))
         return QStringLiteral("stop.png");
-    const int state = space.enumAppState();
-    if (hovered && !_listView->isDragging() && state != TQAppStateConverting && state != TQAppStateLoading &&
-        isKeyWindow())
+    const TQAppState state = space.enumAppState();
+    if (hovered && !_listView->isDragging() && state != TQAppState::Converting &&
+        state != TQAppState::Loading && isKeyWindow())
         return QStringLiteral("play.png");
     return {};
 }
 
 void TQPreviewPiece::leftButtonClicked(int row)
 {
-    if (space.enumAppState() == TQAppStateConverting || space.enumAppState() == TQAppStateLoading)
+    if (space.enumAppState() == TQAppState::Converting || space.enumAppState() == TQAppState::Loading)
         return;
     const TQMusicInfoPtr entry = listModel->entryAt(row);
     if (!entry)
@@ -148,8 +148,8 @@ void TQPreviewPiece::leftButtonClicked(int row)
         // No entry in the notification: stopping by hand does not move on.
         TQNotificationCenter::defaultCenter().postNotification(QString(TQNotificationCenter::PlayEndNotify),
                                                                _listView);
-        setAppState(TQAppStateIdle);
-        _viewStateItem->updateForAppState(TQAppStateIdle, entry);
+        setAppState(TQAppState::Idle);
+        _viewStateItem->updateForAppState(TQAppState::Idle, entry);
         updateVisibleCells();
         return;
     }
@@ -158,8 +158,8 @@ void TQPreviewPiece::leftButtonClicked(int row)
 
 void TQPreviewPiece::rowDoubleClicked(int row)
 {
-    if (row >= listModel->rowCount() || space.enumAppState() == TQAppStateConverting ||
-        space.enumAppState() == TQAppStateLoading)
+    if (row >= listModel->rowCount() || space.enumAppState() == TQAppState::Converting ||
+        space.enumAppState() == TQAppState::Loading)
         return;
     playMusic(listModel->entryAt(row));
 }

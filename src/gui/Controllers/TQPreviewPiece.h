@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/TQAppState.h"
 #include "Model/TQMusicInfo.h"
 
 #include <QObject>
@@ -38,7 +39,7 @@ signals:
     void stateChanged();
 
 private:
-    void setAppState(int state);
+    void setAppState(TQAppState state);
     void playerNotification(const QString &name, QObject *object, const QVariantMap &userInfo);
     void autoPlayNext(const QVariantMap &userInfo);
     void updateVisibleCells();

@@ -5,6 +5,7 @@
 #include "Import/TQFileIntake.h"
 #include "Model/TQWorkspace.h"
 #include "Platform/TQDesktopNotification.h"
+#include "Platform/TQDesktopServices.h"
 #include "Platform/TQLauncherEntry.h"
 #include "Services/KSConfigManager.h"
 #include "Shared/SettingsKeys.h"
@@ -45,16 +46,16 @@ TQRunPiece::TQRunPiece(TQWorkspace &workspace, TQConversionScheduler &scheduler,
 
 bool TQRunPiece::busy() const
 {
-    return space.enumAppState() == TQAppStateConverting || space.enumAppState() == TQAppStateLoading;
+    return space.enumAppState() == TQAppState::Converting || space.enumAppState() == TQAppState::Loading;
 }
 
 void TQRunPiece::clickStart()
 {
-    if (space.enumAppState() == TQAppStateConverting) {
+    if (space.enumAppState() == TQAppState::Converting) {
         clickCancelAll();
         return;
     }
-    if (space.enumAppState() != TQAppStateIdle && space.enumAppState() != TQAppStatePlaying)
+    if (space.enumAppState() != TQAppState::Idle && space.enumAppState() != TQAppState::Playing)
         return;
     if (space.getTotalNeedConvertMusic() == 0)
         return;
@@ -66,8 +67,8 @@ void TQRunPiece::clickStart()
     QList<TQFormatSetting> formats;
     for (const QString &name : space.formatNames()) {
         const TQMusicList *entries = space.getDataForFormat(name);
-        if (const TQFormatSetting *setting = space.getFormatSettingForFormatName(name); setting && entries
-            && !entries->isEmpty())
+        if (const TQFormatSetting *setting = space.getFormatSettingForFormatName(name);
+            setting && entries && !entries->isEmpty())
             formats.append(*setting);
     }
     chooser->setFormats(formats);
@@ -90,7 +91,7 @@ void TQRunPiece::conversionDidStart()
     emit runningChanged(true);
     _viewStateItem->slider()->setValue(0);
     _viewStateItem->priProgress()->setValue(0);
-    _viewStateItem->updateForAppState(TQAppStateConverting, nullptr);
+    _viewStateItem->updateForAppState(TQAppState::Converting, nullptr);
     _viewStateItem->updateConverterProgress(0);
     emit cellsChanged();
     emit stateChanged();
@@ -106,7 +107,7 @@ void TQRunPiece::conversionDidEnd()
 {
     emit runningChanged(false);
     TQLauncherEntry::update(0, false);
-    _viewStateItem->updateForAppState(TQAppStateIdle, nullptr);
+    _viewStateItem->updateForAppState(TQAppState::Idle, nullptr);
     _viewStateItem->update();
     emit cellsChanged();
     emit stateChanged();
@@ -193,4 +194,9 @@ void TQRunPiece::intakeDidFinish()
 void TQRunPiece::showAlert(const QString &title, const QString &text)
 {
     plainAlert(mainWindow, tr("Tonquil"), title, text)->open();
+}
+
+void TQRunPiece::openOutputFolder(const QString &path)
+{
+    TQDesktopServices::openFolder(path);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/ITQWorkspaceView.h"
 #include "Model/TQMusicInfo.h"
 
 #include <QObject>
@@ -15,8 +16,8 @@ class TQWorkspace;
 
 /// The window side of a conversion run and of file intake: the output folder chooser,
 /// the progress in the strip and the launcher, the summary, the file choosers, the
-/// loading sheet and the alerts.
-class TQRunPiece : public QObject
+/// loading sheet and the alerts. The run and the intake report to it.
+class TQRunPiece : public QObject, public ITQWorkspaceView
 {
     Q_OBJECT
 public:
@@ -26,19 +27,20 @@ public:
     void clickStart();
     void doRealConverterTask(const QString &folder, bool organized, bool openWhenDone);
     void clickCancelAll();
-    void conversionDidStart();
-    void refreshConversionProgress(double totalProgress, bool queueHasOperations);
-    void conversionDidEnd();
-    void showConversionSummary(const QString &summary);
+    void conversionDidStart() override;
+    void refreshConversionProgress(double totalProgress, bool queueHasOperations) override;
+    void conversionDidEnd() override;
+    void showConversionSummary(const QString &summary) override;
+    void openOutputFolder(const QString &path) override;
 
     void clickAddFiles();
     void clickAddFolder();
     void loadAndParseFiles(const QStringList &paths);
-    void intakeDidStart(const QString &text);
-    void intakeDidUpdateText(const QString &text);
-    void intakeDidUpdateProgress(double fraction);
-    void intakeDidFinish();
-    void showAlert(const QString &title, const QString &text);
+    void intakeDidStart(const QString &text) override;
+    void intakeDidUpdateText(const QString &text) override;
+    void intakeDidUpdateProgress(double fraction) override;
+    void intakeDidFinish() override;
+    void showAlert(const QString &title, const QString &text) override;
 
 signals:
     /// A run started (true) or ended (false).

@@ -87,7 +87,7 @@ void TQTabStrip::setRunning(bool running)
 
 void TQTabStrip::clickAddNewFormat()
 {
-    if (space.enumAppState() == TQAppStateConverting)
+    if (space.enumAppState() == TQAppState::Converting)
         return;
     const TQDataEngine &catalogue = TQDataEngine::shareInstance();
     QList<TQFormatSetting> left;
@@ -130,7 +130,7 @@ void TQTabStrip::clickAddNewFormat()
 
 bool TQTabStrip::tabShouldClose(int)
 {
-    return space.enumAppState() != TQAppStateConverting;
+    return space.enumAppState() != TQAppState::Converting;
 }
 
 bool TQTabStrip::disableTabCloseButton(const QString &label)
@@ -146,7 +146,7 @@ QString TQTabStrip::toolTipForTab(const QString &label)
 
 bool TQTabStrip::acceptsDropOnTab(int index, const QMimeData *data)
 {
-    if (space.enumAppState() == TQAppStateConverting || index < 0)
+    if (space.enumAppState() == TQAppState::Converting || index < 0)
         return false;
     const QString from = TQRowDragData::sourceFormat(data);
     return !from.isEmpty() && from != _tabBar->tabLabel(index);

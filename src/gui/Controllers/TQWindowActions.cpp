@@ -67,7 +67,7 @@ QAction *TQWindowActions::add(TQCommand command, const QString &text, const QKey
 
 bool TQWindowActions::isEnabled(TQCommand command, const Facts &facts)
 {
-    if (facts.appState == TQAppStateConverting)
+    if (facts.appState == TQAppState::Converting)
         return command == TQCommand::Stop;
     switch (command) {
     case TQCommand::Stop:
@@ -99,7 +99,7 @@ bool TQWindowActions::isEnabled(TQCommand command, const Facts &facts)
 bool TQWindowActions::validate(TQCommand command, bool beep) const
 {
     const Facts now = currentFacts();
-    if (beep && command == TQCommand::CloseTab && now.fixedTab && now.appState != TQAppStateConverting)
+    if (beep && command == TQCommand::CloseTab && now.fixedTab && now.appState != TQAppState::Converting)
         QApplication::beep();
     return isEnabled(command, now);
 }

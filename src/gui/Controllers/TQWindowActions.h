@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/TQCommand.h"
+#include "Model/TQAppState.h"
 
 #include <QHash>
 #include <QObject>
@@ -17,7 +18,7 @@ class TQWindowActions : public QObject
 public:
     /// What the rules are judged on.
     struct Facts {
-        int appState = 0;
+        TQAppState appState = TQAppState::Idle;
         int tabEntries = 0;     ///< in the selected container
         int allEntries = 0;     ///< in every container
         bool selected = false;  ///< the list's selection is not empty

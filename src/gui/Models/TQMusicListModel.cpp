@@ -4,19 +4,14 @@
 #include "Model/LSMedia.h"
 #include "Model/TQWorkspace.h"
 #include "Shared/GlobalFun.h"
-#include "Views/TQStateButton.h"
-
-#include <QSet>
-
-namespace
-{
-/// More block moves than this: the rows are reset instead.
-constexpr int kMaxMoves = 64;
-} // namespace
 
 TQMusicListModel::TQMusicListModel(TQWorkspace &workspace, QObject *parent)
     : QAbstractListModel(parent), workspace(workspace)
 {
+    connect(&workspace, &TQWorkspace::entriesInserted, this, &TQMusicListModel::entriesInserted);
+    connect(&workspace, &TQWorkspace::entriesRemoved, this, &TQMusicListModel::entriesRemoved);
+    connect(&workspace, &TQWorkspace::entriesMoved, this, &TQMusicListModel::entriesMoved);
+    connect(&workspace, &TQWorkspace::entryChanged, this, &TQMusicListModel::entryChanged);
 }
 
 void TQMusicListModel::setFormatName(const QString &formatName)
@@ -28,88 +23,45 @@ void TQMusicListModel::setFormatName(const QString &formatName)
     endResetModel();
 }
 
-void TQMusicListModel::replaceAll()
+void TQMusicListModel::entriesInserted(const QString &formatName, int first, int count)
 {
-    beginResetModel();
     const TQMusicList *list = entries();
-    shown = list ? *list : TQMusicList();
-    endResetModel();
+    if (formatName != format || !list)
+        return;
+    beginInsertRows({}, first, first + count - 1);
+    TQMusicList result = shown.first(first);
+    result.append(list->mid(first, count));
+    result.append(shown.sliced(first));
+    shown = std::move(result);
+    endInsertRows();
 }
 
-void TQMusicListModel::reload()
+void TQMusicListModel::entriesRemoved(const QString &formatName, int first, const TQMusicList &removed)
 {
-    const TQMusicList *list = entries();
-    const TQMusicList target = list ? *list : TQMusicList();
-    if (target == shown)
+    if (formatName != format || removed.isEmpty())
         return;
-    QSet<const TQMusicInfo *> wanted;
-    for (const TQMusicInfoPtr &entry : target)
-        wanted.insert(entry.get());
-    if (wanted.size() != target.size()) {
-        replaceAll(); // one entry twice: rows cannot be told apart
+    beginRemoveRows({}, first, first + int(removed.size()) - 1);
+    shown.remove(first, removed.size());
+    endRemoveRows();
+}
+
+void TQMusicListModel::entriesMoved(const QString &formatName, int from, int count, int to)
+{
+    if (formatName != format)
         return;
-    }
-    // Rows that left, as contiguous blocks from the end.
-    for (int last = int(shown.size()) - 1; last >= 0;) {
-        if (wanted.contains(shown.at(last).get())) {
-            --last;
-            continue;
-        }
-        int first = last;
-        while (first > 0 && !wanted.contains(shown.at(first - 1).get()))
-            --first;
-        beginRemoveRows({}, first, last);
-        shown.remove(first, last - first + 1);
-        endRemoveRows();
-        last = first - 1;
-    }
-    // The rows that stay, in their new order, moved into place block by block.
-    QSet<const TQMusicInfo *> kept;
-    for (const TQMusicInfoPtr &entry : std::as_const(shown))
-        kept.insert(entry.get());
-    TQMusicList order;
-    for (const TQMusicInfoPtr &entry : target) {
-        if (kept.contains(entry.get()))
-            order.append(entry);
-    }
-    int moves = 0;
-    for (int i = 0; i < order.size(); ++i) {
-        if (shown.at(i) == order.at(i))
-            continue;
-        if (++moves > kMaxMoves) {
-            replaceAll();
-            return;
-        }
-        int from = i + 1;
-        while (shown.at(from) != order.at(i))
-            ++from;
-        int length = 1;
-        while (i + length < order.size() && from + length < shown.size() &&
-               shown.at(from + length) == order.at(i + length))
-            ++length;
-        beginMoveRows({}, from, from + length - 1, {}, i);
-        const TQMusicList block = shown.mid(from, length);
-        shown.remove(from, length);
-        for (int k = 0; k < length; ++k)
-            shown.insert(i + k, block.at(k));
-        endMoveRows();
-        i += length - 1;
-    }
-    // New rows, as contiguous blocks.
-    for (int i = 0; i < target.size();) {
-        if (i < shown.size() && shown.at(i) == target.at(i)) {
-            ++i;
-            continue;
-        }
-        int length = 1;
-        while (i + length < target.size() && !kept.contains(target.at(i + length).get()))
-            ++length;
-        beginInsertRows({}, i, i + length - 1);
-        for (int k = 0; k < length; ++k)
-            shown.insert(i + k, target.at(i + k));
-        endInsertRows();
-        i += length;
-    }
+    // beginMoveRows counts the destination in the list before the move.
+    beginMoveRows({}, from, from + count - 1, {}, to > from ? to + count : to);
+    const TQMusicList block = shown.mid(from, count);
+    shown.remove(from, count);
+    for (int k = 0; k < count; ++k)
+        shown.insert(to + k, block.at(k));
+    endMoveRows();
+}
+
+void TQMusicListModel::entryChanged(const QString &formatName, int row)
+{
+    if (formatName == format)
+        rowsChanged(row, row);
 }
 
 void TQMusicListModel::rowsChanged(int first, int last)
@@ -158,12 +110,12 @@ QVariant TQMusicListModel::data(const QModelIndex &index, int role) const
         return entry->mediaInfo && entry->mediaInfo->isCueTrack() ? entry->mediaInfo->strTrackName()
                                                                   : nameForPath(entry->strFilePath);
     case Qt::ToolTipRole: {
-        const QString tip = TQStateButton::lookForProgress(entry->dConvertProgress).toolTip;
+        const QString tip = QLatin1String(TQConvertStates::look(entry->eumCvtState).toolTip);
         const bool copied = entry->mediaInfo && entry->mediaInfo->bAudioCopied();
         const QString reason = entry->mediaInfo ? entry->mediaInfo->strFailReason() : QString();
-        if (entry->dConvertProgress == TQDisplayValue::Failed && !reason.isEmpty())
+        if (entry->eumCvtState == TQConvertState::Failed && !reason.isEmpty())
             return QString(tip + QStringLiteral(": ") + reason);
-        const QString shown = copied && entry->dConvertProgress == TQDisplayValue::Finished
+        const QString shown = copied && entry->eumCvtState == TQConvertState::Converted
                                   ? tip + QStringLiteral(" (copied)")
                                   : tip;
         return entry->strKeptReason.isEmpty() ? shown
@@ -175,8 +127,10 @@ QVariant TQMusicListModel::data(const QModelIndex &index, int role) const
         return entry->mediaInfo ? GlobalFun::getTimeStringBySecond(entry->mediaInfo->duration()) : QString();
     case CodecRole:
         return entry->mediaInfo ? entry->mediaInfo->strAudioCodecName() : QString();
+    case StateRole:
+        return int(entry->eumCvtState);
     case ProgressRole:
-        return entry->dConvertProgress.load();
+        return entry->dConvertProgress;
     default:
         return {};
     }

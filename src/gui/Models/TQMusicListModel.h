@@ -6,10 +6,9 @@
 
 class TQWorkspace;
 
-/// The rows of the selected container. The model shows the entries of the workspace's
-/// list for its format as they were at the last reload(), which tells the views which
-/// rows were inserted, removed or moved since. Progress changes reach the view by
-/// dataChanged over the visible rows, never by a reset.
+/// The rows of one container. The model follows the workspace's announcements row by
+/// row (inserts, removals, moves, changed rows), so a change to some rows leaves the
+/// others, their selection and the scroll position alone.
 class TQMusicListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -18,6 +17,9 @@ public:
         ArtistRole = Qt::UserRole + 1,
         DurationTextRole,
         CodecRole,
+        /// The row's TQConvertState, as int.
+        StateRole,
+        /// The percent done (0..100) while the row converts.
         ProgressRole,
     };
 
@@ -26,11 +28,6 @@ public:
     /// The container shown; resets the model.
     void setFormatName(const QString &formatName);
     QString formatName() const { return format; }
-    /// After the container's entries changed in number or order: the rows follow
-    /// with row-level inserts, removals and moves.
-    void reload();
-    /// After the container's entries were replaced as a whole; resets the model.
-    void replaceAll();
     /// Tells the views that rows first..last show new values.
     void rowsChanged(int first, int last);
 
@@ -45,7 +42,13 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
+    void entriesInserted(const QString &formatName, int first, int count);
+    void entriesRemoved(const QString &formatName, int first, const TQMusicList &removed);
+    void entriesMoved(const QString &formatName, int from, int count, int to);
+    void entryChanged(const QString &formatName, int row);
+
     TQWorkspace &workspace;
     QString format;
+    /// The rows as the views know them; follows the container signal by signal.
     TQMusicList shown;
 };

@@ -60,7 +60,8 @@ QRect MyListViewCell::rightButtonRect(const QRect &rowRect)
 
 QRect MyListViewCell::leftButtonRect(const QRect &rowRect)
 {
-    return QRect(rowRect.left() + Inset + Gap, rowRect.top() + (RowHeight - ButtonSide) / 2, ButtonSide, ButtonSide);
+    return QRect(rowRect.left() + Inset + Gap, rowRect.top() + (RowHeight - ButtonSide) / 2, ButtonSide,
+                 ButtonSide);
 }
 
 QRect MyListViewCell::stateIconRect(const QRect &rowRect)
@@ -114,14 +115,16 @@ void MyListViewCell::paint(QPainter *painter, const QStyleOptionViewItem &option
     draw(l.codec, index.data(TQMusicListModel::CodecRole).toString().toUpper(), Qt::AlignHCenter);
 
     TQStateButton state;
-    state.setProgress(index.data(TQMusicListModel::ProgressRole).toDouble());
+    state.setState(TQConvertState(index.data(TQMusicListModel::StateRole).toInt()),
+                   index.data(TQMusicListModel::ProgressRole).toDouble());
     state.paint(painter, stateIconRect(row));
 
     if (leftImage) {
         const QString image = leftImage(index.row(), index.row() == hover);
         if (!image.isEmpty()) {
             const QRect button = leftButtonRect(row);
-            painter->drawPixmap(button, TQImages::pixmap(image, button.size(), painter->device()->devicePixelRatioF()));
+            painter->drawPixmap(
+                button, TQImages::pixmap(image, button.size(), painter->device()->devicePixelRatioF()));
         }
     }
     if (index.row() == hover && !hoverImage.isEmpty()) {
@@ -147,8 +150,10 @@ bool MyListViewCell::helpEvent(QHelpEvent *event, QAbstractItemView *view, const
         tip = index.data(Qt::ToolTipRole).toString();
     else if (index.row() == hover && !hoverImage.isEmpty() &&
              rightButtonRect(option.rect).contains(event->pos()))
-        tip = hoverImage == QLatin1String("cancel") ? tr("Cancel the conversion of this file") : tr("Edit the tags");
-    else if (leftImage && leftButtonRect(option.rect).contains(event->pos()) && !leftImage(index.row(), true).isEmpty())
+        tip = hoverImage == QLatin1String("cancel") ? tr("Cancel the conversion of this file")
+                                                    : tr("Edit the tags");
+    else if (leftImage && leftButtonRect(option.rect).contains(event->pos()) &&
+             !leftImage(index.row(), true).isEmpty())
         tip = leftImage(index.row(), true) == QLatin1String("stop.png") ? tr("Stop") : tr("Play");
     else
         tip = index.data(Qt::DisplayRole).toString();

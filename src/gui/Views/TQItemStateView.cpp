@@ -66,14 +66,15 @@ TQItemStateView::TQItemStateView(QWidget *parent)
     connect(_slider, &QSlider::sliderReleased, this, [this] { sliderDown(true); });
     connect(_slider, &QSlider::actionTriggered, this, [this](int action) {
         if (action != QAbstractSlider::SliderMove)
-            QMetaObject::invokeMethod(this, [this] { sliderDown(true); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { sliderDown(true); }, Qt::QueuedConnection);
     });
 
     const QString slogan = QStringLiteral("slog_small.png");
     if (TQImages::exists(slogan))
         _imgSlogn = TQImages::pixmap(slogan, TQImages::naturalSize(slogan), qApp->devicePixelRatio());
 
-    updateForAppState(TQAppStateIdle, nullptr);
+    updateForAppState(TQAppState::Idle, nullptr);
 }
 
 QSize TQItemStateView::sizeHint() const
@@ -81,7 +82,7 @@ QSize TQItemStateView::sizeHint() const
     return {330, kStripHeight};
 }
 
-void TQItemStateView::updateForAppState(int state, const TQMusicInfoPtr &entryOrNull)
+void TQItemStateView::updateForAppState(TQAppState state, const TQMusicInfoPtr &entryOrNull)
 {
     _appType = state;
     if (entryOrNull)
@@ -90,11 +91,11 @@ void TQItemStateView::updateForAppState(int state, const TQMusicInfoPtr &entryOr
     update();
 }
 
-void TQItemStateView::upateForAppStateAnimate(int state, bool)
+void TQItemStateView::upateForAppStateAnimate(TQAppState state, bool)
 {
     setElementOpacity(Element::Slider, 0);
     switch (state) {
-    case TQAppStateIdle:
+    case TQAppState::Idle:
         setElementOpacity(Element::Name, 0);
         setElementOpacity(Element::PlayTime, 0);
         setElementOpacity(Element::MusicTime, 0);
@@ -102,13 +103,14 @@ void TQItemStateView::upateForAppStateAnimate(int state, bool)
         _priProgress->setValue(0);
         m_progressInset = kIdleProgressInset;
         break;
-    case TQAppStatePlaying: {
+    case TQAppState::Playing: {
         setElementOpacity(Element::Name, 1);
         _tfName->setText(playingText(_playingMusic));
         setElementOpacity(Element::PlayTime, 1);
         _tfPlayTime->setText(QStringLiteral("00:00"));
         setElementOpacity(Element::MusicTime, 1);
-        const double duration = _playingMusic && _playingMusic->mediaInfo ? _playingMusic->mediaInfo->duration() : 0;
+        const double duration =
+            _playingMusic && _playingMusic->mediaInfo ? _playingMusic->mediaInfo->duration() : 0;
         _tfMusicTime->setText(QStringLiteral("-%1").arg(GlobalFun::getTimeStringBySecond(duration)));
         setElementOpacity(Element::Progress, 0);
         _priProgress->setValue(0);
@@ -117,7 +119,7 @@ void TQItemStateView::upateForAppStateAnimate(int state, bool)
         setElementOpacity(Element::Slider, 1);
         break;
     }
-    case TQAppStateConverting:
+    case TQAppState::Converting:
         setElementOpacity(Element::Name, 1);
         _tfName->setText(tr("Converting..."));
         setElementOpacity(Element::PlayTime, 0);
@@ -164,13 +166,16 @@ QString TQItemStateView::playingText(const TQMusicInfoPtr &entry)
 void TQItemStateView::musicPlayerStartPlay(const TQMusicInfoPtr &entry)
 {
     if (entry && _playingMusic && entry->isEqualToMusic(*_playingMusic))
-        QMetaObject::invokeMethod(this, [this] { updateUiInMainThread(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { updateUiInMainThread(0); }, Qt::QueuedConnection);
 }
 
 void TQItemStateView::musicPlayingProgress(const TQMusicInfoPtr &entry, double seconds)
 {
-    if (entry && _playingMusic && entry->isEqualToMusic(*_playingMusic) && elementOpacity(Element::Slider) > 0)
-        QMetaObject::invokeMethod(this, [this, seconds] { updateUiInMainThread(seconds); }, Qt::QueuedConnection);
+    if (entry && _playingMusic && entry->isEqualToMusic(*_playingMusic) &&
+        elementOpacity(Element::Slider) > 0)
+        QMetaObject::invokeMethod(
+            this, [this, seconds] { updateUiInMainThread(seconds); }, Qt::QueuedConnection);
 }
 
 void TQItemStateView::sliderDown(bool released)
@@ -178,8 +183,10 @@ void TQItemStateView::sliderDown(bool released)
     update();
     if (elementOpacity(Element::Slider) == 0)
         return;
-    const double duration = _playingMusic && _playingMusic->mediaInfo ? _playingMusic->mediaInfo->duration() : 0;
-    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const double duration =
+        _playingMusic && _playingMusic->mediaInfo ? _playingMusic->mediaInfo->duration() : 0;
+    const double now =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     TQLog("time : %f", now);
     // A release always seeks, so the position ends where the slider was let go.
     if ((released || now - lastSliderAction > 0.2) && seekHandler)
@@ -190,7 +197,8 @@ void TQItemStateView::sliderDown(bool released)
 void TQItemStateView::updateUiInMainThread(double value)
 {
     if (elementOpacity(Element::PlayTime) > 0) {
-        const double duration = _playingMusic && _playingMusic->mediaInfo ? _playingMusic->mediaInfo->duration() : 0;
+        const double duration =
+            _playingMusic && _playingMusic->mediaInfo ? _playingMusic->mediaInfo->duration() : 0;
         if (!_slider->isSliderDown()) {
             QSignalBlocker quiet(_slider);
             _slider->setValue(duration > 0 ? int(value / duration * 100.0) : 0);
@@ -239,7 +247,8 @@ void TQItemStateView::layoutElements()
     const int top = (height() - kStripHeight) / 2;
     _tfName->setGeometry(8, top + 4, w - 16, 18);
     // Wide enough for "-00:00:00" in the strip's font.
-    const int timeWidth = QFontMetrics(_tfMusicTime->font()).horizontalAdvance(QStringLiteral("-00:00:00")) + 4;
+    const int timeWidth =
+        QFontMetrics(_tfMusicTime->font()).horizontalAdvance(QStringLiteral("-00:00:00")) + 4;
     _tfPlayTime->setGeometry(8, top + 24, timeWidth, 16);
     _tfMusicTime->setGeometry(w - 8 - timeWidth, top + 24, timeWidth, 16);
     _slider->setGeometry(12 + timeWidth, top + 23, w - 2 * (12 + timeWidth), 18);
@@ -278,7 +287,7 @@ void TQItemStateView::paintEvent(QPaintEvent *)
     painter.setClipPath(inner, Qt::IntersectClip);
     painter.fillPath(inner, kFillColor);
 
-    if (_appType == TQAppStateIdle && !_imgSlogn.isNull()) {
+    if (_appType == TQAppState::Idle && !_imgSlogn.isNull()) {
         const QSizeF size = _imgSlogn.deviceIndependentSize();
         // Its bottom edge (height - 44) / 2 above the strip's bottom.
         const qreal bottom = height() - (height() - kStripHeight) / 2.0;

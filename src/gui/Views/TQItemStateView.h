@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/TQAppState.h"
 #include "Model/TQMusicInfo.h"
 
 #include <QPixmap>
@@ -26,7 +27,7 @@ public:
 
     /// Remembers state and, when given, the entry; lays the strip out for the state.
     /// In the loading state the strip keeps its previous look.
-    void updateForAppState(int state, const TQMusicInfoPtr &entryOrNull);
+    void updateForAppState(TQAppState state, const TQMusicInfoPtr &entryOrNull);
     /// The run's progress, 0 to 100, from any thread. Applied on the strip's thread;
     /// ignored while the bar is hidden or already past value, so it never goes back.
     void updateConverterProgress(double value);
@@ -44,7 +45,7 @@ public:
     QProgressBar *priProgress() const { return _priProgress; }
     QSlider *slider() const { return _slider; }
     QLabel *tfName() const { return _tfName; }
-    int appType() const { return _appType; }
+    TQAppState appType() const { return _appType; }
     TQMusicInfoPtr playingMusic() const { return _playingMusic; }
     /// 1 when the element is shown, 0 when hidden.
     double elementOpacity(Element element) const;
@@ -56,7 +57,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void upateForAppStateAnimate(int state, bool animate);
+    void upateForAppStateAnimate(TQAppState state, bool animate);
     void applyConverterProgress(double value);
     void updateUiInMainThread(double value);
     void setElementOpacity(Element element, double opacity);
@@ -73,7 +74,7 @@ private:
     /// Steady-clock seconds of the previous slider action; the first one always seeks.
     double lastSliderAction = -1e9;
     QPixmap _imgSlogn;
-    int _appType = 0;
+    TQAppState _appType = TQAppState::Idle;
     TQMusicInfoPtr _playingMusic;
 
     std::array<double, 5> m_opacity{};

@@ -1,17 +1,18 @@
 #include "Views/TQStateButton.h"
 
-#include "Model/TQConvertState.h"
 #include "Views/TQImages.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
-TQStateButton::Look TQStateButton::lookForProgress(double progress)
+TQStateButton::Look TQStateButton::lookFor(TQConvertState state, double progress)
 {
-    const TQConvertStateLook &row = TQConvertStates::lookForDisplayValue(progress);
+    // A paused conversion keeps its pie.
+    const TQConvertStateLook &row =
+        TQConvertStates::look(state == TQConvertState::Paused ? TQConvertState::Converting : state);
     Look look;
-    look.p = std::isfinite(progress) ? int(std::trunc(progress)) : int(TQDisplayValue::Pending);
+    look.p = std::isfinite(progress) ? int(std::trunc(qBound(0.0, progress, 100.0))) : 0;
     look.imageName = QLatin1String(row.iconName);
     look.toolTip = QLatin1String(row.toolTip);
     look.converting = row.state == TQConvertState::Converting;
@@ -20,7 +21,7 @@ TQStateButton::Look TQStateButton::lookForProgress(double progress)
 
 void TQStateButton::paint(QPainter *painter, const QRectF &bounds) const
 {
-    const Look look = lookForProgress(_progress);
+    const Look look = lookFor(_state, _progress);
     const QRectF square(bounds.x() + (bounds.width() - IconSide) / 2,
                         bounds.y() + (bounds.height() - IconSide) / 2, IconSide, IconSide);
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/TQConvertState.h"
+
 #include <QRectF>
 #include <QString>
 
@@ -10,26 +12,32 @@ class QPainter;
 class TQStateButton
 {
 public:
-    /// What a row shows for one progress value.
+    /// What a row shows for a state and its percent done.
     struct Look {
-        int p = -1;        ///< the value truncated toward zero
+        int p = 0;         ///< the percent done truncated toward zero
         QString imageName; ///< the state icon
         QString toolTip;
         bool converting = false; ///< draws the orange pie of p per cent
     };
-    static Look lookForProgress(double progress);
+    static Look lookFor(TQConvertState state, double progress = 0);
 
     /// The pie's colour, RGB (246, 144, 45).
     static constexpr int PieRed = 246, PieGreen = 144, PieBlue = 45;
     static constexpr qreal IconSide = 20.0;
 
+    TQConvertState state() const { return _state; }
     double progress() const { return _progress; }
-    void setProgress(double progress) { _progress = progress; }
-    QString toolTip() const { return lookForProgress(_progress).toolTip; }
+    void setState(TQConvertState state, double progress)
+    {
+        _state = state;
+        _progress = progress;
+    }
+    QString toolTip() const { return lookFor(_state, _progress).toolTip; }
 
     /// Draws the icon centred in bounds, 20 by 20; the pie on top while converting.
     void paint(QPainter *painter, const QRectF &bounds) const;
 
 private:
-    double _progress = -1.0;
+    TQConvertState _state = TQConvertState::NotStarted;
+    double _progress = 0;
 };

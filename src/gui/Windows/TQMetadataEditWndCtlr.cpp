@@ -145,7 +145,7 @@ bool TQMetadataEditWndCtlr::isBeingConverted() const
 {
     if (!m_musicInfo)
         return false;
-    return TQConvertStates::lookForDisplayValue(m_musicInfo->dConvertProgress.load()).busy;
+    return TQConvertStates::look(m_musicInfo->eumCvtState).busy;
 }
 
 void TQMetadataEditWndCtlr::enableEdit(bool flag)

@@ -12,7 +12,8 @@
 #include <QTimer>
 #include <QtTest>
 
-namespace {
+namespace
+{
 /// The window's start-up reads and deletes crash records in the documents folder: keep
 /// the tests' own away from the user's.
 const bool privateHome = [] {
@@ -54,11 +55,10 @@ TQMusicInfoPtr GuiFixture::entry(const QString &path, const QString &format, dou
 
 void GuiFixture::addEntries(const QString &format, const QStringList &paths)
 {
-    TQMusicList *list = core().getDataForFormat(format);
+    TQMusicList entries;
     for (const QString &path : paths)
-        list->append(entry(path, format));
-    core().refreshTabCount();
-    core().refreshListView();
+        entries.append(entry(path, format));
+    core().workspace().appendEntries(format, entries);
 }
 
 QStringList GuiFixture::paths(const QString &format)
