@@ -20,7 +20,8 @@
 
 #include <csignal>
 
-namespace {
+namespace
+{
 
 /// Counts what a sync reported.
 struct Recorder : ITQSyncView {
@@ -53,7 +54,8 @@ enum class Change {
 QStringList outputsBelow(const QString &folder)
 {
     QStringList found;
-    QDirIterator it(folder, {QStringLiteral("*.mp3")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(folder, {QStringLiteral("*.mp3")}, QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
         found << QDir(folder).relativeFilePath(it.next());
     found.sort();
@@ -129,12 +131,13 @@ private:
     static void makeTrack(const QString &path, const QString &title, int frequency = 440)
     {
         QDir().mkpath(QFileInfo(path).path());
-        QVERIFY(!Fixtures::makeAudio(path, 1.0,
-                                     {QStringLiteral("-af"), QStringLiteral("volume=%1").arg(frequency / 2000.0), QStringLiteral("-metadata"),
-                                      QStringLiteral("title=") + title, QStringLiteral("-metadata"),
-                                      QStringLiteral("artist=Band"), QStringLiteral("-ar"),
-                                      QString::number(44100 + frequency % 7)})
-                     .isEmpty());
+        QVERIFY(
+            !Fixtures::makeAudio(path, 1.0,
+                                 {QStringLiteral("-af"), QStringLiteral("volume=%1").arg(frequency / 2000.0),
+                                  QStringLiteral("-metadata"), QStringLiteral("title=") + title,
+                                  QStringLiteral("-metadata"), QStringLiteral("artist=Band"),
+                                  QStringLiteral("-ar"), QString::number(44100 + frequency % 7)})
+                 .isEmpty());
     }
 
 private slots:
@@ -147,9 +150,9 @@ private slots:
         qputenv("XDG_DATA_HOME", work.filePath(QStringLiteral("home/.local/share")).toUtf8());
         QDir().mkpath(work.filePath(QStringLiteral("home/.local/share")));
         countFile = work.filePath(QStringLiteral("runs"));
-        const QString wrapper = ConversionFixtures::writeScript(work.filePath(QStringLiteral("ffmpeg-counting")),
-                                            "#!/bin/sh\necho run >> '" + countFile.toUtf8()
-                                                + "'\nexec ffmpeg \"$@\"\n");
+        const QString wrapper = ConversionFixtures::writeScript(
+            work.filePath(QStringLiteral("ffmpeg-counting")),
+            "#!/bin/sh\necho run >> '" + countFile.toUtf8() + "'\nexec ffmpeg \"$@\"\n");
         ConvertOperation::setTranscoderPath(wrapper);
     }
 
@@ -169,19 +172,21 @@ private slots:
         QTest::newRow("tags only") << Change::TagsOnly << none << "retagged" << 1 << 0 << true;
         QTest::newRow("touched only") << Change::Touched << none << "unchanged" << 4 << 0 << true;
         QTest::newRow("renamed") << Change::Renamed << none << "moved" << 1 << 0 << true;
-        QTest::newRow("retitled under a template") << Change::TagsOnly << byTitle << "moved" << 1 << 0 << true;
+        QTest::newRow("retitled under a template")
+            << Change::TagsOnly << byTitle << "moved" << 1 << 0 << true;
         QTest::newRow("deleted") << Change::Deleted << none << "trashed" << 1 << 0 << true;
         QTest::newRow("deleted, kept") << Change::DeletedKeep << none << "kept" << 1 << 0 << true;
         QTest::newRow("settings") << Change::SettingsChanged << none << "converted" << 4 << 4 << true;
         QTest::newRow("template") << Change::TemplateChanged << byTitle << "moved" << 4 << 0 << true;
         QTest::newRow("output deleted") << Change::OutputDeleted << none << "recreated" << 1 << 1 << true;
-        QTest::newRow("output changed") << Change::OutputChanged << none << "changedAtDestination" << 1 << 0
-                                        << false;
-        QTest::newRow("output changed, replaced") << Change::OutputChangedReplace << none << "recreated" << 1 << 1
-                                                  << true;
+        QTest::newRow("output changed")
+            << Change::OutputChanged << none << "changedAtDestination" << 1 << 0 << false;
+        QTest::newRow("output changed, replaced")
+            << Change::OutputChangedReplace << none << "recreated" << 1 << 1 << true;
         QTest::newRow("source missing") << Change::SourceMissing << none << "trashed" << 0 << 0 << false;
         QTest::newRow("many orphans") << Change::ManyOrphans << none << "kept" << 2 << 0 << false;
-        QTest::newRow("many orphans allowed") << Change::ManyOrphansAllowed << none << "trashed" << 2 << 0 << true;
+        QTest::newRow("many orphans allowed")
+            << Change::ManyOrphansAllowed << none << "trashed" << 2 << 0 << true;
         QTest::newRow("dry run") << Change::DryRun << none << "converted" << 1 << 0 << true;
     }
 
@@ -198,8 +203,8 @@ private slots:
         const QString library = dir.filePath(QStringLiteral("Library"));
         const QString dest = dir.filePath(QStringLiteral("Card"));
         for (int i = 1; i <= 4; ++i)
-            makeTrack(QStringLiteral("%1/Album/t%2.flac").arg(library).arg(i), QStringLiteral("Song %1").arg(i),
-                      300 + 50 * i);
+            makeTrack(QStringLiteral("%1/Album/t%2.flac").arg(library).arg(i),
+                      QStringLiteral("Song %1").arg(i), 300 + 50 * i);
         TQSyncRequest request = requestFor(library, dest);
         request.nameTemplate = firstTemplate;
         Recorder first;
@@ -210,8 +215,9 @@ private slots:
         QFile::remove(countFile);
 
         const QString t1 = library + QStringLiteral("/Album/t1.flac");
-        const QString out1 = dest + QLatin1Char('/') + (firstTemplate.isEmpty() ? QStringLiteral("Library/Album/t1.mp3")
-                                                                                : QStringLiteral("Band/Song 1.mp3"));
+        const QString out1 = dest + QLatin1Char('/') +
+                             (firstTemplate.isEmpty() ? QStringLiteral("Library/Album/t1.mp3")
+                                                      : QStringLiteral("Band/Song 1.mp3"));
         QVERIFY2(QFileInfo::exists(out1), qPrintable(before.join(QLatin1Char(' '))));
         switch (change) {
         case Change::Nothing:
@@ -328,7 +334,8 @@ private slots:
             break;
         }
         if (change == Change::SourceMissing)
-            QVERIFY(second.notes.join(QLatin1Char('\n')).contains(QStringLiteral("not found; no orphans removed")));
+            QVERIFY(second.notes.join(QLatin1Char('\n'))
+                        .contains(QStringLiteral("not found; no orphans removed")));
         if (change == Change::DryRun)
             QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/Library/Album/t5.mp3")));
 
@@ -349,8 +356,9 @@ private slots:
         makeTrack(library + QStringLiteral("/B/two.flac"), QStringLiteral("Two"), 400);
         QFile utf8(library + QStringLiteral("/A/mix.m3u8"));
         QVERIFY(utf8.open(QIODevice::WriteOnly));
-        utf8.write("#EXTM3U\r\n#EXTINF:1,One\r\none.flac\r\n" + (library + QStringLiteral("/B/two.flac")).toUtf8()
-                   + "\r\n#EXTINF:1,Gone\r\n/nowhere/gone.flac\r\n");
+        utf8.write("#EXTM3U\r\n#EXTINF:1,One\r\none.flac\r\n" +
+                   (library + QStringLiteral("/B/two.flac")).toUtf8() +
+                   "\r\n#EXTINF:1,Gone\r\n/nowhere/gone.flac\r\n");
         utf8.close();
         QFile latin(library + QStringLiteral("/B/caf\u00e9.m3u"));
         QVERIFY(latin.open(QIODevice::WriteOnly));
@@ -379,9 +387,9 @@ private slots:
         QString error;
         QCOMPARE(running.open(&error), TQSyncDatabase::Open::Ok);
 
-        const CliRun run = runCli({QStringLiteral("sync"), QStringLiteral("--format"), QStringLiteral("mp3"), library,
-                                   dest},
-                                  {{}, {}, {}, {}, 10000});
+        const CliRun run =
+            runCli({QStringLiteral("sync"), QStringLiteral("--format"), QStringLiteral("mp3"), library, dest},
+                   {{}, {}, {}, {}, 10000});
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains("another sync into"), run.err.constData());
@@ -394,9 +402,9 @@ private slots:
         QTest::newRow("no format") << QStringList{QStringLiteral("src"), QStringLiteral("dst")};
         QTest::newRow("one path") << QStringList{QStringLiteral("--format"), QStringLiteral("MP3"),
                                                  QStringLiteral("dst")};
-        QTest::newRow("orphans word") << QStringList{QStringLiteral("--format"), QStringLiteral("MP3"),
-                                                     QStringLiteral("--orphans"), QStringLiteral("delete"),
-                                                     QStringLiteral("src"), QStringLiteral("dst")};
+        QTest::newRow("orphans word")
+            << QStringList{QStringLiteral("--format"), QStringLiteral("MP3"), QStringLiteral("--orphans"),
+                           QStringLiteral("delete"),   QStringLiteral("src"), QStringLiteral("dst")};
         QTest::newRow("dest inside source") << QStringList{QStringLiteral("--format"), QStringLiteral("MP3"),
                                                            QStringLiteral("src"), QStringLiteral("src/card")};
     }
@@ -406,7 +414,8 @@ private slots:
         QFETCH(QStringList, args);
         QTemporaryDir dir(work.filePath(QStringLiteral("usage-XXXXXX")));
         QDir().mkpath(dir.filePath(QStringLiteral("src")));
-        const CliRun run = runCli(QStringList{QStringLiteral("sync")} + args, {{}, dir.path(), {}, {}, 10000});
+        const CliRun run =
+            runCli(QStringList{QStringLiteral("sync")} + args, {{}, dir.path(), {}, {}, 10000});
         QCOMPARE(run.exitCode, 2);
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("dst"))));
     }
@@ -416,11 +425,16 @@ private slots:
         QTemporaryDir dir(work.filePath(QStringLiteral("kill-XXXXXX")));
         const QString library = dir.filePath(QStringLiteral("Music"));
         for (int i = 0; i < 40; ++i)
-            makeTrack(QStringLiteral("%1/D%2/t%3.flac").arg(library).arg(i % 4).arg(i), QStringLiteral("T%1").arg(i),
-                      200 + 10 * i);
+            makeTrack(QStringLiteral("%1/D%2/t%3.flac").arg(library).arg(i % 4).arg(i),
+                      QStringLiteral("T%1").arg(i), 200 + 10 * i);
         const QString dest = dir.filePath(QStringLiteral("Card"));
-        const QStringList args{QStringLiteral("sync"), QStringLiteral("--format"), QStringLiteral("MP3"),
-                               QStringLiteral("--jobs"), QStringLiteral("4"), library, dest};
+        const QStringList args{QStringLiteral("sync"),
+                               QStringLiteral("--format"),
+                               QStringLiteral("MP3"),
+                               QStringLiteral("--jobs"),
+                               QStringLiteral("4"),
+                               library,
+                               dest};
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (int kill = 0; kill < 5; ++kill) {
             QProcess process;

@@ -4,7 +4,8 @@
 #include "Conversion/TQNameTemplate.h"
 #include "Model/TQDataEngine.h"
 
-namespace {
+namespace
+{
 /// The catalogue's own spelling of a format name given in any case.
 QString catalogueName(const TQDataEngine &catalogue, const QString &given)
 {
@@ -16,8 +17,8 @@ QString catalogueName(const TQDataEngine &catalogue, const QString &given)
 }
 
 /// Sets one of the format's choices from an option; false (with error) when it is not offered.
-bool applyChoice(const CliRequest &request, const QString &option, const QStringList &choices, QString &target,
-                 QString &error)
+bool applyChoice(const CliRequest &request, const QString &option, const QStringList &choices,
+                 QString &target, QString &error)
 {
     if (!request.isSet(option))
         return true;
@@ -47,8 +48,10 @@ QList<CliOptionSpec> CliFormatOptions::formatSpecs()
          QStringLiteral("Output format, as 'formats' lists it (required).")},
         {QStringLiteral("samplerate"), QStringLiteral("T"),
          QStringLiteral("Sample rate, one of the format's choices.")},
-        {QStringLiteral("bitrate"), QStringLiteral("T"), QStringLiteral("Bit rate, one of the format's choices.")},
-        {QStringLiteral("channels"), QStringLiteral("T"), QStringLiteral("Channels, one of the format's choices.")},
+        {QStringLiteral("bitrate"), QStringLiteral("T"),
+         QStringLiteral("Bit rate, one of the format's choices.")},
+        {QStringLiteral("channels"), QStringLiteral("T"),
+         QStringLiteral("Channels, one of the format's choices.")},
     };
 }
 
@@ -57,14 +60,16 @@ QList<CliOptionSpec> CliFormatOptions::namingSpecs()
     return {
         {QStringLiteral("name-template"), QStringLiteral("T"),
          QStringLiteral("Output names from tags: \"{artist}/{title}\".")},
-        {QStringLiteral("any-characters"), QString(), QStringLiteral("Keep every character of the tags in names.")},
+        {QStringLiteral("any-characters"), QString(),
+         QStringLiteral("Keep every character of the tags in names.")},
     };
 }
 
 QList<CliOptionSpec> CliFormatOptions::audioSpecs()
 {
     return {
-        {QStringLiteral("jobs"), QStringLiteral("N"), QStringLiteral("Conversions at once, or auto (one per core).")},
+        {QStringLiteral("jobs"), QStringLiteral("N"),
+         QStringLiteral("Conversions at once, or auto (one per core).")},
         {QStringLiteral("replaygain"), QString(), QStringLiteral("Write ReplayGain track and album tags.")},
         {QStringLiteral("copy-audio"), QString(), QStringLiteral("Copy audio that needs no re-encoding.")},
         {QStringLiteral("verify"), QString(), QStringLiteral("Decode every output to prove it complete.")},
@@ -85,9 +90,10 @@ QString CliFormatOptions::parse(const CliRequest &request)
             .arg(givenFormat, quotedList(catalogue.getAllOutputFormats()));
     setting = *found;
     QString error;
-    if (!applyChoice(request, QStringLiteral("samplerate"), setting.arySampleRate, setting.sampleRate, error)
-        || !applyChoice(request, QStringLiteral("bitrate"), setting.aryBiteRate, setting.biteRate, error)
-        || !applyChoice(request, QStringLiteral("channels"), setting.aryChannels, setting.channels, error))
+    if (!applyChoice(request, QStringLiteral("samplerate"), setting.arySampleRate, setting.sampleRate,
+                     error) ||
+        !applyChoice(request, QStringLiteral("bitrate"), setting.aryBiteRate, setting.biteRate, error) ||
+        !applyChoice(request, QStringLiteral("channels"), setting.aryChannels, setting.channels, error))
         return error;
 
     jobs = TQConversionScheduler::jobsFromSettings();

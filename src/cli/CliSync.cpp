@@ -11,7 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
 int usageError(const QString &message)
 {
@@ -49,8 +50,8 @@ int runSync(const CliRequest &request, CliOutput &output)
         if (QFileInfo::exists(source) && !QFileInfo(source).isDir())
             return usageError(QStringLiteral("SOURCE %1 is not a folder").arg(source));
         // Outputs written into a source would come back as sources.
-        if (sync.destination == source || sync.destination.startsWith(source + QLatin1Char('/'))
-            || source.startsWith(sync.destination + QLatin1Char('/')))
+        if (sync.destination == source || sync.destination.startsWith(source + QLatin1Char('/')) ||
+            source.startsWith(sync.destination + QLatin1Char('/')))
             return usageError(QStringLiteral("DEST %1 and SOURCE %2 overlap").arg(sync.destination, source));
         sync.sources << source;
     }
@@ -87,15 +88,14 @@ CliCommand cliSyncCommand()
     command.summary = QStringLiteral("Keep a converted copy of folders in step.");
     command.details = QStringLiteral("State in DEST/.tonquil-sync.db; actions and safety: man tonquil-cli");
     command.paths = CliCommand::Paths::OneOrMore;
-    command.options = CliFormatOptions::formatSpecs() + CliFormatOptions::audioSpecs()
-                    + CliFormatOptions::namingSpecs();
+    command.options =
+        CliFormatOptions::formatSpecs() + CliFormatOptions::audioSpecs() + CliFormatOptions::namingSpecs();
     command.options += {
         {QStringLiteral("orphans"), QStringLiteral("WHAT"),
          QStringLiteral("trash (default) or keep outputs of removed sources.")},
         {QStringLiteral("allow-many-orphans"), QString(),
          QStringLiteral("Remove orphans even when over a quarter.")},
-        {QStringLiteral("replace-changed"), QString(),
-         QStringLiteral("Make outputs changed at DEST again.")},
+        {QStringLiteral("replace-changed"), QString(), QStringLiteral("Make outputs changed at DEST again.")},
         {QStringLiteral("dry-run"), QString(), QStringLiteral("Print the plan and change nothing.")},
         {QStringLiteral("verbose"), QString(), QStringLiteral("List unchanged sources too.")},
     };

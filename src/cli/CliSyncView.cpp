@@ -27,7 +27,8 @@ void CliSyncView::syncDidReport(const TQSyncReport &report)
     if (json) {
         CliRecord record;
         record.add(QStringLiteral("source"), report.source);
-        record.add(QStringLiteral("output"), CliRecord::textValue(report.output.isEmpty() ? QString() : report.output));
+        record.add(QStringLiteral("output"),
+                   CliRecord::textValue(report.output.isEmpty() ? QString() : report.output));
         record.add(QStringLiteral("action"), word);
         if (!report.error.isEmpty())
             record.add(QStringLiteral("error"), report.error);
@@ -56,7 +57,8 @@ void CliSyncView::syncDidProgress(double fraction, int done, int total)
 {
     if (!liveLine)
         return;
-    CliStreams::err(QStringLiteral("\r\x1b[K%1% %2/%3 files").arg(int(fraction * 100.0)).arg(done).arg(total));
+    CliStreams::err(
+        QStringLiteral("\r\x1b[K%1% %2/%3 files").arg(int(fraction * 100.0)).arg(done).arg(total));
     liveLineShown = true;
 }
 
@@ -75,6 +77,6 @@ void CliSyncView::printSummary(const std::array<int, kSyncActionCount> &counts)
     for (int i = 0; i < kSyncActionCount; ++i)
         if (counts[i] > 0 || TQSyncAction(i) == TQSyncAction::Unchanged)
             parts << QStringLiteral("%1 %2").arg(counts[i]).arg(syncActionWord(TQSyncAction(i)));
-    CliStreams::out((dryRun ? QStringLiteral("Plan: ") : QStringLiteral("Sync: ")) + parts.join(QStringLiteral(", "))
-                    + QLatin1Char('\n'));
+    CliStreams::out((dryRun ? QStringLiteral("Plan: ") : QStringLiteral("Sync: ")) +
+                    parts.join(QStringLiteral(", ")) + QLatin1Char('\n'));
 }

@@ -10,7 +10,8 @@ extern "C" {
 
 #include <memory>
 
-namespace {
+namespace
+{
 struct InputClose {
     void operator()(AVFormatContext *context) const { avformat_close_input(&context); }
 };

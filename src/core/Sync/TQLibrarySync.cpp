@@ -17,15 +17,17 @@
 #include <QFileInfo>
 #include <QSet>
 
-namespace {
+namespace
+{
 const QString kFileFingerprint = QStringLiteral("file");
 const QString kPlacementKey = QStringLiteral("placement");
 
 QString placementOf(const TQSyncRequest &request)
 {
-    return request.nameTemplate.isEmpty()
-               ? QStringLiteral("folders")
-               : QStringLiteral("template:%1:%2").arg(request.anyCharacters ? 1 : 0).arg(request.nameTemplate);
+    return request.nameTemplate.isEmpty() ? QStringLiteral("folders")
+                                          : QStringLiteral("template:%1:%2")
+                                                .arg(request.anyCharacters ? 1 : 0)
+                                                .arg(request.nameTemplate);
 }
 } // namespace
 
@@ -40,9 +42,12 @@ TQLibrarySync::~TQLibrarySync() = default;
 QString TQLibrarySync::fingerprintOf(const TQSyncRequest &request)
 {
     const TQFormatSetting &setting = request.setting;
-    const QStringList parts{setting.fmtName,    setting.decodecName,
-                            setting.outputExtName, setting.sampleRate,
-                            setting.biteRate,   setting.channels,
+    const QStringList parts{setting.fmtName,
+                            setting.decodecName,
+                            setting.outputExtName,
+                            setting.sampleRate,
+                            setting.biteRate,
+                            setting.channels,
                             request.replayGain ? QStringLiteral("gain") : QString(),
                             request.copyAudio ? QStringLiteral("copy") : QString()};
     return QString::fromLatin1(
@@ -81,8 +86,8 @@ TQLibrarySync::Outcome TQLibrarySync::run()
     const bool failed = counts[int(TQSyncAction::Failed)] > 0 || canceled;
     if (!request.dryRun && !failed)
         database.setMeta(kPlacementKey, placementOf(request));
-    const bool inStep = !failed && counts[int(TQSyncAction::ChangedAtDestination)] == 0
-                     && (request.keepOrphans || counts[int(TQSyncAction::Kept)] == 0);
+    const bool inStep = !failed && counts[int(TQSyncAction::ChangedAtDestination)] == 0 &&
+                        (request.keepOrphans || counts[int(TQSyncAction::Kept)] == 0);
     return inStep ? Outcome::InStep : Outcome::Failed;
 }
 
@@ -173,8 +178,8 @@ TQLibrarySync::Item TQLibrarySync::planAudio(const TQSyncSource &source,
         item.action = TQSyncAction::Converted;
         return item;
     }
-    const bool sourceChanged = item.action == TQSyncAction::Moved || source.size != item.row.sourceSize
-                            || source.time != item.row.sourceTime;
+    const bool sourceChanged = item.action == TQSyncAction::Moved || source.size != item.row.sourceSize ||
+                               source.time != item.row.sourceTime;
     if (sourceChanged) {
         if (audioHash.isEmpty())
             audioHash = TQAudioHash::of(source.path);
@@ -191,9 +196,9 @@ TQLibrarySync::Item TQLibrarySync::planAudio(const TQSyncSource &source,
     if (!template_ || placementChanged || item.retag || item.action == TQSyncAction::Moved) {
         if (template_)
             loadTags(item);
-        const QString planned = TQSyncFiles::plannedOutput(source.path, source.parent, extension,
-                                                           request.nameTemplate, request.anyCharacters,
-                                                           item.tags.get());
+        const QString planned =
+            TQSyncFiles::plannedOutput(source.path, source.parent, extension, request.nameTemplate,
+                                       request.anyCharacters, item.tags.get());
         if (!planned.isEmpty() && planned != item.row.outputPath) {
             item.output = planned;
             item.action = TQSyncAction::Moved;
@@ -314,7 +319,8 @@ void TQLibrarySync::executeMove(Item &item)
         GlobalFun::MakeSureFolderExsist(QFileInfo(to).absolutePath());
         if (!TQOutputPart::moveNoReplace(from, to)) {
             report(item, TQSyncAction::Failed,
-                   QStringLiteral("cannot move %1 to %2: %3").arg(from, to, QString::fromLocal8Bit(strerror(errno))));
+                   QStringLiteral("cannot move %1 to %2: %3")
+                       .arg(from, to, QString::fromLocal8Bit(strerror(errno))));
             return;
         }
         TQSyncFiles::removeEmptyFolders(from, request.destination);

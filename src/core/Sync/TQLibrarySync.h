@@ -58,7 +58,8 @@ private:
     void executeOrphan(Item &item);
     void executeMove(Item &item);
     void convertAll();
-    void recordConverted(const Item &item, const QString &outputPath, const std::shared_ptr<VLMAudioFile> &tags);
+    void recordConverted(const Item &item, const QString &outputPath,
+                         const std::shared_ptr<VLMAudioFile> &tags);
     void writeFiles();
     void sweepPartFiles();
     bool loadTags(Item &item);
@@ -78,7 +79,7 @@ private:
     bool placementChanged = false;
     QHash<QString, TQSyncRow> rows;
     QList<Item> items;
-    QList<Item> fileItems; ///< playlists and folder images
+    QList<Item> fileItems;          ///< playlists and folder images
     QHash<QString, int> converting; ///< source path to its item
     TQMusicList loaded;
     int done = 0;

@@ -72,7 +72,8 @@ void TQLibrarySync::intakeDidComplete(const TQMusicList &added, const TQMusicLis
         if (index == converting.cend())
             continue;
         ++done;
-        report(items[*index], TQSyncAction::Failed, entry->mediaInfo ? entry->mediaInfo->strLoadError() : QString());
+        report(items[*index], TQSyncAction::Failed,
+               entry->mediaInfo ? entry->mediaInfo->strLoadError() : QString());
     }
 }
 
@@ -148,9 +149,9 @@ void TQLibrarySync::writeFiles()
             if (!same && !request.dryRun)
                 ok = TQSyncPlaylist::write(target, text, &error);
         } else {
-            const bool same = there && item.hasRow && item.row.sourceSize == item.source.size
-                           && item.row.sourceTime == item.source.time && item.row.outputSize == size
-                           && item.row.outputTime == time;
+            const bool same = there && item.hasRow && item.row.sourceSize == item.source.size &&
+                              item.row.sourceTime == item.source.time && item.row.outputSize == size &&
+                              item.row.outputTime == time;
             item.action = same ? TQSyncAction::Unchanged : TQSyncAction::Converted;
             if (!same && !request.dryRun)
                 ok = TQSyncFiles::copyFile(item.source.path, target, &error);

@@ -13,7 +13,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 QAtomicInt connectionCount;
 
 const char *const kSchema[] = {
@@ -25,7 +26,8 @@ const char *const kSchema[] = {
 } // namespace
 
 TQSyncDatabase::TQSyncDatabase(const QString &destination)
-    : destination(destination), connection(QStringLiteral("tonquil-sync-%1").arg(connectionCount.fetchAndAddRelaxed(1)))
+    : destination(destination),
+      connection(QStringLiteral("tonquil-sync-%1").arg(connectionCount.fetchAndAddRelaxed(1)))
 {
 }
 
@@ -81,8 +83,8 @@ QHash<QString, TQSyncRow> TQSyncDatabase::rows() const
     query.exec(QStringLiteral("SELECT path, size, mtime, audio_hash, tags_hash, output, output_size, "
                               "output_mtime, fingerprint FROM source"));
     while (query.next()) {
-        TQSyncRow row{query.value(0).toString(),    query.value(1).toLongLong(), query.value(2).toLongLong(),
-                      query.value(3).toString(),    query.value(4).toString(),   query.value(5).toString(),
+        TQSyncRow row{query.value(0).toString(),   query.value(1).toLongLong(), query.value(2).toLongLong(),
+                      query.value(3).toString(),   query.value(4).toString(),   query.value(5).toString(),
                       query.value(6).toLongLong(), query.value(7).toLongLong(), query.value(8).toString()};
         rows.insert(row.sourcePath, row);
     }
@@ -94,9 +96,9 @@ bool TQSyncDatabase::put(const TQSyncRow &row)
     QSqlQuery query(QSqlDatabase::database(connection, false));
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO source VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariant &value :
-         {QVariant(row.sourcePath), QVariant(row.sourceSize), QVariant(row.sourceTime), QVariant(row.audioHash),
-          QVariant(row.tagsHash), QVariant(row.outputPath), QVariant(row.outputSize), QVariant(row.outputTime),
-          QVariant(row.fingerprint)})
+         {QVariant(row.sourcePath), QVariant(row.sourceSize), QVariant(row.sourceTime),
+          QVariant(row.audioHash), QVariant(row.tagsHash), QVariant(row.outputPath), QVariant(row.outputSize),
+          QVariant(row.outputTime), QVariant(row.fingerprint)})
         query.addBindValue(value);
     if (query.exec())
         return true;
@@ -133,5 +135,5 @@ QString TQSyncDatabase::integrityCheck() const
 {
     QSqlQuery query(QSqlDatabase::database(connection, false));
     return query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next() ? query.value(0).toString()
-                                                                               : QString();
+                                                                                : QString();
 }

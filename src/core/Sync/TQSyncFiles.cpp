@@ -22,7 +22,8 @@ namespace TQSyncFiles
 
 bool statOf(const QString &path, qint64 &size, qint64 &time)
 {
-    struct stat info {};
+    struct stat info {
+    };
     if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     size = info.st_size;
@@ -37,7 +38,8 @@ QString tagsHash(VLMAudioFile &tags)
     for (auto value = values.cbegin(); value != values.cend(); ++value) {
         hash.addData(value.key().toUtf8());
         hash.addData(QByteArrayView("\0", 1));
-        if (value.value().canConvert<VLMPictureList>() && value.value().userType() == qMetaTypeId<VLMPictureList>()) {
+        if (value.value().canConvert<VLMPictureList>() &&
+            value.value().userType() == qMetaTypeId<VLMPictureList>()) {
             for (const VLMPicture &picture : value.value().value<VLMPictureList>()) {
                 hash.addData(picture.mime.toUtf8());
                 hash.addData(picture.data);
@@ -72,9 +74,10 @@ QString plannedOutput(const QString &sourcePath, const QString &parent, const QS
     const QFileInfo source(sourcePath);
     const QString tail = QLatin1Char('.') + extension;
     if (!nameTemplate.isEmpty()) {
-        const TQNameTemplate::Values values = tags ? TQNameTemplate::valuesOf(*tags) : TQNameTemplate::Values{};
-        const QString relative =
-            TQNameTemplate::expand(nameTemplate, values, source.completeBaseName(), !anyCharacters, extension);
+        const TQNameTemplate::Values values =
+            tags ? TQNameTemplate::valuesOf(*tags) : TQNameTemplate::Values{};
+        const QString relative = TQNameTemplate::expand(nameTemplate, values, source.completeBaseName(),
+                                                        !anyCharacters, extension);
         return relative.isEmpty() ? QString() : relative + tail;
     }
     const QString below = QDir(parent).relativeFilePath(source.absolutePath());
@@ -110,7 +113,8 @@ bool copyFile(const QString &from, const QString &to, QString *error)
         ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
     }
     ok = ok && out.flush();
-    struct stat info {};
+    struct stat info {
+    };
     if (ok && ::stat(QFile::encodeName(from).constData(), &info) == 0) {
         const timespec times[2] = {info.st_atim, info.st_mtim};
         ::futimens(fd, times);

@@ -13,6 +13,7 @@ public:
     /// source's own encoding (UTF-8 for .m3u8 or when it decodes as such, else Latin-1)
     /// and line ends. An entry without an output goes, with its #EXTINF line.
     /// outputOf maps absolute source paths to absolute output paths.
-    static QByteArray rewrite(const QString &source, const QString &target, const QHash<QString, QString> &outputOf);
+    static QByteArray rewrite(const QString &source, const QString &target,
+                              const QHash<QString, QString> &outputOf);
     static bool write(const QString &target, const QByteArray &text, QString *error);
 };

@@ -11,10 +11,12 @@
 
 #include <sys/stat.h>
 
-namespace {
+namespace
+{
 bool statOf(const QString &path, TQSyncSource &file)
 {
-    struct stat info {};
+    struct stat info {
+    };
     if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     file.size = info.st_size;
@@ -25,12 +27,14 @@ bool statOf(const QString &path, TQSyncSource &file)
 
 bool TQSyncScan::isFolderImage(const QString &fileName)
 {
-    static const QSet<QString> bases{QStringLiteral("cover"), QStringLiteral("folder"), QStringLiteral("front"),
-                                     QStringLiteral("albumart"), QStringLiteral("album"), QStringLiteral("back")};
+    static const QSet<QString> bases{QStringLiteral("cover"), QStringLiteral("folder"),
+                                     QStringLiteral("front"), QStringLiteral("albumart"),
+                                     QStringLiteral("album"), QStringLiteral("back")};
     const QFileInfo info(fileName);
     const QString suffix = info.suffix().toLower();
-    return (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") || suffix == QLatin1String("png"))
-        && bases.contains(info.completeBaseName().toLower());
+    return (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ||
+            suffix == QLatin1String("png")) &&
+           bases.contains(info.completeBaseName().toLower());
 }
 
 bool TQSyncScan::isPlaylist(const QString &fileName)
