@@ -84,7 +84,7 @@ _tonquil_cli()
         if [[ $cur == -* ]]; then
             _tonquil_cli_reply "${common// /$'\n'}"$'\n--version\n-V' "$cur"
         else
-            _tonquil_cli_reply $'formats\nprobe\ntags\nconvert' "$cur"
+            _tonquil_cli_reply $'formats\nprobe\ntags\nconvert\nsync' "$cur"
         fi
         return 0
     fi
@@ -93,8 +93,11 @@ _tonquil_cli()
     case $command in
     formats) options="--json --help -h" ;;
     probe | tags) options="--json --help -h --" ;;
-    convert)
-        options="--format --samplerate --bitrate --channels --library --jobs --output --organize --beside-sources
+    convert | sync)
+        [[ $command == sync ]] && options="--format --samplerate --bitrate --channels --jobs --replaygain
+            --copy-audio --verify --name-template --any-characters --orphans --allow-many-orphans
+            --replace-changed --dry-run --verbose --json --help -h --"
+        [[ $command == convert ]] && options="--format --samplerate --bitrate --channels --library --jobs --output --organize --beside-sources
             --keep-folders --name-template --any-characters --skip-existing --replaygain
             --copy-audio --verify --trash-sources --json --help -h --"
         if ((!ended)); then
@@ -124,6 +127,10 @@ _tonquil_cli()
                 ;;
             --name-template)
                 COMPREPLY=()
+                return 0
+                ;;
+            --orphans)
+                _tonquil_cli_reply $'trash\nkeep' "$cur"
                 return 0
                 ;;
             esac

@@ -4,6 +4,7 @@ CliCommand cliFormatsCommand();
 CliCommand cliProbeCommand();
 CliCommand cliTagsCommand();
 CliCommand cliConvertCommand();
+CliCommand cliSyncCommand();
 
 const QList<CliCommand> &cliCommands()
 {
@@ -12,6 +13,7 @@ const QList<CliCommand> &cliCommands()
         cliProbeCommand(),
         cliTagsCommand(),
         cliConvertCommand(),
+        cliSyncCommand(),
     };
     return table;
 }

@@ -1,6 +1,7 @@
 #include "CliArguments.h"
 #include "CliCommand.h"
 #include "CliConvertView.h"
+#include "CliFormatOptions.h"
 #include "CliOutput.h"
 #include "CliSignals.h"
 #include "CliStreams.h"
@@ -39,16 +40,6 @@ int usageError(const QString &message)
     return 2;
 }
 
-/// The catalogue's own spelling of a format name given in any case.
-QString catalogueName(const TQDataEngine &catalogue, const QString &given)
-{
-    for (const QString &name : catalogue.getAllOutputFormats()) {
-        if (name.compare(given, Qt::CaseInsensitive) == 0)
-            return name;
-    }
-    return {};
-}
-
 /// Makes the output folder; why it cannot be made or written into, or empty when it can.
 QString outputFolderProblem(const QString &folder)
 {
@@ -85,30 +76,6 @@ void failAll(const TQMusicList &entries, const QString &reason, CliConvertView &
     }
 }
 
-QString quotedList(const QStringList &values)
-{
-    QStringList quoted;
-    for (const QString &value : values)
-        quoted << QLatin1Char('"') + value + QLatin1Char('"');
-    return quoted.join(QStringLiteral(", "));
-}
-
-/// Sets one of the format's choices from an option; false (with error) when it is not offered.
-bool applyChoice(const CliRequest &request, const QString &option, const QStringList &choices,
-                 QString &target, QString &error)
-{
-    if (!request.isSet(option))
-        return true;
-    const QString value = request.values.value(option);
-    if (!choices.contains(value)) {
-        error = QStringLiteral("--%1 \"%2\" is not offered; valid values: %3")
-                    .arg(option, value, quotedList(choices));
-        return false;
-    }
-    target = value;
-    return true;
-}
-
 /// Own and children's CPU seconds, for the benchmark, when TONQUIL_RUSAGE names a file.
 void writeResourceUsage()
 {
@@ -128,44 +95,20 @@ void writeResourceUsage()
 
 int runConvert(const CliRequest &request, CliOutput &output)
 {
-    TQDataEngine &catalogue = TQDataEngine::shareInstance();
-    if (!request.isSet(QStringLiteral("format")))
-        return usageError(QStringLiteral("--format is required; valid formats: %1")
-                              .arg(quotedList(catalogue.getAllOutputFormats())));
-    const QString givenFormat = request.values.value(QStringLiteral("format"));
-    const QString formatName = catalogueName(catalogue, givenFormat);
-    std::optional<TQFormatSetting> setting = catalogue.getFormatWithName(formatName);
-    if (!setting)
-        return usageError(QStringLiteral("unknown format \"%1\"; valid formats: %2")
-                              .arg(givenFormat, quotedList(catalogue.getAllOutputFormats())));
-    QString error;
-    if (!applyChoice(request, QStringLiteral("samplerate"), setting->arySampleRate, setting->sampleRate,
-                     error) ||
-        !applyChoice(request, QStringLiteral("bitrate"), setting->aryBiteRate, setting->biteRate, error) ||
-        !applyChoice(request, QStringLiteral("channels"), setting->aryChannels, setting->channels, error))
+    CliFormatOptions format;
+    if (const QString error = format.parse(request); !error.isEmpty())
         return usageError(error);
+    const QString formatName = format.formatName;
+    std::optional<TQFormatSetting> setting = format.setting;
     if (request.isSet(QStringLiteral("library")) && setting->enumAddToiTunes == TQLibraryChoice::Unavailable)
         return usageError(QStringLiteral("format \"%1\" cannot be added to the library").arg(formatName));
     setting->enumAddToiTunes =
         request.isSet(QStringLiteral("library")) ? TQLibraryChoice::Add : TQLibraryChoice::Skip;
-
-    int jobs = TQConversionScheduler::jobsFromSettings();
-    if (request.isSet(QStringLiteral("jobs"))) {
-        const QString value = request.values.value(QStringLiteral("jobs"));
-        bool ok = false;
-        jobs = value == QLatin1String("auto") ? TQConversionScheduler::automaticJobs() : value.toInt(&ok);
-        if (value != QLatin1String("auto") && (!ok || jobs <= 0))
-            return usageError(QStringLiteral("--jobs needs \"auto\" or a whole number of 1 or more"));
-    }
-    const QString nameTemplate = request.values.value(QStringLiteral("name-template")).trimmed();
-    if (request.isSet(QStringLiteral("name-template"))) {
-        const QString why = TQNameTemplate::validate(nameTemplate);
-        if (!why.isEmpty())
-            return usageError(QStringLiteral("--name-template \"%1\": %2").arg(nameTemplate, why));
-        if (request.isSet(QStringLiteral("keep-folders")))
-            return usageError(QStringLiteral("--keep-folders cannot be combined with --name-template, "
-                                             "which names the whole path below the output folder"));
-    }
+    const int jobs = format.jobs;
+    const QString nameTemplate = format.nameTemplate;
+    if (request.isSet(QStringLiteral("name-template")) && request.isSet(QStringLiteral("keep-folders")))
+        return usageError(QStringLiteral("--keep-folders cannot be combined with --name-template, "
+                                         "which names the whole path below the output folder"));
     const bool besideSources = request.isSet(QStringLiteral("beside-sources"));
     for (const char *option : {"output", "organize", "keep-folders"}) {
         if (besideSources && request.isSet(QLatin1String(option)))

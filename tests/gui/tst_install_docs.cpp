@@ -197,7 +197,7 @@ void TestInstallDocs::completionAnswers_data()
     }
     const auto s = [](const char *text) { return QString::fromLatin1(text); };
     QTest::newRow("commands") << QStringList{s("")}
-                              << QStringList{s("formats"), s("probe"), s("tags"), s("convert")} << true
+                              << QStringList{s("formats"), s("probe"), s("tags"), s("convert"), s("sync")} << true
                               << QStringList{};
     QTest::newRow("a command from its start")
         << QStringList{s("con")} << QStringList{s("convert")} << true << QStringList{};

@@ -112,15 +112,15 @@ TQOutputPlan::Prepared TQOutputPlan::prepare(LSMedia &media, const std::function
 
     const QString candidate = folder + QStringLiteral("/%1").arg(baseName + QLatin1Char('.') + ext);
     QString outPath;
-    if (runOptions.skipExisting) {
+    if (runOptions.skipExisting || runOptions.replaceExisting) {
         const Existing existing = existingOutput(media, candidate);
-        if (existing == Existing::Skip) {
+        if (existing == Existing::Skip && !runOptions.replaceExisting) {
             setOutFilePath(candidate);
             return Prepared::Skipped;
         }
         // The old output stays until the new one is whole; one that another run is
         // writing already is left to it, and this one takes a free name.
-        if (existing == Existing::Replace && OutputNameReserver::claimReplacement(candidate)) {
+        if (existing != Existing::None && OutputNameReserver::claimReplacement(candidate)) {
             replaceTarget = candidate;
             outPath = candidate;
         }

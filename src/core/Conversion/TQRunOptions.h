@@ -9,6 +9,9 @@ struct TQRunOptions {
     /// Leave out sources whose output exists, holds audio and is newer; a newer source
     /// replaces its old output once the new one is complete.
     bool skipExisting = false;
+    /// An output already at the planned name is replaced once the new one is complete,
+    /// however new it is (a sync remakes outputs it owns).
+    bool replaceExisting = false;
     /// Track gain from the transcoder's own pass, album gain per source folder at the end.
     bool replayGain = false;
     /// Copy the audio stream when it already is the format's codec with the source's values.

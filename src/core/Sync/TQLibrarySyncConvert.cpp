@@ -1,0 +1,175 @@
+// The sync's conversions, through the same run as convert's, and its other files.
+#include "Sync/TQLibrarySync.h"
+
+#include "Conversion/TQConversionScheduler.h"
+#include "Conversion/TQSourceTrash.h"
+#include "Engine/Probe/KSMediaInfo.h"
+#include "Import/TQFileIntake.h"
+#include "Model/LSMedia.h"
+#include "Model/TQAudioProgress.h"
+#include "Model/TQWorkspace.h"
+#include "Sync/TQSyncFiles.h"
+#include "Sync/TQSyncPlaylist.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+
+void TQLibrarySync::convertAll()
+{
+    QStringList paths;
+    for (int i = 0; i < items.size(); ++i) {
+        const TQSyncAction action = items[i].action;
+        if (action == TQSyncAction::Converted || action == TQSyncAction::Recreated) {
+            converting.insert(items[i].source.path, i);
+            paths << items[i].source.path;
+        }
+    }
+    toConvert = int(paths.size());
+    if (paths.isEmpty() || canceled)
+        return;
+
+    FFMpegInit();
+    TQWorkspace workspace;
+    workspace.addFormatContainer(request.setting);
+    TQFileIntake fileIntake(workspace, this);
+    TQConversionScheduler run(workspace, this);
+    intake = &fileIntake;
+    scheduler = &run;
+    QEventLoop loop;
+    QObject::connect(&fileIntake, &TQFileIntake::intakeFinished, &loop, &QEventLoop::quit);
+    QObject::connect(&run, &TQConversionScheduler::runFinished, &loop, &QEventLoop::quit);
+    fileIntake.loadAndParseFiles(paths);
+    loop.exec();
+
+    const TQMusicList *entries = workspace.getDataForFormat(request.setting.fmtName);
+    if (!canceled && entries && !entries->isEmpty()) {
+        for (const TQMusicInfoPtr &entry : *entries) {
+            const auto index = converting.constFind(entry->strFilePath);
+            if (index != converting.cend())
+                entry->strSourceRoot = items[*index].source.parent;
+        }
+        TQRunOptions options;
+        options.keepFolders = request.nameTemplate.isEmpty();
+        options.nameTemplate = request.nameTemplate;
+        options.anyCharacters = request.anyCharacters;
+        options.replayGain = request.replayGain;
+        options.copyAudio = request.copyAudio;
+        options.verify = request.verify;
+        options.replaceExisting = true;
+        run.doRealConverterTask({request.destination, false, false, request.jobs, options, false});
+        loop.exec();
+    }
+    intake = nullptr;
+    scheduler = nullptr;
+}
+
+void TQLibrarySync::intakeDidComplete(const TQMusicList &added, const TQMusicList &failed)
+{
+    loaded += added;
+    for (const TQMusicInfoPtr &entry : failed) {
+        const auto index = converting.constFind(entry->strFilePath);
+        if (index == converting.cend())
+            continue;
+        ++done;
+        report(items[*index], TQSyncAction::Failed,
+               entry->mediaInfo ? entry->mediaInfo->strLoadError() : QString());
+    }
+}
+
+void TQLibrarySync::refreshConversionProgress(double, bool)
+{
+    if (view)
+        view->syncDidProgress(TQAudioProgress::fraction(loaded), done, toConvert);
+}
+
+void TQLibrarySync::conversionEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath)
+{
+    const auto index = converting.constFind(entry->strFilePath);
+    if (index == converting.cend())
+        return;
+    ++done;
+    Item &item = items[*index];
+    const TQConvertState state = entry->mediaInfo ? entry->mediaInfo->eumCvtState() : TQConvertState::Failed;
+    if (state != TQConvertState::Converted || outputPath.isEmpty()) {
+        const QString reason = entry->mediaInfo ? entry->mediaInfo->strFailReason() : QString();
+        report(item, TQSyncAction::Failed, reason.isEmpty() ? QStringLiteral("not converted") : reason);
+        return;
+    }
+    // An output made elsewhere (new settings, a new name) leaves the old one behind.
+    const QString old = item.hasRow ? absolute(item.row.outputPath) : QString();
+    if (!old.isEmpty() && QDir::cleanPath(old) != QDir::cleanPath(outputPath) && QFileInfo::exists(old)) {
+        TQSourceTrash::moveToTrash(old);
+        TQSyncFiles::removeEmptyFolders(old, request.destination);
+    }
+    item.output = QDir(request.destination).relativeFilePath(outputPath);
+    recordConverted(item, outputPath, entry->metHandler);
+    report(item, item.action);
+    if (view)
+        view->syncDidProgress(TQAudioProgress::fraction(loaded), done, toConvert);
+}
+
+void TQLibrarySync::planFiles(const QList<TQSyncSource> &files)
+{
+    // A folder's image goes where that folder's outputs went.
+    QHash<QString, QString> outputFolderOf;
+    for (const Item &item : std::as_const(items))
+        if (!item.output.isEmpty() && !item.source.parent.isEmpty())
+            outputFolderOf.insert(QFileInfo(item.source.path).path(), QFileInfo(item.output).path());
+    for (const TQSyncSource &source : files) {
+        Item item;
+        item.source = source;
+        const auto found = rows.constFind(source.path);
+        item.hasRow = found != rows.cend();
+        if (item.hasRow)
+            item.row = *found;
+        const QString folder = QFileInfo(source.path).path();
+        const QString below = outputFolderOf.value(folder, QDir(source.parent).relativeFilePath(folder));
+        item.output = QDir::cleanPath(below + QLatin1Char('/') + QFileInfo(source.path).fileName());
+        fileItems.append(item);
+    }
+}
+
+void TQLibrarySync::writeFiles()
+{
+    QHash<QString, QString> outputOf;
+    for (const TQSyncRow &row : std::as_const(rows))
+        outputOf.insert(row.sourcePath, absolute(row.outputPath));
+    for (Item &item : fileItems) {
+        const QString target = absolute(item.output);
+        qint64 size = 0, time = 0;
+        const bool there = TQSyncFiles::statOf(target, size, time);
+        QString error;
+        bool ok = true;
+        if (TQSyncScan::isPlaylist(item.source.path)) {
+            const QByteArray text = TQSyncPlaylist::rewrite(item.source.path, target, outputOf);
+            QFile existing(target);
+            const bool same = there && existing.open(QIODevice::ReadOnly) && existing.readAll() == text;
+            item.action = same ? TQSyncAction::Unchanged : TQSyncAction::Converted;
+            if (!same && !request.dryRun)
+                ok = TQSyncPlaylist::write(target, text, &error);
+        } else {
+            const bool same = there && item.hasRow && item.row.sourceSize == item.source.size &&
+                              item.row.sourceTime == item.source.time && item.row.outputSize == size &&
+                              item.row.outputTime == time;
+            item.action = same ? TQSyncAction::Unchanged : TQSyncAction::Converted;
+            if (!same && !request.dryRun)
+                ok = TQSyncFiles::copyFile(item.source.path, target, &error);
+        }
+        if (!ok) {
+            item.action = TQSyncAction::Failed;
+            item.row.sourcePath.clear();
+            continue;
+        }
+        if (!request.dryRun && item.action != TQSyncAction::Unchanged) {
+            TQSyncRow row;
+            row.sourcePath = item.source.path;
+            row.sourceSize = item.source.size;
+            row.sourceTime = item.source.time;
+            row.outputPath = item.output;
+            TQSyncFiles::statOf(target, row.outputSize, row.outputTime);
+            row.fingerprint = QStringLiteral("file");
+            database.put(row);
+        }
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Model/TQFormatSetting.h"
+
+#include <QString>
+#include <QStringList>
+
+/// One sync: the sources, the destination, the format and how outputs are placed.
+struct TQSyncRequest {
+    QStringList sources; ///< absolute folders
+    QString destination; ///< absolute
+    TQFormatSetting setting;
+    /// Empty keeps each source's folders below its source folder's parent.
+    QString nameTemplate;
+    bool anyCharacters = false;
+    bool replayGain = false;
+    bool copyAudio = false;
+    bool verify = false;
+    int jobs = 0;
+    bool keepOrphans = false;
+    bool replaceChanged = false;
+    bool allowManyOrphans = false;
+    bool dryRun = false;
+};
