@@ -2,7 +2,7 @@
 #include "ConversionFixtures.h"
 #include "Fixtures.h"
 
-#include "Conversion/ConvertOperation.h"
+#include "Conversion/TQTranscoderCommand.h"
 #include "Conversion/TQOutputPart.h"
 #include "Engine/Probe/KSMediaInfo.h"
 #include "Model/TQDataEngine.h"
@@ -153,7 +153,7 @@ private slots:
         const QString wrapper = ConversionFixtures::writeScript(
             work.filePath(QStringLiteral("ffmpeg-counting")),
             "#!/bin/sh\necho run >> '" + countFile.toUtf8() + "'\nexec ffmpeg \"$@\"\n");
-        ConvertOperation::setTranscoderPath(wrapper);
+        TQTranscoderCommand::setTranscoderPath(wrapper);
     }
 
     void changes_data()

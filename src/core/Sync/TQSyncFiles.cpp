@@ -1,7 +1,7 @@
 #include "Sync/TQSyncFiles.h"
 
 #include "Common/Util/TQFileNameLimit.h"
-#include "Conversion/ConvertOperation.h"
+#include "Conversion/TQPostConversion.h"
 #include "Conversion/TQNameTemplate.h"
 #include "Conversion/TQOutputPart.h"
 #include "Engine/Tags/VLMAudioFile.h"
@@ -64,7 +64,7 @@ bool retag(VLMAudioFile &source, const QString &outputPath, QString *error)
     // Every tag goes first, so that one the source no longer has is removed.
     for (const QString &key : output->dicReadInfo().keys())
         output->setReadInfoValue(key, QVariant());
-    ConvertOperation::copyTagsFromTo(source, *output);
+    TQPostConversion::copyTagsFromTo(source, *output);
     return output->saveNew(outputPath, error);
 }
 

@@ -1,7 +1,7 @@
 #include "Sync/TQSyncScan.h"
 
 #include "Conversion/TQOutputPart.h"
-#include "Shared/GlobalFun.h"
+#include "Services/KSConfigManager.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -46,7 +46,7 @@ bool TQSyncScan::isPlaylist(const QString &fileName)
 TQSyncScan TQSyncScan::of(const QStringList &folders, const QString &skip)
 {
     QSet<QString> audioSuffixes;
-    for (const QString &suffix : GlobalFun::getSupportedFmts())
+    for (const QString &suffix : KSConfigManager::getSupportedFmts())
         audioSuffixes.insert(suffix.toLower());
     // A sheet's tracks have no file of their own to keep in step.
     audioSuffixes.remove(QStringLiteral("cue"));
