@@ -76,15 +76,15 @@ private slots:
         TQMainAppController &core = gui.core();
         if (otherFormat) {
             core.workspace().addFormatContainer(u"FLAC"_s);
-            core.addNewTab(u"FLAC"_s);
+            core.tabStrip()->addNewTab(u"FLAC"_s);
         }
         // A negative count: that many entries, and the first selected.
         QStringList paths;
         for (int i = 0; i < qAbs(entries); ++i)
             paths << u"/m/%1.mp3"_s.arg(i);
-        gui.addEntries(core.getSelectedMusicFormat(), paths);
+        gui.addEntries(core.workspace().getSelectedMusicFormat(), paths);
         if (entries < 0)
-            core.listView()->setSelectedRow(0);
+            core.fileList()->setSelectedRow(0);
         core.workspace().setEnumAppState(state);
         TQMenuHandleCltr *menus = gui.app().menuHandler();
         menus->updateActions();
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(!menus->action(TQCommand::AddNewFormat)->isEnabled());
         gui.app().clickNewWindow();
         QVERIFY(menus->action(TQCommand::Open)->isEnabled());
-        QCOMPARE(gui.core().tabBar()->labels(), (QStringList{u"MP3"_s, u"AAC"_s, u"Ringtone"_s}));
+        QCOMPARE(gui.core().tabStrip()->labels(), (QStringList{u"MP3"_s, u"AAC"_s, u"Ringtone"_s}));
     }
 
     void keysReachTheCommands()
@@ -131,14 +131,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         // Ctrl+Tab and Ctrl+Shift+Tab switch tabs.
         QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(core.tabBar()->currentIndex(), 1);
+        QCOMPARE(core.tabStrip()->currentIndex(), 1);
         QTest::keyClick(window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(core.tabBar()->currentIndex(), 0);
+        QCOMPARE(core.tabStrip()->currentIndex(), 0);
         // Ctrl+W on a fixed tab closes nothing.
         QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
-        QCOMPARE(core.tabBar()->count(), 3);
+        QCOMPARE(core.tabStrip()->count(), 3);
         // Delete removes the selected row.
-        core.listView()->setFocus();
+        core.fileList()->setFocus();
         QTest::keyClick(window, Qt::Key_Delete);
         QCOMPARE(gui.paths(u"MP3"_s), (QStringList{u"/m/b.mp3"_s, u"/m/c.mp3"_s}));
     }
@@ -158,7 +158,7 @@ private slots:
         GuiFixture gui;
         TQMainAppController &core = gui.core();
         gui.addEntries(u"MP3"_s, {u"/m/a.mp3"_s, u"/m/b.mp3"_s});
-        core.listView()->setCurrentIndex(core.listView()->model()->index(0, 0));
+        core.fileList()->setCurrentIndex(core.fileList()->model()->index(0, 0));
         // What a command changes: a window opened, an entry gone, another tab.
         auto state = [&gui, &core]() -> QString {
             QStringList windows;
@@ -169,7 +169,7 @@ private slots:
             }
             windows.sort();
             return windows.join(u","_s) + u"|"_s + gui.paths(u"MP3"_s).join(u","_s) + u"|"_s +
-                   QString::number(core.tabBar()->currentIndex());
+                   QString::number(core.tabStrip()->currentIndex());
         };
 
         gui.app().clickPreference();
@@ -185,7 +185,7 @@ private slots:
         preferences->close();
         core.window()->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), core.window());
-        core.listView()->setFocus();
+        core.fileList()->setFocus();
         const QString inFront = state();
         QTest::keySequence(core.window(), key);
         QTRY_VERIFY(state() != inFront);

@@ -40,7 +40,7 @@ void TQInstanceIntake::take(const QStringList &paths)
 
 void TQInstanceIntake::deliverWhenIdle()
 {
-    const int state = controller.enumAppState();
+    const int state = controller.workspace().enumAppState();
     if (pending.isEmpty() || state == TQAppStateConverting || state == TQAppStateLoading)
         return;
     // The output-folder chooser or an alert is open: a drop could not happen either.

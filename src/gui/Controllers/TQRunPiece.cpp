@@ -9,14 +9,11 @@
 #include "Shared/GlobalFun.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"
-#include "Views/TQItemStateView.h"
 #include "Windows/TQLoadingSheet.h"
 #include "Windows/TQOutputFolderChooser.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QProgressBar>
-#include <QSlider>
 
 namespace
 {
@@ -37,9 +34,8 @@ QMessageBox *plainAlert(QWidget *parent, const QString &windowTitle, const QStri
 } // namespace
 
 TQRunPiece::TQRunPiece(TQWorkspace &workspace, TQConversionScheduler &scheduler, TQFileIntake &intake,
-                       QWidget *window, TQItemStateView *strip, QObject *parent)
-    : QObject(parent), space(workspace), convert(scheduler), fileIntake(intake), mainWindow(window),
-      _viewStateItem(strip)
+                       QWidget *window, QObject *parent)
+    : QObject(parent), space(workspace), convert(scheduler), fileIntake(intake), mainWindow(window)
 {
 }
 
@@ -66,8 +62,8 @@ void TQRunPiece::clickStart()
     QList<TQFormatSetting> formats;
     for (const QString &name : space.formatNames()) {
         const TQMusicList *entries = space.getDataForFormat(name);
-        if (const TQFormatSetting *setting = space.getFormatSettingForFormatName(name); setting && entries
-            && !entries->isEmpty())
+        if (const TQFormatSetting *setting = space.getFormatSettingForFormatName(name);
+            setting && entries && !entries->isEmpty())
             formats.append(*setting);
     }
     chooser->setFormats(formats);
@@ -88,10 +84,6 @@ void TQRunPiece::clickCancelAll()
 void TQRunPiece::conversionDidStart()
 {
     emit runningChanged(true);
-    _viewStateItem->slider()->setValue(0);
-    _viewStateItem->priProgress()->setValue(0);
-    _viewStateItem->updateForAppState(TQAppStateConverting, nullptr);
-    _viewStateItem->updateConverterProgress(0);
     emit cellsChanged();
     emit stateChanged();
 }
@@ -99,15 +91,13 @@ void TQRunPiece::conversionDidStart()
 void TQRunPiece::refreshConversionProgress(double totalProgress, bool queueHasOperations)
 {
     TQLauncherEntry::update(totalProgress * 100.0, queueHasOperations);
-    _viewStateItem->updateConverterProgress(totalProgress * 100.0);
+    emit progressChanged(totalProgress * 100.0);
 }
 
 void TQRunPiece::conversionDidEnd()
 {
-    emit runningChanged(false);
     TQLauncherEntry::update(0, false);
-    _viewStateItem->updateForAppState(TQAppStateIdle, nullptr);
-    _viewStateItem->update();
+    emit runningChanged(false);
     emit cellsChanged();
     emit stateChanged();
 }

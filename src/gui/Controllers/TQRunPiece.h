@@ -9,19 +9,18 @@
 class QWidget;
 class TQConversionScheduler;
 class TQFileIntake;
-class TQItemStateView;
 class TQLoadingSheet;
 class TQWorkspace;
 
 /// The window side of a conversion run and of file intake: the output folder chooser,
-/// the progress in the strip and the launcher, the summary, the file choosers, the
-/// loading sheet and the alerts.
+/// the progress in the launcher (and by signal elsewhere), the summary, the file
+/// choosers, the loading sheet and the alerts.
 class TQRunPiece : public QObject
 {
     Q_OBJECT
 public:
     TQRunPiece(TQWorkspace &workspace, TQConversionScheduler &scheduler, TQFileIntake &intake,
-               QWidget *window, TQItemStateView *strip, QObject *parent = nullptr);
+               QWidget *window, QObject *parent = nullptr);
 
     void clickStart();
     void doRealConverterTask(const QString &folder, bool organized, bool openWhenDone);
@@ -43,6 +42,8 @@ public:
 signals:
     /// A run started (true) or ended (false).
     void runningChanged(bool running);
+    /// The run's progress, 0 to 100.
+    void progressChanged(double percent);
     void stateChanged();
     void cellsChanged();
 
@@ -53,6 +54,5 @@ private:
     TQConversionScheduler &convert;
     TQFileIntake &fileIntake;
     QWidget *mainWindow;
-    TQItemStateView *_viewStateItem;
     QPointer<TQLoadingSheet> wndProgress;
 };

@@ -54,17 +54,17 @@ TQMusicInfoPtr GuiFixture::entry(const QString &path, const QString &format, dou
 
 void GuiFixture::addEntries(const QString &format, const QStringList &paths)
 {
-    TQMusicList *list = core().getDataForFormat(format);
+    TQMusicList *list = core().workspace().getDataForFormat(format);
     for (const QString &path : paths)
         list->append(entry(path, format));
     core().refreshTabCount();
-    core().refreshListView();
+    core().fileList()->refreshListView();
 }
 
 QStringList GuiFixture::paths(const QString &format)
 {
     QStringList result;
-    if (const TQMusicList *list = core().getDataForFormat(format)) {
+    if (const TQMusicList *list = core().workspace().getDataForFormat(format)) {
         for (const TQMusicInfoPtr &item : *list)
             result.append(item->strFilePath);
     }
