@@ -59,7 +59,8 @@ private slots:
                                                       u"MovePre"_s, u"Start"_s, u"CloseTab"_s};
         QTest::newRow("idle, entries, one selected")
             << 0 << -1 << false
-            << always + QStringList{u"Delete"_s, u"Clear"_s, u"MoveNext"_s, u"MovePre"_s, u"Start"_s, u"Metadata"_s, u"FileInfo"_s};
+            << always + QStringList{u"Delete"_s, u"Clear"_s,    u"MoveNext"_s, u"MovePre"_s,
+                                    u"Start"_s,  u"Metadata"_s, u"FileInfo"_s};
         QTest::newRow("converting: only Stop") << 3 << 2 << true << QStringList{u"Stop"_s};
         QTest::newRow("playing, entries")
             << 2 << 1 << false
@@ -98,6 +99,47 @@ private slots:
         std::sort(enabled.begin(), enabled.end());
         QCOMPARE(actual, enabled);
         core.workspace().setEnumAppState(0);
+    }
+
+    void programCommandsInTheRuleTable_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("windowOpen");
+        QTest::addColumn<bool>("links");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::newRow("window open, no links") << 0 << true << false << QStringList{u"Quit"_s, u"About"_s};
+        QTest::newRow("window closed")
+            << 0 << false << false << QStringList{u"Quit"_s, u"About"_s, u"NewWindow"_s};
+        QTest::newRow("links set") << 0 << true << true
+                                   << QStringList{u"Quit"_s, u"About"_s,   u"Feedback"_s,
+                                                  u"Rate"_s, u"Website"_s, u"Products"_s};
+        QTest::newRow("converting keeps quit and about")
+            << 3 << false << true << QStringList{u"Quit"_s, u"About"_s};
+    }
+
+    void programCommandsInTheRuleTable()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, windowOpen);
+        QFETCH(bool, links);
+        QFETCH(QStringList, enabled);
+        TQWindowActions::Facts facts;
+        facts.appState = state;
+        facts.windowOpen = windowOpen;
+        facts.hasFeedback = facts.hasStoreLink = facts.hasWebsite = facts.hasProducts = links;
+        const std::pair<QString, TQCommand> program[] = {{u"Quit"_s, TQCommand::Quit},
+                                                         {u"About"_s, TQCommand::About},
+                                                         {u"NewWindow"_s, TQCommand::ShowNewWindow},
+                                                         {u"Feedback"_s, TQCommand::SendFeedback},
+                                                         {u"Rate"_s, TQCommand::RateApp},
+                                                         {u"Website"_s, TQCommand::Website},
+                                                         {u"Products"_s, TQCommand::MoreProducts}};
+        QStringList actual;
+        for (const auto &[name, command] : program) {
+            if (TQWindowActions::isEnabled(command, facts))
+                actual << name;
+        }
+        QCOMPARE(actual, enabled);
     }
 
     void fileMenuFollowsTheWindowState()

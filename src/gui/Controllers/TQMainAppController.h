@@ -46,7 +46,6 @@ public:
     // The pieces
     TQTabStrip *tabStrip() const { return tabs; }
     TQFileListPiece *fileList() const { return list; }
-    TQSettingsPanel *settingsPanel() const { return _vOperation; }
     TQMainToolBar *toolBar() const { return _toolBar; }
     TQPreviewPiece *previewStrip() const { return preview; }
     TQRunPiece *runPiece() const { return run; }
