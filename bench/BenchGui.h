@@ -85,7 +85,7 @@ public:
         app = std::make_unique<QApplication>(argc, argv);
         delegate = std::make_unique<TQAppDelegate>();
         delegate->awakeFromNib();
-        paints = new PaintCounter(core().listView()->viewport());
+        paints = new PaintCounter(core().fileList()->viewport());
         waitForPaint(*paints);
         drainEvents();
     }
@@ -121,7 +121,7 @@ inline TQMusicInfoPtr entry(int index, const QString &format)
 /// Fills the selected container with count entries and shows them.
 inline void showEntries(TQMainAppController &core, int count)
 {
-    const QString format = core.getSelectedMusicFormat();
+    const QString format = core.workspace().getSelectedMusicFormat();
     core.workspace().createArrayForFormate(format);
     TQMusicList entries;
     entries.reserve(count);

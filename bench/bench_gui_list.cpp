@@ -53,8 +53,8 @@ Costs measure(TQMainAppController &core, BenchGui::PaintCounter &paints, int row
     BenchGui::showEntries(core, rows);
     BenchGui::waitForPaint(paints);
     // During a run some rows show progress: give the visible ones a pie.
-    const auto [first, last] = core.listView()->visibleRows();
-    const TQMusicList *list = core.getCurTableDatasource();
+    const auto [first, last] = core.fileList()->visibleRows();
+    const TQMusicList *list = core.workspace().getCurTableDatasource();
     for (int row = first; row <= last; ++row)
         core.workspace().setEntryProgress(list->at(row), TQConvertState::Converting, 10.0 + row);
     // A tick: each visible row reports new progress, as the run's workers do.
@@ -63,7 +63,7 @@ Costs measure(TQMainAppController &core, BenchGui::PaintCounter &paints, int row
             core.workspace().setEntryProgress(list->at(row), TQConvertState::Converting,
                                               list->at(row)->dConvertProgress + 0.1);
     });
-    const double reload = medianWithPaint(paints, iterations, [&] { core.refreshListView(); });
+    const double reload = medianWithPaint(paints, iterations, [&] { core.fileList()->refreshListView(); });
     std::printf("  %5d rows (%d visible): tick %.3f ms, full repaint %.3f ms\n", rows, last - first + 1, tick,
                 reload);
     return {tick, reload};
@@ -82,7 +82,7 @@ int main(int argc, char **argv)
     // Showing the entries: fill the container, reload the list, first paint.
     std::vector<double> show;
     for (int i = 0; i < 10; ++i) {
-        core.workspace().createArrayForFormate(core.getSelectedMusicFormat());
+        core.workspace().createArrayForFormate(core.workspace().getSelectedMusicFormat());
         BenchGui::waitForPaint(paints);
         show.push_back(ms(BenchUtil::seconds([&] {
             BenchGui::showEntries(core, rows);

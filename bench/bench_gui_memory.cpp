@@ -62,13 +62,13 @@ int main(int argc, char **argv)
 
     // A first file warms the libraries, so that their own start-up is not counted per entry.
     load(core, paints, {media + QStringLiteral("/file00000.mp3")});
-    core.clickClear();
+    core.fileList()->clickClear();
     BenchGui::waitForPaint(paints);
     const long warm = BenchUtil::rssKiB();
 
     const double seconds = BenchUtil::seconds([&] { load(core, paints, {media}); });
     const long shown = BenchUtil::rssKiB();
-    const qsizetype loaded = core.getCurTableDatasource()->size();
+    const qsizetype loaded = core.workspace().getCurTableDatasource()->size();
     std::printf("entries shown: %lld (loaded in %.1f s)\n", static_cast<long long>(loaded), seconds);
     std::printf("resident: empty window %.1f MB, after one file %.1f MB, with %lld entries %.1f MB\n", mb(empty),
                 mb(warm), static_cast<long long>(loaded), mb(shown));

@@ -84,7 +84,7 @@ Sample runWindow(TQMainAppController &core, const QString &out)
     QObject::connect(&core.scheduler(), &TQConversionScheduler::runFinished, &loop, &QEventLoop::quit);
     const Sample before = cpuNow();
     const double wall = BenchUtil::seconds([&] {
-        core.doRealConverterTask(out, false, false);
+        core.runPiece()->doRealConverterTask(out, false, false);
         loop.exec();
     });
     const Sample after = cpuNow();
@@ -150,7 +150,8 @@ int main(int argc, char **argv)
         core.loadAndParseFiles(sources);
         loaded.exec();
     });
-    if (core.getCurTableDatasource()->size() != sources.size() || core.enumAppState() != TQAppState::Idle) {
+    if (core.workspace().getCurTableDatasource()->size() != sources.size() ||
+        core.workspace().enumAppState() != TQAppState::Idle) {
         std::fprintf(stderr, "the window did not load the sources\n");
         return 1;
     }

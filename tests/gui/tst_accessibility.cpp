@@ -108,11 +108,11 @@ private slots:
             own = std::make_unique<TQOutputFolderChooser>();
         } else if (window == QLatin1String("tag editor")) {
             auto editor = std::make_unique<TQMetadataEditWndCtlr>();
-            editor->setMusicInfo(gui.core().getDataForFormat(QStringLiteral("MP3"))->first());
+            editor->setMusicInfo(gui.core().workspace().getDataForFormat(QStringLiteral("MP3"))->first());
             own = std::move(editor);
         } else if (window == QLatin1String("file info")) {
             auto info = std::make_unique<TQFileInfoViewController>();
-            info->setMusicInfo(gui.core().getDataForFormat(QStringLiteral("MP3"))->first());
+            info->setMusicInfo(gui.core().workspace().getDataForFormat(QStringLiteral("MP3"))->first());
             info->updateInfo();
             own = std::move(info);
         } else {
@@ -165,7 +165,7 @@ private slots:
             own = std::make_unique<TQPreferenceCtlr>();
         } else if (window == QLatin1String("output folder chooser")) {
             auto chooser = std::make_unique<TQOutputFolderChooser>();
-            chooser->setPreviewEntry(gui.core().getDataForFormat(QStringLiteral("MP3"))->first());
+            chooser->setPreviewEntry(gui.core().workspace().getDataForFormat(QStringLiteral("MP3"))->first());
             chooser->findChild<QLineEdit *>(u"_fdNameTemplate"_s)->setText(templateText);
             own = std::move(chooser);
         }

@@ -45,10 +45,10 @@ private slots:
         TQMainAppController &core = gui.core();
         QMimeData files;
         files.setUrls({QUrl::fromLocalFile(sheet), QUrl::fromLocalFile(bad)});
-        QVERIFY(core.acceptDrop(&files, 0, TQDropPosition::Above));
-        QTRY_COMPARE(core.listView()->model()->rowCount(), 2);
-        QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
-        const QAbstractItemModel *model = core.listView()->model();
+        QVERIFY(core.fileList()->acceptDrop(&files, 0, TQDropPosition::Above));
+        QTRY_COMPARE(core.fileList()->model()->rowCount(), 2);
+        QTRY_COMPARE(core.workspace().enumAppState(), TQAppState::Idle);
+        const QAbstractItemModel *model = core.fileList()->model();
         QCOMPARE(model->index(0, 0).data(Qt::DisplayRole).toString(), u"01 - Intro"_s);
         QCOMPARE(model->index(1, 0).data(Qt::AccessibleTextRole).toString(), u"02 - Song"_s);
         QCOMPARE(model->index(0, 0).data(TQMusicListModel::DurationTextRole).toString(), u"00:00:01"_s);
@@ -82,9 +82,9 @@ private slots:
         TQMainAppController &core = gui.core();
         QMimeData files;
         files.setUrls({QUrl::fromLocalFile(sheet)});
-        QVERIFY(core.acceptDrop(&files, 0, TQDropPosition::Above));
-        QTRY_COMPARE(core.listView()->model()->rowCount(), 3);
-        QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
+        QVERIFY(core.fileList()->acceptDrop(&files, 0, TQDropPosition::Above));
+        QTRY_COMPARE(core.fileList()->model()->rowCount(), 3);
+        QTRY_COMPARE(core.workspace().enumAppState(), TQAppState::Idle);
         const double megabytes = QFileInfo(image).size() / 1048576.0;
         QTRY_COMPARE(core.helpBar()->tipsStr(),
                      QString::asprintf("3 files, 0.0 hours, %.1f MB in 3 containers", megabytes));

@@ -63,9 +63,9 @@ private slots:
         GuiFixture gui;
         TQMainAppController &core = gui.core();
         for (int tab : {0, 1}) { // MP3 and AAC; Ringtone stays empty
-            core.selectTab(tab);
+            core.tabStrip()->selectTab(tab);
             core.loadAndParseFiles({source});
-            QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
+            QTRY_COMPARE(core.workspace().enumAppState(), TQAppState::Idle);
         }
         QCOMPARE(gui.paths(u"MP3"_s), QStringList{source});
         QCOMPARE(gui.paths(u"AAC"_s), QStringList{source});
@@ -80,25 +80,25 @@ private slots:
         auto *folderButton = panel->findChild<QToolButton *>(u"_btnSavePath"_s);
         QVERIFY(original && folderButton);
 
-        core.selectTab(0);
+        core.tabStrip()->selectTab(0);
         QTest::mouseClick(original, Qt::LeftButton);
-        QVERIFY(core.getFormatSettingForFormatName(u"MP3"_s)->isSaveAsOriginal);
+        QVERIFY(core.workspace().getFormatSettingForFormatName(u"MP3"_s)->isSaveAsOriginal);
         QVERIFY2(folderButton->toolTip().contains(u"beside"_s), qPrintable(folderButton->toolTip()));
 
-        core.selectTab(1);
+        core.tabStrip()->selectTab(1);
         QVERIFY(!original->isChecked());
         useFolderMenu(folderButton, u"Choose Folder…"_s);
         QFileDialog *folderSheet = nullptr;
         QTRY_VERIFY((folderSheet = core.window()->findChild<QFileDialog *>()));
         folderSheet->setDirectory(base.filePath(u"own"_s));
         static_cast<QDialog *>(folderSheet)->accept();
-        const TQFormatSetting *aac = core.getFormatSettingForFormatName(u"AAC"_s);
+        const TQFormatSetting *aac = core.workspace().getFormatSettingForFormatName(u"AAC"_s);
         QVERIFY(aac->hasOwnOutputPath);
         QCOMPARE(QDir::cleanPath(aac->outputPath), base.filePath(u"own"_s));
         QVERIFY2(folderButton->toolTip().contains(base.filePath(u"own"_s)),
                  qPrintable(folderButton->toolTip()));
 
-        core.clickStart();
+        core.runPiece()->clickStart();
         TQOutputFolderChooser *chooser = nullptr;
         QTRY_VERIFY((chooser = core.window()->findChild<TQOutputFolderChooser *>()));
         chooser->chooseFolder(base.filePath(u"run"_s));
@@ -121,11 +121,11 @@ private slots:
         // The format folder is given up again: the tab follows the folder chosen at Start.
         if (QWidget *summary = QApplication::activeModalWidget())
             summary->close();
-        core.selectTab(1);
+        core.tabStrip()->selectTab(1);
         useFolderMenu(folderButton, u"Use the Folder Chosen at Start"_s);
         QVERIFY(!aac->hasOwnOutputPath);
         TQOutputFolderChooser again(core.window());
-        again.setFormats({*core.getFormatSettingForFormatName(u"AAC"_s)});
+        again.setFormats({*core.workspace().getFormatSettingForFormatName(u"AAC"_s)});
         again.chooseFolder(base.filePath(u"run"_s));
         again.findChild<QCheckBox *>(u"_btnOrgized"_s)->setChecked(true);
         QCOMPARE(again.findChild<TQOutputDestinations *>()->destinationText(u"AAC"_s),

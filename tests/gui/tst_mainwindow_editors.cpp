@@ -49,15 +49,15 @@ private slots:
         GuiFixture gui;
         TQMainAppController &core = gui.core();
         gui.addEntries(u"MP3"_s, {u"/m/a.mp3"_s, u"/m/b.mp3"_s, u"/m/c.mp3"_s});
-        QVERIFY(!core.infoAction()->isEnabled()); // nothing selected
-        core.listView()->setSelectedRows({1, 2});
-        QVERIFY(core.infoAction()->isEnabled());
+        QVERIFY(!core.actions()->action(TQCommand::FileInfo)->isEnabled()); // nothing selected
+        core.fileList()->setSelectedRows({1, 2});
+        QVERIFY(core.actions()->action(TQCommand::FileInfo)->isEnabled());
         core.clickInfo();
         // Two rows selected: the selection is reduced to the first of them.
-        QCOMPARE(core.listView()->selectedRows(), QList<int>{1});
+        QCOMPARE(core.fileList()->selectedRows(), QList<int>{1});
         QVERIFY(!core.infoDrawer()->isClosed());
         QCOMPARE(core.fileInfoController()->fieldText(u"_tfInfoTitle"_s), u"b"_s);
-        core.listView()->setSelectedRow(2);
+        core.fileList()->setSelectedRow(2);
         QCOMPARE(core.fileInfoController()->fieldText(u"_tfInfoTitle"_s), u"c"_s);
         core.clickInfo();
         QTRY_VERIFY(core.infoDrawer()->isClosed());
@@ -67,7 +67,7 @@ private slots:
         // Info disabled (a run) closes the drawer.
         core.workspace().setEnumAppState(TQAppState::Converting);
         core.updateToolbarItems();
-        QVERIFY(!core.infoAction()->isEnabled());
+        QVERIFY(!core.actions()->action(TQCommand::FileInfo)->isEnabled());
         QTRY_VERIFY(core.infoDrawer()->isClosed());
         core.workspace().setEnumAppState(TQAppState::Idle);
     }
@@ -83,35 +83,35 @@ private slots:
                                          {u"-metadata"_s, u"title=T "_s + name});
         core.loadAndParseFiles(paths);
         QTRY_COMPARE(gui.paths(u"MP3"_s).size(), 3);
-        QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
-        core.listView()->setSelectedRows({0, 1, 2});
+        QTRY_COMPARE(core.workspace().enumAppState(), TQAppState::Idle);
+        core.fileList()->setSelectedRows({0, 1, 2});
         whileEditorShows(
             core,
             [&](TQMetadataEditWndCtlr *editor) {
-                QCOMPARE(core.listView()->selectedRows(), QList<int>{0});
+                QCOMPARE(core.fileList()->selectedRows(), QList<int>{0});
                 QCOMPARE(editor->musicInfo()->strFilePath, paths.at(0));
                 QCOMPARE(editor->findChild<QLineEdit *>(u"_tfTitle"_s)->text(), u"T a"_s);
                 editor->clickNext();
                 QCOMPARE(editor->musicInfo()->strFilePath, paths.at(1));
-                QCOMPARE(core.listView()->selectedRows(), QList<int>{1});
+                QCOMPARE(core.fileList()->selectedRows(), QList<int>{1});
                 auto *title = editor->findChild<QLineEdit *>(u"_tfTitle"_s);
                 title->setFocus();
                 title->selectAll();
                 QTest::keyClicks(title, u"Edited"_s);
                 editor->clickPre();
-                QCOMPARE(core.listView()->selectedRows(), QList<int>{0});
+                QCOMPARE(core.fileList()->selectedRows(), QList<int>{0});
             },
             [&] { core.clickMetadata(); });
         // The edit went into the entry's tag handle, not into the source file.
-        QCOMPARE(core.getDataForFormat(u"MP3"_s)->at(1)->metHandler->title(), u"Edited"_s);
+        QCOMPARE(core.workspace().getDataForFormat(u"MP3"_s)->at(1)->metHandler->title(), u"Edited"_s);
         QCOMPARE(Fixtures::ffprobeTags(paths.at(1)).value(u"title"_s).toString(), u"T b"_s);
 
         // The row's edit button selects that row and opens the editor on it.
         whileEditorShows(
             core,
             [&](TQMetadataEditWndCtlr *editor) { QCOMPARE(editor->musicInfo()->strFilePath, paths.at(2)); },
-            [&] { core.rightButtonClicked(2); });
-        QCOMPARE(core.listView()->selectedRows(), QList<int>{2});
+            [&] { core.fileList()->rightButtonClicked(2); });
+        QCOMPARE(core.fileList()->selectedRows(), QList<int>{2});
     }
 };
 

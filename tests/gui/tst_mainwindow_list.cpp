@@ -105,39 +105,39 @@ private slots:
         QPushButton *add = button(core, u"Add…"_s);
         QVERIFY(remove && clear && add);
         QVERIFY(!remove->isEnabled() && !clear->isEnabled());
-        QVERIFY(!core.startAction()->isEnabled());
+        QVERIFY(!core.toolBar()->startAction()->isEnabled());
 
         gui.addEntries(u"AAC"_s, {u"/m/a.mp3"_s});
         // Start counts every container; delete and clear only the selected one.
-        QVERIFY(core.startAction()->isEnabled());
+        QVERIFY(core.toolBar()->startAction()->isEnabled());
         QVERIFY(!remove->isEnabled());
-        core.tabBar()->setCurrentIndex(1);
+        core.tabStrip()->setCurrentIndex(1);
         QVERIFY(remove->isEnabled() && clear->isEnabled());
-        QCOMPARE(core.startAction()->text(), u"Start"_s);
-        QCOMPARE(core.startAction()->toolTip(), u"Start convert all files"_s);
+        QCOMPARE(core.toolBar()->startAction()->text(), u"Start"_s);
+        QCOMPARE(core.toolBar()->startAction()->toolTip(), u"Start convert all files"_s);
 
         core.workspace().setEnumAppState(TQAppState::Converting);
         core.runPiece()->conversionDidStart();
         QVERIFY(!remove->isEnabled() && !clear->isEnabled() && !add->isEnabled());
-        QCOMPARE(core.startAction()->text(), u"Stop"_s);
-        QCOMPARE(core.startAction()->toolTip(), u"Stop convert all files"_s);
-        QVERIFY(core.startAction()->isEnabled());
-        QVERIFY(!core.addFormatAction()->isEnabled());
-        QVERIFY(!core.tabBar()->addTabButton()->isVisible());
-        core.tabBar()->setCurrentIndex(0);
-        core.tabBar()->setCurrentIndex(1);
+        QCOMPARE(core.toolBar()->startAction()->text(), u"Stop"_s);
+        QCOMPARE(core.toolBar()->startAction()->toolTip(), u"Stop convert all files"_s);
+        QVERIFY(core.toolBar()->startAction()->isEnabled());
+        QVERIFY(!core.actions()->action(TQCommand::AddNewFormat)->isEnabled());
+        QVERIFY(!core.tabStrip()->addTabButton()->isVisible());
+        core.tabStrip()->setCurrentIndex(0);
+        core.tabStrip()->setCurrentIndex(1);
         QVERIFY(!remove->isEnabled() && !clear->isEnabled());
-        QCOMPARE(core.stateView()->appType(), TQAppState::Converting);
+        QCOMPARE(core.previewStrip()->appType(), TQAppState::Converting);
 
         core.workspace().setEnumAppState(TQAppState::Idle);
         core.runPiece()->conversionDidEnd();
         QVERIFY(remove->isEnabled() && add->isEnabled());
-        QVERIFY(core.addFormatAction()->isEnabled());
-        QCOMPARE(core.startAction()->text(), u"Start"_s);
+        QVERIFY(core.actions()->action(TQCommand::AddNewFormat)->isEnabled());
+        QCOMPARE(core.toolBar()->startAction()->text(), u"Start"_s);
         // The button holds only the action it shows: no menu arrow after a run.
         QToolButton *startButton = nullptr;
         for (QToolButton *candidate : core.toolBar()->findChildren<QToolButton *>())
-            if (candidate->defaultAction() == core.startAction())
+            if (candidate->defaultAction() == core.toolBar()->startAction())
                 startButton = candidate;
         QVERIFY(startButton);
         QCOMPARE(startButton->actions().size(), 1);
@@ -150,17 +150,17 @@ private slots:
         gui.addEntries(u"MP3"_s, {u"/m/a.mp3"_s, u"/m/b.mp3"_s, u"/m/c.mp3"_s, u"/m/d.mp3"_s});
         // Finished, failed, canceled and converting rows alike.
         const QList<double> shown{100.0, -4.0, -3.0, 40.0};
-        const TQMusicList *entries = core.getDataForFormat(u"MP3"_s);
+        const TQMusicList *entries = core.workspace().getDataForFormat(u"MP3"_s);
         for (int row = 0; row < shown.size(); ++row)
             setArchivedRow(*entries->at(row), shown.at(row));
         core.workspace().setEnumAppState(TQAppState::Converting);
         for (int row = 0; row < shown.size(); ++row)
-            QCOMPARE(core.hoverButtonImage(row), u"cancel"_s);
+            QCOMPARE(core.fileList()->hoverButtonImage(row), u"cancel"_s);
         // A row with no operation left has nothing to cancel, and the editor stays shut.
-        core.rightButtonClicked(0);
+        core.fileList()->rightButtonClicked(0);
         QVERIFY(!core.metadataEditor());
         core.workspace().setEnumAppState(TQAppState::Idle);
-        QVERIFY(core.hoverButtonImage(0) != u"cancel"_s);
+        QVERIFY(core.fileList()->hoverButtonImage(0) != u"cancel"_s);
     }
 
     void libraryBoxFollowsTheFormat()
@@ -170,22 +170,25 @@ private slots:
         QCheckBox *library = core.window()->findChild<QCheckBox *>();
         QVERIFY(library);
         QCOMPARE(library->text().remove(u'&'), u"Add to library playlist"_s);
-        QVERIFY(library->isVisible());     // MP3
-        core.tabBar()->setCurrentIndex(2); // Ringtone cannot go to the library
+        QVERIFY(library->isVisible());       // MP3
+        core.tabStrip()->setCurrentIndex(2); // Ringtone cannot go to the library
         QVERIFY(!library->isVisible());
-        core.tabBar()->setCurrentIndex(1);
+        core.tabStrip()->setCurrentIndex(1);
         QVERIFY(library->isVisible());
         library->click();
-        QCOMPARE(core.getFormatSettingForFormatName(u"AAC"_s)->enumAddToiTunes, TQLibraryChoice::Add);
-        QCOMPARE(core.getFormatSettingForFormatName(u"MP3"_s)->enumAddToiTunes, TQLibraryChoice::Skip);
+        QCOMPARE(core.workspace().getFormatSettingForFormatName(u"AAC"_s)->enumAddToiTunes,
+                 TQLibraryChoice::Add);
+        QCOMPARE(core.workspace().getFormatSettingForFormatName(u"MP3"_s)->enumAddToiTunes,
+                 TQLibraryChoice::Skip);
 
         auto *bitRate = core.window()->findChildren<QComboBox *>().at(1);
         const int other = bitRate->currentIndex() == 0 ? 1 : 0;
         bitRate->setCurrentIndex(other);
         emit bitRate->activated(other);
-        QCOMPARE(core.getFormatSettingForFormatName(u"AAC"_s)->biteRate, bitRate->itemText(other));
-        core.tabBar()->setCurrentIndex(0);
-        QCOMPARE(bitRate->currentText(), core.getFormatSettingForFormatName(u"MP3"_s)->biteRate);
+        QCOMPARE(core.workspace().getFormatSettingForFormatName(u"AAC"_s)->biteRate,
+                 bitRate->itemText(other));
+        core.tabStrip()->setCurrentIndex(0);
+        QCOMPARE(bitRate->currentText(), core.workspace().getFormatSettingForFormatName(u"MP3"_s)->biteRate);
     }
 
     void deleteClearAndMoveTheSelection()
@@ -193,47 +196,47 @@ private slots:
         GuiFixture gui;
         TQMainAppController &core = gui.core();
         gui.addEntries(u"MP3"_s, {u"/m/a.mp3"_s, u"/m/b.mp3"_s, u"/m/c.mp3"_s});
-        TQFileListView *list = core.listView();
-        core.moveSelectedTo(TQMoveDirection::Next); // nothing selected: the first row
+        TQFileListView *list = core.fileList();
+        core.fileList()->moveSelectedTo(TQMoveDirection::Next); // nothing selected: the first row
         QCOMPARE(list->selectedRow(), 0);
-        core.moveSelectedTo(TQMoveDirection::Previous); // previous from the first: a beep
+        core.fileList()->moveSelectedTo(TQMoveDirection::Previous); // previous from the first: a beep
         QCOMPARE(list->selectedRow(), 0);
-        core.moveSelectedTo(TQMoveDirection::Next);
-        core.moveSelectedTo(TQMoveDirection::Next);
+        core.fileList()->moveSelectedTo(TQMoveDirection::Next);
+        core.fileList()->moveSelectedTo(TQMoveDirection::Next);
         QCOMPARE(list->selectedRow(), 2);
-        core.moveSelectedTo(TQMoveDirection::Next); // next from the last: a beep
+        core.fileList()->moveSelectedTo(TQMoveDirection::Next); // next from the last: a beep
         QCOMPARE(list->selectedRow(), 2);
 
         list->setSelectedRows({0, 2});
-        core.clickDeleteFile();
+        core.fileList()->clickDeleteFile();
         QCOMPARE(gui.paths(u"MP3"_s), QStringList{u"/m/b.mp3"_s});
-        QCOMPARE(core.tabBar()->tabModel(0).objectCount, 1);
+        QCOMPARE(core.tabStrip()->tabModel(0).objectCount, 1);
         QVERIFY(!list->selectedRows().isEmpty());
-        core.clickClear();
+        core.fileList()->clickClear();
         QVERIFY(gui.paths(u"MP3"_s).isEmpty());
-        QCOMPARE(core.tabBar()->tabModel(0).objectCount, 0);
+        QCOMPARE(core.tabStrip()->tabModel(0).objectCount, 0);
     }
 
     void statusBarAndDropHint()
     {
         GuiFixture gui;
         TQMainAppController &core = gui.core();
-        JKDropInTipsView *hint = core.listView()->dropHint();
+        JKDropInTipsView *hint = core.fileList()->dropHint();
         QVERIFY(hint->isVisible());
         QCOMPARE(hint->strPromot(), u"Drag Files Here To Converter To MP3"_s);
         QCOMPARE(core.helpBar()->tipsStr(), QString());
-        core.tabBar()->setCurrentIndex(1);
+        core.tabStrip()->setCurrentIndex(1);
         QCOMPARE(hint->strPromot(), u"Drag Files Here To Converter To AAC"_s);
 
         // A drag over the empty list highlights the hint.
         QMimeData files;
         files.setUrls({QUrl::fromLocalFile(u"/m/a.mp3"_s)});
         QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(core.listView()->viewport(), &enter);
+        QCoreApplication::sendEvent(core.fileList()->viewport(), &enter);
         QVERIFY(enter.isAccepted());
         QVERIFY(hint->bHighlighted());
         QDragLeaveEvent leave;
-        QCoreApplication::sendEvent(core.listView()->viewport(), &leave);
+        QCoreApplication::sendEvent(core.fileList()->viewport(), &leave);
         QVERIFY(!hint->bHighlighted());
 
         gui.addEntries(u"AAC"_s, {u"/m/a.mp3"_s, u"/m/b.mp3"_s});
@@ -251,11 +254,11 @@ private slots:
         files.setUrls({QUrl::fromLocalFile(tone)});
         // Qt delivers a drop only to the target of a real drag, so the list's drop handler is called as the
         // view calls it.
-        QVERIFY(core.acceptDrop(&files, 0, TQDropPosition::Above));
+        QVERIFY(core.fileList()->acceptDrop(&files, 0, TQDropPosition::Above));
         QTRY_COMPARE(gui.paths(u"MP3"_s), QStringList{tone});
-        QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
-        QCOMPARE(core.listView()->selectedRow(), 0);
-        QCOMPARE(core.listView()->model()->index(0, 0).data(TQMusicListModel::CodecRole).toString(),
+        QTRY_COMPARE(core.workspace().enumAppState(), TQAppState::Idle);
+        QCOMPARE(core.fileList()->selectedRow(), 0);
+        QCOMPARE(core.fileList()->model()->index(0, 0).data(TQMusicListModel::CodecRole).toString(),
                  u"pcm_s16le"_s);
     }
 
@@ -290,7 +293,7 @@ private slots:
         static_cast<QDialog *>(chooser)->accept();
         QTRY_COMPARE(closed.count(), 1);
         QTRY_COMPARE(gui.paths(u"MP3"_s).size(), 1);
-        QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
+        QTRY_COMPARE(core.workspace().enumAppState(), TQAppState::Idle);
 
         // Add Folder opens where the files came from; the folder chosen there is remembered by its parent.
         chooser = open(TQCommand::OpenFolder);
@@ -304,7 +307,7 @@ private slots:
         chooser->selectFile(music + u"/album"_s);
         static_cast<QDialog *>(chooser)->accept();
         QTRY_COMPARE(gui.paths(u"MP3"_s).size(), 2);
-        QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
+        QTRY_COMPARE(core.workspace().enumAppState(), TQAppState::Idle);
         QCOMPARE(TQSettings::open()->value(SettingsKeys::LastSourceFolder).toString(), music);
 
         // A remembered folder that is gone gives the home folder again.
@@ -323,12 +326,12 @@ private slots:
         for (int i = 0; i < 2000; ++i)
             paths << u"/m/%1.mp3"_s.arg(i);
         gui.addEntries(u"MP3"_s, paths);
-        TQFileListView *view = core.listView();
+        TQFileListView *view = core.fileList();
         view->setSelectedRow(1000);
         view->scrollTo(view->model()->index(1000, 0), QAbstractItemView::PositionAtCenter);
         QApplication::processEvents();
         const int scroll = view->verticalScrollBar()->value();
-        const TQMusicInfoPtr selected = core.getDataForFormat(u"MP3"_s)->at(1000);
+        const TQMusicInfoPtr selected = core.workspace().getDataForFormat(u"MP3"_s)->at(1000);
         QSignalSpy reset(view->model(), &QAbstractItemModel::modelReset);
 
         core.workspace().setEnumAppState(TQAppState::Converting);
@@ -338,13 +341,13 @@ private slots:
             const int n = QFileInfo(entry->strFilePath).completeBaseName().toInt();
             return n == 1990 || (n >= 1500 && n < 1600);
         });
-        core.workspace().setEntryProgress(core.getDataForFormat(u"MP3"_s)->at(1001),
+        core.workspace().setEntryProgress(core.workspace().getDataForFormat(u"MP3"_s)->at(1001),
                                           TQConvertState::Converted, 100);
         QApplication::processEvents();
         QCOMPARE(reset.size(), 0);
         QCOMPARE(view->verticalScrollBar()->value(), scroll);
         QCOMPARE(view->selectedRows(), QList<int>{1000});
-        QCOMPARE(core.getDataForFormat(u"MP3"_s)->at(1000), selected);
+        QCOMPARE(core.workspace().getDataForFormat(u"MP3"_s)->at(1000), selected);
 
         // Rows above leave too: the selection follows its entry.
         core.workspace().removeEntriesIf(u"MP3"_s, [](const TQMusicInfoPtr &entry) {
@@ -352,7 +355,7 @@ private slots:
         });
         QCOMPARE(reset.size(), 0);
         QCOMPARE(view->selectedRows(), QList<int>{997});
-        QCOMPARE(core.listView()->currentIndex().row(), 997);
+        QCOMPARE(core.fileList()->currentIndex().row(), 997);
         core.workspace().setEnumAppState(TQAppState::Idle);
     }
 
@@ -364,9 +367,9 @@ private slots:
         for (int i = 0; i < 2000; ++i)
             paths << u"/m/%1.mp3"_s.arg(i);
         gui.addEntries(u"MP3"_s, paths);
-        QSignalSpy changed(core.listView()->model(), &QAbstractItemModel::dataChanged);
-        QSignalSpy reset(core.listView()->model(), &QAbstractItemModel::modelReset);
-        core.workspace().entryDidChange(core.getDataForFormat(u"MP3"_s)->at(5));
+        QSignalSpy changed(core.fileList()->model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(core.fileList()->model(), &QAbstractItemModel::modelReset);
+        core.workspace().entryDidChange(core.workspace().getDataForFormat(u"MP3"_s)->at(5));
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.first().at(0).toModelIndex().row(), 5);
         QCOMPARE(changed.first().at(1).toModelIndex().row(), 5);
@@ -388,22 +391,22 @@ private slots:
             TQMainAppController &core = gui.core();
             core.loadAndParseFiles(sources);
             QTRY_COMPARE(gui.paths(u"MP3"_s).size(), 2);
-            QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
-            core.doRealConverterTask(out, false, false);
-            QCOMPARE(core.enumAppState(), TQAppState::Converting);
-            QTRY_VERIFY(core.getDataForFormat(u"MP3"_s)->first()->dConvertProgress > 0.0);
+            QTRY_COMPARE(core.workspace().enumAppState(), TQAppState::Idle);
+            core.runPiece()->doRealConverterTask(out, false, false);
+            QCOMPARE(core.workspace().enumAppState(), TQAppState::Converting);
+            QTRY_VERIFY(core.workspace().getDataForFormat(u"MP3"_s)->first()->dConvertProgress > 0.0);
             QVERIFY(Fixtures::childProcessCount() > 0);
 
             // The second row is cancelled from its context menu; the first goes on.
             QMenu menu;
-            core.fillContextMenu(&menu, 1);
+            core.fileList()->fillContextMenu(&menu, 1);
             QCOMPARE(menu.actions().size(), 1);
             QCOMPARE(menu.actions().first()->text(), u"Cancel Conversion"_s);
             menu.actions().first()->trigger();
-            const TQMusicList *entries = core.getDataForFormat(u"MP3"_s);
+            const TQMusicList *entries = core.workspace().getDataForFormat(u"MP3"_s);
             QTRY_COMPARE(entries->at(1)->eumCvtState, TQConvertState::Canceled);
             QVERIFY(entries->at(0)->dConvertProgress >= 0.0 && entries->at(0)->dConvertProgress < 100.0);
-            QCOMPARE(core.enumAppState(), TQAppState::Converting);
+            QCOMPARE(core.workspace().enumAppState(), TQAppState::Converting);
             // Quitting the program while it converts.
         }
         QCOMPARE(Fixtures::childProcessCount(), 0);

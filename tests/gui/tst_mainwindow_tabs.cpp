@@ -35,14 +35,14 @@ bool hasCloseButton(TQTabBarView *bar, int index)
 /// The drag data of rows of a container, as the list writes it.
 std::unique_ptr<QMimeData> dragOf(TQMainAppController &core, const QString &format, const QList<int> &rows)
 {
-    const int tab = core.tabBar()->indexOfLabel(format);
-    core.tabBar()->setCurrentIndex(tab);
-    return std::unique_ptr<QMimeData>(core.mimeDataForRows(rows));
+    const int tab = core.tabStrip()->indexOfLabel(format);
+    core.tabStrip()->setCurrentIndex(tab);
+    return std::unique_ptr<QMimeData>(core.fileList()->mimeDataForRows(rows));
 }
 
 TQFmtsChooseWndCtlr *openChooser(TQMainAppController &core)
 {
-    core.clickAddNewFormat();
+    core.tabStrip()->clickAddNewFormat();
     return core.window()->findChild<TQFmtsChooseWndCtlr *>();
 }
 } // namespace
@@ -57,17 +57,17 @@ private slots:
     void newWindowHasTheFixedTabs()
     {
         GuiFixture gui;
-        TQTabBarView *bar = gui.core().tabBar();
+        TQTabBarView *bar = gui.core().tabStrip();
         QCOMPARE(bar->labels(), (QStringList{u"MP3"_s, u"AAC"_s, u"Ringtone"_s}));
         QCOMPARE(bar->currentIndex(), 0);
-        QCOMPARE(gui.core().getSelectedMusicFormat(), u"MP3"_s);
+        QCOMPARE(gui.core().workspace().getSelectedMusicFormat(), u"MP3"_s);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(bar->tabModel(i).objectCount, 0);
             QVERIFY(!hasCloseButton(bar, i));
-            QVERIFY(gui.core().getDataForFormat(bar->tabLabel(i))->isEmpty());
+            QVERIFY(gui.core().workspace().getDataForFormat(bar->tabLabel(i))->isEmpty());
         }
         const auto mp3 = TQDataEngine::shareInstance().getFormatWithName(u"MP3"_s);
-        QCOMPARE(gui.core().toolTipForTab(u"MP3"_s), u"Converter to "_s + mp3->fmtDescribe);
+        QCOMPARE(gui.core().tabStrip()->toolTipForTab(u"MP3"_s), u"Converter to "_s + mp3->fmtDescribe);
     }
 
     void chooserOpensAFormatWithItsOwnSettings()
@@ -88,33 +88,33 @@ private slots:
         const QString chosen = bitRate->itemText(other);
         chooser->accept();
 
-        TQTabBarView *bar = gui.core().tabBar();
+        TQTabBarView *bar = gui.core().tabStrip();
         QCOMPARE(bar->count(), 4);
         QCOMPARE(bar->tabLabel(3), name);
         QCOMPARE(bar->currentIndex(), 3);
         QVERIFY(hasCloseButton(bar, 3));
-        QCOMPARE(gui.core().getFormatSettingForFormatName(name)->biteRate, chosen);
+        QCOMPARE(gui.core().workspace().getFormatSettingForFormatName(name)->biteRate, chosen);
         QCOMPARE(TQDataEngine::shareInstance().getFormatWithName(name)->biteRate, catalogue->biteRate);
 
         // Closing it discards the container; it opens again with the catalogue's defaults.
         gui.addEntries(name, {u"/music/a.flac"_s});
-        gui.core().closeTab();
+        gui.core().tabStrip()->closeTab();
         QCOMPARE(bar->count(), 3);
-        QVERIFY(!gui.core().getDataForFormat(name));
-        QVERIFY(!gui.core().getFormatSettingForFormatName(name));
+        QVERIFY(!gui.core().workspace().getDataForFormat(name));
+        QVERIFY(!gui.core().workspace().getFormatSettingForFormatName(name));
     }
 
     void allFormatsOpenGivesTheAlert()
     {
         GuiFixture gui;
         const int formats = TQDataEngine::shareInstance().getAllOutputFormats().size();
-        while (gui.core().tabBar()->count() < formats) {
+        while (gui.core().tabStrip()->count() < formats) {
             TQFmtsChooseWndCtlr *chooser = openChooser(gui.core());
             QVERIFY(chooser);
             chooser->accept();
             QTRY_VERIFY(!gui.core().window()->findChild<TQFmtsChooseWndCtlr *>());
         }
-        gui.core().clickAddNewFormat();
+        gui.core().tabStrip()->clickAddNewFormat();
         QVERIFY(!gui.core().window()->findChild<TQFmtsChooseWndCtlr *>());
         QMessageBox *alert = gui.core().window()->findChild<QMessageBox *>();
         QVERIFY(alert);
@@ -130,20 +130,20 @@ private slots:
         TQMainAppController &core = gui.core();
         gui.addEntries(u"MP3"_s, {u"/m/x.mp3"_s, u"/m/y.mp3"_s});
         gui.addEntries(u"AAC"_s, {u"/m/y.mp3"_s});
-        core.getDataForFormat(u"MP3"_s)->first()->eumCvtState = TQConvertState::Converted;
+        core.workspace().getDataForFormat(u"MP3"_s)->first()->eumCvtState = TQConvertState::Converted;
 
         auto drag = dragOf(core, u"MP3"_s, {0, 1});
         QVERIFY(drag);
-        const int aac = core.tabBar()->indexOfLabel(u"AAC"_s);
-        QVERIFY(core.acceptsDropOnTab(aac, drag.get()));
-        core.dropOnTab(aac, drag.get());
+        const int aac = core.tabStrip()->indexOfLabel(u"AAC"_s);
+        QVERIFY(core.tabStrip()->acceptsDropOnTab(aac, drag.get()));
+        core.tabStrip()->dropOnTab(aac, drag.get());
         QCOMPARE(gui.paths(u"AAC"_s), (QStringList{u"/m/y.mp3"_s, u"/m/x.mp3"_s}));
         QVERIFY(gui.paths(u"MP3"_s).isEmpty());
-        const TQMusicInfoPtr moved = core.getDataForFormat(u"AAC"_s)->last();
+        const TQMusicInfoPtr moved = core.workspace().getDataForFormat(u"AAC"_s)->last();
         QCOMPARE(moved->strMusicType, u"AAC"_s);
         QCOMPARE(moved->eumCvtState, TQConvertState::NotStarted);
-        QCOMPARE(core.tabBar()->tabModel(aac).objectCount, 2);
-        QCOMPARE(core.tabBar()->tabModel(0).objectCount, 0);
+        QCOMPARE(core.tabStrip()->tabModel(aac).objectCount, 2);
+        QCOMPARE(core.tabStrip()->tabModel(0).objectCount, 0);
     }
 
     void rowsDroppedOnTheirOwnTabStay()
@@ -152,13 +152,13 @@ private slots:
         TQMainAppController &core = gui.core();
         gui.addEntries(u"MP3"_s, {u"/m/x.mp3"_s, u"/m/y.mp3"_s});
         auto drag = dragOf(core, u"MP3"_s, {0});
-        QVERIFY(!core.acceptsDropOnTab(0, drag.get()));
-        core.dropOnTab(0, drag.get());
+        QVERIFY(!core.tabStrip()->acceptsDropOnTab(0, drag.get()));
+        core.tabStrip()->dropOnTab(0, drag.get());
         QCOMPARE(gui.paths(u"MP3"_s), (QStringList{u"/m/x.mp3"_s, u"/m/y.mp3"_s}));
         // Plain text and file names are not taken in by a tab.
         QMimeData text;
         text.setText(u"/m/z.mp3"_s);
-        QVERIFY(!core.acceptsDropOnTab(1, &text));
+        QVERIFY(!core.tabStrip()->acceptsDropOnTab(1, &text));
     }
 
     void rowsDroppedOnTheListOfAnotherContainer()
@@ -167,12 +167,12 @@ private slots:
         TQMainAppController &core = gui.core();
         gui.addEntries(u"MP3"_s, {u"/m/a.mp3"_s, u"/m/b.mp3"_s, u"/m/c.mp3"_s});
         auto drag = dragOf(core, u"MP3"_s, {0, 2});
-        core.tabBar()->setCurrentIndex(core.tabBar()->indexOfLabel(u"AAC"_s));
+        core.tabStrip()->setCurrentIndex(core.tabStrip()->indexOfLabel(u"AAC"_s));
         // An empty list: the rows become the container's entries, selected.
-        QVERIFY(core.acceptDrop(drag.get(), 0, TQDropPosition::Above));
+        QVERIFY(core.fileList()->acceptDrop(drag.get(), 0, TQDropPosition::Above));
         QCOMPARE(gui.paths(u"AAC"_s), (QStringList{u"/m/a.mp3"_s, u"/m/c.mp3"_s}));
         QCOMPARE(gui.paths(u"MP3"_s), QStringList{u"/m/b.mp3"_s});
-        QCOMPARE(core.listView()->selectedRows(), (QList<int>{0, 1}));
+        QCOMPARE(core.fileList()->selectedRows(), (QList<int>{0, 1}));
     }
 
     void reorderWithinTheList_data()
@@ -199,9 +199,9 @@ private slots:
         TQMainAppController &core = gui.core();
         gui.addEntries(u"MP3"_s, {u"a"_s, u"b"_s, u"c"_s});
         auto drag = dragOf(core, u"MP3"_s, rows);
-        QVERIFY(core.acceptDrop(drag.get(), row, TQDropPosition(position)));
+        QVERIFY(core.fileList()->acceptDrop(drag.get(), row, TQDropPosition(position)));
         QCOMPARE(gui.paths(u"MP3"_s), expected);
-        QCOMPARE(core.listView()->selectedRows().size(), rows.size());
+        QCOMPARE(core.fileList()->selectedRows().size(), rows.size());
     }
 
     void noDragsOrDropsWhileConverting()
@@ -211,11 +211,11 @@ private slots:
         gui.addEntries(u"MP3"_s, {u"a"_s});
         auto drag = dragOf(core, u"MP3"_s, {0});
         core.workspace().setEnumAppState(TQAppState::Converting);
-        QVERIFY(!core.mimeDataForRows({0}));
-        QVERIFY(!core.validateDrop());
-        QVERIFY(!core.acceptDrop(drag.get(), 0, TQDropPosition::Above));
-        QVERIFY(!core.acceptsDropOnTab(1, drag.get()));
-        QVERIFY(!core.tabShouldClose(1));
+        QVERIFY(!core.fileList()->mimeDataForRows({0}));
+        QVERIFY(!core.fileList()->validateDrop());
+        QVERIFY(!core.fileList()->acceptDrop(drag.get(), 0, TQDropPosition::Above));
+        QVERIFY(!core.tabStrip()->acceptsDropOnTab(1, drag.get()));
+        QVERIFY(!core.tabStrip()->tabShouldClose(1));
         core.workspace().setEnumAppState(TQAppState::Idle);
     }
 
@@ -223,14 +223,15 @@ private slots:
     {
         GuiFixture gui;
         TQMainAppController &core = gui.core();
-        core.moveTabSelectedTo(TQMoveDirection::Previous); // previous from the first: a beep, no change
-        QCOMPARE(core.tabBar()->currentIndex(), 0);
-        core.moveTabSelectedTo(TQMoveDirection::Next);
-        QCOMPARE(core.tabBar()->currentIndex(), 1);
-        QCOMPARE(core.getSelectedMusicFormat(), u"AAC"_s);
-        core.moveTabSelectedTo(TQMoveDirection::Next);
-        core.moveTabSelectedTo(TQMoveDirection::Next); // next from the last: no change
-        QCOMPARE(core.tabBar()->currentIndex(), 2);
+        core.tabStrip()->moveTabSelectedTo(
+            TQMoveDirection::Previous); // previous from the first: a beep, no change
+        QCOMPARE(core.tabStrip()->currentIndex(), 0);
+        core.tabStrip()->moveTabSelectedTo(TQMoveDirection::Next);
+        QCOMPARE(core.tabStrip()->currentIndex(), 1);
+        QCOMPARE(core.workspace().getSelectedMusicFormat(), u"AAC"_s);
+        core.tabStrip()->moveTabSelectedTo(TQMoveDirection::Next);
+        core.tabStrip()->moveTabSelectedTo(TQMoveDirection::Next); // next from the last: no change
+        QCOMPARE(core.tabStrip()->currentIndex(), 2);
     }
 
     void closingTheLastWindowAsksWhenEntriesWouldBeLost()

@@ -77,15 +77,15 @@ private slots:
         TQMainAppController &core = gui.core();
         if (otherFormat) {
             core.workspace().addFormatContainer(u"FLAC"_s);
-            core.addNewTab(u"FLAC"_s);
+            core.tabStrip()->addNewTab(u"FLAC"_s);
         }
         // A negative count: that many entries, and the first selected.
         QStringList paths;
         for (int i = 0; i < qAbs(entries); ++i)
             paths << u"/m/%1.mp3"_s.arg(i);
-        gui.addEntries(core.getSelectedMusicFormat(), paths);
+        gui.addEntries(core.workspace().getSelectedMusicFormat(), paths);
         if (entries < 0)
-            core.listView()->setSelectedRow(0);
+            core.fileList()->setSelectedRow(0);
         core.workspace().setEnumAppState(TQAppState(state));
         TQMenuHandleCltr *menus = gui.app().menuHandler();
         menus->updateActions();
@@ -99,6 +99,48 @@ private slots:
         std::sort(enabled.begin(), enabled.end());
         QCOMPARE(actual, enabled);
         core.workspace().setEnumAppState(TQAppState::Idle);
+    }
+
+    void programCommandsInTheRuleTable_data()
+    {
+        QTest::addColumn<TQAppState>("state");
+        QTest::addColumn<bool>("windowOpen");
+        QTest::addColumn<bool>("links");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::newRow("window open, no links")
+            << TQAppState::Idle << true << false << QStringList{u"Quit"_s, u"About"_s};
+        QTest::newRow("window closed")
+            << TQAppState::Idle << false << false << QStringList{u"Quit"_s, u"About"_s, u"NewWindow"_s};
+        QTest::newRow("links set") << TQAppState::Idle << true << true
+                                   << QStringList{u"Quit"_s, u"About"_s,   u"Feedback"_s,
+                                                  u"Rate"_s, u"Website"_s, u"Products"_s};
+        QTest::newRow("converting keeps quit and about")
+            << TQAppState::Converting << false << true << QStringList{u"Quit"_s, u"About"_s};
+    }
+
+    void programCommandsInTheRuleTable()
+    {
+        QFETCH(TQAppState, state);
+        QFETCH(bool, windowOpen);
+        QFETCH(bool, links);
+        QFETCH(QStringList, enabled);
+        TQWindowActions::Facts facts;
+        facts.appState = state;
+        facts.windowOpen = windowOpen;
+        facts.hasFeedback = facts.hasStoreLink = facts.hasWebsite = facts.hasProducts = links;
+        const std::pair<QString, TQCommand> program[] = {{u"Quit"_s, TQCommand::Quit},
+                                                         {u"About"_s, TQCommand::About},
+                                                         {u"NewWindow"_s, TQCommand::ShowNewWindow},
+                                                         {u"Feedback"_s, TQCommand::SendFeedback},
+                                                         {u"Rate"_s, TQCommand::RateApp},
+                                                         {u"Website"_s, TQCommand::Website},
+                                                         {u"Products"_s, TQCommand::MoreProducts}};
+        QStringList actual;
+        for (const auto &[name, command] : program) {
+            if (TQWindowActions::isEnabled(command, facts))
+                actual << name;
+        }
+        QCOMPARE(actual, enabled);
     }
 
     void fileMenuFollowsTheWindowState()
@@ -120,7 +162,7 @@ private slots:
         QVERIFY(!menus->action(TQCommand::AddNewFormat)->isEnabled());
         gui.app().clickNewWindow();
         QVERIFY(menus->action(TQCommand::Open)->isEnabled());
-        QCOMPARE(gui.core().tabBar()->labels(), (QStringList{u"MP3"_s, u"AAC"_s, u"Ringtone"_s}));
+        QCOMPARE(gui.core().tabStrip()->labels(), (QStringList{u"MP3"_s, u"AAC"_s, u"Ringtone"_s}));
     }
 
     void keysReachTheCommands()
@@ -132,14 +174,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         // Ctrl+Tab and Ctrl+Shift+Tab switch tabs.
         QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(core.tabBar()->currentIndex(), 1);
+        QCOMPARE(core.tabStrip()->currentIndex(), 1);
         QTest::keyClick(window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(core.tabBar()->currentIndex(), 0);
+        QCOMPARE(core.tabStrip()->currentIndex(), 0);
         // Ctrl+W on a fixed tab closes nothing.
         QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
-        QCOMPARE(core.tabBar()->count(), 3);
+        QCOMPARE(core.tabStrip()->count(), 3);
         // Delete removes the selected row.
-        core.listView()->setFocus();
+        core.fileList()->setFocus();
         QTest::keyClick(window, Qt::Key_Delete);
         QCOMPARE(gui.paths(u"MP3"_s), (QStringList{u"/m/b.mp3"_s, u"/m/c.mp3"_s}));
     }
@@ -159,7 +201,7 @@ private slots:
         GuiFixture gui;
         TQMainAppController &core = gui.core();
         gui.addEntries(u"MP3"_s, {u"/m/a.mp3"_s, u"/m/b.mp3"_s});
-        core.listView()->setCurrentIndex(core.listView()->model()->index(0, 0));
+        core.fileList()->setCurrentIndex(core.fileList()->model()->index(0, 0));
         // What a command changes: a window opened, an entry gone, another tab.
         auto state = [&gui, &core]() -> QString {
             QStringList windows;
@@ -170,7 +212,7 @@ private slots:
             }
             windows.sort();
             return windows.join(u","_s) + u"|"_s + gui.paths(u"MP3"_s).join(u","_s) + u"|"_s +
-                   QString::number(core.tabBar()->currentIndex());
+                   QString::number(core.tabStrip()->currentIndex());
         };
 
         gui.app().clickPreference();
@@ -186,7 +228,7 @@ private slots:
         preferences->close();
         core.window()->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), core.window());
-        core.listView()->setFocus();
+        core.fileList()->setFocus();
         const QString inFront = state();
         QTest::keySequence(core.window(), key);
         QTRY_VERIFY(state() != inFront);

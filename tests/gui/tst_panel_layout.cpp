@@ -94,8 +94,8 @@ private slots:
         auto *panel = window->findChild<TQSettingsPanel *>();
         QVERIFY(panel);
         // Every tab refills the pop-ups; the narrowest window must hold the widest titles.
-        for (int tab = 0; tab < core.tabBar()->count(); ++tab) {
-            core.tabBar()->setCurrentIndex(tab);
+        for (int tab = 0; tab < core.tabStrip()->count(); ++tab) {
+            core.tabStrip()->setCurrentIndex(tab);
             // Hidden boxes and new titles reach the layouts by posted requests.
             for (int pass = 0; pass < 3; ++pass) {
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -106,7 +106,7 @@ private slots:
             QTRY_COMPARE(window->width(), window->minimumWidth());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             const QStringList cut = cutTexts(panel);
-            QVERIFY2(cut.isEmpty(), qPrintable(core.tabBar()->tabLabel(tab) + u": "_s + cut.join(u"; "_s)));
+            QVERIFY2(cut.isEmpty(), qPrintable(core.tabStrip()->tabLabel(tab) + u": "_s + cut.join(u"; "_s)));
             const QString shot = qEnvironmentVariable("TONQUIL_PANEL_SHOT");
             if (tab == 0 && pointSize == 0 && !shot.isEmpty())
                 QVERIFY(panel->grab().save(shot));

@@ -47,7 +47,7 @@ private slots:
         QFETCH(QVariant, stored);
         QFETCH(int, index);
         if (stored.isValid())
-            TQPreferenceCtlr::storePreference(SettingsKeys::MaxTask, stored);
+            TQSettings::write(SettingsKeys::MaxTask, stored);
         TQPreferenceCtlr preferences;
         preferences.show();
         QCOMPARE(preferences.findChild<QComboBox *>(QStringLiteral("_pbtnMaxTasks"))->currentIndex(),
@@ -69,7 +69,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(int, index);
         QFETCH(QString, chosen);
-        TQPreferenceCtlr::storePreference(SettingsKeys::ITunesFmt, stored);
+        TQSettings::write(SettingsKeys::ITunesFmt, stored);
         TQPreferenceCtlr preferences;
         preferences.show();
         auto *menu = preferences.findChild<QComboBox *>(QStringLiteral("_pbtniTunesFmt"));
@@ -80,7 +80,7 @@ private slots:
 
     void choosingMaxTasksWritesDisk()
     {
-        TQPreferenceCtlr::storePreference(SettingsKeys::MaxTask, 5);
+        TQSettings::write(SettingsKeys::MaxTask, 5);
         TQPreferenceCtlr preferences;
         preferences.show();
         auto *menu = preferences.findChild<QComboBox *>(QStringLiteral("_pbtnMaxTasks"));
@@ -96,7 +96,7 @@ private slots:
 
     void playlistNameStoresEveryChange()
     {
-        TQPreferenceCtlr::storePreference(SettingsKeys::ITunesPlaylistName, QStringLiteral("Tonquil"));
+        TQSettings::write(SettingsKeys::ITunesPlaylistName, QStringLiteral("Tonquil"));
         TQPreferenceCtlr preferences;
         preferences.show();
         auto *field = preferences.findChild<QLineEdit *>(QStringLiteral("_fdPlaylistName"));
@@ -118,9 +118,9 @@ private slots:
         TQPreferenceCtlr preferences;
         preferences.show();
         preferences.hide();
-        TQPreferenceCtlr::storePreference(SettingsKeys::MaxTask, 10);
-        TQPreferenceCtlr::storePreference(SettingsKeys::ITunesFmt, QStringLiteral("AAC"));
-        TQPreferenceCtlr::storePreference(SettingsKeys::ITunesPlaylistName, QStringLiteral("Road"));
+        TQSettings::write(SettingsKeys::MaxTask, 10);
+        TQSettings::write(SettingsKeys::ITunesFmt, QStringLiteral("AAC"));
+        TQSettings::write(SettingsKeys::ITunesPlaylistName, QStringLiteral("Road"));
         preferences.show();
         QCOMPARE(preferences.findChild<QComboBox *>(QStringLiteral("_pbtnMaxTasks"))->currentIndex(), 3);
         QCOMPARE(preferences.findChild<QComboBox *>(QStringLiteral("_pbtniTunesFmt"))->currentIndex(), 0);

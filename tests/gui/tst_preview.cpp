@@ -34,10 +34,10 @@ class TestPreview : public QObject
     void load(GuiFixture &gui, const QString &format, const QStringList &paths)
     {
         TQMainAppController &core = gui.core();
-        core.tabBar()->setCurrentIndex(core.tabBar()->indexOfLabel(format));
+        core.tabStrip()->setCurrentIndex(core.tabStrip()->indexOfLabel(format));
         core.loadAndParseFiles(paths);
         QTRY_COMPARE(gui.paths(format).size(), paths.size());
-        QTRY_COMPARE(core.enumAppState(), TQAppState::Idle);
+        QTRY_COMPARE(core.workspace().enumAppState(), TQAppState::Idle);
         // The loading sheet has gone: the window is the key window again.
         core.window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(core.window()));
@@ -69,20 +69,21 @@ private slots:
         GuiFixture gui;
         TQMainAppController &core = gui.core();
         load(gui, u"MP3"_s, tracks.mid(0, 2));
-        core.rowDoubleClicked(0);
-        QCOMPARE(core.enumAppState(), TQAppState::Playing);
-        QCOMPARE(core.stateView()->tfName()->text(), u"Song one - Band"_s);
-        QCOMPARE(core.leftButtonImage(0, false), u"stop.png"_s);
-        QCOMPARE(core.leftButtonImage(1, true), u"play.png"_s);
-        QCOMPARE(core.leftButtonImage(1, false), QString());
+        core.fileList()->rowDoubleClicked(0);
+        QCOMPARE(core.workspace().enumAppState(), TQAppState::Playing);
+        QCOMPARE(core.previewStrip()->tfName()->text(), u"Song one - Band"_s);
+        QCOMPARE(core.fileList()->leftButtonImage(0, false), u"stop.png"_s);
+        QCOMPARE(core.fileList()->leftButtonImage(1, true), u"play.png"_s);
+        QCOMPARE(core.fileList()->leftButtonImage(1, false), QString());
         // Less than a second left ends the track; the next one starts.
-        QTRY_VERIFY_WITH_TIMEOUT(player().isPlayingMusic(core.getDataForFormat(u"MP3"_s)->at(1)), 4000);
-        QCOMPARE(core.enumAppState(), TQAppState::Playing);
-        QCOMPARE(core.leftButtonImage(0, false), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(player().isPlayingMusic(core.workspace().getDataForFormat(u"MP3"_s)->at(1)),
+                                 4000);
+        QCOMPARE(core.workspace().enumAppState(), TQAppState::Playing);
+        QCOMPARE(core.fileList()->leftButtonImage(0, false), QString());
         // The last entry ends playback: no wrap to the first.
-        QTRY_COMPARE_WITH_TIMEOUT(core.enumAppState(), TQAppState::Idle, 4000);
+        QTRY_COMPARE_WITH_TIMEOUT(core.workspace().enumAppState(), TQAppState::Idle, 4000);
         QVERIFY(!player().playingMusic());
-        QCOMPARE(core.stateView()->appType(), TQAppState::Idle);
+        QCOMPARE(core.previewStrip()->appType(), TQAppState::Idle);
     }
 
     void theRowButtonStopsWithoutMovingOn()
@@ -90,12 +91,12 @@ private slots:
         GuiFixture gui;
         TQMainAppController &core = gui.core();
         load(gui, u"MP3"_s, tracks.mid(0, 2));
-        core.leftButtonClicked(0);
+        core.fileList()->leftButtonClicked(0);
         QVERIFY(player().isPlaying());
         QTRY_VERIFY(player().currentPlaybackTime() > 0.1);
-        core.leftButtonClicked(0);
+        core.fileList()->leftButtonClicked(0);
         QVERIFY(!player().isPlaying());
-        QCOMPARE(core.enumAppState(), TQAppState::Idle);
+        QCOMPARE(core.workspace().enumAppState(), TQAppState::Idle);
         QTest::qWait(1500);
         QVERIFY(!player().playingMusic());
     }
@@ -105,13 +106,13 @@ private slots:
         GuiFixture gui;
         TQMainAppController &core = gui.core();
         load(gui, u"MP3"_s, tracks.mid(0, 1));
-        core.listView()->setFocus();
-        core.listView()->setSelectedRow(0);
-        QTest::keyClick(core.listView(), Qt::Key_Space);
+        core.fileList()->setFocus();
+        core.fileList()->setSelectedRow(0);
+        QTest::keyClick(core.fileList(), Qt::Key_Space);
         QVERIFY(player().isPlaying());
-        QTest::keyClick(core.listView(), Qt::Key_Right);
+        QTest::keyClick(core.fileList(), Qt::Key_Right);
         QTRY_VERIFY(player().currentPlaybackTime() >= 1.0); // clamped at the end by the engine
-        QTest::keyClick(core.listView(), Qt::Key_Space);
+        QTest::keyClick(core.fileList(), Qt::Key_Space);
         QVERIFY(!player().isPlaying());
     }
 
@@ -121,16 +122,16 @@ private slots:
         TQMainAppController &core = gui.core();
         load(gui, u"AAC"_s, {tracks.at(2)});
         load(gui, u"MP3"_s, tracks.mid(0, 2));
-        core.rowDoubleClicked(0);
+        core.fileList()->rowDoubleClicked(0);
         QVERIFY(player().isPlaying());
-        std::unique_ptr<QMimeData> drag(core.mimeDataForRows({0}));
-        core.dropOnTab(core.tabBar()->indexOfLabel(u"AAC"_s), drag.get());
+        std::unique_ptr<QMimeData> drag(core.fileList()->mimeDataForRows({0}));
+        core.tabStrip()->dropOnTab(core.tabStrip()->indexOfLabel(u"AAC"_s), drag.get());
         QCOMPARE(gui.paths(u"MP3"_s), QStringList{tracks.at(1)});
         QCOMPARE(gui.paths(u"AAC"_s), (QStringList{tracks.at(2), tracks.at(0)}));
         QVERIFY(player().isPlaying());
         QCOMPARE(player().playingMusic()->getStrMusicType(), u"AAC"_s);
         // It is the last of AAC now: at its end playback stops, MP3's "two" does not start.
-        QTRY_COMPARE_WITH_TIMEOUT(core.enumAppState(), TQAppState::Idle, 4000);
+        QTRY_COMPARE_WITH_TIMEOUT(core.workspace().enumAppState(), TQAppState::Idle, 4000);
         QVERIFY(!player().playingMusic());
     }
 
@@ -149,8 +150,8 @@ private slots:
         GuiFixture gui;
         TQMainAppController &core = gui.core();
         load(gui, u"MP3"_s, {tracks.at(track)});
-        core.rowDoubleClicked(0);
-        TQItemStateView *strip = core.stateView();
+        core.fileList()->rowDoubleClicked(0);
+        TQItemStateView *strip = core.previewStrip();
         QCOMPARE(strip->tfName()->text(), name);
         QCOMPARE(strip->elementOpacity(TQItemStateView::Element::Slider), 1.0);
         QCOMPARE(strip->elementOpacity(TQItemStateView::Element::Progress), 0.0);
@@ -162,8 +163,8 @@ private slots:
         GuiFixture gui;
         TQMainAppController &core = gui.core();
         load(gui, u"MP3"_s, {tracks.at(0)});
-        core.rowDoubleClicked(0);
-        TQItemStateView *strip = core.stateView();
+        core.fileList()->rowDoubleClicked(0);
+        TQItemStateView *strip = core.previewStrip();
         QList<double> seeks;
         strip->setSeekHandler([&seeks](double s) { seeks << s; });
         for (int value : {10, 20, 30, 40, 50}) {

@@ -270,9 +270,9 @@ private slots:
         QMessageBox alert(QMessageBox::Information, u"Tonquil"_s, u"Busy"_s, QMessageBox::Ok, window);
         if (loading) {
             fixture.core().loadAndParseFiles({files.at(0)});
-            QCOMPARE(fixture.core().enumAppState(), TQAppState::Loading);
+            QCOMPARE(fixture.core().workspace().enumAppState(), TQAppState::Loading);
         } else {
-            fixture.addEntries(fixture.core().getSelectedMusicFormat(), {files.at(0)});
+            fixture.addEntries(fixture.core().workspace().getSelectedMusicFormat(), {files.at(0)});
             alert.setWindowModality(Qt::WindowModal);
             alert.show();
         }
@@ -285,9 +285,9 @@ private slots:
             QCOMPARE(intake.pendingPaths(), files.mid(1));
             alert.close();
         }
-        QTRY_COMPARE(fixture.paths(fixture.core().getSelectedMusicFormat()), files);
+        QTRY_COMPARE(fixture.paths(fixture.core().workspace().getSelectedMusicFormat()), files);
         QVERIFY(intake.pendingPaths().isEmpty());
-        QTRY_COMPARE(fixture.core().enumAppState(), TQAppState::Idle);
+        QTRY_COMPARE(fixture.core().workspace().enumAppState(), TQAppState::Idle);
     }
 
     void twoStartingTogetherMakeOneWindow()

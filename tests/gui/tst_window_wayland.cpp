@@ -103,7 +103,8 @@ private slots:
         // Exposed only once Weston has configured and shown the surface.
         QVERIFY(QTest::qWaitForWindowExposed(window, 10000));
         core.loadAndParseFiles(sources);
-        QTRY_COMPARE_WITH_TIMEOUT(core.getDataForFormat(QStringLiteral("MP3"))->size(), qsizetype(3), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(core.workspace().getDataForFormat(QStringLiteral("MP3"))->size(),
+                                  qsizetype(3), 20000);
 
         QToolButton *start = nullptr;
         for (QToolButton *button : window->findChildren<QToolButton *>()) {

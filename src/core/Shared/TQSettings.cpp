@@ -111,3 +111,10 @@ std::unique_ptr<QSettings> TQSettings::open()
     }
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
+
+void TQSettings::write(QAnyStringView key, const QVariant &value)
+{
+    auto settings = open();
+    settings->setValue(key, value);
+    settings->sync();
+}

@@ -15,6 +15,8 @@
 namespace TQSettings
 {
 std::unique_ptr<QSettings> open();
+/// Writes one value and syncs it to disk at once.
+void write(QAnyStringView key, const QVariant &value);
 /// The settings file's path (a link there is written through).
 QString filePath();
 /// The settings of this run are kept in memory only.

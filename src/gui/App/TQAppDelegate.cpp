@@ -87,10 +87,9 @@ bool TQAppDelegate::isCoreControllerIsKeyWindow() const
 
 void TQAppDelegate::configerMenuForState(bool windowOpen)
 {
+    // The menus' rules follow the window's (through its actions).
     if (core)
         core->setWindowOpen(windowOpen);
-    if (menus)
-        menus->configerMenuForState(windowOpen);
 }
 
 void TQAppDelegate::clickNewWindow()

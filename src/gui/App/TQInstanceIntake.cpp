@@ -40,7 +40,7 @@ void TQInstanceIntake::take(const QStringList &paths)
 
 void TQInstanceIntake::deliverWhenIdle()
 {
-    const TQAppState state = controller.enumAppState();
+    const TQAppState state = controller.workspace().enumAppState();
     if (pending.isEmpty() || state == TQAppState::Converting || state == TQAppState::Loading)
         return;
     // The output-folder chooser or an alert is open: a drop could not happen either.

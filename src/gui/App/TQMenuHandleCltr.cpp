@@ -1,7 +1,6 @@
 #include "App/TQMenuHandleCltr.h"
 
 #include "Controllers/TQWindowActions.h"
-#include "Model/TQWorkspace.h"
 #include "Services/TQServiceEndpoint.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"
@@ -109,32 +108,16 @@ void TQMenuHandleCltr::installMenus(QMainWindow *window, TQWindowActions *window
     updateActions();
 }
 
-bool TQMenuHandleCltr::converting() const
-{
-    return windowActions && windowActions->facts().appState == TQAppState::Converting;
-}
-
 bool TQMenuHandleCltr::validateUserInterfaceItem(TQCommand command, bool beep) const
 {
     if (windowActions && windowActions->contains(command))
         return windowActions->validate(command, beep);
-    switch (command) {
-    case TQCommand::Quit:
-    case TQCommand::About:
-        return true;
-    case TQCommand::ShowNewWindow:
-        return !windowOpen && !converting();
-    case TQCommand::SendFeedback:
-        return !converting() && hasSetting(SettingsKeys::SupportMailAddress);
-    case TQCommand::RateApp:
-        return !converting() && hasSetting(SettingsKeys::StoreLink);
-    case TQCommand::Website:
-        return !converting() && hasSetting(SettingsKeys::WebsiteAddress);
-    case TQCommand::MoreProducts:
-        return !converting() && !TQServiceEndpoint::endpoint().isEmpty();
-    default:
-        return false;
-    }
+    TQWindowActions::Facts facts = windowActions ? windowActions->facts() : TQWindowActions::Facts{};
+    facts.hasFeedback = hasSetting(SettingsKeys::SupportMailAddress);
+    facts.hasStoreLink = hasSetting(SettingsKeys::StoreLink);
+    facts.hasWebsite = hasSetting(SettingsKeys::WebsiteAddress);
+    facts.hasProducts = !TQServiceEndpoint::endpoint().isEmpty();
+    return TQWindowActions::isEnabled(command, facts);
 }
 
 void TQMenuHandleCltr::updateActions()
@@ -151,10 +134,4 @@ void TQMenuHandleCltr::updateOwnActions()
         it.value()->setEnabled(validateUserInterfaceItem(it.key()));
     if (closeTabRefused)
         closeTabRefused->setEnabled(!action(TQCommand::CloseTab)->isEnabled());
-}
-
-void TQMenuHandleCltr::configerMenuForState(bool open)
-{
-    windowOpen = open;
-    updateActions();
 }

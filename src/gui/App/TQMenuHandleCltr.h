@@ -12,8 +12,8 @@ class QShortcut;
 class TQWindowActions;
 
 /// The main menu: the window's own actions (shared with its toolbar) and the
-/// program's actions (new window, quit, about and the outside links), with the
-/// validation of both applied in one place.
+/// program's actions (new window, quit, about and the outside links), all judged by
+/// the window actions' one rule table.
 class TQMenuHandleCltr : public QObject
 {
     Q_OBJECT
@@ -30,12 +30,9 @@ public:
     bool validateUserInterfaceItem(TQCommand command, bool beep = false) const;
     /// Applies the validation to every action, the window's included.
     void updateActions();
-    /// "New Container" while no main window is open.
-    void configerMenuForState(bool windowOpen);
 
 private:
     QAction *add(TQCommand command, const QString &text, const QKeySequence &key);
-    bool converting() const;
     void updateOwnActions();
 
     TQWindowActions *windowActions = nullptr;
@@ -43,5 +40,4 @@ private:
     QMenu *menuFile = nullptr;
     /// Close Tab's key on a fixed tab: the action is disabled there, yet the key beeps.
     QShortcut *closeTabRefused = nullptr;
-    bool windowOpen = true;
 };

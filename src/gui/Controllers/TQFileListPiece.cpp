@@ -3,6 +3,7 @@
 #include "Controllers/TQPreviewPiece.h"
 #include "Conversion/ConvertOperation.h"
 #include "Conversion/TQConversionScheduler.h"
+#include "Engine/Player/TQAudioPlayer.h"
 #include "Model/TQEntryMoves.h"
 #include "Model/TQMusicListOps.h"
 #include "Model/TQWorkspace.h"
@@ -10,26 +11,33 @@
 #include "Models/TQRowDragData.h"
 #include "Shared/TQLog.h"
 #include "Shared/TQNotificationCenter.h"
-#include "Views/TQFileListView.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
 
+namespace
+{
+TQAudioPlayer &player()
+{
+    return TQAudioPlayer::shareAudioPlayer();
+}
+constexpr double kKeySeekSeconds = 5.0;
+} // namespace
+
 TQFileListPiece::TQFileListPiece(TQWorkspace &workspace, TQConversionScheduler &scheduler, QWidget *parent)
-    : QObject(parent), space(workspace), convert(scheduler)
+    : TQFileListView(parent), space(workspace), convert(scheduler)
 {
     listModel = new TQMusicListModel(space, this);
-    _listView = new TQFileListView(parent);
-    _listView->setOwner(this);
-    _listView->setMusicModel(listModel);
-    connect(_listView, &TQFileListView::selectionDidChange, this, [this] {
-        TQLog("Selection changed");
-        emit selectionChanged();
-    });
+    setOwner(this);
+    setMusicModel(listModel);
+    connect(this, &TQFileListView::selectionDidChange, this, [] { TQLog("Selection changed"); });
     connect(&TQNotificationCenter::defaultCenter(), &TQNotificationCenter::tableViewAcceptDragIn, this,
             &TQFileListPiece::removeDragOutFiles);
+    connect(&space, &TQWorkspace::entriesInserted, this, &TQFileListPiece::refreshListView);
+    connect(&space, &TQWorkspace::entriesRemoved, this, &TQFileListPiece::refreshListView);
 }
 
 bool TQFileListPiece::running() const
@@ -37,13 +45,18 @@ bool TQFileListPiece::running() const
     return space.enumAppState() == TQAppState::Converting;
 }
 
+bool TQFileListPiece::busy() const
+{
+    return running() || space.enumAppState() == TQAppState::Loading;
+}
+
 void TQFileListPiece::showFormat(const QString &name)
 {
-    _listView->setForFmtName(name);
+    setForFmtName(name);
     listModel->setFormatName(name);
     refreshListView();
     if (getCurentTabMusicCount() > 0)
-        _listView->setSelectedRow(0);
+        setSelectedRow(0);
 }
 
 int TQFileListPiece::getCurentTabMusicCount() const
@@ -54,34 +67,29 @@ int TQFileListPiece::getCurentTabMusicCount() const
 
 bool TQFileListPiece::isSelectedMusic() const
 {
-    return !_listView->selectedRows().isEmpty();
+    return !selectedRows().isEmpty();
 }
 
 void TQFileListPiece::refreshListView()
 {
-    _listView->viewport()->update();
+    viewport()->update();
     emit listChanged();
-}
-
-void TQFileListPiece::updateVisibleCells()
-{
-    _listView->updateVisibleCells();
 }
 
 TQMusicInfoPtr TQFileListPiece::takeFirstSelectedEntry()
 {
-    const QList<int> rows = _listView->selectedRows();
+    const QList<int> rows = selectedRows();
     if (rows.isEmpty())
         return nullptr;
     if (rows.size() > 1)
-        _listView->setSelectedRow(rows.first());
+        setSelectedRow(rows.first());
     return listModel->entryAt(rows.first());
 }
 
 void TQFileListPiece::clickDeleteFile()
 {
     const TQMusicList *list = space.getCurTableDatasource();
-    const QList<int> rows = _listView->selectedRows();
+    const QList<int> rows = selectedRows();
     if (!list || rows.isEmpty()) {
         QApplication::beep();
         return;
@@ -94,7 +102,7 @@ void TQFileListPiece::clickDeleteFile()
     const int first = rows.first();
     space.removeEntries(space.getSelectedMusicFormat(), selected);
     if (!list->isEmpty())
-        _listView->setSelectedRow(qMin(first, int(list->size()) - 1));
+        setSelectedRow(qMin(first, int(list->size()) - 1));
 }
 
 void TQFileListPiece::clickClear()
@@ -111,17 +119,17 @@ void TQFileListPiece::moveSelectedTo(TQMoveDirection direction)
 {
     const bool next = direction == TQMoveDirection::Next;
     const int count = getCurentTabMusicCount();
-    const int row = _listView->selectedRow();
+    const int row = selectedRow();
     if (row < 0) {
         if (count > 0)
-            _listView->setSelectedRow(next ? 0 : count - 1);
+            setSelectedRow(next ? 0 : count - 1);
         return;
     }
     if ((row == 0 && !next) || (row == count - 1 && next)) {
         QApplication::beep();
         return;
     }
-    _listView->setSelectedRow(next ? row + 1 : row - 1);
+    setSelectedRow(next ? row + 1 : row - 1);
 }
 
 QMimeData *TQFileListPiece::mimeDataForRows(const QList<int> &rows)
@@ -183,12 +191,12 @@ bool TQFileListPiece::acceptDrop(const QMimeData *data, int row, TQDropPosition 
 
 QString TQFileListPiece::hoverButtonImage(int)
 {
-    if (_listView->isDragging() || space.enumAppState() == TQAppState::Loading)
+    if (isDragging() || space.enumAppState() == TQAppState::Loading)
         return {};
     // During a run the button cancels, on every row; outside one it edits the row's tags.
     if (running())
         return QStringLiteral("cancel");
-    return _listView->window()->isActiveWindow() ? QStringLiteral("right_edit") : QString();
+    return window()->isActiveWindow() ? QStringLiteral("right_edit") : QString();
 }
 
 void TQFileListPiece::rightButtonClicked(int row)
@@ -199,7 +207,7 @@ void TQFileListPiece::rightButtonClicked(int row)
         const TQMusicList *list = space.getCurTableDatasource();
         const int found = entry && list ? TQMusicListOps::indexMusicItemInArray(entry, *list) : -1;
         if (found >= 0) {
-            _listView->setSelectedRow(found);
+            setSelectedRow(found);
             updateVisibleCells();
         }
         emit editRequested();
@@ -230,24 +238,63 @@ void TQFileListPiece::fillContextMenu(QMenu *menu, int row)
 
 QString TQFileListPiece::leftButtonImage(int row, bool hovered)
 {
-    return preview ? preview->leftButtonImage(row, hovered) : QString();
+    const TQMusicInfoPtr entry = listModel->entryAt(row);
+    if (!entry)
+        return {};
+    if (player().isPlayingMusic(entry))
+        return QStringLiteral("stop.png");
+    if (hovered && !isDragging() && !busy() && window()->isActiveWindow())
+        return QStringLiteral("play.png");
+    return {};
 }
 
 void TQFileListPiece::leftButtonClicked(int row)
 {
-    if (preview)
-        preview->leftButtonClicked(row);
+    if (busy())
+        return;
+    if (const TQMusicInfoPtr entry = listModel->entryAt(row))
+        emit playToggled(entry);
 }
 
 bool TQFileListPiece::listKeyPressed(QKeyEvent *event)
 {
-    return preview && preview->listKeyPressed(event);
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Space: {
+        const int row = selectedRow();
+        if (row < 0)
+            return false;
+        leftButtonClicked(row);
+        return true;
+    }
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (!player().isPlaying())
+            return false;
+        emit seekRequested(event->key() == Qt::Key_Left ? -kKeySeekSeconds : kKeySeekSeconds);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TQFileListPiece::rowDoubleClicked(int row)
 {
-    if (preview)
-        preview->rowDoubleClicked(row);
+    if (row >= listModel->rowCount() || busy())
+        return;
+    if (const TQMusicInfoPtr entry = listModel->entryAt(row))
+        emit playRequested(entry);
+}
+
+void TQFileListPiece::scrollToEntry(const TQMusicInfoPtr &entry)
+{
+    const TQMusicList *list = space.getCurTableDatasource();
+    if (!entry || !list || entry->getStrMusicType() != space.getSelectedMusicFormat())
+        return;
+    const int row = TQMusicListOps::indexMusicItemInArray(entry, *list);
+    if (row >= 0)
+        scrollRowToVisible(row);
 }
 
 void TQFileListPiece::dragMusicInfosFromFormatToFileContainer(const TQMusicList &entries,
@@ -269,7 +316,7 @@ void TQFileListPiece::removeDragOutFiles(QObject *, const TQMusicList &entries, 
 
 void TQFileListPiece::refrushTabelAfterDragMusicInfosToRow(const TQMusicList &entries, int)
 {
-    _listView->setAllRowsNoDropHighlight();
+    setAllRowsNoDropHighlight();
     refreshListView();
     const TQMusicList *list = space.getCurTableDatasource();
     if (!list)
@@ -280,5 +327,5 @@ void TQFileListPiece::refrushTabelAfterDragMusicInfosToRow(const TQMusicList &en
         if (row >= 0)
             rows.append(row);
     }
-    _listView->setSelectedRows(rows);
+    setSelectedRows(rows);
 }

@@ -3,40 +3,34 @@
 #include "Model/TQMoveDirection.h"
 #include "Model/TQMusicInfo.h"
 #include "Views/ITQFileListOwner.h"
+#include "Views/TQFileListView.h"
 
-#include <QObject>
 #include <QStringList>
 
-class QWidget;
 class TQConversionScheduler;
-class TQFileListView;
-class TQMusicListModel;
-class TQPreviewPiece;
 class TQWorkspace;
 
 /// The file list of the selected container: its rows, selection, delete and clear,
-/// drags out of it and drops on it (files from outside, rows from this or another tab).
-class TQFileListPiece : public QObject, public ITQFileListOwner
+/// drags out of it and drops on it (files from outside, rows from this or another tab),
+/// and the rows' hover and play buttons.
+class TQFileListPiece : public TQFileListView, public ITQFileListOwner
 {
     Q_OBJECT
 public:
-    TQFileListPiece(TQWorkspace &workspace, TQConversionScheduler &scheduler, QWidget *parent);
-
-    TQFileListView *listView() const { return _listView; }
-    TQMusicListModel *model() const { return listModel; }
-    void setPreview(TQPreviewPiece *preview) { this->preview = preview; }
+    TQFileListPiece(TQWorkspace &workspace, TQConversionScheduler &scheduler, QWidget *parent = nullptr);
 
     /// Shows the container of that format (whole-list replacement).
     void showFormat(const QString &name);
     int getCurentTabMusicCount() const;
     bool isSelectedMusic() const;
     void refreshListView();
-    void updateVisibleCells();
     void clickDeleteFile();
     void clickClear();
     void moveSelectedTo(TQMoveDirection direction);
     /// The entry at the lowest selected row, the selection reduced to that row.
     TQMusicInfoPtr takeFirstSelectedEntry();
+    /// Scrolls to the entry when the shown container holds it.
+    void scrollToEntry(const TQMusicInfoPtr &entry);
 
     void dragMusicInfosFromFormatToFileContainer(const TQMusicList &entries, const QString &fromFormat,
                                                  const QString &toFormat, int row);
@@ -56,18 +50,22 @@ public:
 signals:
     /// The shown container's entries changed in number or order.
     void listChanged();
-    void selectionChanged();
     void filesDropped(const QStringList &paths);
     void editRequested();
     void infoRequested();
+    /// The row's play button, Space on the selected row: play the entry or stop it.
+    void playToggled(const TQMusicInfoPtr &entry);
+    void playRequested(const TQMusicInfoPtr &entry);
+    /// Left and Right while an entry plays.
+    void seekRequested(double seconds);
 
 private:
     void removeDragOutFiles(QObject *sender, const TQMusicList &entries, const QString &format);
     bool running() const;
+    /// No preview while a run converts or files load.
+    bool busy() const;
 
     TQWorkspace &space;
     TQConversionScheduler &convert;
-    TQPreviewPiece *preview = nullptr;
     TQMusicListModel *listModel = nullptr;
-    TQFileListView *_listView = nullptr;
 };

@@ -34,7 +34,7 @@ TQMainAppController::TQMainAppController(QObject *parent)
 {
     space.setEnumAppState(TQAppState::Idle);
     buildWindow();
-    connectWorkspace();
+    connectRunAndIntake();
     TQDataEngine::shareInstance().addNewMainWndCtlr(this);
     connect(convert.get(), &TQConversionScheduler::runFinished, this, &TQMainAppController::stateChanged);
     connect(fileIntake.get(), &TQFileIntake::intakeFinished, this, &TQMainAppController::stateChanged);
@@ -62,50 +62,59 @@ void TQMainAppController::buildWindow()
     layout->setSpacing(0);
 
     tabs = new TQTabStrip(space, central);
-    connect(tabs, &TQTabStrip::containerShown, this, &TQMainAppController::showContainer);
-    connect(tabs, &TQTabStrip::formatAdded, this, &TQMainAppController::reflushDownPartSettingPanel);
-    layout->addWidget(tabs->tabBar());
-
+    layout->addWidget(tabs);
     list = new TQFileListPiece(space, *convert, central);
-    connect(list, &TQFileListPiece::selectionChanged, this, [this] {
-        followSelectionInInfo();
-        emit stateChanged();
-    });
-    connect(list, &TQFileListPiece::listChanged, this, [this] {
-        refreshActionButton();
-        updateHelpBar();
-        emit stateChanged();
-    });
-    connect(list, &TQFileListPiece::filesDropped, this, &TQMainAppController::loadAndParseFiles);
-    connect(list, &TQFileListPiece::editRequested, this, &TQMainAppController::clickMetadata);
-    connect(list, &TQFileListPiece::infoRequested, this, &TQMainAppController::clickInfo);
-    connect(tabs, &TQTabStrip::entriesDropped, this,
-            [this](const TQMusicList &entries, const QString &from, const QString &to) {
-                list->dragMusicInfosFromFormatToFileContainer(entries, from, to, -1);
-                list->refrushTabelAfterDragMusicInfosToRow(entries, -1);
-            });
-    layout->addWidget(list->listView(), 1);
-
-    preview = new TQPreviewPiece(
-        space, list->listView(), list->model(), [this] { return isKeyWindow(); }, this);
-    list->setPreview(preview);
-    connect(preview, &TQPreviewPiece::stateChanged, this, &TQMainAppController::stateChanged);
-
+    layout->addWidget(list, 1);
     _vOperation = new TQSettingsPanel(space, central);
-    connect(_vOperation, &TQSettingsPanel::addFilesClicked, this, &TQMainAppController::clickAddFiles);
-    connect(_vOperation, &TQSettingsPanel::deleteClicked, this, &TQMainAppController::clickDeleteFile);
-    connect(_vOperation, &TQSettingsPanel::clearClicked, this, &TQMainAppController::clickClear);
     layout->addWidget(_vOperation);
     _viewHelpBar = new TQHelpView(central);
     _viewHelpBar->setFixedHeight(26);
     layout->addWidget(_viewHelpBar);
-
-    run = new TQRunPiece(space, *convert, *fileIntake, mainWindow, preview->stateView(), this);
-    connect(run, &TQRunPiece::runningChanged, this, &TQMainAppController::runningChanged);
-    connect(run, &TQRunPiece::stateChanged, this, &TQMainAppController::stateChanged);
-    connect(run, &TQRunPiece::cellsChanged, list, &TQFileListPiece::updateVisibleCells);
+    preview = new TQPreviewPiece(space);
+    run = new TQRunPiece(space, *convert, *fileIntake, mainWindow, this);
     convert->setView(run);
     fileIntake->setView(run);
+
+    connect(tabs, &TQTabStrip::containerShown, _vOperation, &TQSettingsPanel::showFormat);
+    connect(tabs, &TQTabStrip::containerShown, list, &TQFileListPiece::showFormat);
+    connect(tabs, &TQTabStrip::containerShown, this, &TQMainAppController::stateChanged);
+    connect(tabs, &TQTabStrip::formatAdded, _vOperation, &TQSettingsPanel::reflushDownPartSettingPanel);
+    connect(tabs, &TQTabStrip::entriesDropped, list,
+            [this](const TQMusicList &entries, const QString &from, const QString &to) {
+                list->dragMusicInfosFromFormatToFileContainer(entries, from, to, -1);
+                list->refrushTabelAfterDragMusicInfosToRow(entries, -1);
+            });
+
+    connect(list, &TQFileListView::selectionDidChange, this, [this] {
+        followSelectionInInfo();
+        emit stateChanged();
+    });
+    connect(list, &TQFileListPiece::listChanged, _vOperation, &TQSettingsPanel::refreshActionButton);
+    connect(list, &TQFileListPiece::listChanged, _viewHelpBar,
+            [this] { _viewHelpBar->setTipsStr(space.statusText()); });
+    connect(list, &TQFileListPiece::listChanged, this, &TQMainAppController::stateChanged);
+    connect(list, &TQFileListPiece::filesDropped, run, &TQRunPiece::loadAndParseFiles);
+    connect(list, &TQFileListPiece::editRequested, this, &TQMainAppController::clickMetadata);
+    connect(list, &TQFileListPiece::infoRequested, this, &TQMainAppController::clickInfo);
+    connect(list, &TQFileListPiece::playToggled, preview, &TQPreviewPiece::togglePlay);
+    connect(list, &TQFileListPiece::playRequested, preview, &TQPreviewPiece::playMusic);
+    connect(list, &TQFileListPiece::seekRequested, preview, &TQPreviewPiece::seekBy);
+
+    connect(_vOperation, &TQSettingsPanel::addFilesClicked, run, &TQRunPiece::clickAddFiles);
+    connect(_vOperation, &TQSettingsPanel::deleteClicked, list, &TQFileListPiece::clickDeleteFile);
+    connect(_vOperation, &TQSettingsPanel::clearClicked, list, &TQFileListPiece::clickClear);
+
+    connect(preview, &TQPreviewPiece::stateChanged, this, &TQMainAppController::stateChanged);
+    connect(preview, &TQPreviewPiece::cellsChanged, list, &TQFileListPiece::updateVisibleCells);
+    connect(preview, &TQPreviewPiece::nextStarted, list, &TQFileListPiece::scrollToEntry);
+
+    connect(run, &TQRunPiece::runningChanged, tabs, &TQTabStrip::setRunning);
+    connect(run, &TQRunPiece::runningChanged, _vOperation,
+            [this](bool running) { _vOperation->setSettingPanelEnable(!running); });
+    connect(run, &TQRunPiece::runningChanged, preview, &TQPreviewPiece::showRun);
+    connect(run, &TQRunPiece::progressChanged, preview, &TQPreviewPiece::showRunProgress);
+    connect(run, &TQRunPiece::stateChanged, this, &TQMainAppController::stateChanged);
+    connect(run, &TQRunPiece::cellsChanged, list, &TQFileListPiece::updateVisibleCells);
 
     mainWindow->setCentralWidget(central);
     _infoDrawer = new TQInfoDrawer(central);
@@ -114,18 +123,18 @@ void TQMainAppController::buildWindow()
         [this] {
             TQWindowActions::Facts facts;
             facts.appState = space.enumAppState();
-            facts.tabEntries = getCurentTabMusicCount();
+            facts.tabEntries = list->getCurentTabMusicCount();
             facts.allEntries = space.getTotalNeedConvertMusic();
-            facts.selected = isSelectedMusic();
+            facts.selected = list->isSelectedMusic();
             facts.fixedTab =
                 TQDataEngine::getCanNotRemoveFormatContainer().contains(space.getSelectedMusicFormat());
-            facts.hasHelp = !helpAddress().isEmpty();
+            facts.hasHelp = !TQSettingsPanel::helpAddress().isEmpty();
             facts.windowOpen = windowOpen;
             return facts;
         },
         this);
     connectActions();
-    _toolBar = new TQMainToolBar(*windowActions, preview->stateView(), mainWindow);
+    _toolBar = new TQMainToolBar(*windowActions, preview, mainWindow);
     mainWindow->addToolBar(Qt::TopToolBarArea, _toolBar);
     mainWindow->resize(880, 600);
     // Only the height is fixed: the width follows the contents, so no text is cut at any font or scale.
@@ -138,28 +147,29 @@ void TQMainAppController::connectActions()
 {
     // A key can reach a command whose state changed since the last update: the rules
     // are asked again (the action updates them first).
-    const auto bind = [this](TQCommand command, auto slot) {
-        connect(windowActions->action(command), &QAction::triggered, this, [this, command, slot] {
-            if (windowActions->validate(command))
-                std::invoke(slot, this);
-        });
+    const auto bind = [this](TQCommand command, auto *receiver, auto slot) {
+        connect(windowActions->action(command), &QAction::triggered, receiver,
+                [this, command, receiver, slot] {
+                    if (windowActions->validate(command))
+                        std::invoke(slot, receiver);
+                });
     };
-    bind(TQCommand::Open, &TQMainAppController::clickAddFiles);
-    bind(TQCommand::OpenFolder, &TQMainAppController::clickAddFolder);
-    bind(TQCommand::AddNewFormat, &TQMainAppController::clickAddNewFormat);
-    bind(TQCommand::CloseTab, &TQMainAppController::closeTab);
-    bind(TQCommand::Delete, &TQMainAppController::clickDeleteFile);
-    bind(TQCommand::Clear, &TQMainAppController::clickClear);
-    bind(TQCommand::MetadataEdit, &TQMainAppController::clickMetadata);
-    bind(TQCommand::FileInfo, &TQMainAppController::clickInfo);
-    bind(TQCommand::Preference, &TQMainAppController::preferencesRequested);
-    bind(TQCommand::Start, &TQMainAppController::clickStart);
-    bind(TQCommand::Stop, &TQMainAppController::clickStart);
-    bind(TQCommand::MoveNext, [](TQMainAppController *c) { c->moveSelectedTo(TQMoveDirection::Next); });
-    bind(TQCommand::MovePre, [](TQMainAppController *c) { c->moveSelectedTo(TQMoveDirection::Previous); });
-    bind(TQCommand::NextTab, [](TQMainAppController *c) { c->moveTabSelectedTo(TQMoveDirection::Next); });
-    bind(TQCommand::PreTab, [](TQMainAppController *c) { c->moveTabSelectedTo(TQMoveDirection::Previous); });
-    bind(TQCommand::Help, &TQMainAppController::clickHelp);
+    bind(TQCommand::Open, run, &TQRunPiece::clickAddFiles);
+    bind(TQCommand::OpenFolder, run, &TQRunPiece::clickAddFolder);
+    bind(TQCommand::AddNewFormat, tabs, &TQTabStrip::clickAddNewFormat);
+    bind(TQCommand::CloseTab, tabs, &TQTabStrip::closeTab);
+    bind(TQCommand::Delete, list, &TQFileListPiece::clickDeleteFile);
+    bind(TQCommand::Clear, list, &TQFileListPiece::clickClear);
+    bind(TQCommand::MetadataEdit, this, &TQMainAppController::clickMetadata);
+    bind(TQCommand::FileInfo, this, &TQMainAppController::clickInfo);
+    bind(TQCommand::Preference, this, &TQMainAppController::preferencesRequested);
+    bind(TQCommand::Start, run, &TQRunPiece::clickStart);
+    bind(TQCommand::Stop, run, &TQRunPiece::clickStart);
+    bind(TQCommand::MoveNext, list, [](TQFileListPiece *l) { l->moveSelectedTo(TQMoveDirection::Next); });
+    bind(TQCommand::MovePre, list, [](TQFileListPiece *l) { l->moveSelectedTo(TQMoveDirection::Previous); });
+    bind(TQCommand::NextTab, tabs, [](TQTabStrip *t) { t->moveTabSelectedTo(TQMoveDirection::Next); });
+    bind(TQCommand::PreTab, tabs, [](TQTabStrip *t) { t->moveTabSelectedTo(TQMoveDirection::Previous); });
+    bind(TQCommand::Help, _vOperation, &TQSettingsPanel::clickHelp);
     for (QAction *item : windowActions->all())
         mainWindow->addAction(item);
 }
@@ -193,29 +203,22 @@ bool TQMainAppController::windowShouldClose()
                 return false;
         }
         // A run in progress is cancelled first: its transcoders end, partial outputs go.
-        if (enumAppState() == TQAppState::Converting)
+        if (space.enumAppState() == TQAppState::Converting)
             convert->clickCancelAll();
         for (const QString &name : space.formatNames())
             space.createArrayForFormate(name);
     }
     if (playing && space.formatNames().contains(playing->getStrMusicType()))
-        stopPlayerWithRefreshUI();
+        preview->stopPlayerWithRefreshUI();
     return true;
 }
 
 void TQMainAppController::stopWork()
 {
-    if (enumAppState() == TQAppState::Converting)
+    if (space.enumAppState() == TQAppState::Converting)
         convert->clickCancelAll();
-    else if (enumAppState() == TQAppState::Loading)
+    else if (space.enumAppState() == TQAppState::Loading)
         fileIntake->cancelLoading();
-}
-
-// Pieces
-
-QToolBar *TQMainAppController::toolBar() const
-{
-    return _toolBar;
 }
 
 // Containers and tabs
@@ -224,46 +227,31 @@ void TQMainAppController::addDefaultTabs()
 {
     for (const QString &name : TQDataEngine::getCanNotRemoveFormatContainer()) {
         if (space.addFormatContainer(name))
-            addNewTab(name);
+            tabs->addNewTab(name);
     }
-    selectTab(0);
+    tabs->selectTab(0);
     for (const QString &name : space.formatNames())
         space.createArrayForFormate(name);
-    refreshTabCount();
-    refreshListView();
+    tabs->refreshTabCount();
+    list->refreshListView();
 }
 
 void TQMainAppController::reNewDefaultWindow()
 {
-    removeallTabs();
+    tabs->removeallTabs();
     addDefaultTabs();
-    refreshListView();
+    list->refreshListView();
 }
 
-void TQMainAppController::showContainer(int index)
-{
-    const QString name = index >= 0 ? tabs->tabBar()->tabLabel(index) : QString();
-    space.setSelectedMusicFormat(name);
-    if (const TQFormatSetting *setting = space.getFormatSettingForFormatName(name))
-        reflushDownPartSettingPanel(*setting);
-    list->showFormat(name);
-    emit stateChanged();
-}
-
-// Panel, toolbar, status
-
-void TQMainAppController::updateHelpBar()
-{
-    _viewHelpBar->setTipsStr(space.statusText());
-}
+// Toolbar
 
 void TQMainAppController::updateToolbarItems()
 {
     if (!_toolBar)
         return;
-    _toolBar->setRunning(enumAppState() == TQAppState::Converting);
+    _toolBar->setRunning(space.enumAppState() == TQAppState::Converting);
     windowActions->updateActions();
-    if (!infoAction()->isEnabled() && _infoDrawer && !_infoDrawer->isClosed())
+    if (!windowActions->action(TQCommand::FileInfo)->isEnabled() && _infoDrawer && !_infoDrawer->isClosed())
         _infoDrawer->close();
     _vOperation->updateLinks();
 }
@@ -286,17 +274,17 @@ void TQMainAppController::clickInfo()
 
 void TQMainAppController::followSelectionInInfo()
 {
-    const QList<int> rows = list->listView()->selectedRows();
+    const QList<int> rows = list->selectedRows();
     if (!_fileInfoCtlr || rows.isEmpty())
         return;
-    _fileInfoCtlr->setMusicInfo(list->model()->entryAt(rows.first()));
+    _fileInfoCtlr->setMusicInfo(list->musicModel()->entryAt(rows.first()));
     _fileInfoCtlr->updateInfo();
 }
 
 void TQMainAppController::clickMetadata()
 {
     const TQMusicInfoPtr entry = list->takeFirstSelectedEntry();
-    if (!entry || enumAppState() == TQAppState::Converting)
+    if (!entry || space.enumAppState() == TQAppState::Converting)
         return;
     if (!_metadataCtlr) {
         _metadataCtlr = new TQMetadataEditWndCtlr(mainWindow);
@@ -325,40 +313,20 @@ TQMusicInfoPtr TQMainAppController::metadataEditWndCltrAskMusicInfo(TQMetadataEd
     const int row = TQEditorNeighbours::neighbourRow(*entries, editor->musicInfo(), function);
     if (row < 0)
         return nullptr;
-    list->listView()->setSelectedRow(row);
+    list->setSelectedRow(row);
     return entries->at(row);
 }
 
 // Run and intake
 
-void TQMainAppController::runningChanged(bool running)
-{
-    tabs->setRunning(running);
-    setSettingPanelEnable(!running);
-}
-
-void TQMainAppController::connectWorkspace()
+void TQMainAppController::connectRunAndIntake()
 {
     connect(convert.get(), &TQConversionScheduler::runStarting, preview,
             &TQPreviewPiece::stopPlayerWithRefreshUI);
     connect(fileIntake.get(), &TQFileIntake::intakeStarting, preview,
             &TQPreviewPiece::stopPlayerWithRefreshUI);
-    connect(fileIntake.get(), &TQFileIntake::intakeFinished, this, [this] {
-        if (list->listView()->selectedRows().isEmpty())
-            list->listView()->setSelectedRow(0);
+    connect(fileIntake.get(), &TQFileIntake::intakeFinished, list, [this] {
+        if (list->selectedRows().isEmpty())
+            list->setSelectedRow(0);
     });
-    const auto countsChanged = [this] {
-        tabs->refreshTabCount();
-        list->refreshListView();
-    };
-    connect(&space, &TQWorkspace::entriesInserted, this, countsChanged);
-    connect(&space, &TQWorkspace::entriesRemoved, this,
-            [this, countsChanged](const QString &format, int, const TQMusicList &removed) {
-                // An entry renamed to another container by a move plays on there.
-                for (const TQMusicInfoPtr &entry : removed) {
-                    if (entry->strMusicType == format)
-                        preview->entryWillBeRemoved(entry);
-                }
-                countsChanged();
-            });
 }

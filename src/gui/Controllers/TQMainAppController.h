@@ -14,26 +14,18 @@
 #include <QObject>
 #include <memory>
 
-class QAction;
-class QMenu;
-class QMimeData;
-class QToolBar;
 class TQConversionScheduler;
 class TQFileInfoViewController;
 class TQFileIntake;
-class TQFileListView;
 class TQHelpView;
 class TQInfoDrawer;
-class TQItemStateView;
 class TQMainWindow;
 class TQMetadataEditWndCtlr;
-class TQTabBarView;
-enum class TQDropPosition;
 
 /// The main window's controller: it owns the workspace, the conversion run and the
-/// intake from the core, and wires the window's pieces (tab strip, file list, settings
-/// panel, run and intake, preview, actions). The named operations forward to the piece
-/// that does the work.
+/// intake from the core, places the window's pieces (tab strip, file list, settings
+/// panel, toolbar, preview strip, run and intake) and connects them with the actions.
+/// The operations live on the piece that does the work.
 class TQMainAppController : public QObject, public ITQMainWndCtlr, public ITQMetadataEditWndCtlrDelegate
 {
     Q_OBJECT
@@ -45,137 +37,44 @@ public:
     TQWorkspace &workspace() { return space; }
     TQConversionScheduler &scheduler() { return *convert; }
     TQFileIntake &intake() { return *fileIntake; }
-    TQRunPiece *runPiece() const { return run; }
     TQWindowActions *actions() const { return windowActions; }
-    TQFileListView *listView() const { return list->listView(); }
-    TQTabBarView *tabBar() const { return tabs->tabBar(); }
-    TQItemStateView *stateView() const { return preview->stateView(); }
+
+    // The pieces
+    TQTabStrip *tabStrip() const { return tabs; }
+    TQFileListPiece *fileList() const { return list; }
+    TQMainToolBar *toolBar() const { return _toolBar; }
+    TQPreviewPiece *previewStrip() const { return preview; }
+    TQRunPiece *runPiece() const { return run; }
     TQHelpView *helpBar() const { return _viewHelpBar; }
-    QAction *startAction() const { return _toolBar->startAction(); }
-    QAction *addFormatAction() const { return windowActions->action(TQCommand::AddNewFormat); }
-    QAction *infoAction() const { return windowActions->action(TQCommand::FileInfo); }
-    QToolBar *toolBar() const;
-    TQAppState enumAppState() const { return space.enumAppState(); }
+    TQInfoDrawer *infoDrawer() const { return _infoDrawer; }
+    TQFileInfoViewController *fileInfoController() const { return _fileInfoCtlr; }
+    TQMetadataEditWndCtlr *metadataEditor() const { return _metadataCtlr; }
+
     /// "Open…" and "New Format" need a shown window; the menus report it.
     void setWindowOpen(bool open);
-
-    // Containers and tabs
-    QString getSelectedMusicFormat() const { return space.getSelectedMusicFormat(); }
-    const TQMusicList *getDataForFormat(const QString &name) const { return space.getDataForFormat(name); }
-    const TQMusicList *getCurTableDatasource() const { return space.getCurTableDatasource(); }
-    int getCurentTabMusicCount() { return list->getCurentTabMusicCount(); }
-    TQFormatSetting *getFormatSettingForFormatName(const QString &name)
-    {
-        return space.getFormatSettingForFormatName(name);
-    }
-    TQFormatSetting *getSelectedTabFormatSetting()
-    {
-        return space.getFormatSettingForFormatName(space.getSelectedMusicFormat());
-    }
-    void createArrayForFormate(const QString &name) { space.createArrayForFormate(name); }
-    void refreshTabCount() { tabs->refreshTabCount(); }
+    /// The fixed containers' tabs, the first one selected.
     void addDefaultTabs();
+    /// The window as a new one: its tabs and entries are dropped for the fixed tabs.
     void reNewDefaultWindow();
-    void removeallTabs() { tabs->removeallTabs(); }
-    int addNewTab(const QString &label) { return tabs->addNewTab(label); }
-    void clickAddNewFormat() { tabs->clickAddNewFormat(); }
-    void closeTab() { tabs->closeTab(); }
-    void moveTabSelectedTo(TQMoveDirection direction) { tabs->moveTabSelectedTo(direction); }
-    void selectTab(int index) { tabs->selectTab(index); }
-    void dragMusicInfosFromFormatToFileContainer(const TQMusicList &entries, const QString &fromFormat,
-                                                 const QString &toFormat, int row)
-    {
-        list->dragMusicInfosFromFormatToFileContainer(entries, fromFormat, toFormat, row);
-    }
-    void refrushTabelAfterDragMusicInfosToRow(const TQMusicList &entries, int row)
-    {
-        list->refrushTabelAfterDragMusicInfosToRow(entries, row);
-    }
     /// Asked before the window closes; false keeps it open.
     bool windowShouldClose();
     /// Cancels a run or a loading without asking, as the program is about to end.
     void stopWork();
-
-    // List
-    void clickDeleteFile() { list->clickDeleteFile(); }
-    void clickClear() { list->clickClear(); }
-    void moveSelectedTo(TQMoveDirection direction) { list->moveSelectedTo(direction); }
-    bool isSelectedMusic() const { return list->isSelectedMusic(); }
-    void refreshListView() { list->refreshListView(); }
-
-    // Panel, toolbar, status
-    void reflushDownPartSettingPanel(const TQFormatSetting &setting)
-    {
-        _vOperation->reflushDownPartSettingPanel(setting);
-    }
-    void refreshActionButton() { _vOperation->refreshActionButton(getCurentTabMusicCount() > 0); }
-    void setSettingPanelEnable(bool enable)
-    {
-        _vOperation->setSettingPanelEnable(enable, getCurentTabMusicCount() > 0);
-    }
-    void updateHelpBar();
+    /// Applies the action rules after a change of state; the info drawer closes with its action.
     void updateToolbarItems();
-    void clickSavePath() { _vOperation->clickSavePath(); }
-    void clickRevealInFinder() { _vOperation->clickRevealInFinder(); }
-    void clickHelp() { _vOperation->clickHelp(); }
-    /// The web address that help opens; empty disables the help control.
-    static QString helpAddress() { return TQSettingsPanel::helpAddress(); }
+    /// Files handed to the program (command line, another instance).
+    void loadAndParseFiles(const QStringList &paths) { run->loadAndParseFiles(paths); }
 
     // File info and tag editor
     void clickInfo();
     void clickMetadata();
-    TQFileInfoViewController *fileInfoController() const { return _fileInfoCtlr; }
-    TQInfoDrawer *infoDrawer() const { return _infoDrawer; }
-    TQMetadataEditWndCtlr *metadataEditor() const { return _metadataCtlr; }
     bool isMetadataEditWndCltrCanPerformFunction(TQMetadataEditWndCtlr *editor,
                                                  TQNeighbour function) override;
     TQMusicInfoPtr metadataEditWndCltrAskMusicInfo(TQMetadataEditWndCtlr *editor,
                                                    TQNeighbour function) override;
 
-    // Preview player
-    void playMusic(const TQMusicInfoPtr &entry) { preview->playMusic(entry); }
-    void stopPlayerWithRefreshUI() { preview->stopPlayerWithRefreshUI(); }
-    void checkAndChangePlayingMusicTypeInfo(const TQMusicInfoPtr &entry)
-    {
-        TQPreviewPiece::checkAndChangePlayingMusicTypeInfo(entry);
-    }
-    QString leftButtonImage(int row, bool hovered) { return preview->leftButtonImage(row, hovered); }
-    void leftButtonClicked(int row) { preview->leftButtonClicked(row); }
-    void rowDoubleClicked(int row) { preview->rowDoubleClicked(row); }
-
-    // Run
-    void clickStart() { run->clickStart(); }
-    void doRealConverterTask(const QString &folder, bool organized, bool openWhenDone)
-    {
-        run->doRealConverterTask(folder, organized, openWhenDone);
-    }
-    void clickCancelAll() { run->clickCancelAll(); }
-
-    // Intake
-    void clickAddFiles() { run->clickAddFiles(); }
-    /// A folder chooser: every accepted file below the folder is added.
-    void clickAddFolder() { run->clickAddFolder(); }
-    void loadAndParseFiles(const QStringList &paths) { run->loadAndParseFiles(paths); }
-
     // ITQMainWndCtlr
     bool isKeyWindow() const override;
-
-    // The tab bar's questions
-    bool tabShouldClose(int index) { return tabs->tabShouldClose(index); }
-    QString toolTipForTab(const QString &label) { return tabs->toolTipForTab(label); }
-    bool acceptsDropOnTab(int index, const QMimeData *data) { return tabs->acceptsDropOnTab(index, data); }
-    void dropOnTab(int index, const QMimeData *data) { tabs->dropOnTab(index, data); }
-
-    // The file list's questions
-    QMimeData *mimeDataForRows(const QList<int> &rows) { return list->mimeDataForRows(rows); }
-    bool validateDrop() { return list->validateDrop(); }
-    bool acceptDrop(const QMimeData *data, int row, TQDropPosition position)
-    {
-        return list->acceptDrop(data, row, position);
-    }
-    QString hoverButtonImage(int row) { return list->hoverButtonImage(row); }
-    void rightButtonClicked(int row) { list->rightButtonClicked(row); }
-    void fillContextMenu(QMenu *menu, int row) { list->fillContextMenu(menu, row); }
 
 signals:
     /// The state changed in a way the menus and toolbar consult.
@@ -188,11 +87,9 @@ signals:
 private:
     void buildWindow();
     void connectActions();
-    void showContainer(int index);
     void followSelectionInInfo();
-    void runningChanged(bool running);
-    /// The pieces follow the workspace's announcements.
-    void connectWorkspace();
+    /// The pieces follow the run's and the intake's announcements.
+    void connectRunAndIntake();
 
     TQWorkspace space;
     std::unique_ptr<TQConversionScheduler> convert;

@@ -1,11 +1,10 @@
 #include "Controllers/TQMainToolBar.h"
 
 #include "Controllers/TQWindowActions.h"
-#include "Views/TQItemStateView.h"
 
 #include <QToolButton>
 
-TQMainToolBar::TQMainToolBar(TQWindowActions &windowActions, TQItemStateView *strip, QWidget *parent)
+TQMainToolBar::TQMainToolBar(TQWindowActions &windowActions, QWidget *strip, QWidget *parent)
     : QToolBar(tr("Toolbar"), parent), actions(windowActions)
 {
     setObjectName(QStringLiteral("MainToolbar"));

@@ -3,7 +3,6 @@
 #include <QToolBar>
 
 class QToolButton;
-class TQItemStateView;
 class TQWindowActions;
 
 /// The main window's toolbar: Start (Stop during a run), Add Format, Metadata, Info,
@@ -12,7 +11,7 @@ class TQMainToolBar : public QToolBar
 {
     Q_OBJECT
 public:
-    TQMainToolBar(TQWindowActions &actions, TQItemStateView *strip, QWidget *parent = nullptr);
+    TQMainToolBar(TQWindowActions &actions, QWidget *strip, QWidget *parent = nullptr);
 
     /// The action the Start button shows now: Start, or Stop during a run.
     QAction *startAction() const;

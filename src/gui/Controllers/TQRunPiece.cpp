@@ -10,14 +10,11 @@
 #include "Services/KSConfigManager.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"
-#include "Views/TQItemStateView.h"
 #include "Windows/TQLoadingSheet.h"
 #include "Windows/TQOutputFolderChooser.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QProgressBar>
-#include <QSlider>
 
 namespace
 {
@@ -38,9 +35,8 @@ QMessageBox *plainAlert(QWidget *parent, const QString &windowTitle, const QStri
 } // namespace
 
 TQRunPiece::TQRunPiece(TQWorkspace &workspace, TQConversionScheduler &scheduler, TQFileIntake &intake,
-                       QWidget *window, TQItemStateView *strip, QObject *parent)
-    : QObject(parent), space(workspace), convert(scheduler), fileIntake(intake), mainWindow(window),
-      _viewStateItem(strip)
+                       QWidget *window, QObject *parent)
+    : QObject(parent), space(workspace), convert(scheduler), fileIntake(intake), mainWindow(window)
 {
 }
 
@@ -89,10 +85,6 @@ void TQRunPiece::clickCancelAll()
 void TQRunPiece::conversionDidStart()
 {
     emit runningChanged(true);
-    _viewStateItem->slider()->setValue(0);
-    _viewStateItem->priProgress()->setValue(0);
-    _viewStateItem->updateForAppState(TQAppState::Converting, nullptr);
-    _viewStateItem->updateConverterProgress(0);
     emit cellsChanged();
     emit stateChanged();
 }
@@ -100,15 +92,13 @@ void TQRunPiece::conversionDidStart()
 void TQRunPiece::refreshConversionProgress(double totalProgress, bool queueHasOperations)
 {
     TQLauncherEntry::update(totalProgress * 100.0, queueHasOperations);
-    _viewStateItem->updateConverterProgress(totalProgress * 100.0);
+    emit progressChanged(totalProgress * 100.0);
 }
 
 void TQRunPiece::conversionDidEnd()
 {
-    emit runningChanged(false);
     TQLauncherEntry::update(0, false);
-    _viewStateItem->updateForAppState(TQAppState::Idle, nullptr);
-    _viewStateItem->update();
+    emit runningChanged(false);
     emit cellsChanged();
     emit stateChanged();
 }

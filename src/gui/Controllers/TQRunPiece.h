@@ -10,19 +10,18 @@
 class QWidget;
 class TQConversionScheduler;
 class TQFileIntake;
-class TQItemStateView;
 class TQLoadingSheet;
 class TQWorkspace;
 
 /// The window side of a conversion run and of file intake: the output folder chooser,
-/// the progress in the strip and the launcher, the summary, the file choosers, the
-/// loading sheet and the alerts. The run and the intake report to it.
+/// the progress in the launcher (and by signal elsewhere), the summary, the file
+/// choosers, the loading sheet and the alerts. The run and the intake report to it.
 class TQRunPiece : public QObject, public ITQWorkspaceView
 {
     Q_OBJECT
 public:
     TQRunPiece(TQWorkspace &workspace, TQConversionScheduler &scheduler, TQFileIntake &intake,
-               QWidget *window, TQItemStateView *strip, QObject *parent = nullptr);
+               QWidget *window, QObject *parent = nullptr);
 
     void clickStart();
     void doRealConverterTask(const QString &folder, bool organized, bool openWhenDone);
@@ -45,6 +44,8 @@ public:
 signals:
     /// A run started (true) or ended (false).
     void runningChanged(bool running);
+    /// The run's progress, 0 to 100.
+    void progressChanged(double percent);
     void stateChanged();
     void cellsChanged();
 
@@ -55,6 +56,5 @@ private:
     TQConversionScheduler &convert;
     TQFileIntake &fileIntake;
     QWidget *mainWindow;
-    TQItemStateView *_viewStateItem;
     QPointer<TQLoadingSheet> wndProgress;
 };

@@ -191,20 +191,28 @@ void TQSettingsPanel::clickSaveAsOriginal(bool on)
     changeSelected([on](TQFormatSetting &setting) { setting.isSaveAsOriginal = on; });
 }
 
-void TQSettingsPanel::refreshActionButton(bool hasEntries)
+void TQSettingsPanel::showFormat(const QString &name)
 {
+    if (const TQFormatSetting *setting = space.getFormatSettingForFormatName(name))
+        reflushDownPartSettingPanel(*setting);
+}
+
+void TQSettingsPanel::refreshActionButton()
+{
+    const TQMusicList *entries = space.getCurTableDatasource();
+    const bool hasEntries = entries && !entries->isEmpty();
     _btnDelete->setEnabled(panelEnabled && hasEntries);
     _btnClear->setEnabled(panelEnabled && hasEntries);
 }
 
-void TQSettingsPanel::setSettingPanelEnable(bool enable, bool hasEntries)
+void TQSettingsPanel::setSettingPanelEnable(bool enable)
 {
     panelEnabled = enable;
     for (QWidget *control :
          std::initializer_list<QWidget *>{_popSmpRate, _popBitRate, _popChanel, _btnAddToiTunes,
                                           _btnSaveAsOriginal, _btnAddFile, _btnSavePath})
         control->setEnabled(enable);
-    refreshActionButton(hasEntries);
+    refreshActionButton();
 }
 
 void TQSettingsPanel::updateLinks()

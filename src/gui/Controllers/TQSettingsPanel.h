@@ -24,9 +24,12 @@ public:
     TQSettingsPanel(TQWorkspace &workspace, QWidget *parent = nullptr);
 
     void reflushDownPartSettingPanel(const TQFormatSetting &setting);
-    /// Delete and clear follow the list: enabled when it has entries and the panel is enabled.
-    void refreshActionButton(bool hasEntries);
-    void setSettingPanelEnable(bool enable, bool hasEntries);
+    /// Shows the setting of the container name, when it has one.
+    void showFormat(const QString &name);
+    /// Delete and clear follow the list: enabled when the selected container has entries
+    /// and the panel is enabled.
+    void refreshActionButton();
+    void setSettingPanelEnable(bool enable);
     /// Help and reveal are enabled when their settings hold an address and a folder.
     void updateLinks();
 

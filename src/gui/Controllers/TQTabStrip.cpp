@@ -3,86 +3,92 @@
 #include "Model/TQDataEngine.h"
 #include "Model/TQWorkspace.h"
 #include "Models/TQRowDragData.h"
-#include "Views/TQTabBarView.h"
 #include "Windows/TQFmtsChooseWndCtlr.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QMimeData>
 
-TQTabStrip::TQTabStrip(TQWorkspace &workspace, QWidget *parent) : QObject(parent), space(workspace)
+TQTabStrip::TQTabStrip(TQWorkspace &workspace, QWidget *parent) : TQTabBarView(parent), space(workspace)
 {
-    _tabBar = new TQTabBarView(parent);
-    _tabBar->setDelegate(this);
-    _tabBar->setShowAddTabButton(true);
-    connect(_tabBar, &TQTabBarView::currentChanged, this, &TQTabStrip::containerShown);
-    connect(_tabBar, &TQTabBarView::tabCloseRequested, this,
-            [this](int index) { _tabBar->removeTab(index); });
-    connect(_tabBar, &TQTabBarView::tabClosed, this, [this](const QString &label) {
+    setDelegate(this);
+    setShowAddTabButton(true);
+    connect(this, &TQTabBarView::currentChanged, this, &TQTabStrip::showContainer);
+    connect(this, &TQTabBarView::tabCloseRequested, this, [this](int index) { removeTab(index); });
+    connect(this, &TQTabBarView::tabClosed, this, [this](const QString &label) {
         space.removeFormatContainer(label);
-        emit containerShown(_tabBar->currentIndex());
+        showContainer(currentIndex());
     });
-    connect(_tabBar, &TQTabBarView::addTabClicked, this, &TQTabStrip::clickAddNewFormat);
+    connect(this, &TQTabBarView::addTabClicked, this, &TQTabStrip::clickAddNewFormat);
+    connect(&space, &TQWorkspace::entriesInserted, this, &TQTabStrip::refreshTabCount);
+    connect(&space, &TQWorkspace::entriesRemoved, this, &TQTabStrip::refreshTabCount);
+}
+
+void TQTabStrip::showContainer(int index)
+{
+    const QString name = index >= 0 ? tabLabel(index) : QString();
+    space.setSelectedMusicFormat(name);
+    emit containerShown(name);
 }
 
 void TQTabStrip::refreshTabCount()
 {
-    for (int i = 0; i < _tabBar->count(); ++i) {
-        const TQMusicList *list = space.getDataForFormat(_tabBar->tabLabel(i));
-        _tabBar->setObjectCount(i, list ? qint32(list->size()) : 0);
+    for (int i = 0; i < count(); ++i) {
+        const TQMusicList *list = space.getDataForFormat(tabLabel(i));
+        setObjectCount(i, list ? qint32(list->size()) : 0);
     }
 }
 
 int TQTabStrip::addNewTab(const QString &label)
 {
-    const int index = _tabBar->addNewTab(label);
-    _tabBar->setCurrentIndex(index);
+    const int index = TQTabBarView::addNewTab(label);
+    setCurrentIndex(index);
     return index;
 }
 
 void TQTabStrip::removeallTabs()
 {
-    _tabBar->removeAllTabs();
+    removeAllTabs();
     space.removeAllContainers();
 }
 
 void TQTabStrip::selectTab(int index)
 {
-    if (index < 0 || index >= _tabBar->count())
+    if (index < 0 || index >= count())
         return;
-    if (_tabBar->currentIndex() == index)
-        emit containerShown(index);
+    if (currentIndex() == index)
+        showContainer(index);
     else
-        _tabBar->setCurrentIndex(index);
+        setCurrentIndex(index);
 }
 
 void TQTabStrip::closeTab()
 {
-    const int index = _tabBar->currentIndex();
+    const int index = currentIndex();
     if (index < 0 || !tabShouldClose(index))
         return;
-    if (TQDataEngine::getCanNotRemoveFormatContainer().contains(_tabBar->tabLabel(index))) {
+    if (TQDataEngine::getCanNotRemoveFormatContainer().contains(tabLabel(index))) {
         QApplication::beep();
         return;
     }
-    _tabBar->removeTab(index);
+    removeTab(index);
 }
 
 void TQTabStrip::moveTabSelectedTo(TQMoveDirection direction)
 {
-    const int index = _tabBar->currentIndex();
+    const int index = currentIndex();
     const int target = direction == TQMoveDirection::Next ? index + 1 : index - 1;
-    if (target < 0 || target >= _tabBar->count()) {
+    if (target < 0 || target >= count()) {
         QApplication::beep();
         return;
     }
-    _tabBar->setCurrentIndex(target);
+    setCurrentIndex(target);
 }
 
 void TQTabStrip::setRunning(bool running)
 {
-    _tabBar->setShowAddTabButton(!running);
-    _tabBar->setCanCloseTabs(!running);
+    setShowAddTabButton(!running);
+    setCanCloseTabs(!running);
 }
 
 void TQTabStrip::clickAddNewFormat()
@@ -91,14 +97,14 @@ void TQTabStrip::clickAddNewFormat()
         return;
     const TQDataEngine &catalogue = TQDataEngine::shareInstance();
     QList<TQFormatSetting> left;
-    const QStringList open = _tabBar->labels();
+    const QStringList open = labels();
     for (const QString &name : catalogue.getAllOutputFormats()) {
         if (open.contains(name))
             continue;
         if (const auto setting = catalogue.getFormatWithName(name))
             left.append(*setting);
     }
-    QWidget *window = _tabBar->window();
+    QWidget *window = this->window();
     if (left.isEmpty()) {
         auto *alert = new QMessageBox(
             QMessageBox::Information, QStringLiteral("Tonquil"),
@@ -149,7 +155,7 @@ bool TQTabStrip::acceptsDropOnTab(int index, const QMimeData *data)
     if (space.enumAppState() == TQAppState::Converting || index < 0)
         return false;
     const QString from = TQRowDragData::sourceFormat(data);
-    return !from.isEmpty() && from != _tabBar->tabLabel(index);
+    return !from.isEmpty() && from != tabLabel(index);
 }
 
 void TQTabStrip::dropOnTab(int index, const QMimeData *data)
@@ -159,5 +165,5 @@ void TQTabStrip::dropOnTab(int index, const QMimeData *data)
     const auto entries = TQRowDragData::entries(data);
     if (!entries)
         return;
-    emit entriesDropped(*entries, entries->first()->getStrMusicType(), _tabBar->tabLabel(index));
+    emit entriesDropped(*entries, entries->first()->getStrMusicType(), tabLabel(index));
 }

@@ -3,25 +3,21 @@
 #include "Model/TQMoveDirection.h"
 #include "Model/TQMusicInfo.h"
 #include "Views/ITQTabBarDelegate.h"
+#include "Views/TQTabBarView.h"
 
-#include <QObject>
-
-class QWidget;
-class TQTabBarView;
 class TQWorkspace;
 struct TQFormatSetting;
 
 /// The format tabs: one per container, their count badges, adding a format with the
 /// format chooser, closing, moving between tabs and drops of rows on a tab.
-class TQTabStrip : public QObject, public ITQTabBarDelegate
+class TQTabStrip : public TQTabBarView, public ITQTabBarDelegate
 {
     Q_OBJECT
 public:
-    TQTabStrip(TQWorkspace &workspace, QWidget *parent);
-
-    TQTabBarView *tabBar() const { return _tabBar; }
+    explicit TQTabStrip(TQWorkspace &workspace, QWidget *parent = nullptr);
 
     void refreshTabCount();
+    /// Appends the tab and selects it.
     int addNewTab(const QString &label);
     void removeallTabs();
     void selectTab(int index);
@@ -38,12 +34,14 @@ public:
     void dropOnTab(int index, const QMimeData *data) override;
 
 signals:
-    /// The tab at index (-1: none) is to be shown, also after the shown tab closed.
-    void containerShown(int index);
+    /// The workspace's selected container is now name (empty: none), also after the
+    /// shown tab closed.
+    void containerShown(const QString &name);
     void formatAdded(const TQFormatSetting &setting);
     void entriesDropped(const TQMusicList &entries, const QString &fromFormat, const QString &toFormat);
 
 private:
+    void showContainer(int index);
+
     TQWorkspace &space;
-    TQTabBarView *_tabBar = nullptr;
 };

@@ -67,6 +67,8 @@ QAction *TQWindowActions::add(TQCommand command, const QString &text, const QKey
 
 bool TQWindowActions::isEnabled(TQCommand command, const Facts &facts)
 {
+    if (command == TQCommand::Quit || command == TQCommand::About)
+        return true;
     if (facts.appState == TQAppState::Converting)
         return command == TQCommand::Stop;
     switch (command) {
@@ -91,6 +93,16 @@ bool TQWindowActions::isEnabled(TQCommand command, const Facts &facts)
         return !facts.fixedTab;
     case TQCommand::Help:
         return facts.hasHelp;
+    case TQCommand::ShowNewWindow:
+        return !facts.windowOpen;
+    case TQCommand::SendFeedback:
+        return facts.hasFeedback;
+    case TQCommand::RateApp:
+        return facts.hasStoreLink;
+    case TQCommand::Website:
+        return facts.hasWebsite;
+    case TQCommand::MoreProducts:
+        return facts.hasProducts;
     default:
         return true;
     }

@@ -25,6 +25,11 @@ public:
         bool fixedTab = false;  ///< the selected container may not be closed
         bool hasHelp = false;   ///< a help address is set
         bool windowOpen = true; ///< the main window is shown
+        // The program's outside links, each usable when its setting is set.
+        bool hasFeedback = false;
+        bool hasStoreLink = false;
+        bool hasWebsite = false;
+        bool hasProducts = false;
     };
 
     TQWindowActions(std::function<Facts()> facts, QObject *parent = nullptr);
@@ -37,7 +42,8 @@ public:
     QList<QAction *> all() const { return actions.values(); }
     Facts facts() const { return currentFacts(); }
 
-    /// The rule table: whether command may run under facts.
+    /// The rule table, for the window's commands and the program's: whether command
+    /// may run under facts.
     static bool isEnabled(TQCommand command, const Facts &facts);
     /// The rule for the command now; beep sounds the system beep where the rules ask for
     /// it (closing a fixed tab).

@@ -7,7 +7,6 @@
 #include "Views/TQTipsView.h"
 #include "Windows/ITQMetadataEditWndCtlrDelegate.h"
 #include "Windows/TQLyricsTab.h"
-#include "Windows/TQPreferenceCtlr.h"
 #include "Windows/TQTagsTab.h"
 
 #include <QDialogButtonBox>
@@ -291,8 +290,7 @@ void TQMetadataEditWndCtlr::reject()
 
 void TQMetadataEditWndCtlr::saveWindowPosition()
 {
-    TQPreferenceCtlr::storePreference(SettingsKeys::MetadataWndPosition,
-                                      stringFromPoint(frameGeometry().topLeft()));
+    TQSettings::write(SettingsKeys::MetadataWndPosition, stringFromPoint(frameGeometry().topLeft()));
 }
 
 std::optional<QPoint> TQMetadataEditWndCtlr::getInitWindowPostion() const

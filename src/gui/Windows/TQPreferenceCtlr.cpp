@@ -78,13 +78,6 @@ QFormLayout *TQPreferenceCtlr::formLayout() const
     return _formRows;
 }
 
-void TQPreferenceCtlr::storePreference(QAnyStringView key, const QVariant &value)
-{
-    auto settings = TQSettings::open();
-    settings->setValue(key, value);
-    settings->sync();
-}
-
 void TQPreferenceCtlr::showEvent(QShowEvent *event)
 {
     loadValues();
@@ -107,17 +100,17 @@ void TQPreferenceCtlr::loadValues()
 
 void TQPreferenceCtlr::clickMaxTasks(int index)
 {
-    storePreference(SettingsKeys::MaxTask, _pbtnMaxTasks->itemData(index).toInt());
+    TQSettings::write(SettingsKeys::MaxTask, _pbtnMaxTasks->itemData(index).toInt());
 }
 
 void TQPreferenceCtlr::clickiTunesFmt(int index)
 {
-    storePreference(SettingsKeys::ITunesFmt, index == 0 ? QStringLiteral("AAC") : QStringLiteral("MP3"));
+    TQSettings::write(SettingsKeys::ITunesFmt, index == 0 ? QStringLiteral("AAC") : QStringLiteral("MP3"));
 }
 
 void TQPreferenceCtlr::changePlaylistName(const QString &text)
 {
-    storePreference(SettingsKeys::ITunesPlaylistName, text);
+    TQSettings::write(SettingsKeys::ITunesPlaylistName, text);
 }
 
 void TQPreferenceCtlr::addRunOptionRows()
@@ -129,7 +122,7 @@ void TQPreferenceCtlr::addRunOptionRows()
         box->setAccessibleName(title);
         box->setToolTip(tip);
         // clicked, not toggled: loading the stored value must not store it again.
-        connect(box, &QCheckBox::clicked, this, [key](bool on) { storePreference(key, on); });
+        connect(box, &QCheckBox::clicked, this, [key](bool on) { TQSettings::write(key, on); });
         _formRows->addRow(QString(), box);
         return box;
     };

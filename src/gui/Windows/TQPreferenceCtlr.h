@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QAnyStringView>
 #include <QDialog>
-#include <QVariant>
 
 class QCheckBox;
 class QComboBox;
@@ -21,9 +19,6 @@ public:
 
     /// The rows of the window; more preferences are added as rows here.
     QFormLayout *formLayout() const;
-
-    /// Writes one user default and syncs it to disk.
-    static void storePreference(QAnyStringView key, const QVariant &value);
 
 protected:
     void showEvent(QShowEvent *event) override;

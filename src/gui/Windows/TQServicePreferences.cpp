@@ -3,7 +3,6 @@
 #include "Services/TQServiceEndpoint.h"
 #include "Shared/SettingsKeys.h"
 #include "Shared/TQSettings.h"
-#include "Windows/TQPreferenceCtlr.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -33,7 +32,7 @@ TQServicePreferences::TQServicePreferences(QFormLayout *rows, QObject *parent) :
     connect(_fdServiceEndpoint, &QLineEdit::textEdited, this, &TQServicePreferences::changeEndpoint);
     // clicked, not toggled: only the user's own change stores.
     connect(_chkStartupReport, &QCheckBox::clicked, this,
-            [](bool on) { TQPreferenceCtlr::storePreference(SettingsKeys::StartupReportEnabled, on); });
+            [](bool on) { TQSettings::write(SettingsKeys::StartupReportEnabled, on); });
 }
 
 void TQServicePreferences::loadValues()
@@ -48,7 +47,7 @@ void TQServicePreferences::loadValues()
 void TQServicePreferences::changeEndpoint(const QString &text)
 {
     if (showProblem(text))
-        TQPreferenceCtlr::storePreference(SettingsKeys::ServiceEndpoint, text.trimmed());
+        TQSettings::write(SettingsKeys::ServiceEndpoint, text.trimmed());
 }
 
 bool TQServicePreferences::showProblem(const QString &text)

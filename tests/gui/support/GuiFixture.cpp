@@ -64,7 +64,7 @@ void GuiFixture::addEntries(const QString &format, const QStringList &paths)
 QStringList GuiFixture::paths(const QString &format)
 {
     QStringList result;
-    if (const TQMusicList *list = core().getDataForFormat(format)) {
+    if (const TQMusicList *list = core().workspace().getDataForFormat(format)) {
         for (const TQMusicInfoPtr &item : *list)
             result.append(item->strFilePath);
     }
