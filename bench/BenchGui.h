@@ -2,11 +2,11 @@
 
 // Helpers of the window benchmarks: a private settings folder, the real window as
 // start-up builds it, and waiting for the list to be painted.
-#include "App/TQAppDelegate.h"
-#include "Controllers/TQMainAppController.h"
-#include "Model/LSMedia.h"
-#include "Views/TQFileListView.h"
-#include "Views/TQMainWindow.h"
+#include "gui/App/TQAppDelegate.h"
+#include "gui/MainWindow/TQMainAppController.h"
+#include "core/Model/LSMedia.h"
+#include "gui/MainWindow/TQFileListView.h"
+#include "gui/MainWindow/TQMainWindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>

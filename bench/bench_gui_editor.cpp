@@ -2,9 +2,9 @@
 // the cover; it is decoded when first needed), the first scale-slider step (decode,
 // scale, encode, store) and a later step (scale, store).
 #include "BenchUtil.h"
-#include "Engine/Tags/VLMAudioFileMgr.h"
-#include "Model/TQMusicInfo.h"
-#include "Windows/TQMetadataEditWndCtlr.h"
+#include "core/Engine/Tags/VLMAudioFileMgr.h"
+#include "core/Model/TQMusicInfo.h"
+#include "gui/TagEditor/TQMetadataEditWndCtlr.h"
 
 #include <QApplication>
 #include <QImage>

@@ -5,8 +5,8 @@
 // Usage: bench_gui_memory [ENTRIES]      (offscreen when there is no display)
 #include "BenchGui.h"
 #include "BenchUtil.h"
-#include "Engine/Probe/KSMediaInfo.h"
-#include "Import/TQFileIntake.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Import/TQFileIntake.h"
 
 #include <cstdio>
 #include <unistd.h>

@@ -9,10 +9,10 @@
 // Usage: bench_gui_run [JOBS] [ROUNDS]      (offscreen when there is no display)
 #include "BenchGui.h"
 #include "BenchUtil.h"
-#include "Conversion/TQConversionScheduler.h"
-#include "Import/TQFileIntake.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQSettings.h"
+#include "core/Conversion/TQConversionScheduler.h"
+#include "core/Import/TQFileIntake.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQSettings.h"
 
 #include <QMessageBox>
 #include <QTimer>

@@ -4,7 +4,7 @@
 // server. Nothing should wait for the network, so the medians should match.
 // Usage: bench_gui_services_startup [RUNS]
 #include "BenchUtil.h"
-#include "Shared/SettingsKeys.h"
+#include "core/Shared/SettingsKeys.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 // Usage: bench_gui_startup [RUNS]      (a child run: bench_gui_startup --child)
 #include "BenchGui.h"
 #include "BenchUtil.h"
-#include "Shared/GlobalFun.h"
+#include "core/Shared/GlobalFun.h"
 
 #include <QApplication>
 #include <QTimer>

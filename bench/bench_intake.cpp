@@ -1,8 +1,8 @@
 // Intake of many files through the loader: expansion, probe, tags, appending.
 #include "BenchUtil.h"
-#include "Engine/Probe/KSMediaInfo.h"
-#include "Import/TQFileIntake.h"
-#include "Model/TQWorkspace.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Import/TQFileIntake.h"
+#include "core/Model/TQWorkspace.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

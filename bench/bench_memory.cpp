@@ -1,9 +1,9 @@
 // Resident memory of loaded entries (records plus tag handles, artwork not loaded),
 // loaded through the real intake and loader.
 #include "BenchUtil.h"
-#include "Engine/Probe/KSMediaInfo.h"
-#include "Import/TQFileIntake.h"
-#include "Model/TQWorkspace.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Import/TQFileIntake.h"
+#include "core/Model/TQWorkspace.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

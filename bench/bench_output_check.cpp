@@ -2,7 +2,7 @@
 // over outputs as conversions leave them (60 s, tagged, several formats).
 // Usage: bench_output_check [FILES]; BENCH_EACH=1 prints every file's time.
 #include "BenchUtil.h"
-#include "Engine/Probe/KSMediaInfo.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

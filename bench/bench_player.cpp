@@ -1,9 +1,9 @@
 // The engine player through the real device path (QAudioSink on a private PulseAudio null
 // sink): play to first audio, CPU while playing an MP3, seek latency.
 #include "BenchUtil.h"
-#include "Engine/Probe/KSMediaInfo.h"
-#include "Engine/Player/KSPlayer.h"
-#include "Model/LSMedia.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "player/KSPlayer.h"
+#include "core/Model/LSMedia.h"
 #include "PulseServer.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // Probe and tag-read throughput in process, against one ffprobe run per file.
 #include "BenchUtil.h"
-#include "Engine/Probe/KSMediaInfo.h"
-#include "Engine/Tags/VLMAudioFile.h"
-#include "Engine/Tags/VLMAudioFileMgr.h"
-#include "Model/LSMedia.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Engine/Tags/VLMAudioFile.h"
+#include "core/Engine/Tags/VLMAudioFileMgr.h"
+#include "core/Model/LSMedia.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // Installs the crash reporter, then crashes in the way its argument names.
-#include "Shared/CrashReportSender.h"
+#include "core/Shared/CrashReportSender.h"
 
 #include <QCoreApplication>
 #include <QProcess>

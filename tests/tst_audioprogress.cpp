@@ -1,6 +1,6 @@
 // A run's progress weighted by seconds of audio, as the CLI's live line shows it.
-#include "Model/LSMedia.h"
-#include "Model/TQAudioProgress.h"
+#include "core/Model/LSMedia.h"
+#include "core/Model/TQAudioProgress.h"
 
 #include <QtTest>
 

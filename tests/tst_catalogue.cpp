@@ -1,9 +1,9 @@
-#include "Common/Util/TQFileLocalManager.h"
+#include "core/Shared/TQFileLocalManager.h"
 #include "Fixtures.h"
-#include "Model/ITQMainWndCtlr.h"
-#include "Model/TQDataEngine.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQSettings.h"
+#include "core/Model/ITQMainWndCtlr.h"
+#include "core/Model/TQDataEngine.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQSettings.h"
 
 #include <QtTest>
 

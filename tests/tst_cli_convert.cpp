@@ -1,7 +1,7 @@
 #include "CliRunner.h"
 #include "Fixtures.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQSettings.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQSettings.h"
 
 #include <QJsonArray>
 #include <QProcess>

@@ -1,10 +1,10 @@
-#include "Conversion/ConvertOperation.h"
-#include "Conversion/OperationQueue.h"
-#include "Conversion/TQTranscoderCommand.h"
+#include "core/Conversion/ConvertOperation.h"
+#include "core/Conversion/OperationQueue.h"
+#include "core/Conversion/TQTranscoderCommand.h"
 #include "ConversionFixtures.h"
-#include "Engine/Tags/VLMAudioFile.h"
+#include "core/Engine/Tags/VLMAudioFile.h"
 #include "Fixtures.h"
-#include "Model/LSMedia.h"
+#include "core/Model/LSMedia.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 #include "Fixtures.h"
-#include "Shared/CrashReportObject.h"
-#include "Shared/CrashReportRawFile.h"
-#include "Shared/CrashReportSender.h"
-#include "Shared/CrashReportSenderDelegate.h"
-#include "Shared/CrashReportUtil.h"
+#include "core/Shared/CrashReportObject.h"
+#include "core/Shared/CrashReportRawFile.h"
+#include "core/Shared/CrashReportSender.h"
+#include "core/Shared/CrashReportSenderDelegate.h"
+#include "core/Shared/CrashReportUtil.h"
 
 #include <QCborArray>
 #include <QCborMap>

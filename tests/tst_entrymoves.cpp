@@ -1,7 +1,7 @@
-#include "Model/LSMedia.h"
-#include "Model/TQEntryMoves.h"
-#include "Model/TQMusicListOps.h"
-#include "Model/TQWorkspace.h"
+#include "core/Model/LSMedia.h"
+#include "core/Model/TQEntryMoves.h"
+#include "core/Model/TQMusicListOps.h"
+#include "core/Model/TQWorkspace.h"
 
 #include "Fixtures.h"
 #include "RecordingView.h"

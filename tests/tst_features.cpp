@@ -1,13 +1,13 @@
 #include "ConversionFixtures.h"
 #include "Fixtures.h"
 
-#include "Conversion/TQTranscoderCommand.h"
-#include "Conversion/TQConversionScheduler.h"
-#include "Conversion/TQReplayGain.h"
-#include "Engine/Probe/KSMediaInfo.h"
-#include "Import/TQFileIntake.h"
-#include "Model/LSMedia.h"
-#include "Model/TQWorkspace.h"
+#include "core/Conversion/TQTranscoderCommand.h"
+#include "core/Conversion/TQConversionScheduler.h"
+#include "core/Conversion/TQReplayGain.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Import/TQFileIntake.h"
+#include "core/Model/LSMedia.h"
+#include "core/Model/TQWorkspace.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "Engine/Probe/KSMediaInfo.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
 #include "Fixtures.h"
-#include "Model/TQDataEngine.h"
+#include "core/Model/TQDataEngine.h"
 
 #include <QJsonArray>
 #include <QtTest>

@@ -1,9 +1,9 @@
-#include "Common/Util/TQFileLocalManager.h"
+#include "core/Shared/TQFileLocalManager.h"
 #include "Fixtures.h"
-#include "Services/KSConfigManager.h"
-#include "Shared/GlobalFun.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQSettings.h"
+#include "core/Services/KSConfigManager.h"
+#include "core/Shared/GlobalFun.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQSettings.h"
 
 #include <QRegularExpression>
 #include <QtTest>

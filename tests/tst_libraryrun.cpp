@@ -1,14 +1,14 @@
 // Library runs: one conversion per core by default, verified outputs and sources moved to
 // the trash, with the real ffmpeg behind a small wrapper that can slow, fail or cut an output.
-#include "Conversion/TQTranscoderCommand.h"
-#include "Conversion/TQConversionScheduler.h"
-#include "Conversion/TQLengthRule.h"
-#include "Conversion/TQOutputVerifier.h"
-#include "Engine/Probe/KSMediaInfo.h"
-#include "Import/TQFileIntake.h"
-#include "Model/LSMedia.h"
-#include "Model/TQWorkspace.h"
-#include "Shared/SettingsKeys.h"
+#include "core/Conversion/TQTranscoderCommand.h"
+#include "core/Conversion/TQConversionScheduler.h"
+#include "core/Conversion/TQLengthRule.h"
+#include "core/Conversion/TQOutputVerifier.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Import/TQFileIntake.h"
+#include "core/Model/LSMedia.h"
+#include "core/Model/TQWorkspace.h"
+#include "core/Shared/SettingsKeys.h"
 
 #include "CliRunner.h"
 #include "ConversionFixtures.h"

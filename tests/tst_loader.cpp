@@ -1,8 +1,8 @@
-#include "Engine/Probe/KSMediaInfo.h"
-#include "Import/LSMediaLoader.h"
-#include "Import/LSMediaLoaderDelegate.h"
-#include "Import/TQDateText.h"
-#include "Model/LSMedia.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Import/LSMediaLoader.h"
+#include "core/Import/LSMediaLoaderDelegate.h"
+#include "core/Import/TQDateText.h"
+#include "core/Model/LSMedia.h"
 
 #include "Fixtures.h"
 

@@ -1,8 +1,8 @@
 // In-process probe: results per format, clear errors, bounds on hostile input.
 #include "Fixtures.h"
 
-#include "Engine/Probe/KSMediaInfo.h"
-#include "Model/LSMedia.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Model/LSMedia.h"
 
 #include <QDir>
 #include <QFile>

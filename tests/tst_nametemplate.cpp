@@ -1,9 +1,9 @@
 #include "CliRunner.h"
-#include "Conversion/TQConversionScheduler.h"
-#include "Conversion/TQNameTemplate.h"
+#include "core/Conversion/TQConversionScheduler.h"
+#include "core/Conversion/TQNameTemplate.h"
 #include "Fixtures.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQSettings.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQSettings.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "Conversion/OperationQueue.h"
+#include "core/Conversion/OperationQueue.h"
 
 #include <QAbstractEventDispatcher>
 #include <QThread>

@@ -1,9 +1,9 @@
 // Where a run puts each format's outputs: the run's folder, the format's own folder or
 // beside the sources; and that an output never lands on its own source.
 
-#include "Conversion/TQConversionScheduler.h"
-#include "Engine/Probe/KSMediaInfo.h"
-#include "Model/TQWorkspace.h"
+#include "core/Conversion/TQConversionScheduler.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Model/TQWorkspace.h"
 
 #include "CliRunner.h"
 #include "ConversionFixtures.h"

@@ -1,7 +1,7 @@
 // Output names claimed through part files: what a killed run left, what another run
 // writes, and a name taken while the output was written.
-#include "Conversion/OutputNameReserver.h"
-#include "Conversion/TQOutputPart.h"
+#include "core/Conversion/OutputNameReserver.h"
+#include "core/Conversion/TQOutputPart.h"
 #include "Fixtures.h"
 
 #include <QDir>

@@ -1,12 +1,12 @@
 // The engine player through the real device path: QAudioSink on a private PulseAudio
 // daemon with a null sink, which plays in real time like a sound card.
-#include "Engine/Player/KSPlayer.h"
-#include "Engine/Player/TQAudioPlayer.h"
-#include "Engine/Probe/KSMediaInfo.h"
+#include "player/KSPlayer.h"
+#include "player/TQAudioPlayer.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
 #include "Fixtures.h"
-#include "Import/TQCueEntries.h"
+#include "core/Import/TQCueEntries.h"
 #include "LogCounter.h"
-#include "Model/LSMedia.h"
+#include "core/Model/LSMedia.h"
 #include "PulseServer.h"
 
 #include <QDir>

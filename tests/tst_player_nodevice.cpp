@@ -1,9 +1,9 @@
 // The engine player on a machine without any audio device: no sound server is reachable.
 // A process of its own, since the audio client keeps its first connection for the process.
-#include "Engine/Player/KSPlayer.h"
+#include "player/KSPlayer.h"
 #include "Fixtures.h"
 #include "LogCounter.h"
-#include "Model/LSMedia.h"
+#include "core/Model/LSMedia.h"
 #include "PulseServer.h"
 
 #include <QElapsedTimer>

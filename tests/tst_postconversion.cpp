@@ -1,13 +1,13 @@
-#include "Conversion/ConvertOperation.h"
-#include "Conversion/OperationQueue.h"
-#include "Conversion/ScriptBridgeHelper.h"
+#include "core/Conversion/ConvertOperation.h"
+#include "core/Conversion/OperationQueue.h"
+#include "core/Conversion/ScriptBridgeHelper.h"
 #include "ConversionFixtures.h"
-#include "Engine/Tags/VLMAudioFile.h"
-#include "Engine/Tags/VLMAudioFileMgr.h"
+#include "core/Engine/Tags/VLMAudioFile.h"
+#include "core/Engine/Tags/VLMAudioFileMgr.h"
 #include "Fixtures.h"
-#include "Model/LSMedia.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQSettings.h"
+#include "core/Model/LSMedia.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQSettings.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,13 +1,13 @@
 // Real-world shapes converted end to end with the real ffmpeg, each output held
 // against plain ffmpeg run with the very same argument vector.
-#include "Conversion/ConvertOperation.h"
-#include "Conversion/TQTranscoderCommand.h"
-#include "Conversion/OperationQueue.h"
+#include "core/Conversion/ConvertOperation.h"
+#include "core/Conversion/TQTranscoderCommand.h"
+#include "core/Conversion/OperationQueue.h"
 #include "ConversionFixtures.h"
-#include "Engine/Tags/VLMAudioFile.h"
-#include "Engine/Tags/VLMAudioFileMgr.h"
+#include "core/Engine/Tags/VLMAudioFile.h"
+#include "core/Engine/Tags/VLMAudioFileMgr.h"
 #include "Fixtures.h"
-#include "Model/LSMedia.h"
+#include "core/Model/LSMedia.h"
 #include "TagFixtures.h"
 
 #include <QDir>

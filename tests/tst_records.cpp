@@ -1,10 +1,10 @@
 // Media items and list entries: defaults, equality, deep copies, keyed archives.
 #include "Fixtures.h"
 
-#include "Engine/Tags/VLMAudioFile.h"
-#include "Engine/Tags/VLMAudioFileMgr.h"
-#include "Model/LSMedia.h"
-#include "Model/TQMusicInfo.h"
+#include "core/Engine/Tags/VLMAudioFile.h"
+#include "core/Engine/Tags/VLMAudioFileMgr.h"
+#include "core/Model/LSMedia.h"
+#include "core/Model/TQMusicInfo.h"
 
 #include <QCborArray>
 #include <QCborMap>

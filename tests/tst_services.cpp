@@ -1,12 +1,12 @@
 #include "BuildInfo.h"
 #include "Fixtures.h"
 #include "LogCapture.h"
-#include "Services/KSConfigManager.h"
-#include "Services/TQBoundedReply.h"
-#include "Services/TQServiceEndpoint.h"
-#include "Shared/GlobalFun.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQSettings.h"
+#include "core/Services/KSConfigManager.h"
+#include "core/Services/TQBoundedReply.h"
+#include "core/Services/TQServiceEndpoint.h"
+#include "core/Shared/GlobalFun.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQSettings.h"
 #include "TestHttpServer.h"
 
 #include <QElapsedTimer>

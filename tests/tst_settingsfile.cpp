@@ -1,8 +1,8 @@
 // The settings file and user-dirs.dirs as they are found on disk: FIFOs, links, damage,
 // files far larger than any settings need.
-#include "Common/Util/TQUserDirs.h"
+#include "core/Shared/TQUserDirs.h"
 #include "LogCapture.h"
-#include "Shared/TQSettings.h"
+#include "core/Shared/TQSettings.h"
 
 #include <QtTest>
 

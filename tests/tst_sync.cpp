@@ -2,12 +2,12 @@
 #include "ConversionFixtures.h"
 #include "Fixtures.h"
 
-#include "Conversion/TQTranscoderCommand.h"
-#include "Conversion/TQOutputPart.h"
-#include "Engine/Probe/KSMediaInfo.h"
-#include "Model/TQDataEngine.h"
-#include "Sync/TQLibrarySync.h"
-#include "Sync/TQSyncDatabase.h"
+#include "core/Conversion/TQTranscoderCommand.h"
+#include "core/Conversion/TQOutputPart.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Model/TQDataEngine.h"
+#include "core/Sync/TQLibrarySync.h"
+#include "core/Sync/TQSyncDatabase.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
-#include "Engine/Probe/KSMediaInfo.h"
-#include "Engine/Probe/KSPictureCheck.h"
-#include "Engine/Tags/VLMAudioFile.h"
-#include "Engine/Tags/VLMAudioFileMgr.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Engine/Probe/KSPictureCheck.h"
+#include "core/Engine/Tags/VLMAudioFile.h"
+#include "core/Engine/Tags/VLMAudioFileMgr.h"
 
 #include "CliRunner.h"
 #include "Fixtures.h"

@@ -1,6 +1,6 @@
-#include "Conversion/TQPostConversion.h"
-#include "Engine/Tags/VLMAudioFile.h"
-#include "Engine/Tags/VLMAudioFileMgr.h"
+#include "core/Conversion/TQPostConversion.h"
+#include "core/Engine/Tags/VLMAudioFile.h"
+#include "core/Engine/Tags/VLMAudioFileMgr.h"
 
 #include "Fixtures.h"
 #include "TagFixtures.h"

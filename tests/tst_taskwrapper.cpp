@@ -1,5 +1,5 @@
-#include "Conversion/TaskWrapper.h"
-#include "Conversion/TaskWrapperController.h"
+#include "core/Conversion/TaskWrapper.h"
+#include "core/Conversion/TaskWrapperController.h"
 #include "ConversionFixtures.h"
 #include "Fixtures.h"
 

@@ -1,6 +1,6 @@
-#include "Conversion/TQTranscoderCommand.h"
+#include "core/Conversion/TQTranscoderCommand.h"
 #include "ConversionFixtures.h"
-#include "Model/LSMedia.h"
+#include "core/Model/LSMedia.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "Conversion/TQProgressParser.h"
-#include "Conversion/TQTranscoderErrors.h"
-#include "Conversion/TQTranscoderRun.h"
+#include "core/Conversion/TQProgressParser.h"
+#include "core/Conversion/TQTranscoderErrors.h"
+#include "core/Conversion/TQTranscoderRun.h"
 #include "ConversionFixtures.h"
 
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // The status bar's summary over all containers of a workspace.
 #include "Fixtures.h"
 
-#include "Model/LSMedia.h"
-#include "Model/TQWorkspace.h"
+#include "core/Model/LSMedia.h"
+#include "core/Model/TQWorkspace.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "CliArguments.h"
+#include "cli/CliArguments.h"
 
-#include "Shared/GlobalFun.h"
+#include "core/Shared/GlobalFun.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
-#include "CliConvertView.h"
+#include "cli/CliConvertView.h"
 
-#include "CliOutput.h"
-#include "CliRecord.h"
-#include "CliStreams.h"
+#include "cli/CliOutput.h"
+#include "cli/CliRecord.h"
+#include "cli/CliStreams.h"
 
-#include "Model/LSMedia.h"
-#include "Model/TQAudioProgress.h"
-#include "Shared/GlobalFun.h"
+#include "core/Model/LSMedia.h"
+#include "core/Model/TQAudioProgress.h"
+#include "core/Shared/GlobalFun.h"
 
 #include <unistd.h>
 

@@ -1,8 +1,8 @@
-#include "CliFormatOptions.h"
+#include "cli/CliFormatOptions.h"
 
-#include "Conversion/TQConversionScheduler.h"
-#include "Conversion/TQNameTemplate.h"
-#include "Model/TQDataEngine.h"
+#include "core/Conversion/TQConversionScheduler.h"
+#include "core/Conversion/TQNameTemplate.h"
+#include "core/Model/TQDataEngine.h"
 
 namespace
 {

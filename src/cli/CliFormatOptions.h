@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CliCommand.h"
-#include "Model/TQFormatSetting.h"
+#include "cli/CliCommand.h"
+#include "core/Model/TQFormatSetting.h"
 
 #include <QList>
 #include <QString>

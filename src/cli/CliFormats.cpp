@@ -1,9 +1,9 @@
-#include "CliCommand.h"
-#include "CliOutput.h"
-#include "CliRecord.h"
-#include "CliStreams.h"
+#include "cli/CliCommand.h"
+#include "cli/CliOutput.h"
+#include "cli/CliRecord.h"
+#include "cli/CliStreams.h"
 
-#include "Model/TQDataEngine.h"
+#include "core/Model/TQDataEngine.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

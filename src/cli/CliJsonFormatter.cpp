@@ -1,6 +1,6 @@
-#include "CliJsonFormatter.h"
+#include "cli/CliJsonFormatter.h"
 
-#include "CliRecord.h"
+#include "cli/CliRecord.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

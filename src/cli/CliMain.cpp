@@ -1,9 +1,9 @@
-#include "CliArguments.h"
-#include "CliCommand.h"
-#include "CliOutput.h"
-#include "CliStreams.h"
+#include "cli/CliArguments.h"
+#include "cli/CliCommand.h"
+#include "cli/CliOutput.h"
+#include "cli/CliStreams.h"
 
-#include "Shared/TQLog.h"
+#include "core/Shared/TQLog.h"
 
 #include <QCoreApplication>
 #include <QTimer>

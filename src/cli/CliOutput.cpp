@@ -1,9 +1,9 @@
-#include "CliOutput.h"
+#include "cli/CliOutput.h"
 
-#include "CliJsonFormatter.h"
-#include "CliRecord.h"
-#include "CliStreams.h"
-#include "CliTextFormatter.h"
+#include "cli/CliJsonFormatter.h"
+#include "cli/CliRecord.h"
+#include "cli/CliStreams.h"
+#include "cli/CliTextFormatter.h"
 
 CliOutput::CliOutput(bool json) : m_json(json)
 {

@@ -1,10 +1,10 @@
-#include "CliPaths.h"
+#include "cli/CliPaths.h"
 
-#include "CliOutput.h"
-#include "CliRecord.h"
+#include "cli/CliOutput.h"
+#include "cli/CliRecord.h"
 
-#include "Services/KSConfigManager.h"
-#include "Shared/GlobalFun.h"
+#include "core/Services/KSConfigManager.h"
+#include "core/Shared/GlobalFun.h"
 
 #include <QFileInfo>
 

@@ -1,12 +1,12 @@
-#include "CliCommand.h"
-#include "CliOutput.h"
-#include "CliPaths.h"
-#include "CliRecord.h"
+#include "cli/CliCommand.h"
+#include "cli/CliOutput.h"
+#include "cli/CliPaths.h"
+#include "cli/CliRecord.h"
 
-#include "Engine/Probe/KSMediaInfo.h"
-#include "Import/TQDateText.h"
-#include "Model/LSMedia.h"
-#include "Shared/GlobalFun.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Import/TQDateText.h"
+#include "core/Model/LSMedia.h"
+#include "core/Shared/GlobalFun.h"
 
 #include <QFileInfo>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "CliRecord.h"
+#include "cli/CliRecord.h"
 
 CliRecord CliRecord::failure(const QString &path, const QString &error)
 {

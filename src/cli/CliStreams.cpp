@@ -1,4 +1,4 @@
-#include "CliStreams.h"
+#include "cli/CliStreams.h"
 
 #include <cerrno>
 #include <cstdio>

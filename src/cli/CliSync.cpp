@@ -1,12 +1,12 @@
-#include "CliArguments.h"
-#include "CliCommand.h"
-#include "CliFormatOptions.h"
-#include "CliOutput.h"
-#include "CliSignals.h"
-#include "CliStreams.h"
-#include "CliSyncView.h"
+#include "cli/CliArguments.h"
+#include "cli/CliCommand.h"
+#include "cli/CliFormatOptions.h"
+#include "cli/CliOutput.h"
+#include "cli/CliSignals.h"
+#include "cli/CliStreams.h"
+#include "cli/CliSyncView.h"
 
-#include "Sync/TQLibrarySync.h"
+#include "core/Sync/TQLibrarySync.h"
 
 #include <QDir>
 #include <QFileInfo>

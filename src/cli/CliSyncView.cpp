@@ -1,9 +1,9 @@
-#include "CliSyncView.h"
+#include "cli/CliSyncView.h"
 
-#include "CliConvertView.h"
-#include "CliJsonFormatter.h"
-#include "CliRecord.h"
-#include "CliStreams.h"
+#include "cli/CliConvertView.h"
+#include "cli/CliJsonFormatter.h"
+#include "cli/CliRecord.h"
+#include "cli/CliStreams.h"
 
 CliSyncView::CliSyncView(bool json, bool verbose, bool dryRun)
     : json(json), verbose(verbose), dryRun(dryRun), liveLine(CliConvertView::stderrTakesLiveLine())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Sync/TQSyncAction.h"
+#include "core/Sync/TQSyncAction.h"
 
 #include <array>
 

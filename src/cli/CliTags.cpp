@@ -1,10 +1,10 @@
-#include "CliCommand.h"
-#include "CliOutput.h"
-#include "CliPaths.h"
-#include "CliRecord.h"
+#include "cli/CliCommand.h"
+#include "cli/CliOutput.h"
+#include "cli/CliPaths.h"
+#include "cli/CliRecord.h"
 
-#include "Engine/Tags/VLMAudioFile.h"
-#include "Engine/Tags/VLMAudioFileMgr.h"
+#include "core/Engine/Tags/VLMAudioFile.h"
+#include "core/Engine/Tags/VLMAudioFileMgr.h"
 
 namespace
 {

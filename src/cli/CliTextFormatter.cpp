@@ -1,6 +1,6 @@
-#include "CliTextFormatter.h"
+#include "cli/CliTextFormatter.h"
 
-#include "CliRecord.h"
+#include "cli/CliRecord.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CliFormatter.h"
+#include "cli/CliFormatter.h"
 
 #include <QJsonValue>
 #include <QString>

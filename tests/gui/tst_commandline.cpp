@@ -1,5 +1,5 @@
 // tonquil's own arguments, answered before any window system is touched.
-#include "App/TQCommandLine.h"
+#include "gui/App/TQCommandLine.h"
 #include "BuildInfo.h"
 
 #include <QProcess>

@@ -1,8 +1,8 @@
 // A crash record left by the last run is handed over at start-up and deleted.
-#include "App/TQAppDelegate.h"
-#include "Common/Util/TQFileLocalManager.h"
-#include "Shared/CrashReportObject.h"
-#include "Shared/CrashReportUtil.h"
+#include "gui/App/TQAppDelegate.h"
+#include "core/Shared/TQFileLocalManager.h"
+#include "core/Shared/CrashReportObject.h"
+#include "core/Shared/CrashReportUtil.h"
 
 #include "Fixtures.h"
 #include "GuiFixture.h"

@@ -1,11 +1,11 @@
 // A CUE sheet dropped on the real window: a row per track, named and timed by the sheet;
 // a bad sheet is named in the load-failed alert.
-#include "Controllers/TQMainAppController.h"
-#include "Models/TQMusicListModel.h"
-#include "Views/TQFileListView.h"
-#include "Views/TQHelpView.h"
-#include "Views/TQMainWindow.h"
-#include "Windows/TQOutputFolderChooser.h"
+#include "gui/MainWindow/TQMainAppController.h"
+#include "gui/MainWindow/TQMusicListModel.h"
+#include "gui/MainWindow/TQFileListView.h"
+#include "gui/Widgets/TQHelpView.h"
+#include "gui/MainWindow/TQMainWindow.h"
+#include "gui/MainWindow/TQOutputFolderChooser.h"
 
 #include "Fixtures.h"
 #include "GuiFixture.h"

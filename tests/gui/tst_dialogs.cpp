@@ -1,11 +1,11 @@
 #include "Fixtures.h"
-#include "Model/TQDataEngine.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQSettings.h"
-#include "Windows/TQFmtsChooseWndCtlr.h"
-#include "Windows/TQLoadingSheet.h"
-#include "Windows/TQOutputFolderChooser.h"
-#include "Windows/TQPreferenceCtlr.h"
+#include "core/Model/TQDataEngine.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQSettings.h"
+#include "gui/MainWindow/TQFmtsChooseWndCtlr.h"
+#include "gui/MainWindow/TQLoadingSheet.h"
+#include "gui/MainWindow/TQOutputFolderChooser.h"
+#include "gui/Preferences/TQPreferenceCtlr.h"
 
 #include <QAccessible>
 #include <QCheckBox>

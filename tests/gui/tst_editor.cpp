@@ -5,13 +5,13 @@
 #include "RowValues.h"
 #include "TagFixtures.h"
 
-#include "Engine/Tags/VLMAudioFile.h"
-#include "Model/TQEditorNeighbours.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQSettings.h"
-#include "Views/TQDraggingImageView.h"
-#include "Views/TQTipsView.h"
-#include "Windows/TQMetadataEditWndCtlr.h"
+#include "core/Engine/Tags/VLMAudioFile.h"
+#include "core/Model/TQEditorNeighbours.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQSettings.h"
+#include "gui/TagEditor/TQDraggingImageView.h"
+#include "gui/Widgets/TQTipsView.h"
+#include "gui/TagEditor/TQMetadataEditWndCtlr.h"
 
 #include <QFormLayout>
 #include <QLabel>

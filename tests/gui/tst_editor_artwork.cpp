@@ -3,10 +3,10 @@
 #include "EditorFixture.h"
 #include "Fixtures.h"
 
-#include "Engine/Tags/VLMAudioFile.h"
-#include "Views/TQArtworkEncoding.h"
-#include "Views/TQDraggingImageView.h"
-#include "Windows/TQMetadataEditWndCtlr.h"
+#include "core/Engine/Tags/VLMAudioFile.h"
+#include "gui/TagEditor/TQArtworkEncoding.h"
+#include "gui/TagEditor/TQDraggingImageView.h"
+#include "gui/TagEditor/TQMetadataEditWndCtlr.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -5,12 +5,12 @@
 #include "Fixtures.h"
 #include "RecordingView.h"
 
-#include "Conversion/TQConversionScheduler.h"
-#include "Engine/Probe/KSMediaInfo.h"
-#include "Import/TQFileIntake.h"
-#include "Model/TQWorkspace.h"
-#include "Views/TQDraggingImageView.h"
-#include "Windows/TQMetadataEditWndCtlr.h"
+#include "core/Conversion/TQConversionScheduler.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Import/TQFileIntake.h"
+#include "core/Model/TQWorkspace.h"
+#include "gui/TagEditor/TQDraggingImageView.h"
+#include "gui/TagEditor/TQMetadataEditWndCtlr.h"
 
 #include <QJsonArray>
 #include <QLineEdit>

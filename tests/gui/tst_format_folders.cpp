@@ -4,12 +4,12 @@
 #include "Fixtures.h"
 #include "GuiFixture.h"
 
-#include "Controllers/TQMainAppController.h"
-#include "Controllers/TQSettingsPanel.h"
-#include "Conversion/TQConversionScheduler.h"
-#include "Views/TQMainWindow.h"
-#include "Windows/TQOutputDestinations.h"
-#include "Windows/TQOutputFolderChooser.h"
+#include "gui/MainWindow/TQMainAppController.h"
+#include "gui/MainWindow/TQSettingsPanel.h"
+#include "core/Conversion/TQConversionScheduler.h"
+#include "gui/MainWindow/TQMainWindow.h"
+#include "gui/MainWindow/TQOutputDestinations.h"
+#include "gui/MainWindow/TQOutputFolderChooser.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "Fixtures.h"
 #include "ImageContactSheet.h"
-#include "Views/TQImages.h"
+#include "gui/Widgets/TQImages.h"
 
 #include <QDir>
 #include <QImage>

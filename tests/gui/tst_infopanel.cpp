@@ -1,12 +1,12 @@
-#include "Engine/Probe/KSMediaInfo.h"
-#include "Engine/Tags/VLMAudioFile.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Engine/Tags/VLMAudioFile.h"
 #include "Fixtures.h"
-#include "Import/LSMediaLoader.h"
-#include "Model/LSMedia.h"
-#include "Views/TQElidedLabel.h"
-#include "Views/TQInfoDrawer.h"
-#include "Windows/TQFileInfoFields.h"
-#include "Windows/TQFileInfoViewController.h"
+#include "core/Import/LSMediaLoader.h"
+#include "core/Model/LSMedia.h"
+#include "gui/Widgets/TQElidedLabel.h"
+#include "gui/FileInfo/TQInfoDrawer.h"
+#include "gui/FileInfo/TQFileInfoFields.h"
+#include "gui/FileInfo/TQFileInfoViewController.h"
 
 #include <QAccessible>
 #include <QAction>

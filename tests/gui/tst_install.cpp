@@ -1,7 +1,7 @@
 #include "Fixtures.h"
 #include "InstallTree.h"
-#include "Services/KSConfigManager.h"
-#include "Shared/GlobalFun.h"
+#include "core/Services/KSConfigManager.h"
+#include "core/Shared/GlobalFun.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
 // The notice at the end of a run, sent to a fake notification service on a private bus.
-#include "Controllers/TQMainAppController.h"
+#include "gui/MainWindow/TQMainAppController.h"
 #include "Fixtures.h"
 #include "GuiFixture.h"
-#include "Platform/TQDesktopNotification.h"
+#include "gui/Platform/TQDesktopNotification.h"
 #include "PrivateSessionBus.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQSettings.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQSettings.h"
 #include "UrlRecorder.h"
-#include "Views/TQMainWindow.h"
+#include "gui/MainWindow/TQMainWindow.h"
 
 #include <QApplication>
 #include <QDBusConnection>

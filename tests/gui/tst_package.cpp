@@ -2,7 +2,7 @@
 // same from a Release build of its own configuration).
 #include "Fixtures.h"
 #include "InstallTree.h"
-#include "Shared/GlobalFun.h"
+#include "core/Shared/GlobalFun.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // The settings panel of the real window at its narrowest: under larger fonts, at 200 %
 // scale and with the GTK platform theme on a real X server, no text in it is cut.
-#include "Controllers/TQMainAppController.h"
-#include "Controllers/TQSettingsPanel.h"
-#include "Views/TQMainWindow.h"
-#include "Views/TQTabBarView.h"
+#include "gui/MainWindow/TQMainAppController.h"
+#include "gui/MainWindow/TQSettingsPanel.h"
+#include "gui/MainWindow/TQMainWindow.h"
+#include "gui/MainWindow/TQTabBarView.h"
 
 #include "Fixtures.h"
 #include "GuiFixture.h"

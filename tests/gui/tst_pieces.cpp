@@ -1,13 +1,13 @@
 // The main window's pieces built on their own over a workspace, without the window
 // controller: what each piece does with the workspace and what it reports by signal.
-#include "Controllers/TQFileListPiece.h"
-#include "Controllers/TQPreviewPiece.h"
-#include "Controllers/TQRunPiece.h"
-#include "Controllers/TQTabStrip.h"
-#include "Conversion/TQConversionScheduler.h"
-#include "Import/TQFileIntake.h"
-#include "Model/TQWorkspace.h"
-#include "Models/TQMusicListModel.h"
+#include "gui/MainWindow/TQFileListPiece.h"
+#include "gui/MainWindow/TQPreviewPiece.h"
+#include "gui/MainWindow/TQRunPiece.h"
+#include "gui/MainWindow/TQTabStrip.h"
+#include "core/Conversion/TQConversionScheduler.h"
+#include "core/Import/TQFileIntake.h"
+#include "core/Model/TQWorkspace.h"
+#include "gui/MainWindow/TQMusicListModel.h"
 
 #include "Fixtures.h"
 #include "GuiFixture.h"

@@ -1,6 +1,6 @@
 #include "Fixtures.h"
-#include "Platform/TQDesktopServices.h"
-#include "Platform/TQLauncherEntry.h"
+#include "gui/Platform/TQDesktopServices.h"
+#include "gui/Platform/TQLauncherEntry.h"
 #include "PrivateSessionBus.h"
 #include "UrlRecorder.h"
 

@@ -1,7 +1,7 @@
 #include "Fixtures.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQSettings.h"
-#include "Windows/TQPreferenceCtlr.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQSettings.h"
+#include "gui/Preferences/TQPreferenceCtlr.h"
 
 #include <QComboBox>
 #include <QLineEdit>

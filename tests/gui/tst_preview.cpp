@@ -1,14 +1,14 @@
 // The preview player in the window: rows, the strip, moving on to the next entry,
 // played for real through a private PulseAudio daemon with a null sink.
-#include "App/TQAppDelegate.h"
-#include "Controllers/TQMainAppController.h"
-#include "Engine/Player/TQAudioPlayer.h"
-#include "Import/TQFileIntake.h"
-#include "Models/TQRowDragData.h"
-#include "Views/TQFileListView.h"
-#include "Views/TQItemStateView.h"
-#include "Views/TQMainWindow.h"
-#include "Views/TQTabBarView.h"
+#include "gui/App/TQAppDelegate.h"
+#include "gui/MainWindow/TQMainAppController.h"
+#include "player/TQAudioPlayer.h"
+#include "core/Import/TQFileIntake.h"
+#include "gui/MainWindow/TQRowDragData.h"
+#include "gui/MainWindow/TQFileListView.h"
+#include "gui/MainWindow/TQItemStateView.h"
+#include "gui/MainWindow/TQMainWindow.h"
+#include "gui/MainWindow/TQTabBarView.h"
 
 #include "Fixtures.h"
 #include "GuiFixture.h"

@@ -1,7 +1,7 @@
 // The product recommendations window against a server on 127.0.0.1.
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQSettings.h"
-#include "Windows/AppRecommandWndCtl.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQSettings.h"
+#include "gui/Products/AppRecommandWndCtl.h"
 
 #include "Fixtures.h"
 #include "LogCapture.h"

@@ -1,15 +1,15 @@
 #include "Fixtures.h"
 
-#include "Conversion/TQConversionScheduler.h"
-#include "Engine/Tags/VLMAudioFileMgr.h"
-#include "Model/LSMedia.h"
-#include "Model/TQWorkspace.h"
-#include "Models/TQMusicListModel.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQSettings.h"
-#include "Views/TQStateButton.h"
-#include "Windows/TQOutputFolderChooser.h"
-#include "Windows/TQPreferenceCtlr.h"
+#include "core/Conversion/TQConversionScheduler.h"
+#include "core/Engine/Tags/VLMAudioFileMgr.h"
+#include "core/Model/LSMedia.h"
+#include "core/Model/TQWorkspace.h"
+#include "gui/MainWindow/TQMusicListModel.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQSettings.h"
+#include "gui/Widgets/TQStateButton.h"
+#include "gui/MainWindow/TQOutputFolderChooser.h"
+#include "gui/Preferences/TQPreferenceCtlr.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,14 +1,14 @@
 // Start-up's traffic to the maker's web service, the menu items that point outside
 // the program, and the service rows of Preferences, on the real window.
-#include "App/MacAppHelper.h"
+#include "gui/App/MacAppHelper.h"
 #include "BuildInfo.h"
-#include "App/TQAppDelegate.h"
-#include "App/TQMenuHandleCltr.h"
-#include "Shared/GlobalFun.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQSettings.h"
-#include "Windows/AppRecommandWndCtl.h"
-#include "Windows/TQPreferenceCtlr.h"
+#include "gui/App/TQAppDelegate.h"
+#include "gui/App/TQMenuHandleCltr.h"
+#include "core/Shared/GlobalFun.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQSettings.h"
+#include "gui/Products/AppRecommandWndCtl.h"
+#include "gui/Preferences/TQPreferenceCtlr.h"
 
 #include "Fixtures.h"
 #include "GuiFixture.h"

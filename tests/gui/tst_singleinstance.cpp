@@ -1,10 +1,10 @@
 // One running window: the hand-over protocol in process, and real tonquil processes.
-#include "App/TQInstanceIntake.h"
-#include "Controllers/TQMainAppController.h"
+#include "gui/App/TQInstanceIntake.h"
+#include "gui/MainWindow/TQMainAppController.h"
 #include "Fixtures.h"
 #include "GuiFixture.h"
-#include "Platform/TQSingleInstance.h"
-#include "Views/TQMainWindow.h"
+#include "gui/Platform/TQSingleInstance.h"
+#include "gui/MainWindow/TQMainWindow.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

@@ -1,8 +1,8 @@
 #include "Fixtures.h"
-#include "Models/FakeModel.h"
-#include "Views/ITQTabBarDelegate.h"
-#include "Views/TQTabBar.h"
-#include "Views/TQTabBarView.h"
+#include "gui/MainWindow/FakeModel.h"
+#include "gui/MainWindow/ITQTabBarDelegate.h"
+#include "gui/MainWindow/TQTabBar.h"
+#include "gui/MainWindow/TQTabBarView.h"
 
 #include <QAction>
 #include <QApplication>

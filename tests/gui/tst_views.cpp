@@ -1,13 +1,13 @@
 // The painted views of the main window and the image-scaling and resizing helpers.
 #include "Fixtures.h"
 
-#include "Model/TQWorkspace.h"
-#include "Views/JKDropInTipsView.h"
-#include "Views/TQHelpView.h"
-#include "Views/TQImageScaling.h"
-#include "Views/TQItemStateView.h"
-#include "Views/TQOperationPanel.h"
-#include "Views/TQTipsView.h"
+#include "core/Model/TQWorkspace.h"
+#include "gui/Widgets/JKDropInTipsView.h"
+#include "gui/Widgets/TQHelpView.h"
+#include "gui/Widgets/TQImageScaling.h"
+#include "gui/MainWindow/TQItemStateView.h"
+#include "gui/MainWindow/TQOperationPanel.h"
+#include "gui/Widgets/TQTipsView.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // are converted, and the window closes. Wayland gives clients no way to send input to other
 // clients, so the test runs the window in its own process and drives the real widgets with
 // QTest; the program runs a second time inside the compositor's session for that.
-#include "App/TQAppDelegate.h"
-#include "Controllers/TQMainAppController.h"
-#include "Views/TQMainWindow.h"
+#include "gui/App/TQAppDelegate.h"
+#include "gui/MainWindow/TQMainAppController.h"
+#include "gui/MainWindow/TQMainWindow.h"
 
 #include "Fixtures.h"
 #include "RunSettings.h"

@@ -1,11 +1,11 @@
 #include "ConversionFixtures.h"
 
-#include "Conversion/ConvertOperation.h"
-#include "Engine/Tags/VLMAudioFile.h"
-#include "Engine/Tags/VLMAudioFileMgr.h"
-#include "Import/TQFileIntake.h"
-#include "Model/LSMedia.h"
-#include "Model/TQWorkspace.h"
+#include "core/Conversion/ConvertOperation.h"
+#include "core/Engine/Tags/VLMAudioFile.h"
+#include "core/Engine/Tags/VLMAudioFileMgr.h"
+#include "core/Import/TQFileIntake.h"
+#include "core/Model/LSMedia.h"
+#include "core/Model/TQWorkspace.h"
 
 #include <QCryptographicHash>
 #include <QDir>

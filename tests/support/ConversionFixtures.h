@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Conversion/ConvertOperationDelegate.h"
-#include "Model/TQConvertState.h"
-#include "Model/TQMusicInfo.h"
+#include "core/Conversion/ConvertOperationDelegate.h"
+#include "core/Model/TQConvertState.h"
+#include "core/Model/TQMusicInfo.h"
 
 #include <QList>
 #include <QString>

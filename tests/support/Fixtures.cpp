@@ -1,6 +1,6 @@
 #include "Fixtures.h"
 
-#include "Shared/TQSettings.h"
+#include "core/Shared/TQSettings.h"
 
 #include <QDir>
 #include <QJsonArray>

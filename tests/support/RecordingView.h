@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Model/ITQWorkspaceView.h"
+#include "core/Model/ITQWorkspaceView.h"
 
 #include <QStringList>
 

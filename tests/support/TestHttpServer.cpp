@@ -1,6 +1,6 @@
 #include "TestHttpServer.h"
 
-#include "Services/TQBoundedReply.h"
+#include "core/Services/TQBoundedReply.h"
 
 #include <QTcpSocket>
 

@@ -1,14 +1,14 @@
-#include "Conversion/ConvertOperation.h"
+#include "core/Conversion/ConvertOperation.h"
 
-#include "Conversion/ConvertOperationDelegate.h"
-#include "Conversion/ScriptBridgeHelper.h"
-#include "Conversion/TQAudioCopy.h"
-#include "Conversion/TQTranscoderCommand.h"
-#include "Engine/Probe/KSMediaInfo.h"
-#include "Model/LSMedia.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQLog.h"
-#include "Shared/TQSettings.h"
+#include "core/Conversion/ConvertOperationDelegate.h"
+#include "core/Conversion/ScriptBridgeHelper.h"
+#include "core/Conversion/TQAudioCopy.h"
+#include "core/Conversion/TQTranscoderCommand.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Model/LSMedia.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQLog.h"
+#include "core/Shared/TQSettings.h"
 
 #include <QFileInfo>
 

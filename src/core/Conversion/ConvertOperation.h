@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Conversion/QueueOperation.h"
-#include "Conversion/TQOutputPlan.h"
-#include "Conversion/TQPostConversion.h"
-#include "Conversion/TQRunOptions.h"
-#include "Conversion/TQTranscoderRun.h"
-#include "Model/TQMusicInfo.h"
+#include "core/Conversion/QueueOperation.h"
+#include "core/Conversion/TQOutputPlan.h"
+#include "core/Conversion/TQPostConversion.h"
+#include "core/Conversion/TQRunOptions.h"
+#include "core/Conversion/TQTranscoderRun.h"
+#include "core/Model/TQMusicInfo.h"
 
 #include <QString>
 #include <QStringList>

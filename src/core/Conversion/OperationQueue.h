@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Conversion/QueueOperation.h"
+#include "core/Conversion/QueueOperation.h"
 
 #include <QList>
 #include <condition_variable>

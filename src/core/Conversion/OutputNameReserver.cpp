@@ -1,8 +1,8 @@
-#include "Conversion/OutputNameReserver.h"
+#include "core/Conversion/OutputNameReserver.h"
 
-#include "Conversion/TQOutputPart.h"
-#include "Shared/GlobalFun.h"
-#include "Shared/TQLog.h"
+#include "core/Conversion/TQOutputPart.h"
+#include "core/Shared/GlobalFun.h"
+#include "core/Shared/TQLog.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,9 +1,9 @@
-#include "Conversion/ScriptBridgeHelper.h"
+#include "core/Conversion/ScriptBridgeHelper.h"
 
-#include "Common/Util/TQFileLocalManager.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQLog.h"
-#include "Shared/TQSettings.h"
+#include "core/Shared/TQFileLocalManager.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQLog.h"
+#include "core/Shared/TQSettings.h"
 
 #include <QDir>
 #include <QFile>

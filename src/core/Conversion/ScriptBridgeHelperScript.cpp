@@ -1,7 +1,7 @@
-#include "Conversion/ScriptBridgeHelper.h"
+#include "core/Conversion/ScriptBridgeHelper.h"
 
-#include "Shared/Locked.h"
-#include "Shared/TQLog.h"
+#include "core/Shared/Locked.h"
+#include "core/Shared/TQLog.h"
 
 #include <QDir>
 #include <QFile>

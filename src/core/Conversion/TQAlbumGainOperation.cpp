@@ -1,8 +1,8 @@
-#include "Conversion/TQAlbumGainOperation.h"
+#include "core/Conversion/TQAlbumGainOperation.h"
 
-#include "Engine/Tags/VLMAudioFile.h"
-#include "Engine/Tags/VLMAudioFileMgr.h"
-#include "Shared/TQLog.h"
+#include "core/Engine/Tags/VLMAudioFile.h"
+#include "core/Engine/Tags/VLMAudioFileMgr.h"
+#include "core/Shared/TQLog.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Conversion/QueueOperation.h"
-#include "Conversion/TQReplayGain.h"
+#include "core/Conversion/QueueOperation.h"
+#include "core/Conversion/TQReplayGain.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "Conversion/TQAudioCopy.h"
+#include "core/Conversion/TQAudioCopy.h"
 
-#include "Conversion/TQTranscoderCommand.h"
-#include "Model/LSMedia.h"
+#include "core/Conversion/TQTranscoderCommand.h"
+#include "core/Model/LSMedia.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

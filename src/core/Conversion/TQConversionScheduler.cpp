@@ -1,15 +1,15 @@
-#include "Conversion/TQConversionScheduler.h"
+#include "core/Conversion/TQConversionScheduler.h"
 
-#include "Conversion/ConvertOperation.h"
-#include "Conversion/OperationQueue.h"
-#include "Conversion/OutputNameReserver.h"
-#include "Model/ITQWorkspaceView.h"
-#include "Model/LSMedia.h"
-#include "Model/TQWorkspace.h"
-#include "Shared/GlobalFun.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQLog.h"
-#include "Shared/TQSettings.h"
+#include "core/Conversion/ConvertOperation.h"
+#include "core/Conversion/OperationQueue.h"
+#include "core/Conversion/OutputNameReserver.h"
+#include "core/Model/ITQWorkspaceView.h"
+#include "core/Model/LSMedia.h"
+#include "core/Model/TQWorkspace.h"
+#include "core/Shared/GlobalFun.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQLog.h"
+#include "core/Shared/TQSettings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

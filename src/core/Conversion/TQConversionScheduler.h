@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Conversion/ConvertOperationDelegate.h"
-#include "Conversion/TQAlbumGainOperation.h"
-#include "Conversion/TQRunOptions.h"
-#include "Conversion/TQRunRequest.h"
-#include "Model/TQMusicInfo.h"
+#include "core/Conversion/ConvertOperationDelegate.h"
+#include "core/Conversion/TQAlbumGainOperation.h"
+#include "core/Conversion/TQRunOptions.h"
+#include "core/Conversion/TQRunRequest.h"
+#include "core/Model/TQMusicInfo.h"
 
 #include <QHash>
 #include <QObject>

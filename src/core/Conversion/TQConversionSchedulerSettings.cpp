@@ -1,10 +1,10 @@
 // The stored choices of the output folder chooser and the run options.
-#include "Conversion/TQConversionScheduler.h"
+#include "core/Conversion/TQConversionScheduler.h"
 
-#include "Common/Util/TQFileLocalManager.h"
-#include "Conversion/TQNameTemplate.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQSettings.h"
+#include "core/Shared/TQFileLocalManager.h"
+#include "core/Conversion/TQNameTemplate.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQSettings.h"
 
 #include <QThread>
 

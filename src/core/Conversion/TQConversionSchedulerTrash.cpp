@@ -1,10 +1,10 @@
 // The run's last step for each source when sources go to the trash.
-#include "Conversion/TQConversionScheduler.h"
+#include "core/Conversion/TQConversionScheduler.h"
 
-#include "Conversion/TQSourceTrash.h"
-#include "Import/TQCueSheet.h"
-#include "Model/LSMedia.h"
-#include "Model/TQWorkspace.h"
+#include "core/Conversion/TQSourceTrash.h"
+#include "core/Import/TQCueSheet.h"
+#include "core/Model/LSMedia.h"
+#include "core/Model/TQWorkspace.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
-#include "Conversion/TQLengthRule.h"
+#include "core/Conversion/TQLengthRule.h"
 
-#include "Engine/Probe/KSAVHandles.h"
-#include "Engine/Probe/KSMediaInfo.h"
-#include "Engine/Probe/KSProbeInput.h"
-#include "Model/LSMedia.h"
+#include "core/Engine/Probe/KSAVHandles.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Engine/Probe/KSProbeInput.h"
+#include "core/Model/LSMedia.h"
 
 extern "C" {
 #include <libavformat/avformat.h>

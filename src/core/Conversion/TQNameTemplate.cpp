@@ -1,8 +1,8 @@
-#include "Conversion/TQNameTemplate.h"
+#include "core/Conversion/TQNameTemplate.h"
 
-#include "Common/Util/TQFileNameLimit.h"
+#include "core/Shared/TQFileNameLimit.h"
 
-#include "Engine/Tags/VLMAudioFile.h"
+#include "core/Engine/Tags/VLMAudioFile.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "Conversion/TQOutputPart.h"
+#include "core/Conversion/TQOutputPart.h"
 
-#include "Common/Util/TQFileNameLimit.h"
-#include "Shared/TQLog.h"
+#include "core/Shared/TQFileNameLimit.h"
+#include "core/Shared/TQLog.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,13 +1,13 @@
-#include "Conversion/TQOutputPlan.h"
+#include "core/Conversion/TQOutputPlan.h"
 
-#include "Common/Util/TQFileNameLimit.h"
-#include "Conversion/OutputNameReserver.h"
-#include "Conversion/TQNameTemplate.h"
-#include "Conversion/TQOutputPart.h"
-#include "Engine/Probe/KSMediaInfo.h"
-#include "Model/LSMedia.h"
-#include "Shared/GlobalFun.h"
-#include "Shared/TQLog.h"
+#include "core/Shared/TQFileNameLimit.h"
+#include "core/Conversion/OutputNameReserver.h"
+#include "core/Conversion/TQNameTemplate.h"
+#include "core/Conversion/TQOutputPart.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Model/LSMedia.h"
+#include "core/Shared/GlobalFun.h"
+#include "core/Shared/TQLog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Conversion/TQRunOptions.h"
-#include "Model/TQMusicInfo.h"
-#include "Shared/Locked.h"
+#include "core/Conversion/TQRunOptions.h"
+#include "core/Model/TQMusicInfo.h"
+#include "core/Shared/Locked.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
-#include "Conversion/TQOutputVerifier.h"
+#include "core/Conversion/TQOutputVerifier.h"
 
-#include "Conversion/TQLengthRule.h"
-#include "Engine/Probe/KSAVHandles.h"
-#include "Engine/Probe/KSMediaInfo.h"
-#include "Engine/Probe/KSProbeInput.h"
-#include "Shared/TQLog.h"
+#include "core/Conversion/TQLengthRule.h"
+#include "core/Engine/Probe/KSAVHandles.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Engine/Probe/KSProbeInput.h"
+#include "core/Shared/TQLog.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

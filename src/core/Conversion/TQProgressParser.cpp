@@ -1,6 +1,6 @@
-#include "Conversion/TQProgressParser.h"
+#include "core/Conversion/TQProgressParser.h"
 
-#include "Shared/GlobalFun.h"
+#include "core/Shared/GlobalFun.h"
 
 #include <algorithm>
 #include <cmath>

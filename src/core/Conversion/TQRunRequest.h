@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Conversion/TQRunOptions.h"
-#include "Model/TQFormatSetting.h"
+#include "core/Conversion/TQRunOptions.h"
+#include "core/Model/TQFormatSetting.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // Before any Qt header: GIO's headers use "signals" as a name, which Qt defines as a keyword.
 #include <gio/gio.h>
 
-#include "Conversion/TQSourceTrash.h"
+#include "core/Conversion/TQSourceTrash.h"
 
-#include "Shared/TQLog.h"
+#include "core/Shared/TQLog.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
-#include "Conversion/TQTranscoderCommand.h"
+#include "core/Conversion/TQTranscoderCommand.h"
 
-#include "Conversion/TQTranscoderErrors.h"
-#include "Model/LSMedia.h"
-#include "Shared/Locked.h"
+#include "core/Conversion/TQTranscoderErrors.h"
+#include "core/Model/LSMedia.h"
+#include "core/Shared/Locked.h"
 
 #include <QCoreApplication>
 #include <QDir>

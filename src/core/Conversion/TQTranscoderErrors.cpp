@@ -1,4 +1,4 @@
-#include "Conversion/TQTranscoderErrors.h"
+#include "core/Conversion/TQTranscoderErrors.h"
 
 #include <QRegularExpression>
 #include <QStringList>

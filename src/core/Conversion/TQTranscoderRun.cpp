@@ -1,7 +1,7 @@
-#include "Conversion/TQTranscoderRun.h"
+#include "core/Conversion/TQTranscoderRun.h"
 
-#include "Conversion/TaskWrapper.h"
-#include "Shared/TQLog.h"
+#include "core/Conversion/TaskWrapper.h"
+#include "core/Shared/TQLog.h"
 
 #include <QEventLoop>
 #include <QTimer>

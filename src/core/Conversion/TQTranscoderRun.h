@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Conversion/TQProgressParser.h"
-#include "Conversion/TQTranscoderErrors.h"
-#include "Conversion/TaskWrapperController.h"
+#include "core/Conversion/TQProgressParser.h"
+#include "core/Conversion/TQTranscoderErrors.h"
+#include "core/Conversion/TaskWrapperController.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "Conversion/TaskWrapper.h"
+#include "core/Conversion/TaskWrapper.h"
 
-#include "Conversion/TaskWrapperController.h"
-#include "Shared/TQLog.h"
+#include "core/Conversion/TaskWrapperController.h"
+#include "core/Shared/TQLog.h"
 
 #include <QFileInfo>
 

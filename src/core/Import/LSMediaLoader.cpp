@@ -1,13 +1,13 @@
-#include "Import/LSMediaLoader.h"
+#include "core/Import/LSMediaLoader.h"
 
-#include "Engine/Probe/KSMediaInfo.h"
-#include "Engine/Tags/VLMAudioFile.h"
-#include "Engine/Tags/VLMAudioFileMgr.h"
-#include "Import/LSMediaLoaderDelegate.h"
-#include "Import/TQCueEntries.h"
-#include "Import/TQDateText.h"
-#include "Model/LSMedia.h"
-#include "Shared/TQLog.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Engine/Tags/VLMAudioFile.h"
+#include "core/Engine/Tags/VLMAudioFileMgr.h"
+#include "core/Import/LSMediaLoaderDelegate.h"
+#include "core/Import/TQCueEntries.h"
+#include "core/Import/TQDateText.h"
+#include "core/Model/LSMedia.h"
+#include "core/Shared/TQLog.h"
 
 #include <QFileInfo>
 #include <QSet>

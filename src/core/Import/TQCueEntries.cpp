@@ -1,10 +1,10 @@
-#include "Import/TQCueEntries.h"
+#include "core/Import/TQCueEntries.h"
 
-#include "Common/Util/TQFileNameLimit.h"
-#include "Engine/Tags/VLMAudioFile.h"
-#include "Import/TQCueSheet.h"
-#include "Model/LSMedia.h"
-#include "Services/KSConfigManager.h"
+#include "core/Shared/TQFileNameLimit.h"
+#include "core/Engine/Tags/VLMAudioFile.h"
+#include "core/Import/TQCueSheet.h"
+#include "core/Model/LSMedia.h"
+#include "core/Services/KSConfigManager.h"
 
 #include <QDir>
 #include <QFileInfo>

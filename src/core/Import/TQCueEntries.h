@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Model/TQMusicInfo.h"
+#include "core/Model/TQMusicInfo.h"
 
 #include <QHash>
 #include <QSet>

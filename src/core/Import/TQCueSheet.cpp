@@ -1,6 +1,6 @@
-#include "Import/TQCueSheet.h"
+#include "core/Import/TQCueSheet.h"
 
-#include "Common/Util/TQBoundedFile.h"
+#include "core/Shared/TQBoundedFile.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "Import/TQDateText.h"
+#include "core/Import/TQDateText.h"
 
 QString TQDateText::lastModifiedText(const QDateTime &dateTime)
 {

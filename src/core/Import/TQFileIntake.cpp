@@ -1,15 +1,15 @@
-#include "Import/TQFileIntake.h"
+#include "core/Import/TQFileIntake.h"
 
-#include "Import/LSMediaLoader.h"
-#include "Import/TQCueEntries.h"
-#include "Model/ITQWorkspaceView.h"
-#include "Model/LSMedia.h"
-#include "Model/TQWorkspace.h"
-#include "Services/KSConfigManager.h"
-#include "Shared/GlobalFun.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQLog.h"
-#include "Shared/TQSettings.h"
+#include "core/Import/LSMediaLoader.h"
+#include "core/Import/TQCueEntries.h"
+#include "core/Model/ITQWorkspaceView.h"
+#include "core/Model/LSMedia.h"
+#include "core/Model/TQWorkspace.h"
+#include "core/Services/KSConfigManager.h"
+#include "core/Shared/GlobalFun.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQLog.h"
+#include "core/Shared/TQSettings.h"
 
 #include <QDir>
 #include <QFile>

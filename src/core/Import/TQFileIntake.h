@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Import/LSMediaLoaderDelegate.h"
-#include "Model/TQMusicInfo.h"
+#include "core/Import/LSMediaLoaderDelegate.h"
+#include "core/Model/TQMusicInfo.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "LSMedia.h"
+#include "core/Model/LSMedia.h"
 
-#include "Engine/Probe/KSKeyedCoder.h"
+#include "core/Engine/Probe/KSKeyedCoder.h"
 
 #include <cmath>
 

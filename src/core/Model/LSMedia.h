@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Probe/KSMediaInfoItem.h"
-#include "Model/TQConvertState.h"
+#include "core/Engine/Probe/KSMediaInfoItem.h"
+#include "core/Model/TQConvertState.h"
 
 #include <QMap>
 

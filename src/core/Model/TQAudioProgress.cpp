@@ -1,6 +1,6 @@
-#include "Model/TQAudioProgress.h"
+#include "core/Model/TQAudioProgress.h"
 
-#include "Model/LSMedia.h"
+#include "core/Model/LSMedia.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Model/TQMusicInfo.h"
+#include "core/Model/TQMusicInfo.h"
 
 /// A run's progress weighted by seconds of audio, so that a long file counts for what it
 /// takes and a short one that finishes first does not read as half the run.

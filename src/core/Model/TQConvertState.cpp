@@ -1,4 +1,4 @@
-#include "Model/TQConvertState.h"
+#include "core/Model/TQConvertState.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "Model/TQDataEngine.h"
+#include "core/Model/TQDataEngine.h"
 
-#include "Common/Util/TQFileLocalManager.h"
-#include "Model/ITQMainWndCtlr.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQLog.h"
-#include "Shared/TQSettings.h"
+#include "core/Shared/TQFileLocalManager.h"
+#include "core/Model/ITQMainWndCtlr.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQLog.h"
+#include "core/Shared/TQSettings.h"
 
 #include <QFile>
 #include <QVariantList>

@@ -1,6 +1,6 @@
-#include "Model/TQEditorNeighbours.h"
+#include "core/Model/TQEditorNeighbours.h"
 
-#include "Model/TQMusicListOps.h"
+#include "core/Model/TQMusicListOps.h"
 
 namespace TQEditorNeighbours
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Model/TQMusicInfo.h"
+#include "core/Model/TQMusicInfo.h"
 
 /// Which entry beside the shown one the metadata editor asks for.
 enum class TQNeighbour {

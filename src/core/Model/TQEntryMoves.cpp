@@ -1,7 +1,7 @@
-#include "Model/TQEntryMoves.h"
+#include "core/Model/TQEntryMoves.h"
 
-#include "Model/TQMusicListOps.h"
-#include "Model/TQWorkspace.h"
+#include "core/Model/TQMusicListOps.h"
+#include "core/Model/TQWorkspace.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Model/TQLibraryChoice.h"
+#include "core/Model/TQLibraryChoice.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "TQMusicInfo.h"
+#include "core/Model/TQMusicInfo.h"
 
-#include "Engine/Probe/KSKeyedCoder.h"
-#include "Engine/Tags/VLMAudioFile.h"
-#include "Model/LSMedia.h"
+#include "core/Engine/Probe/KSKeyedCoder.h"
+#include "core/Engine/Tags/VLMAudioFile.h"
+#include "core/Model/LSMedia.h"
 
 #include <QCborArray>
 #include <QCborStreamReader>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Model/TQConvertState.h"
+#include "core/Model/TQConvertState.h"
 
 #include <QByteArray>
 #include <QCborMap>

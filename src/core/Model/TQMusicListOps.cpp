@@ -1,4 +1,4 @@
-#include "Model/TQMusicListOps.h"
+#include "core/Model/TQMusicListOps.h"
 
 namespace TQMusicListOps
 {

@@ -1,6 +1,6 @@
-#include "Model/TQWorkspace.h"
+#include "core/Model/TQWorkspace.h"
 
-#include "Model/TQDataEngine.h"
+#include "core/Model/TQDataEngine.h"
 
 TQWorkspace::TQWorkspace(QObject *parent) : QObject(parent) {}
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Model/TQAppState.h"
-#include "Model/TQFormatSetting.h"
-#include "Model/TQMusicInfo.h"
+#include "core/Model/TQAppState.h"
+#include "core/Model/TQFormatSetting.h"
+#include "core/Model/TQMusicInfo.h"
 
 #include <QMap>
 #include <QObject>

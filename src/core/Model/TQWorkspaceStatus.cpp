@@ -1,5 +1,5 @@
-#include "Model/LSMedia.h"
-#include "Model/TQWorkspace.h"
+#include "core/Model/LSMedia.h"
+#include "core/Model/TQWorkspace.h"
 
 #include <QSet>
 

@@ -1,12 +1,12 @@
-#include "Services/KSConfigManager.h"
+#include "core/Services/KSConfigManager.h"
 
 #include "BuildInfo.h"
-#include "Services/TQBoundedReply.h"
-#include "Services/TQServiceEndpoint.h"
-#include "Shared/GlobalFun.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQLog.h"
-#include "Shared/TQSettings.h"
+#include "core/Services/TQBoundedReply.h"
+#include "core/Services/TQServiceEndpoint.h"
+#include "core/Shared/GlobalFun.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQLog.h"
+#include "core/Shared/TQSettings.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

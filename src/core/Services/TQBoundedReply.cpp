@@ -1,6 +1,6 @@
-#include "Services/TQBoundedReply.h"
+#include "core/Services/TQBoundedReply.h"
 
-#include "Services/TQServiceEndpoint.h"
+#include "core/Services/TQServiceEndpoint.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>

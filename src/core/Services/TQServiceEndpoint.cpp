@@ -1,8 +1,8 @@
-#include "Services/TQServiceEndpoint.h"
+#include "core/Services/TQServiceEndpoint.h"
 
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQLog.h"
-#include "Shared/TQSettings.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQLog.h"
+#include "core/Shared/TQSettings.h"
 
 #include <mutex>
 

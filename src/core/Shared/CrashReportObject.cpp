@@ -1,9 +1,9 @@
-#include "Shared/CrashReportObject.h"
+#include "core/Shared/CrashReportObject.h"
 
 #include "BuildInfo.h"
-#include "Shared/CrashReportUtil.h"
-#include "Shared/GlobalFun.h"
-#include "Shared/TQLog.h"
+#include "core/Shared/CrashReportUtil.h"
+#include "core/Shared/GlobalFun.h"
+#include "core/Shared/TQLog.h"
 
 #include <QCborArray>
 #include <QCborMap>

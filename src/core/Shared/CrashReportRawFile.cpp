@@ -1,7 +1,7 @@
-#include "Shared/CrashReportRawFile.h"
+#include "core/Shared/CrashReportRawFile.h"
 
-#include "Shared/CrashReportUtil.h"
-#include "Shared/TQLog.h"
+#include "core/Shared/CrashReportUtil.h"
+#include "core/Shared/TQLog.h"
 
 #include <QCborMap>
 #include <QCborValue>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shared/CrashReportObject.h"
+#include "core/Shared/CrashReportObject.h"
 
 #include <QByteArray>
 

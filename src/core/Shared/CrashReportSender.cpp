@@ -1,10 +1,10 @@
-#include "Shared/CrashReportSender.h"
+#include "core/Shared/CrashReportSender.h"
 
-#include "Shared/CrashReportObject.h"
-#include "Shared/CrashReportRawFile.h"
-#include "Shared/CrashReportSenderDelegate.h"
-#include "Shared/CrashReportUtil.h"
-#include "Shared/TQLog.h"
+#include "core/Shared/CrashReportObject.h"
+#include "core/Shared/CrashReportRawFile.h"
+#include "core/Shared/CrashReportSenderDelegate.h"
+#include "core/Shared/CrashReportUtil.h"
+#include "core/Shared/TQLog.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shared/CrashReportSingal.h"
+#include "core/Shared/CrashReportSingal.h"
 
 class CrashReportSenderDelegate;
 

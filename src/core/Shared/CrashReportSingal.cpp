@@ -1,9 +1,9 @@
-#include "Shared/CrashReportSingal.h"
+#include "core/Shared/CrashReportSingal.h"
 
-#include "Shared/CrashReportObject.h"
-#include "Shared/CrashReportRawFile.h"
-#include "Shared/CrashReportUtil.h"
-#include "Shared/TQLog.h"
+#include "core/Shared/CrashReportObject.h"
+#include "core/Shared/CrashReportRawFile.h"
+#include "core/Shared/CrashReportUtil.h"
+#include "core/Shared/TQLog.h"
 
 #include <QDateTime>
 #include <QDir>

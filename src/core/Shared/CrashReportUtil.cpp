@@ -1,8 +1,8 @@
-#include "Shared/CrashReportUtil.h"
+#include "core/Shared/CrashReportUtil.h"
 
-#include "Common/Util/TQBoundedFile.h"
-#include "Common/Util/TQUserDirs.h"
-#include "Shared/TQLog.h"
+#include "core/Shared/TQBoundedFile.h"
+#include "core/Shared/TQUserDirs.h"
+#include "core/Shared/TQLog.h"
 
 #include <QDir>
 #include <QFile>

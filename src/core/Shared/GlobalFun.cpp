@@ -1,10 +1,10 @@
-#include "Shared/GlobalFun.h"
+#include "core/Shared/GlobalFun.h"
 
 #include "BuildInfo.h"
-#include "Common/Util/TQFileNameLimit.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQLog.h"
-#include "Shared/TQSettings.h"
+#include "core/Shared/TQFileNameLimit.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQLog.h"
+#include "core/Shared/TQSettings.h"
 
 #include <QCollator>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "Shared/TQConfigFile.h"
+#include "core/Shared/TQConfigFile.h"
 
 #include <QFile>
 

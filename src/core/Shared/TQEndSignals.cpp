@@ -1,4 +1,4 @@
-#include "Shared/TQEndSignals.h"
+#include "core/Shared/TQEndSignals.h"
 
 #include <QSocketNotifier>
 

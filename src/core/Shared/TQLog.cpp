@@ -1,4 +1,4 @@
-#include "Shared/TQLog.h"
+#include "core/Shared/TQLog.h"
 
 Q_LOGGING_CATEGORY(lcTonquil, "tonquil")
 

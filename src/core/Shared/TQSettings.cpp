@@ -1,8 +1,8 @@
-#include "Shared/TQSettings.h"
+#include "core/Shared/TQSettings.h"
 
-#include "Shared/TQConfigFile.h"
-#include "Shared/TQLog.h"
-#include "Shared/TQSettingsRepair.h"
+#include "core/Shared/TQConfigFile.h"
+#include "core/Shared/TQLog.h"
+#include "core/Shared/TQSettingsRepair.h"
 
 #include <QHash>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
-#include "Shared/TQSettingsRepair.h"
+#include "core/Shared/TQSettingsRepair.h"
 
-#include "Shared/TQConfigFile.h"
-#include "Shared/TQLog.h"
+#include "core/Shared/TQConfigFile.h"
+#include "core/Shared/TQLog.h"
 
 #include <QDateTime>
 #include <QDir>

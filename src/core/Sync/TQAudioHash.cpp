@@ -1,4 +1,4 @@
-#include "Sync/TQAudioHash.h"
+#include "core/Sync/TQAudioHash.h"
 
 #include <QCryptographicHash>
 #include <QFile>

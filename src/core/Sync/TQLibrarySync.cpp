@@ -1,15 +1,15 @@
-#include "Sync/TQLibrarySync.h"
+#include "core/Sync/TQLibrarySync.h"
 
-#include "Conversion/TQConversionScheduler.h"
-#include "Conversion/TQOutputPart.h"
-#include "Conversion/TQSourceTrash.h"
-#include "Engine/Tags/VLMAudioFile.h"
-#include "Engine/Tags/VLMAudioFileMgr.h"
-#include "Import/TQFileIntake.h"
-#include "Shared/GlobalFun.h"
-#include "Sync/TQAudioHash.h"
-#include "Sync/TQSyncFiles.h"
-#include "Sync/TQSyncPlaylist.h"
+#include "core/Conversion/TQConversionScheduler.h"
+#include "core/Conversion/TQOutputPart.h"
+#include "core/Conversion/TQSourceTrash.h"
+#include "core/Engine/Tags/VLMAudioFile.h"
+#include "core/Engine/Tags/VLMAudioFileMgr.h"
+#include "core/Import/TQFileIntake.h"
+#include "core/Shared/GlobalFun.h"
+#include "core/Sync/TQAudioHash.h"
+#include "core/Sync/TQSyncFiles.h"
+#include "core/Sync/TQSyncPlaylist.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Model/ITQWorkspaceView.h"
-#include "Sync/TQSyncAction.h"
-#include "Sync/TQSyncDatabase.h"
-#include "Sync/TQSyncRequest.h"
-#include "Sync/TQSyncScan.h"
+#include "core/Model/ITQWorkspaceView.h"
+#include "core/Sync/TQSyncAction.h"
+#include "core/Sync/TQSyncDatabase.h"
+#include "core/Sync/TQSyncRequest.h"
+#include "core/Sync/TQSyncScan.h"
 
 #include <QHash>
 #include <QList>

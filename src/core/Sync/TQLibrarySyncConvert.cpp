@@ -1,15 +1,15 @@
 // The sync's conversions, through the same run as convert's, and its other files.
-#include "Sync/TQLibrarySync.h"
+#include "core/Sync/TQLibrarySync.h"
 
-#include "Conversion/TQConversionScheduler.h"
-#include "Conversion/TQSourceTrash.h"
-#include "Engine/Probe/KSMediaInfo.h"
-#include "Import/TQFileIntake.h"
-#include "Model/LSMedia.h"
-#include "Model/TQAudioProgress.h"
-#include "Model/TQWorkspace.h"
-#include "Sync/TQSyncFiles.h"
-#include "Sync/TQSyncPlaylist.h"
+#include "core/Conversion/TQConversionScheduler.h"
+#include "core/Conversion/TQSourceTrash.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Import/TQFileIntake.h"
+#include "core/Model/LSMedia.h"
+#include "core/Model/TQAudioProgress.h"
+#include "core/Model/TQWorkspace.h"
+#include "core/Sync/TQSyncFiles.h"
+#include "core/Sync/TQSyncPlaylist.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "Sync/TQSyncAction.h"
+#include "core/Sync/TQSyncAction.h"
 
 QString syncActionWord(TQSyncAction action)
 {

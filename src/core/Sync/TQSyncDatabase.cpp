@@ -1,6 +1,6 @@
-#include "Sync/TQSyncDatabase.h"
+#include "core/Sync/TQSyncDatabase.h"
 
-#include "Shared/TQLog.h"
+#include "core/Shared/TQLog.h"
 
 #include <QAtomicInt>
 #include <QFile>

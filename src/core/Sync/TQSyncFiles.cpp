@@ -1,12 +1,12 @@
-#include "Sync/TQSyncFiles.h"
+#include "core/Sync/TQSyncFiles.h"
 
-#include "Common/Util/TQFileNameLimit.h"
-#include "Conversion/TQPostConversion.h"
-#include "Conversion/TQNameTemplate.h"
-#include "Conversion/TQOutputPart.h"
-#include "Engine/Tags/VLMAudioFile.h"
-#include "Engine/Tags/VLMAudioFileMgr.h"
-#include "Shared/GlobalFun.h"
+#include "core/Shared/TQFileNameLimit.h"
+#include "core/Conversion/TQPostConversion.h"
+#include "core/Conversion/TQNameTemplate.h"
+#include "core/Conversion/TQOutputPart.h"
+#include "core/Engine/Tags/VLMAudioFile.h"
+#include "core/Engine/Tags/VLMAudioFileMgr.h"
+#include "core/Shared/GlobalFun.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "Sync/TQSyncPlaylist.h"
+#include "core/Sync/TQSyncPlaylist.h"
 
-#include "Shared/GlobalFun.h"
+#include "core/Shared/GlobalFun.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Model/TQFormatSetting.h"
+#include "core/Model/TQFormatSetting.h"
 
 #include <QString>
 #include <QStringList>

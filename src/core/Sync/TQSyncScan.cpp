@@ -1,7 +1,7 @@
-#include "Sync/TQSyncScan.h"
+#include "core/Sync/TQSyncScan.h"
 
-#include "Conversion/TQOutputPart.h"
-#include "Services/KSConfigManager.h"
+#include "core/Conversion/TQOutputPart.h"
+#include "core/Services/KSConfigManager.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,15 +1,15 @@
-#include "App/MacAppHelper.h"
+#include "gui/App/MacAppHelper.h"
 
-#include "Shared/CrashReportSender.h"
+#include "core/Shared/CrashReportSender.h"
 
-#include "Platform/TQDesktopServices.h"
-#include "Services/TQBoundedReply.h"
-#include "Services/TQServiceEndpoint.h"
-#include "Shared/GlobalFun.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQLog.h"
-#include "Shared/TQSettings.h"
-#include "Windows/AppRecommandWndCtl.h"
+#include "gui/Platform/TQDesktopServices.h"
+#include "core/Services/TQBoundedReply.h"
+#include "core/Services/TQServiceEndpoint.h"
+#include "core/Shared/GlobalFun.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQLog.h"
+#include "core/Shared/TQSettings.h"
+#include "gui/Products/AppRecommandWndCtl.h"
 
 #include <QDesktopServices>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shared/CrashReportSenderDelegate.h"
+#include "core/Shared/CrashReportSenderDelegate.h"
 
 #include <QObject>
 #include <QPointer>

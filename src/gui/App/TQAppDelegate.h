@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "Windows/TQPreferenceCtlr.h"
+#include "gui/Preferences/TQPreferenceCtlr.h"
 
 class MacAppHelper;
 class TQMainAppController;

@@ -1,6 +1,6 @@
-#include "App/TQCommandLine.h"
+#include "gui/App/TQCommandLine.h"
 
-#include "Shared/GlobalFun.h"
+#include "core/Shared/GlobalFun.h"
 
 #include <QDir>
 #include <QFileInfo>

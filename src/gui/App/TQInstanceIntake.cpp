@@ -1,11 +1,11 @@
-#include "App/TQInstanceIntake.h"
+#include "gui/App/TQInstanceIntake.h"
 
-#include "Controllers/TQMainAppController.h"
-#include "Conversion/TQConversionScheduler.h"
-#include "Import/TQFileIntake.h"
-#include "Platform/TQSingleInstance.h"
-#include "Shared/TQLog.h"
-#include "Views/TQMainWindow.h"
+#include "gui/MainWindow/TQMainAppController.h"
+#include "core/Conversion/TQConversionScheduler.h"
+#include "core/Import/TQFileIntake.h"
+#include "gui/Platform/TQSingleInstance.h"
+#include "core/Shared/TQLog.h"
+#include "gui/MainWindow/TQMainWindow.h"
 
 #include <QApplication>
 

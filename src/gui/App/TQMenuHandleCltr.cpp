@@ -1,9 +1,9 @@
-#include "App/TQMenuHandleCltr.h"
+#include "gui/App/TQMenuHandleCltr.h"
 
-#include "Controllers/TQWindowActions.h"
-#include "Services/TQServiceEndpoint.h"
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQSettings.h"
+#include "gui/App/Actions/TQWindowActions.h"
+#include "core/Services/TQServiceEndpoint.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQSettings.h"
 
 #include <QAction>
 #include <QApplication>

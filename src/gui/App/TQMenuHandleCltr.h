@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/TQCommand.h"
+#include "gui/App/Actions/TQCommand.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,11 +1,11 @@
-#include "App/TQAppDelegate.h"
-#include "App/TQCommandLine.h"
-#include "App/TQInstanceIntake.h"
-#include "Controllers/TQMainAppController.h"
-#include "Platform/TQSingleInstance.h"
-#include "Shared/GlobalFun.h"
-#include "Shared/TQEndSignals.h"
-#include "Shared/TQLog.h"
+#include "gui/App/TQAppDelegate.h"
+#include "gui/App/TQCommandLine.h"
+#include "gui/App/TQInstanceIntake.h"
+#include "gui/MainWindow/TQMainAppController.h"
+#include "gui/Platform/TQSingleInstance.h"
+#include "core/Shared/GlobalFun.h"
+#include "core/Shared/TQEndSignals.h"
+#include "core/Shared/TQLog.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,7 +1,7 @@
-#include "Platform/TQDesktopNotification.h"
+#include "gui/Platform/TQDesktopNotification.h"
 
-#include "Platform/TQDesktopServices.h"
-#include "Shared/TQLog.h"
+#include "gui/Platform/TQDesktopServices.h"
+#include "core/Shared/TQLog.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -1,6 +1,6 @@
-#include "Platform/TQDesktopServices.h"
+#include "gui/Platform/TQDesktopServices.h"
 
-#include "Shared/TQLog.h"
+#include "core/Shared/TQLog.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

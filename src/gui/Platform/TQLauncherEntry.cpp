@@ -1,4 +1,4 @@
-#include "Platform/TQLauncherEntry.h"
+#include "gui/Platform/TQLauncherEntry.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

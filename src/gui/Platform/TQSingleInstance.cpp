@@ -1,6 +1,6 @@
-#include "Platform/TQSingleInstance.h"
+#include "gui/Platform/TQSingleInstance.h"
 
-#include "Shared/TQLog.h"
+#include "core/Shared/TQLog.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

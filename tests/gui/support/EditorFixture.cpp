@@ -1,7 +1,7 @@
 #include "EditorFixture.h"
 
-#include "Engine/Tags/VLMAudioFileMgr.h"
-#include "Model/TQEditorNeighbours.h"
+#include "core/Engine/Tags/VLMAudioFileMgr.h"
+#include "core/Model/TQEditorNeighbours.h"
 
 #include <QPainter>
 #include <QTest>

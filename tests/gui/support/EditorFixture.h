@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Model/TQMusicInfo.h"
-#include "Windows/ITQMetadataEditWndCtlrDelegate.h"
+#include "core/Model/TQMusicInfo.h"
+#include "gui/TagEditor/ITQMetadataEditWndCtlrDelegate.h"
 
 #include <QImage>
 #include <QString>
@@ -45,7 +45,7 @@ public:
 
 } // namespace EditorFixture
 
-#include "Windows/TQMetadataEditWndCtlr.h"
+#include "gui/TagEditor/TQMetadataEditWndCtlr.h"
 
 template <typename T> T *EditorFixture::child(TQMetadataEditWndCtlr &editor, const char *name)
 {

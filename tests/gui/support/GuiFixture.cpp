@@ -1,9 +1,9 @@
 #include "GuiFixture.h"
 
-#include "App/TQAppDelegate.h"
-#include "Controllers/TQMainAppController.h"
-#include "Model/LSMedia.h"
-#include "Views/TQMainWindow.h"
+#include "gui/App/TQAppDelegate.h"
+#include "gui/MainWindow/TQMainAppController.h"
+#include "core/Model/LSMedia.h"
+#include "gui/MainWindow/TQMainWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "ImageContactSheet.h"
 
-#include "Views/TQImages.h"
+#include "gui/Widgets/TQImages.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #include "RunSettings.h"
 
-#include "Shared/SettingsKeys.h"
-#include "Shared/TQSettings.h"
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQSettings.h"
 
 void RunSettings::plainOutput(const QString &folder)
 {

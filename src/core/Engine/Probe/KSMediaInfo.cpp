@@ -1,7 +1,7 @@
-#include "KSMediaInfo.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
 
-#include "KSMediaInfoItem.h"
-#include "KSProbeInput.h"
+#include "core/Engine/Probe/KSMediaInfoItem.h"
+#include "core/Engine/Probe/KSProbeInput.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

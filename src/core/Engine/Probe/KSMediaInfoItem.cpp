@@ -1,6 +1,6 @@
-#include "KSMediaInfoItem.h"
+#include "core/Engine/Probe/KSMediaInfoItem.h"
 
-#include "KSKeyedCoder.h"
+#include "core/Engine/Probe/KSKeyedCoder.h"
 
 namespace
 {

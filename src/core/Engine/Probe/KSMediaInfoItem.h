@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Probe/TQMediaType.h"
-#include "Shared/Locked.h"
+#include "core/Engine/Probe/TQMediaType.h"
+#include "core/Shared/Locked.h"
 
 #include <QCborMap>
 #include <QString>

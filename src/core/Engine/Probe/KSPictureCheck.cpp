@@ -1,7 +1,7 @@
-#include "KSPictureCheck.h"
+#include "core/Engine/Probe/KSPictureCheck.h"
 
-#include "KSAVHandles.h"
-#include "KSMediaInfo.h"
+#include "core/Engine/Probe/KSAVHandles.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -1,6 +1,6 @@
-#include "KSProbeInput.h"
+#include "core/Engine/Probe/KSProbeInput.h"
 
-#include "KSTagHeaders.h"
+#include "core/Engine/Probe/KSTagHeaders.h"
 
 #include <QFile>
 

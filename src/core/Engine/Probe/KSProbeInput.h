@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KSProbeView.h"
+#include "core/Engine/Probe/KSProbeView.h"
 
 #include <QElapsedTimer>
 #include <QString>

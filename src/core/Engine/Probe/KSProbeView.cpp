@@ -1,6 +1,6 @@
-#include "KSProbeView.h"
+#include "core/Engine/Probe/KSProbeView.h"
 
-#include "KSTagHeaders.h"
+#include "core/Engine/Probe/KSTagHeaders.h"
 
 #include <QByteArray>
 #include <QtEndian>

@@ -1,7 +1,7 @@
-#include "KSTagReader.h"
+#include "core/Engine/Probe/KSTagReader.h"
 
-#include "KSMediaInfo.h"
-#include "KSProbeInput.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Engine/Probe/KSProbeInput.h"
 
 extern "C" {
 #include <libavformat/avformat.h>

@@ -1,6 +1,6 @@
-#include "Engine/Tags/TagApeCodec.h"
+#include "core/Engine/Tags/TagApeCodec.h"
 
-#include "Engine/Tags/TagConvert.h"
+#include "core/Engine/Tags/TagConvert.h"
 
 #include <taglib/apeitem.h>
 #include <taglib/apetag.h>

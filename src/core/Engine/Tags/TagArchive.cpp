@@ -1,11 +1,11 @@
-#include "Engine/Tags/TagArchive.h"
+#include "core/Engine/Tags/TagArchive.h"
 
-#include "Engine/Probe/KSKeyedCoder.h"
-#include "Engine/Tags/TagKeyTable.h"
-#include "Engine/Tags/TagState.h"
-#include "Engine/Tags/TagValues.h"
-#include "Engine/Tags/VLMPicture.h"
-#include "Engine/Tags/VLMTagNames.h"
+#include "core/Engine/Probe/KSKeyedCoder.h"
+#include "core/Engine/Tags/TagKeyTable.h"
+#include "core/Engine/Tags/TagState.h"
+#include "core/Engine/Tags/TagValues.h"
+#include "core/Engine/Tags/VLMPicture.h"
+#include "core/Engine/Tags/VLMTagNames.h"
 
 #include <QCborArray>
 

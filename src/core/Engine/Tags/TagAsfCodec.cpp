@@ -1,6 +1,6 @@
-#include "Engine/Tags/TagAsfCodec.h"
+#include "core/Engine/Tags/TagAsfCodec.h"
 
-#include "Engine/Tags/TagConvert.h"
+#include "core/Engine/Tags/TagConvert.h"
 
 #include <taglib/asfattribute.h>
 #include <taglib/asfpicture.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Tags/TagValues.h"
-#include "Engine/Tags/VLMPicture.h"
+#include "core/Engine/Tags/TagValues.h"
+#include "core/Engine/Tags/VLMPicture.h"
 
 #include <QMap>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "Engine/Tags/TagConvert.h"
+#include "core/Engine/Tags/TagConvert.h"
 
 namespace TagConvert
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Tags/VLMPicture.h"
+#include "core/Engine/Tags/VLMPicture.h"
 
 #include <QByteArray>
 #include <QString>

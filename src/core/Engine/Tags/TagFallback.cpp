@@ -1,7 +1,7 @@
-#include "Engine/Tags/TagFallback.h"
+#include "core/Engine/Tags/TagFallback.h"
 
-#include "Engine/Probe/KSTagReader.h"
-#include "Engine/Tags/VLMAudioFile.h"
+#include "core/Engine/Probe/KSTagReader.h"
+#include "core/Engine/Tags/VLMAudioFile.h"
 
 namespace
 {

@@ -1,14 +1,14 @@
-#include "Engine/Tags/TagFile.h"
+#include "core/Engine/Tags/TagFile.h"
 
-#include "Engine/Tags/TagApeCodec.h"
-#include "Engine/Tags/TagAsfCodec.h"
-#include "Engine/Tags/TagId3v2Codec.h"
-#include "Engine/Tags/TagMp4Codec.h"
-#include "Engine/Tags/TagPropertyCodec.h"
-#include "Engine/Tags/TagRiffInfoCodec.h"
-#include "Engine/Tags/TagWriteStream.h"
-#include "Engine/Tags/TagXiphCodec.h"
-#include "Shared/TQLog.h"
+#include "core/Engine/Tags/TagApeCodec.h"
+#include "core/Engine/Tags/TagAsfCodec.h"
+#include "core/Engine/Tags/TagId3v2Codec.h"
+#include "core/Engine/Tags/TagMp4Codec.h"
+#include "core/Engine/Tags/TagPropertyCodec.h"
+#include "core/Engine/Tags/TagRiffInfoCodec.h"
+#include "core/Engine/Tags/TagWriteStream.h"
+#include "core/Engine/Tags/TagXiphCodec.h"
+#include "core/Shared/TQLog.h"
 
 #include <QFile>
 #include <QFileInfo>

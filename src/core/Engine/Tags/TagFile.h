@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Engine/Tags/TagKeyTable.h"
-#include "Engine/Tags/TagSizeGuard.h"
-#include "Engine/Tags/VLMPicture.h"
-#include "Engine/Tags/VLMTagNames.h"
+#include "core/Engine/Tags/TagKeyTable.h"
+#include "core/Engine/Tags/TagSizeGuard.h"
+#include "core/Engine/Tags/VLMPicture.h"
+#include "core/Engine/Tags/VLMTagNames.h"
 
 #include <QMap>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "Engine/Tags/TagFile.h"
+#include "core/Engine/Tags/TagFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "Engine/Tags/TagId3v2Codec.h"
+#include "core/Engine/Tags/TagId3v2Codec.h"
 
-#include "Engine/Tags/TagConvert.h"
+#include "core/Engine/Tags/TagConvert.h"
 
 #include <taglib/attachedpictureframe.h>
 #include <taglib/commentsframe.h>

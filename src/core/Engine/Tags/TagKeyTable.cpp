@@ -1,6 +1,6 @@
-#include "Engine/Tags/TagKeyTable.h"
+#include "core/Engine/Tags/TagKeyTable.h"
 
-#include "Engine/Tags/VLMTagNames.h"
+#include "core/Engine/Tags/VLMTagNames.h"
 
 #include <QHash>
 #include <algorithm>

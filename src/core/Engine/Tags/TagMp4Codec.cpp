@@ -1,6 +1,6 @@
-#include "Engine/Tags/TagMp4Codec.h"
+#include "core/Engine/Tags/TagMp4Codec.h"
 
-#include "Engine/Tags/TagConvert.h"
+#include "core/Engine/Tags/TagConvert.h"
 
 #include <taglib/mp4tag.h>
 

@@ -1,8 +1,8 @@
-#include "Engine/Tags/TagPropertyCodec.h"
-#include "Engine/Tags/VLMTagNames.h"
+#include "core/Engine/Tags/TagPropertyCodec.h"
+#include "core/Engine/Tags/VLMTagNames.h"
 
-#include "Engine/Tags/TagConvert.h"
-#include "Engine/Tags/TagKeyTable.h"
+#include "core/Engine/Tags/TagConvert.h"
+#include "core/Engine/Tags/TagKeyTable.h"
 
 using namespace TagLib;
 

@@ -1,6 +1,6 @@
-#include "Engine/Tags/TagRiffInfoCodec.h"
+#include "core/Engine/Tags/TagRiffInfoCodec.h"
 
-#include "Engine/Tags/TagConvert.h"
+#include "core/Engine/Tags/TagConvert.h"
 
 #include <taglib/infotag.h>
 

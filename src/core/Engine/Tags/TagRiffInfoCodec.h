@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Tags/TagCodec.h"
+#include "core/Engine/Tags/TagCodec.h"
 
 namespace TagLib::RIFF::Info
 {

@@ -1,7 +1,7 @@
-#include "Engine/Tags/TagSizeGuard.h"
+#include "core/Engine/Tags/TagSizeGuard.h"
 
-#include "Engine/Probe/KSTagHeaders.h"
-#include "Engine/Tags/VLMTagNames.h"
+#include "core/Engine/Probe/KSTagHeaders.h"
+#include "core/Engine/Tags/VLMTagNames.h"
 
 #include <QtEndian>
 #include <taglib/tiostream.h>

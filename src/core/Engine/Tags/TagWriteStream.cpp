@@ -1,4 +1,4 @@
-#include "Engine/Tags/TagWriteStream.h"
+#include "core/Engine/Tags/TagWriteStream.h"
 
 #include <QFile>
 

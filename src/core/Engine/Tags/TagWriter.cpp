@@ -1,11 +1,11 @@
-#include "Engine/Tags/TagWriter.h"
+#include "core/Engine/Tags/TagWriter.h"
 
-#include "Engine/Probe/KSPictureCheck.h"
-#include "Engine/Tags/TagFile.h"
-#include "Engine/Tags/TagKeyTable.h"
-#include "Engine/Tags/TagState.h"
-#include "Engine/Tags/TagValues.h"
-#include "Shared/TQLog.h"
+#include "core/Engine/Probe/KSPictureCheck.h"
+#include "core/Engine/Tags/TagFile.h"
+#include "core/Engine/Tags/TagKeyTable.h"
+#include "core/Engine/Tags/TagState.h"
+#include "core/Engine/Tags/TagValues.h"
+#include "core/Shared/TQLog.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "Engine/Tags/TagXiphCodec.h"
+#include "core/Engine/Tags/TagXiphCodec.h"
 
-#include "Engine/Tags/TagConvert.h"
+#include "core/Engine/Tags/TagConvert.h"
 
 #include <taglib/flacfile.h>
 #include <taglib/flacpicture.h>

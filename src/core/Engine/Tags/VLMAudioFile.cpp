@@ -1,11 +1,11 @@
-#include "Engine/Tags/VLMAudioFile.h"
+#include "core/Engine/Tags/VLMAudioFile.h"
 
-#include "Engine/Tags/TagArchive.h"
-#include "Engine/Tags/TagFile.h"
-#include "Engine/Tags/TagKeyTable.h"
-#include "Engine/Tags/TagState.h"
-#include "Engine/Tags/TagValues.h"
-#include "Engine/Tags/TagWriter.h"
+#include "core/Engine/Tags/TagArchive.h"
+#include "core/Engine/Tags/TagFile.h"
+#include "core/Engine/Tags/TagKeyTable.h"
+#include "core/Engine/Tags/TagState.h"
+#include "core/Engine/Tags/TagValues.h"
+#include "core/Engine/Tags/TagWriter.h"
 
 using Lock = std::lock_guard<std::mutex>;
 

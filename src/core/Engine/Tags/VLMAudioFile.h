@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Tags/VLMPicture.h"
-#include "Engine/Tags/VLMTagNames.h"
+#include "core/Engine/Tags/VLMPicture.h"
+#include "core/Engine/Tags/VLMTagNames.h"
 
 #include <QByteArray>
 #include <QCborMap>

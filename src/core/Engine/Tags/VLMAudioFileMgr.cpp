@@ -1,10 +1,10 @@
-#include "Engine/Tags/VLMAudioFileMgr.h"
+#include "core/Engine/Tags/VLMAudioFileMgr.h"
 
-#include "Engine/Tags/TagFallback.h"
-#include "Engine/Tags/TagFile.h"
-#include "Engine/Tags/TagState.h"
-#include "Engine/Tags/TagValues.h"
-#include "Engine/Tags/VLMAudioFile.h"
+#include "core/Engine/Tags/TagFallback.h"
+#include "core/Engine/Tags/TagFile.h"
+#include "core/Engine/Tags/TagState.h"
+#include "core/Engine/Tags/TagValues.h"
+#include "core/Engine/Tags/VLMAudioFile.h"
 
 std::shared_ptr<VLMAudioFile> VLMAudioFileMgr::createAudioFileWithPathDumpImmediately(const QString &path,
                                                                                       bool dumpImmediately)

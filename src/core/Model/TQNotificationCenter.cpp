@@ -1,0 +1,7 @@
+#include "core/Model/TQNotificationCenter.h"
+
+TQNotificationCenter &TQNotificationCenter::defaultCenter()
+{
+    static TQNotificationCenter center;
+    return center;
+}

@@ -1,7 +1,0 @@
-#include "Shared/TQNotificationCenter.h"
-
-TQNotificationCenter &TQNotificationCenter::defaultCenter()
-{
-    static TQNotificationCenter center;
-    return center;
-}

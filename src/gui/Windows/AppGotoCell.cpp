@@ -1,6 +1,0 @@
-#include "Windows/AppGotoCell.h"
-
-AppGotoCell::AppGotoCell(QWidget *parent) : QPushButton(QStringLiteral("View in Appstore"), parent)
-{
-    setAutoDefault(false);
-}
