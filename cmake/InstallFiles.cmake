@@ -55,6 +55,8 @@ tonquil_gzip(install-files ${PROJECT_SOURCE_DIR}/README.md ${tonquil_gen}/doc/RE
 install(FILES ${tonquil_gen}/copyright ${tonquil_gen}/doc/changelog.Debian.gz ${tonquil_gen}/doc/NEWS.gz
               ${tonquil_gen}/doc/README.md.gz
         DESTINATION ${tonquil_docdir})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tonquil)
 
 # The installed executables find the transcoder beside them. The prefix is read when
 # installing, so that `cmake --install --prefix` and DESTDIR put the link with the binaries.
