@@ -10,6 +10,9 @@ set(TONQUIL_FFMPEG_LINK_TARGET "${SYSTEM_FFMPEG}"
     CACHE FILEPATH "Transcoder the installed ffmpeg link points at")
 string(REGEX REPLACE "/+$" "" TONQUIL_HOMEPAGE_URL "${TONQUIL_HOMEPAGE}")
 set(TONQUIL_RELEASE_DATE "2026-12-18")
+set(TONQUIL_DEBIAN_REVISION "1"
+    CACHE STRING "Debian revision of the package, after the upstream version (1.0.0-1)")
+set(TONQUIL_PACKAGE_VERSION ${PROJECT_VERSION}-${TONQUIL_DEBIAN_REVISION})
 
 set(tonquil_docdir ${CMAKE_INSTALL_DATADIR}/doc/tonquil)
 set(tonquil_gen ${CMAKE_BINARY_DIR}/install-files)
@@ -42,10 +45,18 @@ configure_file(${PROJECT_SOURCE_DIR}/Resources/desktop/tonquil.metainfo.xml.in
                ${tonquil_gen}/tonquil.metainfo.xml @ONLY)
 install(FILES ${tonquil_gen}/tonquil.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# The package's documents: the licence (DEP-5), the package's change log (changelog.Debian,
+# as the version has a Debian revision), the release notes and the README.
 configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${tonquil_gen}/copyright @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${tonquil_gen}/changelog @ONLY)
-tonquil_gzip(install-files ${tonquil_gen}/changelog ${tonquil_gen}/doc/changelog.gz)
-install(FILES ${tonquil_gen}/copyright ${tonquil_gen}/doc/changelog.gz DESTINATION ${tonquil_docdir})
+tonquil_gzip(install-files ${tonquil_gen}/changelog ${tonquil_gen}/doc/changelog.Debian.gz)
+tonquil_gzip(install-files ${PROJECT_SOURCE_DIR}/NEWS ${tonquil_gen}/doc/NEWS.gz)
+tonquil_gzip(install-files ${PROJECT_SOURCE_DIR}/README.md ${tonquil_gen}/doc/README.md.gz)
+install(FILES ${tonquil_gen}/copyright ${tonquil_gen}/doc/changelog.Debian.gz ${tonquil_gen}/doc/NEWS.gz
+              ${tonquil_gen}/doc/README.md.gz
+        DESTINATION ${tonquil_docdir})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tonquil)
 
 # The installed executables find the transcoder beside them. The prefix is read when
 # installing, so that `cmake --install --prefix` and DESTDIR put the link with the binaries.

@@ -1,9 +1,13 @@
 # The Debian package: `cpack -G DEB` in the build folder (tools/package does it all) makes
-# tonquil_<version>_<arch>.deb from what `cmake --install` installs under /usr.
+# tonquil_<version>-<revision>_<arch>.deb from what `cmake --install` installs under /usr.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tonquil)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# GPL-3.0-or-later (COPYING). A Debian package has no licence field: its copyright file
+# (packaging/copyright.in) carries it.
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/COPYING)
+set(CPACK_RPM_PACKAGE_LICENSE GPL-3.0-or-later)
 set(CPACK_PACKAGE_VENDOR Tonquil)
 set(CPACK_PACKAGE_CONTACT "${TONQUIL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "audio converter that keeps tags, artwork and lyrics")
@@ -27,6 +31,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${TONQUIL_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TONQUIL_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TONQUIL_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)

@@ -112,7 +112,10 @@ void TestInstall::installsEveryFile_data()
         row("share/man/man1/tonquil-cli.1.gz", false);
         row("share/bash-completion/completions/tonquil-cli", false);
         row("share/doc/tonquil/copyright", false);
-        row("share/doc/tonquil/changelog.gz", false);
+        row("share/doc/tonquil/changelog.Debian.gz", false);
+        row("share/doc/tonquil/NEWS.gz", false);
+        row("share/doc/tonquil/README.md.gz", false);
+        row("share/lintian/overrides/tonquil", false);
     }
 }
 
@@ -196,6 +199,12 @@ void TestInstall::metainfoMatchesTheProgram()
     // The newest release comes first and is the version the program reports.
     QCOMPARE(xmlValues(path, QStringLiteral("release"), QStringLiteral("version")).value(0),
              GlobalFun::getAppVersion());
+    // The licence is the one COPYING names by its SPDX identifier.
+    QFile copying(qEnvironmentVariable("TONQUIL_SOURCE_DIR") + QStringLiteral("/COPYING"));
+    QVERIFY(copying.open(QIODevice::ReadOnly | QIODevice::Text));
+    QCOMPARE(QString::fromUtf8(copying.readLine()).trimmed(),
+             QStringLiteral("SPDX-License-Identifier: GPL-3.0-or-later"));
+    QCOMPARE(xmlValues(path, QStringLiteral("project_license")), QStringList{QStringLiteral("GPL-3.0-or-later")});
 }
 
 void TestInstall::transcoderLinkBesideTheExecutables()

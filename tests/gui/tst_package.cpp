@@ -5,6 +5,7 @@
 #include "core/Shared/GlobalFun.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -28,6 +29,33 @@ QString outputOf(const QString &program, const QStringList &args, int timeoutMs 
     return process.exitCode() == 0 ? QString::fromUtf8(process.readAllStandardOutput()).trimmed() : QString();
 }
 
+/// The paragraphs of a Debian control-style file (DEP-5 copyright): field name to value,
+/// continuation lines joined with '\n' and their leading space dropped.
+QList<QHash<QString, QString>> paragraphs(const QString &text)
+{
+    QList<QHash<QString, QString>> result;
+    for (const QString &block : text.split(QRegularExpression(QStringLiteral("\n\\s*\n")), Qt::SkipEmptyParts)) {
+        QHash<QString, QString> fields;
+        QString name;
+        for (const QString &line : block.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1Char(' ')) && !name.isEmpty()) {
+                fields[name] += QLatin1Char('\n') + line.mid(1);
+            } else if (const qsizetype colon = line.indexOf(QLatin1Char(':')); colon > 0) {
+                name = line.left(colon);
+                fields.insert(name, line.mid(colon + 1).trimmed());
+            }
+        }
+        result << fields;
+    }
+    return result;
+}
+
+/// A gzip-compressed file's text; empty when it cannot be read.
+QString gunzipped(const QString &path)
+{
+    return outputOf(QStringLiteral("gzip"), {QStringLiteral("-dc"), path});
+}
+
 } // namespace
 
 class TestPackage : public QObject
@@ -36,6 +64,8 @@ class TestPackage : public QObject
     QTemporaryDir dir;
     QString deb;
     QString arch;
+    QString version;
+    QString unpacked;
 
     QString field(const QString &name) const
     {
@@ -59,10 +89,15 @@ private slots:
                  output.constData());
         arch = outputOf(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")});
         QVERIFY(!arch.isEmpty());
+        // The upstream version the programs report, then the Debian revision.
+        const QString revision = InstallTree::cacheValue(QStringLiteral("TONQUIL_DEBIAN_REVISION"));
+        QVERIFY(!revision.isEmpty());
+        version = GlobalFun::getAppVersion() + QLatin1Char('-') + revision;
         const QStringList packages = QDir(dir.path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
-        QCOMPARE(packages,
-                 QStringList{QStringLiteral("tonquil_%1_%2.deb").arg(GlobalFun::getAppVersion(), arch)});
+        QCOMPARE(packages, QStringList{QStringLiteral("tonquil_%1_%2.deb").arg(version, arch)});
         deb = dir.filePath(packages.first());
+        unpacked = dir.filePath(QStringLiteral("root"));
+        QVERIFY(Fixtures::run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb, unpacked}, &output));
     }
 
     void controlFields_data()
@@ -70,7 +105,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
         QTest::newRow("Package") << QStringLiteral("Package") << QStringLiteral("tonquil");
-        QTest::newRow("Version") << QStringLiteral("Version") << GlobalFun::getAppVersion();
+        QTest::newRow("Version") << QStringLiteral("Version") << version;
         QTest::newRow("Architecture") << QStringLiteral("Architecture") << arch;
         QTest::newRow("Section") << QStringLiteral("Section") << QStringLiteral("sound");
         QTest::newRow("Priority") << QStringLiteral("Priority") << QStringLiteral("optional");
@@ -133,7 +168,9 @@ private slots:
               "/usr/share/icons/hicolor/scalable/apps/tonquil.svg",
               "/usr/share/metainfo/tonquil.metainfo.xml", "/usr/share/man/man1/tonquil.1.gz",
               "/usr/share/man/man1/tonquil-cli.1.gz", "/usr/share/bash-completion/completions/tonquil-cli",
-              "/usr/share/doc/tonquil/copyright", "/usr/share/doc/tonquil/changelog.gz"})
+              "/usr/share/doc/tonquil/copyright", "/usr/share/doc/tonquil/changelog.Debian.gz",
+              "/usr/share/doc/tonquil/NEWS.gz", "/usr/share/doc/tonquil/README.md.gz",
+              "/usr/share/lintian/overrides/tonquil"})
             QVERIFY2(files.contains(QLatin1String(path)), path);
         // /usr/bin/ffmpeg belongs to the ffmpeg package.
         QVERIFY(!std::any_of(entries.begin(), entries.end(), [](const QString &entry) {
@@ -141,7 +178,53 @@ private slots:
         }));
     }
 
-    void lintianFindsNoError()
+    void copyrightGrantsTheGpl()
+    {
+        QFile file(unpacked + QStringLiteral("/usr/share/doc/tonquil/copyright"));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QList<QHash<QString, QString>> parts = paragraphs(QString::fromUtf8(file.readAll()));
+        QVERIFY(parts.size() >= 3);
+        QCOMPARE(parts.first().value(QStringLiteral("Format")),
+                 QStringLiteral("https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+        QCOMPARE(parts.first().value(QStringLiteral("Upstream-Name")), QStringLiteral("Tonquil"));
+        // Every file is under the GPL, version 3 or later; the licence's own paragraph says
+        // so and points at the full text Debian installs.
+        const auto files = std::find_if(parts.begin(), parts.end(),
+                                        [](const auto &part) { return part.value(QStringLiteral("Files")) == u"*"; });
+        QVERIFY(files != parts.end());
+        QVERIFY(!files->value(QStringLiteral("Copyright")).isEmpty());
+        QCOMPARE(files->value(QStringLiteral("License")), QStringLiteral("GPL-3+"));
+        const auto licence = std::find_if(parts.begin(), parts.end(), [](const auto &part) {
+            return !part.contains(QStringLiteral("Files")) &&
+                   part.value(QStringLiteral("License")).startsWith(QLatin1String("GPL-3+\n"));
+        });
+        QVERIFY(licence != parts.end());
+        const QString text = licence->value(QStringLiteral("License")).simplified();
+        QVERIFY2(text.contains(QLatin1String("either version 3 of the License, or (at your option) any later version")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("`/usr/share/common-licenses/GPL-3'")), qPrintable(text));
+        QVERIFY(QFileInfo(QStringLiteral("/usr/share/common-licenses/GPL-3")).isFile());
+    }
+
+    void documentsNameThisRelease()
+    {
+        // changelog.Debian: "tonquil (1.0.0-1) unstable; urgency=medium", the package's version.
+        const QString doc = unpacked + QStringLiteral("/usr/share/doc/tonquil/");
+        const QString changelog = gunzipped(doc + QStringLiteral("changelog.Debian.gz"));
+        QCOMPARE(changelog.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char(' '), 0, 1),
+                 QStringLiteral("tonquil (%1)").arg(version));
+        // NEWS has an entry for the upstream version; the README is the project's own.
+        const QString news = gunzipped(doc + QStringLiteral("NEWS.gz"));
+        QVERIFY2(news.contains(QRegularExpression(QStringLiteral("^%1 \\(")
+                                                      .arg(QRegularExpression::escape(GlobalFun::getAppVersion())),
+                                                  QRegularExpression::MultilineOption)),
+                 qPrintable(news.left(400)));
+        QFile readme(qEnvironmentVariable("TONQUIL_SOURCE_DIR") + QStringLiteral("/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+        QCOMPARE(gunzipped(doc + QStringLiteral("README.md.gz")), QString::fromUtf8(readme.readAll()).trimmed());
+    }
+
+    void lintianFindsNoErrorOrWarning()
     {
         const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
         if (lintian.isEmpty())
@@ -151,7 +234,8 @@ private slots:
         check.start(lintian, {deb});
         QVERIFY(check.waitForFinished(180000));
         const QByteArray report = check.readAll();
-        QVERIFY2(!report.startsWith("E: ") && !report.contains("\nE: "), report.constData());
+        for (const char *level : {"E: ", "W: "})
+            QVERIFY2(!report.startsWith(level) && !report.contains(QByteArray("\n").append(level)), report.constData());
         QVERIFY2(check.exitCode() == 0, report.constData());
     }
 };

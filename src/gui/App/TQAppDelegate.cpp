@@ -134,6 +134,7 @@ void TQAppDelegate::clickAbout()
 {
     QMessageBox::about(
         core ? core->window() : nullptr, QStringLiteral("About Tonquil"),
-        QStringLiteral("<b>Tonquil</b> %1<br>Converts audio and the audio of videos, keeping every tag.")
-            .arg(GlobalFun::getAppBuildVersion().toHtmlEscaped()));
+        QStringLiteral("<b>Tonquil</b> %1<br>Converts audio and the audio of videos, keeping every tag.<br>"
+                       "Licensed under the GNU GPL version 3 or later.")
+            .arg(GlobalFun::getAppVersion().toHtmlEscaped()));
 }
