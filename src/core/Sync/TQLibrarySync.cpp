@@ -156,7 +156,9 @@ TQLibrarySync::Item TQLibrarySync::planAudio(const TQSyncSource &source,
     if (found != rows.cend()) {
         item.row = *found;
         item.hasRow = true;
-    } else {
+    } else if (!orphansByHash.isEmpty()) {
+        // Only a source that may have moved is hashed now; a new one is hashed once converted,
+        // while other conversions run.
         audioHash = TQAudioHash::of(source.path);
         const auto orphans = orphansByHash.find(audioHash);
         if (!audioHash.isEmpty() && orphans != orphansByHash.end() && !orphans->isEmpty()) {
