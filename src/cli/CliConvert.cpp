@@ -132,8 +132,6 @@ int runConvert(const CliRequest &request, CliOutput &output)
     options.skipExisting = request.isSet(QStringLiteral("skip-existing"));
     options.replayGain = request.isSet(QStringLiteral("replaygain"));
     options.copyAudio = request.isSet(QStringLiteral("copy-audio"));
-    options.copyLossy = format.copyLossy;
-    options.maxCover = format.maxCover;
     options.nameTemplate = nameTemplate;
     options.anyCharacters = request.isSet(QStringLiteral("any-characters"));
     options.verify = request.isSet(QStringLiteral("verify"));
@@ -231,7 +229,6 @@ CliCommand cliConvertCommand()
         {QStringLiteral("verify"), QString(), QStringLiteral("Decode every output to prove it complete.")},
         {QStringLiteral("trash-sources"), QString(), QStringLiteral("Move verified sources to the trash.")},
     };
-    command.options += CliFormatOptions::deviceSpecs();
     command.run = runConvert;
     return command;
 }
