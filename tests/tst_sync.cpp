@@ -8,10 +8,13 @@
 #include "core/Model/TQDataEngine.h"
 #include "core/Sync/TQLibrarySync.h"
 #include "core/Sync/TQSyncDatabase.h"
+#include "core/Sync/TQAudioHash.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -98,6 +101,34 @@ private:
         return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
     }
 
+    /// Runs that encoded: the others copied the audio stream.
+    int transcoderEncodes() const
+    {
+        QFile file(countFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return 0;
+        int encodes = 0;
+        for (const QByteArray &line : file.readAll().split('\n'))
+            encodes += !line.isEmpty() && !line.contains(" -c:a copy ");
+        return encodes;
+    }
+
+    /// The largest side of every picture: the attached one of an audio file, or an image's.
+    static int largestSide(const QString &path, QString *codec = nullptr)
+    {
+        int side = 0;
+        for (const QJsonValue &stream : Fixtures::ffprobe(path).value(QStringLiteral("streams")).toArray()) {
+            const QJsonObject values = stream.toObject();
+            if (values.value(QStringLiteral("codec_type")).toString() != QLatin1String("video"))
+                continue;
+            side = std::max({side, values.value(QStringLiteral("width")).toInt(),
+                             values.value(QStringLiteral("height")).toInt()});
+            if (codec)
+                *codec = values.value(QStringLiteral("codec_name")).toString();
+        }
+        return side;
+    }
+
     TQSyncRequest requestFor(const QString &library, const QString &destination) const
     {
         TQSyncRequest request;
@@ -152,7 +183,7 @@ private slots:
         countFile = work.filePath(QStringLiteral("runs"));
         const QString wrapper = ConversionFixtures::writeScript(
             work.filePath(QStringLiteral("ffmpeg-counting")),
-            "#!/bin/sh\necho run >> '" + countFile.toUtf8() + "'\nexec ffmpeg \"$@\"\n");
+            "#!/bin/sh\necho \"$*\" >> '" + countFile.toUtf8() + "'\nexec ffmpeg \"$@\"\n");
         TQTranscoderCommand::setTranscoderPath(wrapper);
     }
 
@@ -346,6 +377,85 @@ private slots:
             QCOMPARE(sync(request, third), TQLibrarySync::Outcome::InStep);
             QCOMPARE(countOf(third, TQSyncAction::Unchanged), int(third.reports.size()));
         }
+    }
+
+    void maxCover()
+    {
+        QTemporaryDir dir(work.filePath(QStringLiteral("cover-XXXXXX")));
+        const QString library = dir.filePath(QStringLiteral("Music"));
+        const QString big = dir.filePath(QStringLiteral("big.png"));
+        QVERIFY(Fixtures::run(QStringLiteral("ffmpeg"),
+                              {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                               QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("testsrc=s=1000x1000"), QStringLiteral("-frames:v"),
+                               QStringLiteral("1"), big}));
+        QDir().mkpath(library + QStringLiteral("/A"));
+        QVERIFY(!Fixtures::makeAudio(library + QStringLiteral("/A/one.flac"), 1.0, Fixtures::coverArgs(big))
+                     .isEmpty());
+        QVERIFY(QFile::copy(big, library + QStringLiteral("/A/front.png")));
+        const QString dest = dir.filePath(QStringLiteral("Card"));
+        const QString output = dest + QStringLiteral("/Music/A/one.mp3");
+        const QString image = dest + QStringLiteral("/Music/A/front.jpg");
+
+        TQSyncRequest request = requestFor(library, dest);
+        request.maxCover = 300;
+        Recorder first;
+        QCOMPARE(sync(request, first), TQLibrarySync::Outcome::InStep);
+        QCOMPARE(transcoderRuns(), 1);
+        QString codec;
+        QCOMPARE(largestSide(output, &codec), 300);
+        QCOMPARE(codec, QStringLiteral("mjpeg"));
+        QCOMPARE(largestSide(image, &codec), 300);
+        QCOMPARE(codec, QStringLiteral("mjpeg"));
+        QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/Music/A/front.png")));
+
+        // A smaller size refits both without the transcoder.
+        QFile::remove(countFile);
+        request.maxCover = 120;
+        Recorder second;
+        QCOMPARE(sync(request, second), TQLibrarySync::Outcome::InStep);
+        QCOMPARE(countOf(second, TQSyncAction::Retagged), 1);
+        QCOMPARE(transcoderRuns(), 0);
+        QCOMPARE(largestSide(output), 120);
+        QCOMPARE(largestSide(image), 120);
+        QVERIFY(decodes(output));
+    }
+
+    void copyLossy_data()
+    {
+        QTest::addColumn<QString>("sourceRate");
+        QTest::addColumn<QString>("chosenRate");
+        QTest::addColumn<int>("encodes");
+        QTest::newRow("at the bit rate") << "128k" << "128" << 0;
+        QTest::newRow("below the bit rate") << "96k" << "192" << 0;
+        QTest::newRow("above the bit rate") << "256k" << "192" << 1;
+    }
+
+    void copyLossy()
+    {
+        QFETCH(QString, sourceRate);
+        QFETCH(QString, chosenRate);
+        QFETCH(int, encodes);
+        QTemporaryDir dir(work.filePath(QStringLiteral("lossy-XXXXXX")));
+        const QString library = dir.filePath(QStringLiteral("Music"));
+        const QString source = library + QStringLiteral("/one.mp3");
+        QDir().mkpath(library);
+        QVERIFY(!Fixtures::makeAudio(source, 1.0,
+                                     {QStringLiteral("-c:a"), QStringLiteral("libmp3lame"),
+                                      QStringLiteral("-b:a"), sourceRate})
+                     .isEmpty());
+        const QString dest = dir.filePath(QStringLiteral("Card"));
+        TQSyncRequest request = requestFor(library, dest);
+        request.setting.biteRate = chosenRate;
+        request.copyLossy = true;
+        QFile::remove(countFile);
+        Recorder recorder;
+        QCOMPARE(sync(request, recorder), TQLibrarySync::Outcome::InStep);
+        QCOMPARE(transcoderRuns(), 1);
+        QCOMPARE(transcoderEncodes(), encodes);
+        const QString output = dest + QStringLiteral("/Music/one.mp3");
+        QVERIFY(decodes(output));
+        QCOMPARE(TQAudioHash::of(output) == TQAudioHash::of(source), encodes == 0);
     }
 
     void playlists()

@@ -95,7 +95,7 @@ _tonquil_cli()
     probe | tags) options="--json --help -h --" ;;
     convert | sync)
         [[ $command == sync ]] && options="--format --samplerate --bitrate --channels --jobs --replaygain
-            --copy-audio --verify --name-template --any-characters --orphans --allow-many-orphans
+            --copy-audio --copy-lossy --max-cover --verify --name-template --any-characters --orphans --allow-many-orphans
             --replace-changed --dry-run --verbose --json --help -h --"
         [[ $command == convert ]] && options="--format --samplerate --bitrate --channels --library --jobs --output --organize --beside-sources
             --keep-folders --name-template --any-characters --skip-existing --replaygain
@@ -125,7 +125,7 @@ _tonquil_cli()
                 mapfile -t COMPREPLY < <(compgen -d -- "$cur")
                 return 0
                 ;;
-            --name-template)
+            --name-template | --max-cover)
                 COMPREPLY=()
                 return 0
                 ;;

@@ -76,6 +76,16 @@ QList<CliOptionSpec> CliFormatOptions::audioSpecs()
     };
 }
 
+QList<CliOptionSpec> CliFormatOptions::deviceSpecs()
+{
+    return {
+        {QStringLiteral("max-cover"), QStringLiteral("PX"),
+         QStringLiteral("Fit covers to PX x PX pixels, as JPEG.")},
+        {QStringLiteral("copy-lossy"), QString(),
+         QStringLiteral("Copy lossy sources in the format's codec at or below its bit rate.")},
+    };
+}
+
 QString CliFormatOptions::parse(const CliRequest &request)
 {
     TQDataEngine &catalogue = TQDataEngine::shareInstance();
@@ -103,6 +113,13 @@ QString CliFormatOptions::parse(const CliRequest &request)
         jobs = value == QLatin1String("auto") ? TQConversionScheduler::automaticJobs() : value.toInt(&ok);
         if (value != QLatin1String("auto") && (!ok || jobs <= 0))
             return QStringLiteral("--jobs needs \"auto\" or a whole number of 1 or more");
+    }
+    copyLossy = request.isSet(QStringLiteral("copy-lossy"));
+    if (request.isSet(QStringLiteral("max-cover"))) {
+        bool ok = false;
+        maxCover = request.values.value(QStringLiteral("max-cover")).toInt(&ok);
+        if (!ok || maxCover <= 0)
+            return QStringLiteral("--max-cover needs a whole number of pixels, 1 or more");
     }
     nameTemplate = request.values.value(QStringLiteral("name-template")).trimmed();
     if (request.isSet(QStringLiteral("name-template"))) {

@@ -12,12 +12,16 @@ struct CliFormatOptions {
     TQFormatSetting setting;
     int jobs = 0;
     QString nameTemplate;
+    int maxCover = 0; ///< 0: covers as they are
+    bool copyLossy = false;
 
     /// The options' help lines, in the order --help lists them.
     static QList<CliOptionSpec> formatSpecs();
     static QList<CliOptionSpec> namingSpecs();
     static QList<CliOptionSpec> audioSpecs();
-    /// --format, the choices, --jobs and --name-template; empty when usable, else the usage
+    /// --max-cover and --copy-lossy: outputs made for a device.
+    static QList<CliOptionSpec> deviceSpecs();
+    /// --format, the choices, --jobs, --name-template and the device options; empty when usable, else the usage
     /// error's message.
     QString parse(const CliRequest &request);
     static QString quotedList(const QStringList &values);

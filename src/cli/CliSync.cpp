@@ -36,6 +36,8 @@ int runSync(const CliRequest &request, CliOutput &output)
     sync.setting.enumAddToiTunes = TQLibraryChoice::Skip;
     sync.nameTemplate = format.nameTemplate;
     sync.jobs = format.jobs;
+    sync.maxCover = format.maxCover;
+    sync.copyLossy = format.copyLossy;
     sync.anyCharacters = request.isSet(QStringLiteral("any-characters"));
     sync.replayGain = request.isSet(QStringLiteral("replaygain"));
     sync.copyAudio = request.isSet(QStringLiteral("copy-audio"));
@@ -89,7 +91,8 @@ CliCommand cliSyncCommand()
     command.details = QStringLiteral("State in DEST/.tonquil-sync.db; actions and safety: man tonquil-cli");
     command.paths = CliCommand::Paths::OneOrMore;
     command.options =
-        CliFormatOptions::formatSpecs() + CliFormatOptions::audioSpecs() + CliFormatOptions::namingSpecs();
+        CliFormatOptions::formatSpecs() + CliFormatOptions::audioSpecs() +
+                      CliFormatOptions::deviceSpecs() + CliFormatOptions::namingSpecs();
     command.options += {
         {QStringLiteral("orphans"), QStringLiteral("WHAT"),
          QStringLiteral("trash (default) or keep outputs of removed sources.")},

@@ -5,6 +5,10 @@
 #include "cli/CliRecord.h"
 #include "cli/CliStreams.h"
 
+#include "core/Shared/GlobalFun.h"
+
+#include <cmath>
+
 CliSyncView::CliSyncView(bool json, bool verbose, bool dryRun)
     : json(json), verbose(verbose), dryRun(dryRun), liveLine(CliConvertView::stderrTakesLiveLine())
 {
@@ -53,12 +57,14 @@ void CliSyncView::syncDidNote(const QString &text)
     CliStreams::err(text + QLatin1Char('\n'));
 }
 
-void CliSyncView::syncDidProgress(double fraction, int done, int total)
+void CliSyncView::syncDidProgress(double fraction, int done, int total, double secondsLeft)
 {
     if (!liveLine)
         return;
-    CliStreams::err(
-        QStringLiteral("\r\x1b[K%1% %2/%3 files").arg(int(fraction * 100.0)).arg(done).arg(total));
+    QString line = QStringLiteral("\r\x1b[K%1% %2/%3 files").arg(int(fraction * 100.0)).arg(done).arg(total);
+    if (std::isfinite(secondsLeft))
+        line += QLatin1String(", ") + GlobalFun::getTimeStringBySecond(secondsLeft) + QLatin1String(" left");
+    CliStreams::err(line);
     liveLineShown = true;
 }
 

@@ -13,7 +13,7 @@ public:
 
     void syncDidReport(const TQSyncReport &report) override;
     void syncDidNote(const QString &text) override;
-    void syncDidProgress(double fraction, int done, int total) override;
+    void syncDidProgress(double fraction, int done, int total, double secondsLeft) override;
     void printSummary(const std::array<int, kSyncActionCount> &counts);
 
 private:

@@ -78,7 +78,9 @@ void ConvertOperation::main()
 QStringList ConvertOperation::transcoderArguments(const QString &transcoder, const LSMedia &media)
 {
     // A track is cut out of its image, which needs decoding.
-    copying = runOptions.copyAudio && !media.isCueTrack() && !media.hasRange() && TQAudioCopy::fits(media);
+    copying = !media.isCueTrack() && !media.hasRange() &&
+              ((runOptions.copyAudio && TQAudioCopy::fits(media)) ||
+               (runOptions.copyLossy && TQAudioCopy::fitsLossy(media)));
     const QStringList args = TQTranscoderCommand::transcoderArguments(
         transcoder, media, plan.writtenPath(),
         TQTranscoderCommand::AudioPath{copying, runOptions.replayGain, outputMuxer(media)});
@@ -163,7 +165,7 @@ void ConvertOperation::afterTranscoder(LSMedia &media)
 
     if (media.eumCvtState() == TQConvertState::Converted) {
         QString failure;
-        if (!post.saveTags(plan.writtenPath(), &failure)) {
+        if (!post.saveTags(plan.writtenPath(), &failure, runOptions.maxCover)) {
             // What holds half a tag is no output.
             media.setStrFailReason(QStringLiteral("The tags could not be written: %1").arg(failure));
             failWithoutOutput(TQConvertState::Failed);

@@ -35,3 +35,13 @@ bool TQAudioCopy::fits(const LSMedia &media)
     // Measured rates are not whole kbps (VBR, container overhead): the nearest kbps counts.
     return std::lround(media.dAOBitrate()) == std::lround(media.audioBitrate() / 1000.0);
 }
+
+bool TQAudioCopy::fitsLossy(const LSMedia &media)
+{
+    const QString codec = encoderCodecName(media.vOACodecName());
+    if (codec.isEmpty() || codec != media.strAudioCodecName() ||
+        TQTranscoderCommand::isLosslessEncoder(media.vOACodecName()))
+        return false;
+    const double kbps = media.audioBitrate() / 1000.0;
+    return kbps > 0 && std::lround(kbps) <= std::lround(media.dAOBitrate());
+}

@@ -13,4 +13,7 @@ public:
     /// The source's codec is the encoder's codec and the output parameters the scheduler
     /// set are the source's own (the bit rate only for lossy codecs).
     static bool fits(const LSMedia &media);
+    /// The source is lossy, in the encoder's codec, at or below the format's bit rate:
+    /// encoding it again would only lose more.
+    static bool fitsLossy(const LSMedia &media);
 };

@@ -12,6 +12,7 @@
 #include "core/Shared/SettingsKeys.h"
 #include "core/Shared/TQLog.h"
 #include "core/Shared/TQSettings.h"
+#include "core/Conversion/TQCoverScale.h"
 
 #include <cmath>
 
@@ -50,7 +51,7 @@ bool TQPostConversion::verify(const LSMedia &media, const QString &path, const Q
     return false;
 }
 
-bool TQPostConversion::saveTags(const QString &path, QString *failure) const
+bool TQPostConversion::saveTags(const QString &path, QString *failure, int maxCover) const
 {
     const std::shared_ptr<VLMAudioFile> output =
         VLMAudioFileMgr::createAudioFileWithPathDumpImmediately(path, false);
@@ -67,6 +68,7 @@ bool TQPostConversion::saveTags(const QString &path, QString *failure) const
     const std::shared_ptr<VLMAudioFile> source = entry ? entry->metHandler : nullptr;
     if (source)
         copyTagsFromTo(*source, *output);
+    TQCoverScale::fitPictures(*output, maxCover);
     const LSMedia *media = entry && entry->mediaInfo ? entry->mediaInfo.get() : nullptr;
     // The sheet's tags reach the source handle (where edits go) unless the image's type
     // takes no tags (TTA): then they go straight to the output.

@@ -20,8 +20,8 @@ public:
     static void takeReplayGain(LSMedia &media, const QString &transcoderTail);
     /// Copies the source handle's tags into the output file at path; false, with the
     /// reason in *failure, when they could not be written. An output that takes no tags
-    /// is no failure.
-    bool saveTags(const QString &path, QString *failure = nullptr) const;
+    /// is no failure. A maxCover above 0 fits the covers to it (TQCoverScale).
+    bool saveTags(const QString &path, QString *failure = nullptr, int maxCover = 0) const;
     /// The copy step of saveTags: source values by generic name into the output handle,
     /// and the source's removed tags as removals.
     static void copyTagsFromTo(VLMAudioFile &source, VLMAudioFile &output);

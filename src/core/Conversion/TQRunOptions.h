@@ -16,6 +16,10 @@ struct TQRunOptions {
     bool replayGain = false;
     /// Copy the audio stream when it already is the format's codec with the source's values.
     bool copyAudio = false;
+    /// Copy a lossy source already in the format's codec at or below the format's bit rate.
+    bool copyLossy = false;
+    /// Embedded covers fit this many pixels square, as JPEG; 0 keeps them as they are.
+    int maxCover = 0;
     /// The output's path below the output folder from the source's tags (TQNameTemplate);
     /// empty keeps the source's name. Keeping folders has no effect with a template.
     QString nameTemplate;

@@ -10,6 +10,7 @@
 #include "core/Sync/TQAudioHash.h"
 #include "core/Sync/TQSyncFiles.h"
 #include "core/Sync/TQSyncPlaylist.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -21,6 +22,7 @@ namespace
 {
 const QString kFileFingerprint = QStringLiteral("file");
 const QString kPlacementKey = QStringLiteral("placement");
+const QString kCoverKey = QStringLiteral("cover");
 
 QString placementOf(const TQSyncRequest &request)
 {
@@ -49,13 +51,16 @@ QString TQLibrarySync::fingerprintOf(const TQSyncRequest &request)
                             setting.biteRate,
                             setting.channels,
                             request.replayGain ? QStringLiteral("gain") : QString(),
-                            request.copyAudio ? QStringLiteral("copy") : QString()};
+                            request.copyAudio ? QStringLiteral("copy") : QString(),
+                            request.copyLossy ? QStringLiteral("copy-lossy") : QString()};
     return QString::fromLatin1(
         QCryptographicHash::hash(parts.join(QChar(0x1f)).toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
 TQLibrarySync::Outcome TQLibrarySync::run()
 {
+    // The hashes and the covers use the transcoder's libraries before any conversion does.
+    FFMpegInit();
     const bool known = QFileInfo::exists(request.destination + QLatin1Char('/') + TQSyncDatabase::fileName());
     if (!request.dryRun && !GlobalFun::MakeSureFolderExsist(request.destination)) {
         m_problem = QStringLiteral("the destination %1 cannot be made").arg(request.destination);
@@ -68,6 +73,7 @@ TQLibrarySync::Outcome TQLibrarySync::run()
             return opened == TQSyncDatabase::Open::Busy ? Outcome::Busy : Outcome::Unusable;
         rows = database.rows();
         placementChanged = database.meta(kPlacementKey) != placementOf(request);
+        coverChanged = database.meta(kCoverKey).toInt() != request.maxCover;
     }
     if (!request.dryRun)
         sweepPartFiles();
@@ -84,8 +90,10 @@ TQLibrarySync::Outcome TQLibrarySync::run()
         report(item, item.action);
 
     const bool failed = counts[int(TQSyncAction::Failed)] > 0 || canceled;
-    if (!request.dryRun && !failed)
+    if (!request.dryRun && !failed) {
         database.setMeta(kPlacementKey, placementOf(request));
+        database.setMeta(kCoverKey, QString::number(request.maxCover));
+    }
     const bool inStep = !failed && counts[int(TQSyncAction::ChangedAtDestination)] == 0 &&
                         (request.keepOrphans || counts[int(TQSyncAction::Kept)] == 0);
     return inStep ? Outcome::InStep : Outcome::Failed;
@@ -148,7 +156,9 @@ TQLibrarySync::Item TQLibrarySync::planAudio(const TQSyncSource &source,
     if (found != rows.cend()) {
         item.row = *found;
         item.hasRow = true;
-    } else {
+    } else if (!orphansByHash.isEmpty()) {
+        // Only a source that may have moved is hashed now; a new one is hashed once converted,
+        // while other conversions run.
         audioHash = TQAudioHash::of(source.path);
         const auto orphans = orphansByHash.find(audioHash);
         if (!audioHash.isEmpty() && orphans != orphansByHash.end() && !orphans->isEmpty()) {
@@ -191,6 +201,8 @@ TQLibrarySync::Item TQLibrarySync::planAudio(const TQSyncSource &source,
         if (loadTags(item) && TQSyncFiles::tagsHash(*item.tags) != item.row.tagsHash)
             item.retag = true;
     }
+    if (coverChanged && loadTags(item))
+        item.retag = true;
     // A template names outputs from tags: their place moves with the tags and the template.
     const bool template_ = !request.nameTemplate.isEmpty();
     if (!template_ || placementChanged || item.retag || item.action == TQSyncAction::Moved) {
@@ -266,7 +278,7 @@ void TQLibrarySync::execute()
             break;
         case TQSyncAction::Retagged: {
             QString error;
-            if (!TQSyncFiles::retag(*item.tags, absolute(item.output), &error)) {
+            if (!TQSyncFiles::retag(*item.tags, absolute(item.output), request.maxCover, &error)) {
                 report(item, TQSyncAction::Failed, error);
                 break;
             }
@@ -328,7 +340,7 @@ void TQLibrarySync::executeMove(Item &item)
     loadTags(item);
     if (item.tags && (item.retag || TQSyncFiles::tagsHash(*item.tags) != item.row.tagsHash)) {
         QString error;
-        if (!TQSyncFiles::retag(*item.tags, to, &error)) {
+        if (!TQSyncFiles::retag(*item.tags, to, request.maxCover, &error)) {
             report(item, TQSyncAction::Failed, error);
             return;
         }

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QElapsedTimer>
 #include <QObject>
 #include <array>
 #include <memory>
@@ -70,6 +71,8 @@ private:
     void intakeDidComplete(const TQMusicList &added, const TQMusicList &failed) override;
     void refreshConversionProgress(double totalProgress, bool queueHasOperations) override;
     void conversionEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath) override;
+    void conversionDidStart() override;
+    void reportProgress();
 
     TQSyncRequest request;
     ITQSyncView *view;
@@ -77,6 +80,7 @@ private:
     QString fingerprint;
     QString extension;
     bool placementChanged = false;
+    bool coverChanged = false; ///< every output's cover is fitted again
     QHash<QString, TQSyncRow> rows;
     QList<Item> items;
     QList<Item> fileItems;          ///< playlists and folder images
@@ -84,6 +88,7 @@ private:
     TQMusicList loaded;
     int done = 0;
     int toConvert = 0;
+    QElapsedTimer clock; ///< from the first conversion's start
     bool canceled = false;
     TQFileIntake *intake = nullptr;
     TQConversionScheduler *scheduler = nullptr;

@@ -15,6 +15,9 @@
 #include <QEventLoop>
 #include <QFileInfo>
 
+#include <cmath>
+#include <limits>
+
 void TQLibrarySync::convertAll()
 {
     QStringList paths;
@@ -55,6 +58,8 @@ void TQLibrarySync::convertAll()
         options.anyCharacters = request.anyCharacters;
         options.replayGain = request.replayGain;
         options.copyAudio = request.copyAudio;
+        options.copyLossy = request.copyLossy;
+        options.maxCover = request.maxCover;
         options.verify = request.verify;
         options.replaceExisting = true;
         run.doRealConverterTask({request.destination, false, false, request.jobs, options, false});
@@ -77,10 +82,26 @@ void TQLibrarySync::intakeDidComplete(const TQMusicList &added, const TQMusicLis
     }
 }
 
+void TQLibrarySync::conversionDidStart()
+{
+    clock.start();
+}
+
 void TQLibrarySync::refreshConversionProgress(double, bool)
 {
-    if (view)
-        view->syncDidProgress(TQAudioProgress::fraction(loaded), done, toConvert);
+    reportProgress();
+}
+
+void TQLibrarySync::reportProgress()
+{
+    if (!view)
+        return;
+    const double fraction = TQAudioProgress::fraction(loaded);
+    // What is left goes at the pace so far, in seconds of audio.
+    const double left = clock.isValid() && fraction > 0.0 && fraction < 1.0
+                            ? clock.elapsed() / 1000.0 * (1.0 - fraction) / fraction
+                            : std::numeric_limits<double>::quiet_NaN();
+    view->syncDidProgress(fraction, done, toConvert, left);
 }
 
 void TQLibrarySync::conversionEntryDidFinish(const TQMusicInfoPtr &entry, const QString &outputPath)
@@ -105,8 +126,7 @@ void TQLibrarySync::conversionEntryDidFinish(const TQMusicInfoPtr &entry, const 
     item.output = QDir(request.destination).relativeFilePath(outputPath);
     recordConverted(item, outputPath, entry->metHandler);
     report(item, item.action);
-    if (view)
-        view->syncDidProgress(TQAudioProgress::fraction(loaded), done, toConvert);
+    reportProgress();
 }
 
 void TQLibrarySync::planFiles(const QList<TQSyncSource> &files)
@@ -125,7 +145,10 @@ void TQLibrarySync::planFiles(const QList<TQSyncSource> &files)
             item.row = *found;
         const QString folder = QFileInfo(source.path).path();
         const QString below = outputFolderOf.value(folder, QDir(source.parent).relativeFilePath(folder));
-        item.output = QDir::cleanPath(below + QLatin1Char('/') + QFileInfo(source.path).fileName());
+        QString name = QFileInfo(source.path).fileName();
+        if (!TQSyncScan::isPlaylist(source.path))
+            name = TQSyncFiles::imageOutputName(name, request.maxCover);
+        item.output = QDir::cleanPath(below + QLatin1Char('/') + name);
         fileItems.append(item);
     }
 }
@@ -135,6 +158,10 @@ void TQLibrarySync::writeFiles()
     QHash<QString, QString> outputOf;
     for (const TQSyncRow &row : std::as_const(rows))
         outputOf.insert(row.sourcePath, absolute(row.outputPath));
+    // A folder image's row remembers how it was fitted.
+    const QString imageFingerprint = request.maxCover > 0
+                                         ? QStringLiteral("file:cover=%1").arg(request.maxCover)
+                                         : QStringLiteral("file");
     for (Item &item : fileItems) {
         const QString target = absolute(item.output);
         qint64 size = 0, time = 0;
@@ -151,10 +178,11 @@ void TQLibrarySync::writeFiles()
         } else {
             const bool same = there && item.hasRow && item.row.sourceSize == item.source.size &&
                               item.row.sourceTime == item.source.time && item.row.outputSize == size &&
-                              item.row.outputTime == time;
+                              item.row.outputTime == time && item.row.fingerprint == imageFingerprint;
             item.action = same ? TQSyncAction::Unchanged : TQSyncAction::Converted;
             if (!same && !request.dryRun)
-                ok = TQSyncFiles::copyFile(item.source.path, target, &error);
+                ok = request.maxCover > 0 ? TQSyncFiles::copyImage(item.source.path, target, request.maxCover, &error)
+                                          : TQSyncFiles::copyFile(item.source.path, target, &error);
         }
         if (!ok) {
             item.action = TQSyncAction::Failed;
@@ -168,8 +196,12 @@ void TQLibrarySync::writeFiles()
             row.sourceTime = item.source.time;
             row.outputPath = item.output;
             TQSyncFiles::statOf(target, row.outputSize, row.outputTime);
-            row.fingerprint = QStringLiteral("file");
+            row.fingerprint = TQSyncScan::isPlaylist(item.source.path) ? QStringLiteral("file") : imageFingerprint;
             database.put(row);
+            // An image fitted under a new name leaves its old output behind.
+            const QString old = item.hasRow ? absolute(item.row.outputPath) : QString();
+            if (!old.isEmpty() && old != target && QFileInfo::exists(old))
+                TQSourceTrash::moveToTrash(old);
         }
     }
 }

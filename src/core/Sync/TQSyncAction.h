@@ -35,11 +35,13 @@ public:
     virtual void syncDidReport(const TQSyncReport &report) = 0;
     /// A message about the whole sync ("SOURCE not found; no orphans removed").
     virtual void syncDidNote(const QString &text) { (void)text; }
-    /// fraction is weighted by seconds of audio to convert.
-    virtual void syncDidProgress(double fraction, int done, int total)
+    /// fraction is weighted by seconds of audio to convert; secondsLeft is its estimate
+    /// of the time to the end, NaN until there is one.
+    virtual void syncDidProgress(double fraction, int done, int total, double secondsLeft)
     {
         (void)fraction;
         (void)done;
         (void)total;
+        (void)secondsLeft;
     }
 };

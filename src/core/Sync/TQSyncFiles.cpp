@@ -7,6 +7,7 @@
 #include "core/Engine/Tags/VLMAudioFile.h"
 #include "core/Engine/Tags/VLMAudioFileMgr.h"
 #include "core/Shared/GlobalFun.h"
+#include "core/Conversion/TQCoverScale.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -52,7 +53,7 @@ QString tagsHash(VLMAudioFile &tags)
     return QString::fromLatin1(hash.result().toHex());
 }
 
-bool retag(VLMAudioFile &source, const QString &outputPath, QString *error)
+bool retag(VLMAudioFile &source, const QString &outputPath, int maxCover, QString *error)
 {
     const std::shared_ptr<VLMAudioFile> output =
         VLMAudioFileMgr::createAudioFileWithPathDumpImmediately(outputPath, true);
@@ -65,6 +66,7 @@ bool retag(VLMAudioFile &source, const QString &outputPath, QString *error)
     for (const QString &key : output->dicReadInfo().keys())
         output->setReadInfoValue(key, QVariant());
     TQPostConversion::copyTagsFromTo(source, *output);
+    TQCoverScale::fitPictures(*output, maxCover);
     return output->saveNew(outputPath, error);
 }
 
@@ -127,6 +129,45 @@ bool copyFile(const QString &from, const QString &to, QString *error)
     }
     ::close(fd);
     return ok;
+}
+
+bool copyImage(const QString &from, const QString &to, int maxCover, QString *error)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = in.errorString();
+        return false;
+    }
+    const QByteArray jpeg = TQCoverScale::fitted(in.readAll(), maxCover);
+    if (jpeg.isEmpty()) {
+        *error = QStringLiteral("%1 cannot be read as an image").arg(from);
+        return false;
+    }
+    GlobalFun::MakeSureFolderExsist(QFileInfo(to).absolutePath());
+    const QString part = TQOutputPart::pathFor(to);
+    const int fd = TQOutputPart::create(part);
+    if (fd < 0) {
+        *error = QString::fromLocal8Bit(strerror(errno));
+        return false;
+    }
+    QFile out;
+    bool ok = out.open(fd, QIODevice::WriteOnly) && out.write(jpeg) == jpeg.size() && out.flush();
+    out.close();
+    ok = ok && ::rename(QFile::encodeName(part).constData(), QFile::encodeName(to).constData()) == 0;
+    if (!ok) {
+        *error = QString::fromLocal8Bit(strerror(errno));
+        TQOutputPart::remove(part, fd);
+    }
+    ::close(fd);
+    return ok;
+}
+
+QString imageOutputName(const QString &name, int maxCover)
+{
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (maxCover <= 0 || suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return name;
+    return QFileInfo(name).completeBaseName() + QStringLiteral(".jpg");
 }
 
 } // namespace TQSyncFiles

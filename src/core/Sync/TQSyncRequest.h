@@ -15,6 +15,10 @@ struct TQSyncRequest {
     bool anyCharacters = false;
     bool replayGain = false;
     bool copyAudio = false;
+    /// Copy lossy sources already in the format's codec at or below its bit rate.
+    bool copyLossy = false;
+    /// Embedded covers and folder images fit this many pixels square, as JPEG; 0 keeps them.
+    int maxCover = 0;
     bool verify = false;
     int jobs = 0;
     bool keepOrphans = false;
