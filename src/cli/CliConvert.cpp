@@ -200,18 +200,11 @@ CliCommand cliConvertCommand()
     command.details =
         QStringLiteral("Names, skipping, verification, the trash and JSON lines: man tonquil-cli");
     command.paths = CliCommand::Paths::OneOrMore;
-    command.options = {
-        {QStringLiteral("format"), QStringLiteral("NAME"),
-         QStringLiteral("Output format, as 'formats' lists it (required).")},
-        {QStringLiteral("samplerate"), QStringLiteral("T"),
-         QStringLiteral("Sample rate, one of the format's choices.")},
-        {QStringLiteral("bitrate"), QStringLiteral("T"),
-         QStringLiteral("Bit rate, one of the format's choices.")},
-        {QStringLiteral("channels"), QStringLiteral("T"),
-         QStringLiteral("Channels, one of the format's choices.")},
+    const auto shared = [](const char *name) { return CliFormatOptions::spec(QLatin1String(name)); };
+    command.options = CliFormatOptions::formatSpecs();
+    command.options += {
         {QStringLiteral("library"), QString(), QStringLiteral("Add the outputs to the library playlist.")},
-        {QStringLiteral("jobs"), QStringLiteral("N"),
-         QStringLiteral("Conversions at once, or auto (one per core).")},
+        shared("jobs"),
         {QStringLiteral("output"), QStringLiteral("DIR"),
          QStringLiteral("Output folder (default: the last one used).")},
         {QStringLiteral("organize"), QString(), QStringLiteral("One subfolder per format.")},
@@ -220,13 +213,12 @@ CliCommand cliConvertCommand()
          QStringLiteral("Keep the folder tree below each given folder.")},
         {QStringLiteral("skip-existing"), QString(),
          QStringLiteral("Skip sources whose output is up to date.")},
-        {QStringLiteral("replaygain"), QString(), QStringLiteral("Write ReplayGain track and album tags.")},
-        {QStringLiteral("copy-audio"), QString(), QStringLiteral("Copy audio that needs no re-encoding.")},
-        {QStringLiteral("name-template"), QStringLiteral("T"),
-         QStringLiteral("Output names from tags: \"{artist}/{title}\".")},
-        {QStringLiteral("any-characters"), QString(),
-         QStringLiteral("Keep every character of the tags in names.")},
-        {QStringLiteral("verify"), QString(), QStringLiteral("Decode every output to prove it complete.")},
+        shared("replaygain"),
+        shared("copy-audio"),
+    };
+    command.options += CliFormatOptions::namingSpecs();
+    command.options += {
+        shared("verify"),
         {QStringLiteral("trash-sources"), QString(), QStringLiteral("Move verified sources to the trash.")},
     };
     command.run = runConvert;

@@ -86,6 +86,15 @@ QList<CliOptionSpec> CliFormatOptions::deviceSpecs()
     };
 }
 
+CliOptionSpec CliFormatOptions::spec(const QString &name)
+{
+    for (const CliOptionSpec &option : formatSpecs() + namingSpecs() + audioSpecs() + deviceSpecs()) {
+        if (option.name == name)
+            return option;
+    }
+    Q_UNREACHABLE();
+}
+
 QString CliFormatOptions::parse(const CliRequest &request)
 {
     TQDataEngine &catalogue = TQDataEngine::shareInstance();

@@ -21,6 +21,8 @@ struct CliFormatOptions {
     static QList<CliOptionSpec> audioSpecs();
     /// --max-cover and --copy-lossy: outputs made for a device.
     static QList<CliOptionSpec> deviceSpecs();
+    /// The shared option of that name, from the lists above.
+    static CliOptionSpec spec(const QString &name);
     /// --format, the choices, --jobs, --name-template and the device options; empty when usable, else the usage
     /// error's message.
     QString parse(const CliRequest &request);
