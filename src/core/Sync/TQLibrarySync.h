@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <array>
+#include <atomic>
 #include <memory>
 
 class TQConversionScheduler;
@@ -29,7 +30,8 @@ public:
     ~TQLibrarySync() override;
 
     Outcome run();
-    /// Stops the conversions; what is done stays recorded.
+    /// Stops the plan and the conversions; what is done stays recorded. Safe from any
+    /// thread while run() runs on the sync's own.
     void cancel();
     /// Why run() gave Busy or Unusable.
     QString problem() const { return m_problem; }
@@ -84,7 +86,7 @@ private:
     TQMusicList loaded;
     int done = 0;
     int toConvert = 0;
-    bool canceled = false;
+    std::atomic<bool> canceled = false;
     TQFileIntake *intake = nullptr;
     TQConversionScheduler *scheduler = nullptr;
     std::array<int, kSyncActionCount> counts{};
