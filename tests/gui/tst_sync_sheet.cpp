@@ -115,6 +115,20 @@ private slots:
                 !widget->inherits("QScrollBar") && widget->parentWidget() == sheet)
                 QVERIFY2(!widget->accessibleName().isEmpty(), widget->metaObject()->className());
         }
+        // Each Alt key reaches one control.
+        QStringList keys;
+        const auto keyOf = [&keys](const QString &text) {
+            const qsizetype at = text.indexOf(u'&');
+            if (at >= 0 && at + 1 < text.size())
+                keys << text.mid(at + 1, 1).toLower();
+        };
+        for (QLabel *label : sheet->findChildren<QLabel *>())
+            keyOf(label->text());
+        for (QAbstractButton *button : sheet->findChildren<QAbstractButton *>())
+            keyOf(button->text());
+        QStringList unique = keys;
+        unique.removeDuplicates();
+        QCOMPARE(keys.size(), unique.size());
         // The choices follow the format, as a tab's panel offers them.
         auto *format = part<QComboBox>(sheet, u"format"_s);
         format->setCurrentText(u"MP3"_s);
@@ -165,6 +179,8 @@ private slots:
         QCOMPARE(shownPlan(plan), (QMap<QString, QStringList>{
                                       {u"Converted (3)"_s, {u"a.wav"_s, u"b.wav"_s, u"c.wav"_s}}}));
         QVERIFY(!QFileInfo::exists(destination)); // a dry run changes nothing
+        if (const QString shot = qEnvironmentVariable("TONQUIL_SYNC_SHOT"); !shot.isEmpty())
+            QVERIFY(sheet->grab().save(shot));
 
         // Return is Sync.
         part<QLineEdit>(sheet, u"destination"_s)->setFocus();

@@ -96,7 +96,7 @@ void TQSyncSheet::build()
     sourceRow->addWidget(sources, 1);
     auto *sourceButtons = new QVBoxLayout;
     addButton = button(this, QStringLiteral("addSource"), tr("&Add Folder…"));
-    removeButton = button(this, QStringLiteral("removeSource"), tr("&Remove"));
+    removeButton = button(this, QStringLiteral("removeSource"), tr("R&emove"));
     sourceButtons->addWidget(addButton);
     sourceButtons->addWidget(removeButton);
     sourceButtons->addStretch(1);
@@ -110,7 +110,7 @@ void TQSyncSheet::build()
     auto *destinationRow = new QHBoxLayout;
     destination = named(new QLineEdit(this), QStringLiteral("destination"), tr("Destination"));
     destination->setPlaceholderText(tr("Folder that holds the converted copy"));
-    destinationButton = button(this, QStringLiteral("chooseDestination"), tr("C&hoose…"));
+    destinationButton = button(this, QStringLiteral("chooseDestination"), tr("&Choose…"));
     destinationButton->setAccessibleName(tr("Choose destination"));
     destinationRow->addWidget(destination, 1);
     destinationRow->addWidget(destinationButton);
@@ -139,7 +139,7 @@ void TQSyncSheet::build()
     };
     sampleRate = choice(QStringLiteral("sampleRate"), tr("Sample &rate:"));
     bitRate = choice(QStringLiteral("bitRate"), tr("&Bit rate:"));
-    channels = choice(QStringLiteral("channels"), tr("Cha&nnels:"));
+    channels = choice(QStringLiteral("channels"), tr("C&hannels:"));
     choiceRow->addStretch(1);
     fields->addRow(QString(), choiceRow);
 
@@ -148,7 +148,7 @@ void TQSyncSheet::build()
     auto *nameLabel = new QLabel(tr("File &names:"), this);
     nameLabel->setBuddy(nameTemplate);
     fields->addRow(nameLabel, nameTemplate);
-    anyCharacters = checkBox(this, QStringLiteral("anyCharacters"), tr("Keep every &character of the tags"),
+    anyCharacters = checkBox(this, QStringLiteral("anyCharacters"), tr("&Keep every character of the tags"),
                              tr("Names from the template keep characters other systems refuse"));
     fields->addRow(QString(), anyCharacters);
 
@@ -163,9 +163,9 @@ void TQSyncSheet::build()
                                 tr("Otherwise nothing is removed when more than a quarter would go"));
     replaceChanged = checkBox(this, QStringLiteral("replaceChanged"), tr("Make outputs changed at the destination a&gain"),
                               tr("Otherwise they are left as they are and reported"));
-    replayGain = checkBox(this, QStringLiteral("replayGain"), tr("Write Replay&Gain tags"),
+    replayGain = checkBox(this, QStringLiteral("replayGain"), tr("&Write ReplayGain tags"),
                           tr("Write ReplayGain track and album tags"));
-    copyAudio = checkBox(this, QStringLiteral("copyAudio"), tr("Co&py audio that needs no re-encoding"),
+    copyAudio = checkBox(this, QStringLiteral("copyAudio"), tr("Copy a&udio that needs no re-encoding"),
                          tr("Copy the audio as it is where the format allows it"));
     verify = checkBox(this, QStringLiteral("verify"), tr("&Verify every output"),
                       tr("Decode every output to prove it complete"));
@@ -192,7 +192,7 @@ void TQSyncSheet::build()
     syncButton->setDefault(true);
     syncButton->setAutoDefault(true);
     stopButton = button(this, QStringLiteral("stop"), tr("S&top"));
-    closeButton = button(this, QStringLiteral("close"), tr("Close"));
+    closeButton = button(this, QStringLiteral("close"), tr("C&lose"));
     buttons->addButton(previewButton, QDialogButtonBox::ActionRole);
     buttons->addButton(stopButton, QDialogButtonBox::ActionRole);
     buttons->addButton(closeButton, QDialogButtonBox::RejectRole);
