@@ -46,4 +46,6 @@ inline constexpr QLatin1StringView StoreLink{"com.tq.StoreLinkKey"};
 inline constexpr QLatin1StringView WebsiteAddress{"com.tq.WebsiteKey"};
 /// Whether the start-up report is sent (default true).
 inline constexpr QLatin1StringView StartupReportEnabled{"com.tq.SendStartupReportKey"};
+/// The syncs run from the window, newest first: a JSON array of their settings.
+inline constexpr QLatin1StringView RecentSyncs{"com.tq.RecentSyncsKey"};
 } // namespace SettingsKeys

@@ -80,6 +80,8 @@ TQLibrarySync::Outcome TQLibrarySync::run()
 
     const TQSyncScan scan = TQSyncScan::of(request.sources, request.destination);
     plan(scan);
+    if (canceled)
+        return Outcome::Failed;
     if (!request.dryRun)
         execute();
     else
@@ -102,10 +104,13 @@ TQLibrarySync::Outcome TQLibrarySync::run()
 void TQLibrarySync::cancel()
 {
     canceled = true;
-    if (intake)
-        intake->cancelLoading();
-    if (scheduler)
-        scheduler->clickCancelAll();
+    // Called from another thread, the run is stopped on the sync's own.
+    QMetaObject::invokeMethod(this, [this] {
+        if (intake)
+            intake->cancelLoading();
+        if (scheduler)
+            scheduler->clickCancelAll();
+    });
 }
 
 QString TQLibrarySync::absolute(const QString &output) const
@@ -139,8 +144,11 @@ void TQLibrarySync::plan(const TQSyncScan &scan)
         if (!present.contains(row.sourcePath) && !row.audioHash.isEmpty())
             orphansByHash[row.audioHash].append(row.sourcePath);
 
-    for (const TQSyncSource &source : scan.audio)
+    for (const TQSyncSource &source : scan.audio) {
+        if (canceled)
+            return;
         items.append(planAudio(source, orphansByHash));
+    }
     planOrphans(scan);
     planFiles(scan.playlists);
     planFiles(scan.images);
@@ -268,6 +276,8 @@ void TQLibrarySync::planOrphans(const TQSyncScan &scan)
 void TQLibrarySync::execute()
 {
     for (Item &item : items) {
+        if (canceled)
+            break;
         switch (item.action) {
         case TQSyncAction::Trashed:
         case TQSyncAction::Kept:

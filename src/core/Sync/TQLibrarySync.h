@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <array>
+#include <atomic>
 #include <memory>
 
 class TQConversionScheduler;
@@ -30,7 +31,8 @@ public:
     ~TQLibrarySync() override;
 
     Outcome run();
-    /// Stops the conversions; what is done stays recorded.
+    /// Stops the plan and the conversions; what is done stays recorded. Safe from any
+    /// thread while run() runs on the sync's own.
     void cancel();
     /// Why run() gave Busy or Unusable.
     QString problem() const { return m_problem; }
@@ -89,7 +91,7 @@ private:
     int done = 0;
     int toConvert = 0;
     QElapsedTimer clock; ///< from the first conversion's start
-    bool canceled = false;
+    std::atomic<bool> canceled = false;
     TQFileIntake *intake = nullptr;
     TQConversionScheduler *scheduler = nullptr;
     std::array<int, kSyncActionCount> counts{};

@@ -2,6 +2,7 @@
 
 #include "gui/App/MacAppHelper.h"
 #include "gui/App/TQMenuHandleCltr.h"
+#include "gui/Sync/TQRecentSyncsMenu.h"
 #include "core/Shared/TQFileLocalManager.h"
 #include "gui/MainWindow/TQMainAppController.h"
 #include "core/Engine/Probe/KSMediaInfo.h"
@@ -49,6 +50,8 @@ void TQAppDelegate::newWindow()
     core = std::make_unique<TQMainAppController>();
     menus = std::make_unique<TQMenuHandleCltr>();
     menus->installMenus(core->window(), core->actions());
+    connect(menus->recentSyncsMenu(), &TQRecentSyncsMenu::syncChosen, core.get(),
+            &TQMainAppController::openSyncSheet);
     connect(menus->action(TQCommand::ShowNewWindow), &QAction::triggered, this,
             &TQAppDelegate::clickNewWindow);
     connect(menus->action(TQCommand::Quit), &QAction::triggered, this, &TQAppDelegate::clickQuit);

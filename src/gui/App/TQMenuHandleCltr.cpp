@@ -4,6 +4,7 @@
 #include "core/Services/TQServiceEndpoint.h"
 #include "core/Shared/SettingsKeys.h"
 #include "core/Shared/TQSettings.h"
+#include "gui/Sync/TQRecentSyncsMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,6 +59,10 @@ void TQMenuHandleCltr::installMenus(QMainWindow *window, TQWindowActions *window
     for (TQCommand c :
          {TQCommand::ShowNewWindow, TQCommand::Open, TQCommand::OpenFolder, TQCommand::AddNewFormat})
         menuFile->addAction(action(c));
+    menuFile->addSeparator();
+    menuFile->addAction(action(TQCommand::SyncLibrary));
+    recentSyncs = new TQRecentSyncsMenu(menuFile);
+    menuFile->addMenu(recentSyncs);
     menuFile->addSeparator();
     menuFile->addAction(action(TQCommand::CloseTab));
     menuFile->addSeparator();

@@ -9,6 +9,7 @@ class QAction;
 class QMainWindow;
 class QMenu;
 class QShortcut;
+class TQRecentSyncsMenu;
 class TQWindowActions;
 
 /// The main menu: the window's own actions (shared with its toolbar) and the
@@ -24,6 +25,7 @@ public:
     void installMenus(QMainWindow *window, TQWindowActions *windowActions);
     QAction *action(TQCommand command) const;
     QMenu *fileMenu() const { return menuFile; }
+    TQRecentSyncsMenu *recentSyncsMenu() const { return recentSyncs; }
 
     /// Whether the command may run now. beep sounds the system beep where the
     /// table asks for it (opening a menu with a fixed tab selected).
@@ -38,6 +40,7 @@ private:
     TQWindowActions *windowActions = nullptr;
     QHash<TQCommand, QAction *> actions;
     QMenu *menuFile = nullptr;
+    TQRecentSyncsMenu *recentSyncs = nullptr;
     /// Close Tab's key on a fixed tab: the action is disabled there, yet the key beeps.
     QShortcut *closeTabRefused = nullptr;
 };

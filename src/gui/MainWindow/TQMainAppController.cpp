@@ -21,6 +21,8 @@
 #include "gui/MainWindow/TQTabBarView.h"
 #include "gui/FileInfo/TQFileInfoViewController.h"
 #include "gui/TagEditor/TQMetadataEditWndCtlr.h"
+#include "gui/Sync/TQSyncMemory.h"
+#include "gui/Sync/TQSyncSheet.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -156,6 +158,7 @@ void TQMainAppController::connectActions()
     };
     bind(TQCommand::Open, run, &TQRunPiece::clickAddFiles);
     bind(TQCommand::OpenFolder, run, &TQRunPiece::clickAddFolder);
+    bind(TQCommand::SyncLibrary, this, [](TQMainAppController *c) { c->openSyncSheet(); });
     bind(TQCommand::AddNewFormat, tabs, &TQTabStrip::clickAddNewFormat);
     bind(TQCommand::CloseTab, tabs, &TQTabStrip::closeTab);
     bind(TQCommand::Delete, list, &TQFileListPiece::clickDeleteFile);
@@ -241,6 +244,33 @@ void TQMainAppController::reNewDefaultWindow()
     tabs->removeallTabs();
     addDefaultTabs();
     list->refreshListView();
+}
+
+void TQMainAppController::openSyncSheet(const QString &destination)
+{
+    if (_syncSheet) {
+        if (!destination.isEmpty() && !_syncSheet->isRunning())
+            if (const std::optional<TQSyncRequest> remembered = TQSyncMemory::recall(destination))
+                _syncSheet->setRequest(*remembered);
+        _syncSheet->raise();
+        _syncSheet->activateWindow();
+        return;
+    }
+    _syncSheet = new TQSyncSheet(mainWindow);
+    _syncSheet->setAttribute(Qt::WA_DeleteOnClose);
+    const std::optional<TQSyncRequest> remembered =
+        destination.isEmpty() ? std::nullopt : TQSyncMemory::recall(destination);
+    if (remembered) {
+        _syncSheet->setRequest(*remembered);
+    } else if (const std::optional<TQFormatSetting> shown =
+                   TQDataEngine::shareInstance().getFormatWithName(space.getSelectedMusicFormat())) {
+        TQSyncRequest fresh;
+        fresh.setting = *shown;
+        _syncSheet->setRequest(fresh);
+    }
+    connect(_syncSheet, &TQSyncSheet::runningChanged, preview, &TQPreviewPiece::showRun);
+    connect(_syncSheet, &TQSyncSheet::progressChanged, preview, &TQPreviewPiece::showRunProgress);
+    _syncSheet->open();
 }
 
 // Toolbar

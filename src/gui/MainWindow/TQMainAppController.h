@@ -6,12 +6,14 @@
 #include "gui/MainWindow/TQRunPiece.h"
 #include "gui/MainWindow/TQSettingsPanel.h"
 #include "gui/MainWindow/TQTabStrip.h"
+#include "gui/Sync/TQSyncSheet.h"
 #include "gui/App/Actions/TQWindowActions.h"
 #include "core/Model/ITQMainWndCtlr.h"
 #include "core/Model/TQWorkspace.h"
 #include "gui/TagEditor/ITQMetadataEditWndCtlrDelegate.h"
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
 
 class TQConversionScheduler;
@@ -49,6 +51,11 @@ public:
     TQInfoDrawer *infoDrawer() const { return _infoDrawer; }
     TQFileInfoViewController *fileInfoController() const { return _fileInfoCtlr; }
     TQMetadataEditWndCtlr *metadataEditor() const { return _metadataCtlr; }
+    TQSyncSheet *syncSheet() const { return _syncSheet; }
+
+    /// The Sync Library sheet, filled with the settings last used for destination when
+    /// given, else for a new sync in the shown tab's format.
+    void openSyncSheet(const QString &destination = QString());
 
     /// "Open…" and "New Format" need a shown window; the menus report it.
     void setWindowOpen(bool open);
@@ -106,5 +113,6 @@ private:
     TQInfoDrawer *_infoDrawer = nullptr;
     TQFileInfoViewController *_fileInfoCtlr = nullptr;
     TQMetadataEditWndCtlr *_metadataCtlr = nullptr;
+    QPointer<TQSyncSheet> _syncSheet;
     bool windowOpen = true;
 };

@@ -5,6 +5,7 @@ enum class TQCommand {
     ShowNewWindow,
     Open,
     OpenFolder,
+    SyncLibrary,
     AddNewFormat,
     CloseTab,
     Quit,

@@ -11,6 +11,7 @@ TQWindowActions::TQWindowActions(std::function<Facts()> facts, QObject *parent)
 {
     add(TQCommand::Open, QStringLiteral("Open…"), QKeySequence::Open);
     add(TQCommand::OpenFolder, tr("Add &Folder…"), QKeySequence(tr("Ctrl+Shift+O")));
+    add(TQCommand::SyncLibrary, tr("S&ync Library…"), QKeySequence());
     add(TQCommand::AddNewFormat, QStringLiteral("New Format"), QKeySequence(tr("Ctrl+T")));
     add(TQCommand::CloseTab, tr("&Close Tab"), QKeySequence(tr("Ctrl+W")));
     add(TQCommand::Delete, tr("&Delete"), QKeySequence::Delete);
@@ -76,6 +77,7 @@ bool TQWindowActions::isEnabled(TQCommand command, const Facts &facts)
         return false;
     case TQCommand::Open:
     case TQCommand::OpenFolder:
+    case TQCommand::SyncLibrary:
     case TQCommand::AddNewFormat:
         return facts.windowOpen;
     case TQCommand::Start:
