@@ -3,6 +3,7 @@
 #include "core/Shared/TQLog.h"
 
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
@@ -44,8 +45,9 @@ void TQColorSchemePortal::start()
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
-    bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                SLOT(settingChanged(QString, QString, QDBusVariant)));
+    if (!bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
+                     SLOT(settingChanged(QDBusMessage))))
+        TQLog("the desktop portal's setting changes are not followed: %s", qUtf8Printable(bus.lastError().message()));
     QDBusMessage read = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
     read << kNamespace << kKey;
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(read, kReadTimeoutMs), this);
@@ -62,10 +64,11 @@ void TQColorSchemePortal::start()
     });
 }
 
-void TQColorSchemePortal::settingChanged(const QString &nameSpace, const QString &key, const QDBusVariant &value)
+void TQColorSchemePortal::settingChanged(const QDBusMessage &message)
 {
-    if (nameSpace == kNamespace && key == kKey)
-        report(schemeFrom(value.variant()));
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() == 3 && arguments.at(0).toString() == kNamespace && arguments.at(1).toString() == kKey)
+        report(schemeFrom(arguments.at(2)));
 }
 
 void TQColorSchemePortal::report(Scheme scheme)

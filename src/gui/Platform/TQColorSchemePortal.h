@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QVariant>
 
-class QDBusVariant;
+#include <QDBusMessage>
 
 /// The desktop's colour scheme as the XDG desktop portal announces it: the
 /// org.freedesktop.appearance "color-scheme" setting, read once and then followed
@@ -34,8 +34,9 @@ signals:
     /// The portal's first answer, and every change after it.
     void schemeChanged(TQColorSchemePortal::Scheme scheme);
 
-private slots:
-    void settingChanged(const QString &nameSpace, const QString &key, const QDBusVariant &value);
+public slots:
+    /// The portal's SettingChanged signal; D-Bus reaches only public slots.
+    void settingChanged(const QDBusMessage &message);
 
 private:
     void report(Scheme scheme);
