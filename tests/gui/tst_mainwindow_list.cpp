@@ -88,7 +88,7 @@ private slots:
             QPainter painter(&canvas);
             TQStateButton state;
             state.setState(TQConvertState::Converting, 50.0);
-            state.paint(&painter, QRectF(0, 0, 40, 40));
+            state.paint(&painter, QRectF(0, 0, 40, 40), Qt::white, QPalette());
         }
         const QColor orange(246, 144, 45);
         // Half a turn from the positive x axis counter-clockwise is the upper half.

@@ -7,6 +7,7 @@
 #include "gui/Widgets/TQImageScaling.h"
 #include "gui/MainWindow/TQItemStateView.h"
 #include "gui/MainWindow/TQOperationPanel.h"
+#include "gui/Widgets/TQFixedPalette.h"
 #include "gui/Widgets/TQTipsView.h"
 
 #include <QAccessible>
@@ -252,10 +253,12 @@ private slots:
         QVERIFY(inkBounds(grabImage(help), QRect(0, 2, 600, 26), QColor(199, 199, 199)).isNull());
     }
 
-    void fixedSurfacesStayReadableUnderDarkTheme()
+    // The panel keeps its fixed fill under a light palette and takes a dark one, with
+    // light text, under a dark palette; it follows a change of the application palette.
+    void fixedSurfacesFollowThePalette()
     {
         const QPalette saved = QApplication::palette();
-        QApplication::setPalette(QPalette(QColor(45, 45, 48)));
+        const QPalette dark(QColor(45, 45, 48));
 
         TQOperationPanel panel;
         panel.resize(400, 80);
@@ -263,19 +266,31 @@ private slots:
         label->move(20, 30);
         auto *outside = new QLabel(QStringLiteral("Bit rate"));
         TQOperationPanel::applyFixedPalette(outside);
-
-        QVERIFY(label->palette().color(QPalette::WindowText).lightness() < 80);
-        QVERIFY(outside->palette().color(QPalette::WindowText).lightness() < 80);
-        QVERIFY(panel.palette().color(QPalette::Base).lightness() > 200);
-        const QImage image = grabImage(panel);
-        QVERIFY(sameColor(image.pixel(5, 40), QColor(243, 246, 250)));
-        savePreview(panel, QStringLiteral("operationpanel"));
-        delete outside;
-
         TQItemStateView strip;
         strip.updateForAppState(TQAppState::Converting, nullptr);
-        QVERIFY(strip.tfName()->palette().color(QPalette::WindowText).lightness() < 80);
+
+        QVERIFY(sameColor(grabImage(panel).pixel(5, 40), QColor(243, 246, 250)));
+        QVERIFY(label->palette().color(QPalette::WindowText).lightness() < 80);
+
+        QApplication::setPalette(dark);
+        const QColor fill = grabImage(panel).pixelColor(5, 40);
+        QVERIFY2(fill.lightness() < 80, qPrintable(fill.name()));
+        for (QWidget *text : {static_cast<QWidget *>(label), static_cast<QWidget *>(outside),
+                              static_cast<QWidget *>(strip.tfName())}) {
+            const QPalette shown = text->palette();
+            const double ratio = TQFixedPalette::contrast(shown.color(QPalette::WindowText),
+                                                          shown.color(QPalette::Window));
+            QVERIFY2(ratio >= TQFixedPalette::MinimumContrast, qPrintable(QString::number(ratio)));
+            QVERIFY(TQFixedPalette::isDark(shown));
+        }
+        savePreview(panel, QStringLiteral("operationpanel-dark"));
+
         QApplication::setPalette(saved);
+        QVERIFY(sameColor(grabImage(panel).pixel(5, 40), QColor(243, 246, 250)));
+        QVERIFY(outside->palette().color(QPalette::WindowText).lightness() < 80);
+        QVERIFY(!TQFixedPalette::isDark(strip.tfName()->palette()));
+        savePreview(panel, QStringLiteral("operationpanel"));
+        delete outside;
     }
 
     void stateViewLayoutPerState_data()

@@ -1,5 +1,6 @@
 #include "gui/App/TQAppDelegate.h"
 #include "gui/App/TQCommandLine.h"
+#include "gui/App/TQDesktopStyle.h"
 #include "gui/App/TQInstanceIntake.h"
 #include "gui/MainWindow/TQMainAppController.h"
 #include "gui/Platform/TQSingleInstance.h"
@@ -63,6 +64,8 @@ int main(int argc, char **argv)
         break;
     }
 
+    TQDesktopStyle desktopStyle(arguments);
+    desktopStyle.start();
     TQAppDelegate delegate;
     delegate.awakeFromNib();
     TQInstanceIntake handedOver(*delegate.coreMainWndCtlr(), instance);

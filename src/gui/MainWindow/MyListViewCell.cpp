@@ -1,6 +1,7 @@
 #include "gui/MainWindow/MyListViewCell.h"
 
 #include "gui/MainWindow/TQMusicListModel.h"
+#include "gui/Widgets/TQFixedPalette.h"
 #include "gui/Widgets/TQImages.h"
 #include "gui/Widgets/TQStateButton.h"
 
@@ -70,16 +71,30 @@ QRect MyListViewCell::stateIconRect(const QRect &rowRect)
     return QRect(button.left() - Gap - ButtonSide, rowRect.top(), ButtonSide, RowHeight);
 }
 
-QColor MyListViewCell::backgroundColor(int row, bool selected)
+namespace
+{
+const QColor SelectedFill(61, 149, 226);
+const QColor OddFill(243, 243, 243);
+const QColor EvenFill(Qt::white);
+const QColor SelectedText(Qt::white);
+const QColor PlainText(32, 32, 32);
+
+QColor lightFill(int row, bool selected)
 {
     if (selected)
-        return QColor(61, 149, 226);
-    return row % 2 ? QColor(243, 243, 243) : QColor(Qt::white);
+        return SelectedFill;
+    return row % 2 ? OddFill : EvenFill;
+}
+} // namespace
+
+QColor MyListViewCell::backgroundColor(int row, bool selected, const QPalette &palette)
+{
+    return TQFixedPalette::surface(lightFill(row, selected), palette);
 }
 
-QColor MyListViewCell::textColor(bool selected)
+QColor MyListViewCell::textColor(int row, bool selected, const QPalette &palette)
 {
-    return selected ? QColor(Qt::white) : QColor(32, 32, 32);
+    return TQFixedPalette::ink(selected ? SelectedText : PlainText, lightFill(row, selected), palette);
 }
 
 void MyListViewCell::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -88,16 +103,18 @@ void MyListViewCell::paint(QPainter *painter, const QStyleOptionViewItem &option
     const bool selected = option.state & QStyle::State_Selected;
     const QRect row = option.rect;
     painter->save();
-    painter->fillRect(backgroundRect(row), backgroundColor(index.row(), selected));
+    const QPalette &palette = option.palette;
+    const QColor fill = lightFill(index.row(), selected);
+    painter->fillRect(backgroundRect(row), backgroundColor(index.row(), selected, palette));
     if (option.state & QStyle::State_HasFocus) {
-        QPen focus(selected ? QColor(Qt::white) : QColor(61, 149, 226));
+        QPen focus(TQFixedPalette::ink(selected ? SelectedText : SelectedFill, fill, palette));
         focus.setStyle(Qt::DotLine);
         painter->setPen(focus);
         painter->drawRect(backgroundRect(row).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 
     const RowLayout l = layoutFor(row);
-    const QColor text = textColor(selected);
+    const QColor text = textColor(index.row(), selected, palette);
     QFont font = option.font;
     painter->setFont(font);
     painter->setPen(text);
@@ -117,7 +134,7 @@ void MyListViewCell::paint(QPainter *painter, const QStyleOptionViewItem &option
     TQStateButton state;
     state.setState(TQConvertState(index.data(TQMusicListModel::StateRole).toInt()),
                    index.data(TQMusicListModel::ProgressRole).toDouble());
-    state.paint(painter, stateIconRect(row));
+    state.paint(painter, stateIconRect(row), fill, palette);
 
     if (leftImage) {
         const QString image = leftImage(index.row(), index.row() == hover);

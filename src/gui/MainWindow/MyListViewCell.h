@@ -5,8 +5,8 @@
 
 /// Paints the rows of the file list: 30 points high, the background inset by 30
 /// on both sides (selected blue, odd grey, even white), name, artist, duration,
-/// codec, the state icon and the hover button. The colours are fixed, so the text
-/// colours are too: rows read the same under a dark desktop theme.
+/// codec, the state icon and the hover button. The fills are fixed and turn to their
+/// dark counterparts under a dark palette, with text that keeps its contrast.
 class MyListViewCell : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -28,8 +28,8 @@ public:
     static QRect rightButtonRect(const QRect &rowRect);
     static QRect leftButtonRect(const QRect &rowRect);
     static QRect stateIconRect(const QRect &rowRect);
-    static QColor backgroundColor(int row, bool selected);
-    static QColor textColor(bool selected);
+    static QColor backgroundColor(int row, bool selected, const QPalette &palette);
+    static QColor textColor(int row, bool selected, const QPalette &palette);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;

@@ -4,6 +4,7 @@
 #include "gui/MainWindow/TQRowDragData.h"
 #include "gui/Widgets/JKDropInTipsView.h"
 #include "gui/MainWindow/MyListViewCell.h"
+#include "gui/Widgets/TQFixedPalette.h"
 
 #include <QContextMenuEvent>
 #include <QDrag>
@@ -350,7 +351,7 @@ void TQFileListView::paintEvent(QPaintEvent *event)
     if (!dropHighlight || dropRow < 0 || !model() || model()->rowCount() == 0)
         return;
     QPainter painter(viewport());
-    const QColor accent(61, 149, 226);
+    const QColor accent = TQFixedPalette::ink(QColor(61, 149, 226), Qt::white, palette());
     const int count = model()->rowCount();
     if (dropPosition == TQDropPosition::On && dropRow < count) {
         painter.setPen(QPen(accent, 2));

@@ -52,7 +52,7 @@ TQItemStateView::TQItemStateView(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setMinimumSize(260, kStripHeight);
     setMaximumSize(400, kStripHeight);
-    applyFixedLightPalette(this, kFillColor);
+    TQFixedPalette::apply(this, kFillColor);
 
     _priProgress->setRange(0, 100);
     _priProgress->setTextVisible(false);
@@ -278,14 +278,14 @@ void TQItemStateView::paintEvent(QPaintEvent *)
 
     QPainterPath border;
     border.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(QPen(TQFixedPalette::ink(Qt::black, kFillColor, palette()), 1));
     painter.drawPath(border);
     painter.setClipPath(border);
 
     QPainterPath inner;
     inner.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 5, 5);
     painter.setClipPath(inner, Qt::IntersectClip);
-    painter.fillPath(inner, kFillColor);
+    painter.fillPath(inner, TQFixedPalette::surface(kFillColor, palette()));
 
     if (_appType == TQAppState::Idle && !_imgSlogn.isNull()) {
         const QSizeF size = _imgSlogn.deviceIndependentSize();

@@ -18,14 +18,14 @@ QColor TQOperationPanel::backgroundColor()
 
 void TQOperationPanel::applyFixedPalette(QWidget *widget)
 {
-    applyFixedLightPalette(widget, backgroundColor());
+    TQFixedPalette::apply(widget, backgroundColor());
 }
 
 void TQOperationPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(rect().adjusted(0, 1, 0, -1), backgroundColor());
+    painter.fillRect(rect().adjusted(0, 1, 0, -1), TQFixedPalette::surface(backgroundColor(), palette()));
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawLine(0, 1, width(), 1);
 }

@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-/// The light background under the output settings controls. The pop-ups, check boxes
-/// and buttons placed on it inherit a light palette with dark text, since the fill
-/// stays light under any desktop theme.
+/// The light background under the output settings controls, dark under a dark
+/// palette. The pop-ups, check boxes and buttons placed on it inherit a palette
+/// built around the fill.
 class TQOperationPanel : public QWidget
 {
     Q_OBJECT
@@ -12,10 +12,10 @@ class TQOperationPanel : public QWidget
 public:
     explicit TQOperationPanel(QWidget *parent = nullptr);
 
-    /// The panel's fill colour, which the panel itself uses too.
+    /// The panel's fill colour under a light palette.
     static QColor backgroundColor();
-    /// Gives widget the panel's light palette with dark text, for controls that sit on
-    /// the panel's colour without being its children.
+    /// Gives widget the panel's palette, for controls that sit on the panel's colour
+    /// without being its children.
     static void applyFixedPalette(QWidget *widget);
 
 protected:

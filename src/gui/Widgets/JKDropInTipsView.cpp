@@ -1,5 +1,6 @@
 #include "gui/Widgets/JKDropInTipsView.h"
 
+#include "gui/Widgets/TQFixedPalette.h"
 #include "gui/Widgets/TQViewAccessibility.h"
 
 #include <QPainter>
@@ -72,8 +73,10 @@ QRectF JKDropInTipsView::arrowRect() const
 
 void JKDropInTipsView::paintEvent(QPaintEvent *)
 {
-    const QColor background = m_bHighlighted ? m_clrHlBg : m_clrNorBg;
-    const QColor arrowColor = m_bHighlighted ? m_clrHlArrowFill : m_clrNorArrowFill;
+    const QColor lightBackground = m_bHighlighted ? m_clrHlBg : m_clrNorBg;
+    const QColor background = TQFixedPalette::surface(lightBackground, palette());
+    const QColor arrowColor =
+        TQFixedPalette::ink(m_bHighlighted ? m_clrHlArrowFill : m_clrNorArrowFill, lightBackground, palette());
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -115,7 +118,7 @@ void JKDropInTipsView::paintEvent(QPaintEvent *)
     const QRectF textRect(0, box.bottom() + kPromptGap, width(), metrics.height());
     const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine;
     const QString shown = metrics.elidedText(m_strPromot, Qt::ElideRight, width());
-    painter.setPen(Qt::white);
+    painter.setPen(TQFixedPalette::surface(Qt::white, palette()));
     painter.drawText(textRect.translated(-1, 1), flags, shown);
     painter.setPen(arrowColor);
     painter.drawText(textRect, flags, shown);

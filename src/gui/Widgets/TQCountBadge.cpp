@@ -1,5 +1,7 @@
 #include "gui/Widgets/TQCountBadge.h"
 
+#include "gui/Widgets/TQFixedPalette.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
@@ -39,8 +41,10 @@ QSize size(const QFont &base, qint32 count)
 void paint(QPainter *painter, const QRect &rect, qint32 count, const QFont &base, const QPalette &palette,
            bool selected, bool enabled)
 {
-    const QColor background = selected ? palette.color(QPalette::Active, QPalette::Highlight) : PlainBackground;
-    const QColor text = selected ? palette.color(QPalette::Active, QPalette::HighlightedText) : PlainText;
+    const QColor background = selected ? palette.color(QPalette::Active, QPalette::Highlight)
+                                       : TQFixedPalette::surface(PlainBackground, palette);
+    const QColor text = selected ? palette.color(QPalette::Active, QPalette::HighlightedText)
+                                 : TQFixedPalette::ink(PlainText, PlainBackground, palette);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     if (!enabled)

@@ -13,7 +13,7 @@ namespace TQCountBadge {
 QFont font(const QFont &base);
 QSize size(const QFont &base, qint32 count);
 /// Selected badges take the palette's highlight pair; the others a fixed grey with
-/// white text, which reads on light and dark tab colours alike.
+/// white text, or its dark counterpart under a dark palette.
 void paint(QPainter *painter, const QRect &rect, qint32 count, const QFont &base, const QPalette &palette,
            bool selected, bool enabled);
 /// "1 item", "3 items".

@@ -3,7 +3,7 @@
 #include "gui/Widgets/TQTextBandView.h"
 
 /// The status bar under the operation panel: the summary text centred on a fixed
-/// light grey band, dark teal whatever the desktop theme.
+/// light grey band in dark teal, or on their dark counterparts under a dark palette.
 class TQHelpView : public TQTextBandView
 {
     Q_OBJECT

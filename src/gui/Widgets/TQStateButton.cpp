@@ -1,5 +1,6 @@
 #include "gui/Widgets/TQStateButton.h"
 
+#include "gui/Widgets/TQFixedPalette.h"
 #include "gui/Widgets/TQImages.h"
 
 #include <QPainter>
@@ -19,7 +20,8 @@ TQStateButton::Look TQStateButton::lookFor(TQConvertState state, double progress
     return look;
 }
 
-void TQStateButton::paint(QPainter *painter, const QRectF &bounds) const
+void TQStateButton::paint(QPainter *painter, const QRectF &bounds, const QColor &lightFill,
+                         const QPalette &palette) const
 {
     const Look look = lookFor(_state, _progress);
     const QRectF square(bounds.x() + (bounds.width() - IconSide) / 2,
@@ -34,7 +36,7 @@ void TQStateButton::paint(QPainter *painter, const QRectF &bounds) const
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(QColor(PieRed, PieGreen, PieBlue));
+    painter->setBrush(TQFixedPalette::ink(QColor(PieRed, PieGreen, PieBlue), lightFill, palette));
     const QPointF centre = square.center();
     QPainterPath pie(centre);
     pie.arcTo(QRectF(centre.x() - 10, centre.y() - 10, 20, 20), 0, look.p / 100.0 * 360.0);

@@ -5,7 +5,9 @@
 #include <QRectF>
 #include <QString>
 
+class QColor;
 class QPainter;
+class QPalette;
 
 /// The conversion-state icon of a row. Rows are painted by the list's delegate,
 /// so this is a painter with the icon's state rather than a widget.
@@ -34,8 +36,9 @@ public:
     }
     QString toolTip() const { return lookFor(_state, _progress).toolTip; }
 
-    /// Draws the icon centred in bounds, 20 by 20; the pie on top while converting.
-    void paint(QPainter *painter, const QRectF &bounds) const;
+    /// Draws the icon centred in bounds, 20 by 20; the pie on top while converting,
+    /// in the pie's colour as it reads on lightFill under palette.
+    void paint(QPainter *painter, const QRectF &bounds, const QColor &lightFill, const QPalette &palette) const;
 
 private:
     TQConvertState _state = TQConvertState::NotStarted;
