@@ -1,5 +1,6 @@
 #include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
+#include "cli/CliText.h"
 #include "cli/CliConvertView.h"
 #include "cli/CliFormatOptions.h"
 #include "cli/CliOutput.h"
@@ -196,38 +197,38 @@ CliCommand cliConvertCommand()
     CliCommand command;
     command.name = QStringLiteral("convert");
     command.synopsis = QStringLiteral("--format NAME [OPTION]... [--json] [--] PATH...");
-    command.summary = QStringLiteral("Convert media files to one output format.");
+    command.summary = CliText::tr("Convert media files to one output format.");
     command.details =
-        QStringLiteral("Names, skipping, verification, the trash and JSON lines: man tonquil-cli");
+        CliText::tr("Names, skipping, verification, the trash and JSON lines: man tonquil-cli");
     command.paths = CliCommand::Paths::OneOrMore;
     command.options = {
         {QStringLiteral("format"), QStringLiteral("NAME"),
-         QStringLiteral("Output format, as 'formats' lists it (required).")},
+         CliText::tr("Output format, as 'formats' lists it (required).")},
         {QStringLiteral("samplerate"), QStringLiteral("T"),
-         QStringLiteral("Sample rate, one of the format's choices.")},
+         CliText::tr("Sample rate, one of the format's choices.")},
         {QStringLiteral("bitrate"), QStringLiteral("T"),
-         QStringLiteral("Bit rate, one of the format's choices.")},
+         CliText::tr("Bit rate, one of the format's choices.")},
         {QStringLiteral("channels"), QStringLiteral("T"),
-         QStringLiteral("Channels, one of the format's choices.")},
-        {QStringLiteral("library"), QString(), QStringLiteral("Add the outputs to the library playlist.")},
+         CliText::tr("Channels, one of the format's choices.")},
+        {QStringLiteral("library"), QString(), CliText::tr("Add the outputs to the library playlist.")},
         {QStringLiteral("jobs"), QStringLiteral("N"),
-         QStringLiteral("Conversions at once, or auto (one per core).")},
+         CliText::tr("Conversions at once, or auto (one per core).")},
         {QStringLiteral("output"), QStringLiteral("DIR"),
-         QStringLiteral("Output folder (default: the last one used).")},
-        {QStringLiteral("organize"), QString(), QStringLiteral("One subfolder per format.")},
-        {QStringLiteral("beside-sources"), QString(), QStringLiteral("Write each output beside its source.")},
+         CliText::tr("Output folder (default: the last one used).")},
+        {QStringLiteral("organize"), QString(), CliText::tr("One subfolder per format.")},
+        {QStringLiteral("beside-sources"), QString(), CliText::tr("Write each output beside its source.")},
         {QStringLiteral("keep-folders"), QString(),
-         QStringLiteral("Keep the folder tree below each given folder.")},
+         CliText::tr("Keep the folder tree below each given folder.")},
         {QStringLiteral("skip-existing"), QString(),
-         QStringLiteral("Skip sources whose output is up to date.")},
-        {QStringLiteral("replaygain"), QString(), QStringLiteral("Write ReplayGain track and album tags.")},
-        {QStringLiteral("copy-audio"), QString(), QStringLiteral("Copy audio that needs no re-encoding.")},
+         CliText::tr("Skip sources whose output is up to date.")},
+        {QStringLiteral("replaygain"), QString(), CliText::tr("Write ReplayGain track and album tags.")},
+        {QStringLiteral("copy-audio"), QString(), CliText::tr("Copy audio that needs no re-encoding.")},
         {QStringLiteral("name-template"), QStringLiteral("T"),
-         QStringLiteral("Output names from tags: \"{artist}/{title}\".")},
+         CliText::tr("Output names from tags: \"{artist}/{title}\".")},
         {QStringLiteral("any-characters"), QString(),
-         QStringLiteral("Keep every character of the tags in names.")},
-        {QStringLiteral("verify"), QString(), QStringLiteral("Decode every output to prove it complete.")},
-        {QStringLiteral("trash-sources"), QString(), QStringLiteral("Move verified sources to the trash.")},
+         CliText::tr("Keep every character of the tags in names.")},
+        {QStringLiteral("verify"), QString(), CliText::tr("Decode every output to prove it complete.")},
+        {QStringLiteral("trash-sources"), QString(), CliText::tr("Move verified sources to the trash.")},
     };
     command.run = runConvert;
     return command;

@@ -4,6 +4,7 @@
 #include "cli/CliJsonFormatter.h"
 #include "cli/CliRecord.h"
 #include "cli/CliStreams.h"
+#include "cli/CliText.h"
 
 CliSyncView::CliSyncView(bool json, bool verbose, bool dryRun)
     : json(json), verbose(verbose), dryRun(dryRun), liveLine(CliConvertView::stderrTakesLiveLine())
@@ -58,7 +59,7 @@ void CliSyncView::syncDidProgress(double fraction, int done, int total)
     if (!liveLine)
         return;
     CliStreams::err(
-        QStringLiteral("\r\x1b[K%1% %2/%3 files").arg(int(fraction * 100.0)).arg(done).arg(total));
+        QStringLiteral("\r\x1b[K") + CliText::tr("%1% %2/%3 files").arg(int(fraction * 100.0)).arg(done).arg(total));
     liveLineShown = true;
 }
 
@@ -77,6 +78,6 @@ void CliSyncView::printSummary(const std::array<int, kSyncActionCount> &counts)
     for (int i = 0; i < kSyncActionCount; ++i)
         if (counts[i] > 0 || TQSyncAction(i) == TQSyncAction::Unchanged)
             parts << QStringLiteral("%1 %2").arg(counts[i]).arg(syncActionWord(TQSyncAction(i)));
-    CliStreams::out((dryRun ? QStringLiteral("Plan: ") : QStringLiteral("Sync: ")) +
+    CliStreams::out((dryRun ? CliText::tr("Plan: ") : CliText::tr("Sync: ")) +
                     parts.join(QStringLiteral(", ")) + QLatin1Char('\n'));
 }
