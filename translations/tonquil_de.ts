@@ -5,266 +5,288 @@
     <name>AppGotoCell</name>
     <message>
         <source>View in Appstore</source>
-        <translation type="unfinished"></translation>
+        <translation>Im App Store ansehen</translation>
     </message>
 </context>
 <context>
     <name>AppRecommandWndCtl</name>
     <message>
         <source>More Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Produkte</translation>
     </message>
     <message>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkte</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Store page</source>
-        <translation type="unfinished"></translation>
+        <translation>Store-Seite</translation>
     </message>
     <message>
         <source>Loading products</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkte werden geladen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen …</translation>
     </message>
     <message>
         <source>Failed to load products!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Produkte konnten nicht geladen werden!</translation>
     </message>
     <message>
         <source>View in Appstore</source>
-        <translation type="unfinished"></translation>
+        <translation>Im App Store ansehen</translation>
     </message>
     <message>
         <source>View %1 in Appstore</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 im App Store ansehen</translation>
     </message>
 </context>
 <context>
     <name>CliText</name>
     <message>
         <source>One compact JSON object per line, in argument order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein kompaktes JSON-Objekt pro Zeile, in der Reihenfolge der Argumente.</translation>
     </message>
     <message>
         <source>Show this help; after a command, its help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe zeigen; nach einem Befehl dessen Hilfe.</translation>
     </message>
     <message>
         <source>Show this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe zeigen.</translation>
     </message>
     <message>
         <source>Show the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version zeigen.</translation>
     </message>
     <message>
         <source>End of options: later arguments are paths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende der Optionen: spätere Argumente sind Pfade.</translation>
     </message>
     <message>
         <source>Exit status: 0 every path succeeded, 1 any failed, 2 usage error, 128 + N after signal N (130 SIGINT, 143 SIGTERM).</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit-Status: 0 alle Pfade erfolgreich, 1 mindestens einer fehlgeschlagen, 2 Aufruffehler, 128 + N nach Signal N (130 SIGINT, 143 SIGTERM).</translation>
     </message>
     <message>
         <source>The manual has the details: man %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelheiten im Handbuch: man %1
+</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Befehl angegeben</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; before the command</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option „%1“ vor dem Befehl</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl „%1“</translation>
     </message>
     <message>
         <source> Put -- before paths that start with &apos;-&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation> Setzen Sie -- vor Pfade, die mit „-“ beginnen.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no paths</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nimmt keine Pfade</translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs at least one path</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ braucht mindestens einen Pfad</translation>
     </message>
     <message>
         <source>Usage: %1 COMMAND [OPTIONS] [--] [PATH...]
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 BEFEHL [OPTIONEN] [--] [PFAD...]
+
+Befehle:
+</translation>
     </message>
     <message>
         <source>
 Options (before or after the paths):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Optionen (vor oder nach den Pfaden):
+</translation>
     </message>
     <message>
         <source>
 A folder is searched for media files; each file found gives its own result.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ein Ordner wird nach Mediendateien durchsucht; jede gefundene Datei ergibt ein eigenes Ergebnis.
+</translation>
     </message>
     <message>
         <source>&apos;%1 COMMAND --help&apos; describes a command and its output.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>„%1 BEFEHL --help“ beschreibt einen Befehl und seine Ausgabe.
+</translation>
     </message>
     <message>
         <source>Usage: %1 %2 %3
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 %2 %3
+
+</translation>
     </message>
     <message>
         <source>
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Optionen:
+</translation>
     </message>
     <message>
         <source>%1: %2
 Try &apos;%3&apos;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Versuchen Sie „%3“.
+</translation>
     </message>
     <message>
         <source>Convert media files to one output format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediendateien in ein Ausgabeformat umwandeln.</translation>
     </message>
     <message>
         <source>Names, skipping, verification, the trash and JSON lines: man tonquil-cli</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen, Überspringen, Prüfung, Papierkorb und JSON-Zeilen: man tonquil-cli</translation>
     </message>
     <message>
         <source>Output format, as &apos;formats&apos; lists it (required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeformat, wie „formats“ es auflistet (erforderlich).</translation>
     </message>
     <message>
         <source>Sample rate, one of the format&apos;s choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate, eine der Auswahlmöglichkeiten des Formats.</translation>
     </message>
     <message>
         <source>Bit rate, one of the format&apos;s choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate, eine der Auswahlmöglichkeiten des Formats.</translation>
     </message>
     <message>
         <source>Channels, one of the format&apos;s choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle, eine der Auswahlmöglichkeiten des Formats.</translation>
     </message>
     <message>
         <source>Add the outputs to the library playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgaben zur Wiedergabeliste der Mediathek hinzufügen.</translation>
     </message>
     <message>
         <source>Conversions at once, or auto (one per core).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichzeitige Umwandlungen, oder auto (eine pro Kern).</translation>
     </message>
     <message>
         <source>Output folder (default: the last one used).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner (Vorgabe: der zuletzt verwendete).</translation>
     </message>
     <message>
         <source>One subfolder per format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Unterordner pro Format.</translation>
     </message>
     <message>
         <source>Write each output beside its source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Ausgabe neben ihre Quelle schreiben.</translation>
     </message>
     <message>
         <source>Keep the folder tree below each given folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordnerbaum unter jedem angegebenen Ordner beibehalten.</translation>
     </message>
     <message>
         <source>Skip sources whose output is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellen überspringen, deren Ausgabe aktuell ist.</translation>
     </message>
     <message>
         <source>Write ReplayGain track and album tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>ReplayGain-Tags für Titel und Album schreiben.</translation>
     </message>
     <message>
         <source>Copy audio that needs no re-encoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio kopieren, das keine Neukodierung braucht.</translation>
     </message>
     <message>
         <source>Output names from tags: &quot;{artist}/{title}&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabenamen aus den Tags: „{artist}/{title}“.</translation>
     </message>
     <message>
         <source>Keep every character of the tags in names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Zeichen der Tags in den Namen beibehalten.</translation>
     </message>
     <message>
         <source>Decode every output to prove it complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Ausgabe dekodieren, um ihre Vollständigkeit zu prüfen.</translation>
     </message>
     <message>
         <source>Move verified sources to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geprüfte Quellen in den Papierkorb verschieben.</translation>
     </message>
     <message>
         <source>note: %1
   %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: %1
+  %2
+</translation>
     </message>
     <message>
         <source>%1% %2/%3 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % %2/%3 Dateien</translation>
     </message>
     <message>
         <source>, %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>, noch %1</translation>
     </message>
     <message>
         <source>List the output formats of the catalogue, in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabeformate des Katalogs der Reihe nach auflisten.</translation>
     </message>
     <message>
         <source>JSON keys, in this order: name, description, extension, encoder, sampleRates,
 bitRates, channels (the choices, as text), sampleRate, bitRate, channelLayout
 (the defaults), addToLibrary (-1 cannot be added to the library, 0 no, 1 yes).
 &quot;Use Source&quot; among the choices keeps the source file&apos;s own value.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Schlüssel, in dieser Reihenfolge: name, description, extension, encoder,
+sampleRates, bitRates, channels (die Auswahlmöglichkeiten, als Text), sampleRate,
+bitRate, channelLayout (die Vorgaben), addToLibrary (-1 kann nicht zur Mediathek
+hinzugefügt werden, 0 nein, 1 ja).
+„Use Source“ unter den Auswahlmöglichkeiten behält den Wert der Quelldatei bei.</translation>
     </message>
     <message>
         <source>%1: cannot write the output: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Ausgabe kann nicht geschrieben werden: %2
+</translation>
     </message>
     <message>
         <source>Show the technical data of media files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die technischen Daten von Mediendateien zeigen.</translation>
     </message>
     <message>
         <source>A folder is searched for media files; each file found gives its own result.
@@ -275,47 +297,56 @@ audioSamplerate (Hz), audioChannels, codec (as FFmpeg names it), mediaType
 A path that cannot be probed gives {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}; so does a
 folder without media files.
 File names that are not valid UTF-8 cannot be opened; their path shows U+FFFD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ordner wird nach Mediendateien durchsucht; jede gefundene Datei ergibt ein
+eigenes Ergebnis.
+JSON-Schlüssel: path, ok (true), duration (Sekunden), audioBitrate (Bit pro
+Sekunde), audioSamplerate (Hz), audioChannels, codec (wie FFmpeg ihn nennt),
+mediaType (1 Audiodatei, jeder andere Wert Videodatei), fileSize (Byte),
+lastModified (ISO 8601 mit dem lokalen Versatz, z. B. &quot;2026-03-05T21:05:00+01:00&quot;).
+Ein Pfad, der nicht untersucht werden kann, ergibt {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;};
+ebenso ein Ordner ohne Mediendateien.
+Dateinamen, die kein gültiges UTF-8 sind, können nicht geöffnet werden; ihr Pfad
+zeigt U+FFFD.</translation>
     </message>
     <message>
         <source>Keep a converted copy of folders in step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine umgewandelte Kopie von Ordnern auf dem aktuellen Stand halten.</translation>
     </message>
     <message>
         <source>State in DEST/.tonquil-sync.db; actions and safety: man tonquil-cli</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand in DEST/.tonquil-sync.db; Aktionen und Sicherheit: man tonquil-cli</translation>
     </message>
     <message>
         <source>trash (default) or keep outputs of removed sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgaben entfernter Quellen in den Papierkorb (trash, Vorgabe) oder behalten (keep).</translation>
     </message>
     <message>
         <source>Remove orphans even when over a quarter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaiste Ausgaben auch entfernen, wenn es mehr als ein Viertel sind.</translation>
     </message>
     <message>
         <source>Make outputs changed at DEST again.</source>
-        <translation type="unfinished"></translation>
+        <translation>In DEST geänderte Ausgaben neu erzeugen.</translation>
     </message>
     <message>
         <source>Print the plan and change nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Plan ausgeben und nichts ändern.</translation>
     </message>
     <message>
         <source>List unchanged sources too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch unveränderte Quellen auflisten.</translation>
     </message>
     <message>
         <source>Plan: </source>
-        <translation type="unfinished"></translation>
+        <translation>Plan: </translation>
     </message>
     <message>
         <source>Sync: </source>
-        <translation type="unfinished"></translation>
+        <translation>Abgleich: </translation>
     </message>
     <message>
         <source>Show the tags and artwork of audio files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tags und Bilder von Audiodateien zeigen.</translation>
     </message>
     <message>
         <source>A folder is searched for media files; each file found gives its own result.
@@ -328,120 +359,130 @@ above whose value FFmpeg read where TagLib read none; shown, never written),
 artwork {count: number of pictures, mime and bytes of the last picture, the
 cover; null and 0 when there is none}.
 A path that cannot be handled gives {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ordner wird nach Mediendateien durchsucht; jede gefundene Datei ergibt ein
+eigenes Ergebnis.
+JSON-Schlüssel: path, ok (true), fileType (0 MP3, 1 MP4, 2 FLAC, 3 Ogg Vorbis,
+4 nimmt keine Tags, 5 Opus, 6 APE, 7 WavPack, 8 ASF, 9 WAV, 10 AIFF), tagVersion,
+title, artist, albumArtist, album, composer, genre, date, track, copyright,
+publisher, comment, lyric (Text, mehrere Werte mit &quot;; &quot; verbunden; null, wenn
+nicht vorhanden), writable (ob Änderungen an den Tags gespeichert werden können),
+readOnly (die obigen Namen, deren Wert FFmpeg las, wo TagLib keinen las; gezeigt,
+nie geschrieben), artwork {count: Anzahl der Bilder, mime und bytes des letzten
+Bildes, des Covers; null und 0, wenn es keines gibt}.
+Ein Pfad, der nicht verarbeitet werden kann, ergibt {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}.</translation>
     </message>
 </context>
 <context>
     <name>MyListViewCell</name>
     <message>
         <source>Cancel the conversion of this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Umwandlung dieser Datei abbrechen</translation>
     </message>
     <message>
         <source>Edit the tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tags bearbeiten</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
 </context>
 <context>
     <name>TQAppDelegate</name>
     <message>
         <source>About Tonquil</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tonquil</translation>
     </message>
     <message>
         <source>&lt;b&gt;Tonquil&lt;/b&gt; %1&lt;br&gt;Converts audio and the audio of videos, keeping every tag.&lt;br&gt;Licensed under the GNU GPL version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tonquil&lt;/b&gt; %1&lt;br&gt;Wandelt Audio und den Ton von Videos um und behält dabei jedes Tag.&lt;br&gt;Lizenziert unter der GNU GPL Version 3 oder später.</translation>
     </message>
 </context>
 <context>
     <name>TQArtworkTab</name>
     <message>
         <source>&amp;Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen …</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Artwork size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildgröße</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Größe:</translation>
     </message>
     <message>
         <source>Choose Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auswählen</translation>
     </message>
     <message>
         <source>Pictures (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (%1)</translation>
     </message>
     <message>
         <source>This file is not a picture that can be used, or it is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist kein verwendbares Bild, oder sie ist zu groß.</translation>
     </message>
 </context>
 <context>
     <name>TQConvertStates</name>
     <message>
         <source>pending</source>
-        <translation type="unfinished"></translation>
+        <translation>wartend</translation>
     </message>
     <message>
         <source>converting</source>
-        <translation type="unfinished"></translation>
+        <translation>wird umgewandelt</translation>
     </message>
     <message>
         <source>sending</source>
-        <translation type="unfinished"></translation>
+        <translation>wird gesendet</translation>
     </message>
     <message>
         <source>canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen</translation>
     </message>
     <message>
         <source>finish</source>
-        <translation type="unfinished"></translation>
+        <translation>fertig</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen</translation>
     </message>
 </context>
 <context>
     <name>TQCountBadge</name>
     <message>
         <source>%1 item</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Element</translation>
     </message>
     <message numerus="yes">
         <source>%1 items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Element</numerusform>
+            <numerusform>%1 Elemente</numerusform>
         </translation>
     </message>
 </context>
@@ -449,70 +490,70 @@ A path that cannot be handled gives {&quot;path&quot;, &quot;ok&quot;: false, &q
     <name>TQDesktopNotification</name>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Conversion Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandlung abgeschlossen</translation>
     </message>
 </context>
 <context>
     <name>TQDraggingImageView</name>
     <message>
         <source>Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>No picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bild</translation>
     </message>
     <message>
         <source>Drop a picture here, or paste one</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild hierher ziehen oder einfügen</translation>
     </message>
     <message>
         <source>Picture, %1 by %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild, %1 × %2 Pixel</translation>
     </message>
     <message>
         <source>Drop a picture here</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild hierher ziehen</translation>
     </message>
 </context>
 <context>
     <name>TQElidedLabel</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
 </context>
 <context>
     <name>TQFileInfoFields</name>
     <message>
         <source>audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodatei</translation>
     </message>
     <message>
         <source>video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodatei</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message numerus="yes">
         <source>%n channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Kanal</numerusform>
+            <numerusform>%n Kanäle</numerusform>
         </translation>
     </message>
 </context>
@@ -520,1005 +561,1006 @@ A path that cannot be handled gives {&quot;path&quot;, &quot;ok&quot;: false, &q
     <name>TQFileInfoViewController</name>
     <message>
         <source>File Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiinformationen</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpret</translation>
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>Tag Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-Format</translation>
     </message>
     <message>
         <source>Tag Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-Version</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Encoded With</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodiert mit</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle</translation>
     </message>
     <message>
         <source>Channel Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalanzahl</translation>
     </message>
     <message>
         <source>Bit Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate</translation>
     </message>
     <message>
         <source>Bit Rate Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitratenmodus</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Dateiverwaltung zeigen</translation>
     </message>
     <message>
         <source>Show the source file selected in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quelldatei in der Dateiverwaltung ausgewählt zeigen</translation>
     </message>
     <message>
         <source>No Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bild</translation>
     </message>
     <message>
         <source>Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
 </context>
 <context>
     <name>TQFileListPiece</name>
     <message>
         <source>Cancel Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandlung abbrechen</translation>
     </message>
     <message>
         <source>Edit Tags…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags bearbeiten …</translation>
     </message>
     <message>
         <source>File Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiinformationen</translation>
     </message>
     <message>
         <source>Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Liste entfernen</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leeren</translation>
     </message>
 </context>
 <context>
     <name>TQFileListView</name>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>Drag Files Here To Converter To %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hierher ziehen, um sie in %1 umzuwandeln</translation>
     </message>
 </context>
 <context>
     <name>TQFmtsChooseWndCtlr</name>
     <message>
         <source>New Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Format</translation>
     </message>
     <message>
         <source>New format</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Format</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Format description</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatbeschreibung</translation>
     </message>
     <message>
         <source>Bit rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate</translation>
     </message>
     <message>
         <source>Add to library playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Wiedergabeliste der Mediathek hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format:</translation>
     </message>
     <message>
         <source>&amp;Bit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bitrate:</translation>
     </message>
     <message>
         <source>&amp;Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kanäle:</translation>
     </message>
     <message>
         <source>&amp;Sample rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abtastrate:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TQInfoDrawer</name>
     <message>
         <source>File Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiinformationen</translation>
     </message>
 </context>
 <context>
     <name>TQItemStateView</name>
     <message>
         <source>Conversion progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt der Umwandlung</translation>
     </message>
     <message>
         <source>Playing position</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeposition</translation>
     </message>
     <message>
         <source>Converting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird umgewandelt …</translation>
     </message>
     <message>
         <source>Converting... %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird umgewandelt … %1 %</translation>
     </message>
     <message>
         <source>Playing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird abgespielt</translation>
     </message>
 </context>
 <context>
     <name>TQLoadingSheet</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen</translation>
     </message>
     <message>
         <source>Loading media files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediendateien werden geladen</translation>
     </message>
     <message>
         <source>Loading progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladefortschritt</translation>
     </message>
     <message>
         <source>Cancel loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden abbrechen</translation>
     </message>
     <message>
         <source>Loading Media Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediendateien werden geladen …</translation>
     </message>
 </context>
 <context>
     <name>TQLyricsTab</name>
     <message>
         <source>Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Liedtext</translation>
     </message>
 </context>
 <context>
     <name>TQMainAppController</name>
     <message>
         <source>Warnning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Do you want to close all window without save information?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie alle Fenster schließen, ohne die Angaben zu speichern?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TQMainToolBar</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
 </context>
 <context>
     <name>TQMenuHandleCltr</name>
     <message>
         <source>New Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Container</translation>
     </message>
     <message>
         <source>Ctrl+Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+N</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>&amp;About Tonquil</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Tonquil</translation>
     </message>
     <message>
         <source>Send Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückmeldung senden …</translation>
     </message>
     <message>
         <source>Rate Tonquil…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonquil bewerten …</translation>
     </message>
     <message>
         <source>Tonquil Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonquil-Website</translation>
     </message>
     <message>
         <source>More Products…</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Produkte …</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umwandeln</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
     <name>TQMetadataEditWndCtlr</name>
     <message>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten</translation>
     </message>
     <message>
         <source>Metadata editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten-Editor</translation>
     </message>
     <message>
         <source>Tag groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-Gruppen</translation>
     </message>
     <message>
         <source>&amp;Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Metadaten</translation>
     </message>
     <message>
         <source>Art&amp;work</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bild</translation>
     </message>
     <message>
         <source>&amp;Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liedtext</translation>
     </message>
     <message>
         <source>Being converted: the tags are read-only until the run ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird umgewandelt: Die Tags sind bis zum Ende des Laufs schreibgeschützt</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorherige</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächste</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Sorry, this kind format CAN NOT support for editing for metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Format unterstützt leider KEINE Bearbeitung der Metadaten</translation>
     </message>
 </context>
 <context>
     <name>TQMusicListModel</name>
     <message>
         <source>%1 (copied)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (kopiert)</translation>
     </message>
     <message>
         <source>%1
 kept: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+behalten: %2</translation>
     </message>
 </context>
 <context>
     <name>TQOutputDestinations</name>
     <message>
         <source>Where the outputs go</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohin die Ausgaben gehen</translation>
     </message>
     <message>
         <source>Where the outputs go:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohin die Ausgaben gehen:</translation>
     </message>
     <message>
         <source>beside each source</source>
-        <translation type="unfinished"></translation>
+        <translation>neben jede Quelle</translation>
     </message>
     <message>
         <source>%1 (the format&apos;s folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (der Ordner des Formats)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
     <name>TQOutputFolderChooser</name>
     <message>
         <source>Choose Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner auswählen</translation>
     </message>
     <message>
         <source>Choose output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner auswählen</translation>
     </message>
     <message>
         <source>Please choose output folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie den Ausgabeordner:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner</translation>
     </message>
     <message>
         <source>Organize output files by format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabedateien nach Format ordnen</translation>
     </message>
     <message>
         <source>Open the output folder when done</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ausgabeordner nach Abschluss öffnen</translation>
     </message>
     <message>
         <source>Keep the folder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ordnerstruktur beibehalten</translation>
     </message>
     <message>
         <source>Files found in a folder keep their folders below it in the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem Ordner gefundene Dateien behalten ihre Unterordner im Ausgabeordner</translation>
     </message>
     <message>
         <source>Skip files already converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits umgewandelte Dateien überspringen</translation>
     </message>
     <message>
         <source>Leave out files whose output is newer; convert again those changed since</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien auslassen, deren Ausgabe neuer ist; seither geänderte erneut umwandeln</translation>
     </message>
     <message>
         <source>Move converted sources to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgewandelte Quellen in den Papierkorb verschieben</translation>
     </message>
     <message>
         <source>Each output is checked by decoding it first; a source whose output fails or is shorter stays where it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Ausgabe wird zuerst durch Dekodieren geprüft; eine Quelle, deren Ausgabe fehlschlägt oder kürzer ist, bleibt, wo sie ist</translation>
     </message>
     <message>
         <source>File names</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateinamen</translation>
     </message>
     <message>
         <source>Empty: the source&apos;s name. Fields: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}, {track:02} pads; text in [ ] only when its fields have values</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer: der Name der Quelle. Felder: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}, {track:02} füllt mit Nullen auf; Text in [ ] nur, wenn seine Felder Werte haben</translation>
     </message>
     <message>
         <source>File name preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau des Dateinamens</translation>
     </message>
     <message>
         <source>File name template error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Dateinamenvorlage</translation>
     </message>
     <message>
         <source>&amp;File names:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dateinamen:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Not a usable template: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine verwendbare Vorlage: %1</translation>
     </message>
     <message>
         <source>Preview: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau: %1</translation>
     </message>
 </context>
 <context>
     <name>TQPreferenceCtlr</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch (%1)</translation>
     </message>
     <message>
         <source>Conversions at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichzeitige Umwandlungen</translation>
     </message>
     <message>
         <source>Library format</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediathek-Format</translation>
     </message>
     <message>
         <source>Library playlist name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Mediathek-Wiedergabeliste</translation>
     </message>
     <message>
         <source>&amp;Conversions at once:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gleichzeitige Umwandlungen:</translation>
     </message>
     <message>
         <source>Library &amp;format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediathek-&amp;Format:</translation>
     </message>
     <message>
         <source>Library &amp;playlist name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Mediathek-&amp;Wiedergabeliste:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Write ReplayGain tags</source>
-        <translation type="unfinished"></translation>
+        <translation>ReplayGain-Tags schreiben</translation>
     </message>
     <message>
         <source>Measure loudness while converting and tag each track and album</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Umwandeln die Lautheit messen und jeden Titel und jedes Album taggen</translation>
     </message>
     <message>
         <source>Copy the audio when it already fits the format</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Audio kopieren, wenn es bereits zum Format passt</translation>
     </message>
     <message>
         <source>Sources already in the format&apos;s codec with the source&apos;s settings are copied, not encoded again</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellen, die bereits im Codec des Formats mit den Einstellungen der Quelle vorliegen, werden kopiert, nicht neu kodiert</translation>
     </message>
     <message>
         <source>Use only characters every device accepts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Zeichen verwenden, die jedes Gerät akzeptiert</translation>
     </message>
     <message>
         <source>Output names from tags leave out characters that phones, cars and other systems refuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabenamen aus Tags lassen Zeichen aus, die Telefone, Autos und andere Systeme ablehnen</translation>
     </message>
     <message>
         <source>Check every output by decoding it</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Ausgabe durch Dekodieren prüfen</translation>
     </message>
     <message>
         <source>An output that does not decode to its end counts as failed and is removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Ausgabe, die sich nicht bis zum Ende dekodieren lässt, gilt als fehlgeschlagen und wird entfernt</translation>
     </message>
 </context>
 <context>
     <name>TQRunPiece</name>
     <message>
         <source>Conversion Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandlung abgeschlossen</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen</translation>
     </message>
     <message>
         <source>Media files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediendateien (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Tonquil</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonquil</translation>
     </message>
 </context>
 <context>
     <name>TQServicePreferences</name>
     <message>
         <source>Service endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienst-Endpunkt</translation>
     </message>
     <message>
         <source>None: nothing is sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Keiner: Es wird nichts gesendet</translation>
     </message>
     <message>
         <source>Send an anonymous start-up report</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen anonymen Startbericht senden</translation>
     </message>
     <message>
         <source>Service &amp;endpoint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienst-&amp;Endpunkt:</translation>
     </message>
     <message>
         <source>Not used: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verwendet: %1.</translation>
     </message>
 </context>
 <context>
     <name>TQSettingsPanel</name>
     <message>
         <source>Sample &amp;rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abtastrate:</translation>
     </message>
     <message>
         <source>&amp;Bit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bitrate:</translation>
     </message>
     <message>
         <source>C&amp;hannels:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kanäle:</translation>
     </message>
     <message>
         <source>Add to &amp;library playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur &amp;Wiedergabeliste der Mediathek hinzufügen</translation>
     </message>
     <message>
         <source>Add the converted files to the library playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Die umgewandelten Dateien zur Wiedergabeliste der Mediathek hinzufügen</translation>
     </message>
     <message>
         <source>Save as &amp;original</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie das &amp;Original speichern</translation>
     </message>
     <message>
         <source>Keep this format&apos;s outputs beside their source files</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgaben dieses Formats neben ihren Quelldateien ablegen</translation>
     </message>
     <message>
         <source>&amp;Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen …</translation>
     </message>
     <message>
         <source>Add files or folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien oder Ordner hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Remove the selected files from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Dateien aus der Liste entfernen</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>Remove all files from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien aus der Liste entfernen</translation>
     </message>
     <message>
         <source>Format folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner des Formats</translation>
     </message>
     <message>
         <source>&amp;Format Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner des &amp;Formats …</translation>
     </message>
     <message>
         <source>&amp;Choose Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner &amp;auswählen …</translation>
     </message>
     <message>
         <source>&amp;Use the Folder Chosen at Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Den beim Start gewählten Ordner &amp;verwenden</translation>
     </message>
     <message>
         <source>Show the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ausgabeordner zeigen</translation>
     </message>
     <message>
         <source>&amp;Show Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe &amp;zeigen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Save as original is on: this format&apos;s outputs go beside their sources</source>
-        <translation type="unfinished"></translation>
+        <translation>„Wie das Original speichern“ ist an: Die Ausgaben dieses Formats kommen neben ihre Quellen</translation>
     </message>
     <message>
         <source>This format&apos;s outputs go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgaben dieses Formats kommen nach %1</translation>
     </message>
     <message>
         <source>This format&apos;s outputs go to the folder chosen at Start; choose one of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgaben dieses Formats kommen in den beim Start gewählten Ordner; wählen Sie einen eigenen</translation>
     </message>
     <message>
         <source>Output folder for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner für %1</translation>
     </message>
 </context>
 <context>
     <name>TQTabBar</name>
     <message>
         <source>Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formate</translation>
     </message>
 </context>
 <context>
     <name>TQTabBarView</name>
     <message>
         <source>Format tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Format-Tabs</translation>
     </message>
     <message>
         <source>Add a format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Format hinzufügen</translation>
     </message>
     <message>
         <source>All formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Formate</translation>
     </message>
     <message>
         <source>Close %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schließen</translation>
     </message>
 </context>
 <context>
     <name>TQTabCloseButton</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>TQTabStrip</name>
     <message>
         <source>All formats are opened, you can set the paramas in the setting window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Formate sind geöffnet; die Parameter lassen sich im Einstellungsfenster festlegen.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Converter to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandlung in %1</translation>
     </message>
 </context>
 <context>
     <name>TQTagsTab</name>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titel:</translation>
     </message>
     <message>
         <source>&amp;Artist:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interpret:</translation>
     </message>
     <message>
         <source>Album a&amp;rtist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Album-I&amp;nterpret:</translation>
     </message>
     <message>
         <source>&amp;Composer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Komponist:</translation>
     </message>
     <message>
         <source>Al&amp;bum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Al&amp;bum:</translation>
     </message>
     <message>
         <source>&amp;Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jahr:</translation>
     </message>
     <message>
         <source>&amp;Grouping:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gruppierung:</translation>
     </message>
     <message>
         <source>G&amp;enre:</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;enre:</translation>
     </message>
     <message>
         <source>Trac&amp;k number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel&amp;nummer:</translation>
     </message>
     <message>
         <source>C&amp;opyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opyright:</translation>
     </message>
     <message>
         <source>P&amp;ublisher:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlag:</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <source>Comment&amp;s:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko&amp;mmentare:</translation>
     </message>
 </context>
 <context>
     <name>TQWindowActions</name>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen …</translation>
     </message>
     <message>
         <source>Add &amp;Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner hinzufügen …</translation>
     </message>
     <message>
         <source>Ctrl+Shift+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+O</translation>
     </message>
     <message>
         <source>New Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Format</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab &amp;schließen</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>C&amp;lear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;leeren</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Backspace</translation>
     </message>
     <message>
         <source>Edit &amp;Tags…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tags bearbeiten …</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>File &amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei&amp;informationen</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>&amp;Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen …</translation>
     </message>
     <message>
         <source>Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+,</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Ctrl+Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Return</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Ctrl+.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+.</translation>
     </message>
     <message>
         <source>&amp;Next File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächste Datei</translation>
     </message>
     <message>
         <source>Alt+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Down</translation>
     </message>
     <message>
         <source>&amp;Previous File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorherige Datei</translation>
     </message>
     <message>
         <source>Alt+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Next &amp;Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster &amp;Tab</translation>
     </message>
     <message>
         <source>Ctrl+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Tab</translation>
     </message>
     <message>
         <source>Previous T&amp;ab</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger T&amp;ab</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Tab</translation>
     </message>
     <message>
         <source>Tonquil &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonquil-&amp;Hilfe</translation>
     </message>
     <message>
         <source>Start convert all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandlung aller Dateien starten</translation>
     </message>
     <message>
         <source>Stop convert all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandlung aller Dateien stoppen</translation>
     </message>
     <message>
         <source>Add Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format hinzufügen</translation>
     </message>
     <message>
         <source>Open another output format in a new tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein weiteres Ausgabeformat in einem neuen Tab öffnen</translation>
     </message>
     <message>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten</translation>
     </message>
     <message>
         <source>Edit the tags of the selected file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tags der ausgewählten Datei bearbeiten</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Show or hide the file information</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateiinformationen zeigen oder ausblenden</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>TQWorkspace</name>
     <message numerus="yes">
         <source>%1 files, %2 hours, %3 MB in %4 containers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Datei, %2 Stunden, %3 MB in %4 Containern</numerusform>
+            <numerusform>%1 Dateien, %2 Stunden, %3 MB in %4 Containern</numerusform>
         </translation>
     </message>
 </context>
