@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-const QStringList kLanguages = QStringLiteral(TONQUIL_LANGUAGES).split(u' ');
+const QStringList kLanguages = QStringLiteral(TONQUIL_LANGUAGES).split(u',');
 
 QStringList menuTitles(QMainWindow *window)
 {
