@@ -1,4 +1,5 @@
 #include "cli/CliArguments.h"
+#include "cli/CliText.h"
 
 #include "core/Shared/GlobalFun.h"
 
@@ -68,13 +69,13 @@ QString optionLines(const QList<CliOptionSpec> &options, bool program = false)
         rows.append({left, option.help});
     }
     rows.append(
-        {QStringLiteral("--json"), QStringLiteral("One compact JSON object per line, in argument order.")});
+        {QStringLiteral("--json"), CliText::tr("One compact JSON object per line, in argument order.")});
     rows.append(
-        {QStringLiteral("-h, --help"), program ? QStringLiteral("Show this help; after a command, its help.")
-                                               : QStringLiteral("Show this help.")});
+        {QStringLiteral("-h, --help"), program ? CliText::tr("Show this help; after a command, its help.")
+                                               : CliText::tr("Show this help.")});
     if (program)
-        rows.append({QStringLiteral("-V, --version"), QStringLiteral("Show the version.")});
-    rows.append({QStringLiteral("--"), QStringLiteral("End of options: later arguments are paths.")});
+        rows.append({QStringLiteral("-V, --version"), CliText::tr("Show the version.")});
+    rows.append({QStringLiteral("--"), CliText::tr("End of options: later arguments are paths.")});
     QString out;
     for (const auto &[left, help] : rows) {
         out += QLatin1String("  ") + left;
@@ -89,14 +90,14 @@ QString optionLines(const QList<CliOptionSpec> &options, bool program = false)
 
 QString exitStatusLine()
 {
-    return wrapped(QStringLiteral("Exit status: 0 every path succeeded, 1 any failed, 2 usage error, 128 + N "
+    return wrapped(CliText::tr("Exit status: 0 every path succeeded, 1 any failed, 2 usage error, 128 + N "
                                   "after signal N (130 SIGINT, 143 SIGTERM)."),
                    0, 0);
 }
 
 QString manualLine()
 {
-    return QStringLiteral("The manual has the details: man %1\n").arg(QCoreApplication::applicationName());
+    return CliText::tr("The manual has the details: man %1\n").arg(QCoreApplication::applicationName());
 }
 
 } // namespace
@@ -123,14 +124,14 @@ CliArguments::Result CliArguments::parse(const QStringList &arguments)
             result.outcome = Outcome::Help;
             return result;
         }
-        return usageError(QStringLiteral("no command given"));
+        return usageError(CliText::tr("no command given"));
     }
     const QString name = arguments.at(index);
     if (name.startsWith(QLatin1Char('-')))
-        return usageError(QStringLiteral("unknown option '%1' before the command").arg(name));
+        return usageError(CliText::tr("unknown option '%1' before the command").arg(name));
     const CliCommand *command = findCliCommand(name);
     if (!command)
-        return usageError(QStringLiteral("unknown command '%1'").arg(name));
+        return usageError(CliText::tr("unknown command '%1'").arg(name));
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -142,7 +143,7 @@ CliArguments::Result CliArguments::parse(const QStringList &arguments)
     if (!parser.parse(rest)) {
         QString error = parser.errorText();
         if (!parser.unknownOptionNames().isEmpty())
-            error += QStringLiteral(" Put -- before paths that start with '-'.");
+            error += CliText::tr(" Put -- before paths that start with '-'.");
         return usageError(error, command);
     }
 
@@ -162,9 +163,9 @@ CliArguments::Result CliArguments::parse(const QStringList &arguments)
                                                                           : parser.value(option.name));
     }
     if (command->paths == CliCommand::Paths::None && !request.paths.isEmpty())
-        return usageError(QStringLiteral("'%1' takes no paths").arg(command->name), command);
+        return usageError(CliText::tr("'%1' takes no paths").arg(command->name), command);
     if (command->paths == CliCommand::Paths::OneOrMore && request.paths.isEmpty())
-        return usageError(QStringLiteral("'%1' needs at least one path").arg(command->name), command);
+        return usageError(CliText::tr("'%1' needs at least one path").arg(command->name), command);
     result.outcome = Outcome::Run;
     return result;
 }
@@ -172,27 +173,27 @@ CliArguments::Result CliArguments::parse(const QStringList &arguments)
 QString CliArguments::usage()
 {
     const QString program = QCoreApplication::applicationName();
-    QString out = QStringLiteral("Usage: %1 COMMAND [OPTIONS] [--] [PATH...]\n\nCommands:\n").arg(program);
+    QString out = CliText::tr("Usage: %1 COMMAND [OPTIONS] [--] [PATH...]\n\nCommands:\n").arg(program);
     // The usage on one line, its description indented below it.
     for (const CliCommand &command : cliCommands())
         out += QLatin1String("  ") + command.name + QLatin1Char(' ') + command.synopsis + QLatin1String("\n      ")
             + wrapped(command.summary, 6, 6);
-    out += QStringLiteral("\nOptions (before or after the paths):\n") + optionLines({}, true);
-    out += QStringLiteral("\nA folder is searched for media files; each file found gives its own result.\n") +
+    out += CliText::tr("\nOptions (before or after the paths):\n") + optionLines({}, true);
+    out += CliText::tr("\nA folder is searched for media files; each file found gives its own result.\n") +
            exitStatusLine() +
-           QStringLiteral("'%1 COMMAND --help' describes a command and its output.\n").arg(program) +
+           CliText::tr("'%1 COMMAND --help' describes a command and its output.\n").arg(program) +
            manualLine();
     return out;
 }
 
 QString CliArguments::usage(const CliCommand &command)
 {
-    QString out = QStringLiteral("Usage: %1 %2 %3\n\n")
+    QString out = CliText::tr("Usage: %1 %2 %3\n\n")
                       .arg(QCoreApplication::applicationName(), command.name, command.synopsis)
         + wrapped(command.summary, 0, 0);
     if (!command.details.isEmpty())
         out += command.details + QLatin1Char('\n');
-    out += QStringLiteral("\nOptions:\n") + optionLines(command.options);
+    out += CliText::tr("\nOptions:\n") + optionLines(command.options);
     out += QLatin1Char('\n') + exitStatusLine();
     return out;
 }
@@ -208,5 +209,5 @@ QString CliArguments::usageErrorText(const QString &error, const CliCommand *com
     const QString help = command
                              ? QString(program + QLatin1Char(' ') + command->name + QLatin1String(" --help"))
                              : QString(program + QLatin1String(" --help"));
-    return QStringLiteral("%1: %2\nTry '%3'.\n").arg(program, error, help);
+    return CliText::tr("%1: %2\nTry '%3'.\n").arg(program, error, help);
 }

@@ -1,5 +1,6 @@
 #include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
+#include "cli/CliText.h"
 #include "cli/CliConvertView.h"
 #include "cli/CliFormatOptions.h"
 #include "cli/CliOutput.h"
@@ -196,30 +197,30 @@ CliCommand cliConvertCommand()
     CliCommand command;
     command.name = QStringLiteral("convert");
     command.synopsis = QStringLiteral("--format NAME [OPTION]... [--json] [--] PATH...");
-    command.summary = QStringLiteral("Convert media files to one output format.");
+    command.summary = CliText::tr("Convert media files to one output format.");
     command.details =
-        QStringLiteral("Names, skipping, verification, the trash and JSON lines: man tonquil-cli");
+        CliText::tr("Names, skipping, verification, the trash and JSON lines: man tonquil-cli");
     command.paths = CliCommand::Paths::OneOrMore;
     const auto shared = [](const char *name) { return CliFormatOptions::spec(QLatin1String(name)); };
     command.options = CliFormatOptions::formatSpecs();
     command.options += {
-        {QStringLiteral("library"), QString(), QStringLiteral("Add the outputs to the library playlist.")},
+        {QStringLiteral("library"), QString(), CliText::tr("Add the outputs to the library playlist.")},
         shared("jobs"),
         {QStringLiteral("output"), QStringLiteral("DIR"),
-         QStringLiteral("Output folder (default: the last one used).")},
-        {QStringLiteral("organize"), QString(), QStringLiteral("One subfolder per format.")},
-        {QStringLiteral("beside-sources"), QString(), QStringLiteral("Write each output beside its source.")},
+         CliText::tr("Output folder (default: the last one used).")},
+        {QStringLiteral("organize"), QString(), CliText::tr("One subfolder per format.")},
+        {QStringLiteral("beside-sources"), QString(), CliText::tr("Write each output beside its source.")},
         {QStringLiteral("keep-folders"), QString(),
-         QStringLiteral("Keep the folder tree below each given folder.")},
+         CliText::tr("Keep the folder tree below each given folder.")},
         {QStringLiteral("skip-existing"), QString(),
-         QStringLiteral("Skip sources whose output is up to date.")},
+         CliText::tr("Skip sources whose output is up to date.")},
         shared("replaygain"),
         shared("copy-audio"),
     };
     command.options += CliFormatOptions::namingSpecs();
     command.options += {
         shared("verify"),
-        {QStringLiteral("trash-sources"), QString(), QStringLiteral("Move verified sources to the trash.")},
+        {QStringLiteral("trash-sources"), QString(), CliText::tr("Move verified sources to the trash.")},
     };
     command.run = runConvert;
     return command;

@@ -3,6 +3,7 @@
 #include "cli/CliOutput.h"
 #include "cli/CliRecord.h"
 #include "cli/CliStreams.h"
+#include "cli/CliText.h"
 
 #include "core/Model/LSMedia.h"
 #include "core/Model/TQAudioProgress.h"
@@ -78,7 +79,7 @@ void CliConvertView::intakeDidNote(const QString &path, const QString &note)
 {
     // On stderr in both modes: a note is no entry of its own.
     clearLiveLine();
-    CliStreams::err(QStringLiteral("note: %1\n  %2\n").arg(path, note));
+    CliStreams::err(CliText::tr("note: %1\n  %2\n").arg(path, note));
 }
 
 void CliConvertView::intakeDidComplete(const TQMusicList &added, const TQMusicList &failedEntries)
@@ -103,12 +104,11 @@ void CliConvertView::refreshConversionProgress(double, bool)
     const double totalProgress = TQAudioProgress::fraction(entries);
     const int done = m_converted + m_failed + m_canceled + m_skipped;
     QString line =
-        QStringLiteral("\r\x1b[K%1% %2/%3 files").arg(int(totalProgress * 100.0)).arg(done).arg(m_total);
+        QStringLiteral("\r\x1b[K") + CliText::tr("%1% %2/%3 files").arg(int(totalProgress * 100.0)).arg(done).arg(m_total);
     if (totalProgress > 0.0 && totalProgress < 1.0) {
         const double elapsed = clock.elapsed() / 1000.0;
-        line += QLatin1String(", ") +
-                GlobalFun::getTimeStringBySecond(elapsed * (1.0 - totalProgress) / totalProgress) +
-                QLatin1String(" left");
+        line += CliText::tr(", %1 left").arg(
+                GlobalFun::getTimeStringBySecond(elapsed * (1.0 - totalProgress) / totalProgress));
     }
     CliStreams::err(line);
     liveLineShown = true;

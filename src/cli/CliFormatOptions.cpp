@@ -1,4 +1,5 @@
 #include "cli/CliFormatOptions.h"
+#include "cli/CliText.h"
 
 #include "core/Conversion/TQConversionScheduler.h"
 #include "core/Conversion/TQNameTemplate.h"
@@ -45,13 +46,13 @@ QList<CliOptionSpec> CliFormatOptions::formatSpecs()
 {
     return {
         {QStringLiteral("format"), QStringLiteral("NAME"),
-         QStringLiteral("Output format, as 'formats' lists it (required).")},
+         CliText::tr("Output format, as 'formats' lists it (required).")},
         {QStringLiteral("samplerate"), QStringLiteral("T"),
-         QStringLiteral("Sample rate, one of the format's choices.")},
+         CliText::tr("Sample rate, one of the format's choices.")},
         {QStringLiteral("bitrate"), QStringLiteral("T"),
-         QStringLiteral("Bit rate, one of the format's choices.")},
+         CliText::tr("Bit rate, one of the format's choices.")},
         {QStringLiteral("channels"), QStringLiteral("T"),
-         QStringLiteral("Channels, one of the format's choices.")},
+         CliText::tr("Channels, one of the format's choices.")},
     };
 }
 
@@ -59,9 +60,9 @@ QList<CliOptionSpec> CliFormatOptions::namingSpecs()
 {
     return {
         {QStringLiteral("name-template"), QStringLiteral("T"),
-         QStringLiteral("Output names from tags: \"{artist}/{title}\".")},
+         CliText::tr("Output names from tags: \"{artist}/{title}\".")},
         {QStringLiteral("any-characters"), QString(),
-         QStringLiteral("Keep every character of the tags in names.")},
+         CliText::tr("Keep every character of the tags in names.")},
     };
 }
 
@@ -69,10 +70,10 @@ QList<CliOptionSpec> CliFormatOptions::audioSpecs()
 {
     return {
         {QStringLiteral("jobs"), QStringLiteral("N"),
-         QStringLiteral("Conversions at once, or auto (one per core).")},
-        {QStringLiteral("replaygain"), QString(), QStringLiteral("Write ReplayGain track and album tags.")},
-        {QStringLiteral("copy-audio"), QString(), QStringLiteral("Copy audio that needs no re-encoding.")},
-        {QStringLiteral("verify"), QString(), QStringLiteral("Decode every output to prove it complete.")},
+         CliText::tr("Conversions at once, or auto (one per core).")},
+        {QStringLiteral("replaygain"), QString(), CliText::tr("Write ReplayGain track and album tags.")},
+        {QStringLiteral("copy-audio"), QString(), CliText::tr("Copy audio that needs no re-encoding.")},
+        {QStringLiteral("verify"), QString(), CliText::tr("Decode every output to prove it complete.")},
     };
 }
 
@@ -80,9 +81,9 @@ QList<CliOptionSpec> CliFormatOptions::deviceSpecs()
 {
     return {
         {QStringLiteral("max-cover"), QStringLiteral("PX"),
-         QStringLiteral("Fit covers to PX x PX pixels, as JPEG.")},
+         CliText::tr("Fit covers to PX x PX pixels, as JPEG.")},
         {QStringLiteral("copy-lossy"), QString(),
-         QStringLiteral("Copy lossy sources in the format's codec at or below its bit rate.")},
+         CliText::tr("Copy lossy sources in the format's codec at or below its bit rate.")},
     };
 }
 

@@ -1,4 +1,5 @@
 #include "cli/CliCommand.h"
+#include "cli/CliText.h"
 #include "cli/CliOutput.h"
 #include "cli/CliRecord.h"
 #include "cli/CliStreams.h"
@@ -74,9 +75,9 @@ CliCommand cliFormatsCommand()
     CliCommand command;
     command.name = QStringLiteral("formats");
     command.synopsis = QStringLiteral("[--json]");
-    command.summary = QStringLiteral("List the output formats of the catalogue, in order.");
+    command.summary = CliText::tr("List the output formats of the catalogue, in order.");
     command.details =
-        QStringLiteral("JSON keys, in this order: name, description, extension, encoder, sampleRates,\n"
+        CliText::tr("JSON keys, in this order: name, description, extension, encoder, sampleRates,\n"
                        "bitRates, channels (the choices, as text), sampleRate, bitRate, channelLayout\n"
                        "(the defaults), addToLibrary (-1 cannot be added to the library, 0 no, 1 yes).\n"
                        "\"Use Source\" among the choices keeps the source file's own value.");

@@ -2,8 +2,10 @@
 #include "cli/CliCommand.h"
 #include "cli/CliOutput.h"
 #include "cli/CliStreams.h"
+#include "cli/CliText.h"
 
 #include "core/Shared/TQLog.h"
+#include "core/Shared/TQTranslations.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -37,7 +39,7 @@ int finish(int status)
     const QString failure = CliStreams::outFailure();
     if (failure.isEmpty())
         return status;
-    CliStreams::err(QStringLiteral("%1: cannot write the output: %2\n")
+    CliStreams::err(CliText::tr("%1: cannot write the output: %2\n")
                         .arg(QCoreApplication::applicationName(), failure));
     return status == 0 ? 1 : status;
 }
@@ -48,6 +50,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tonquil-cli"));
+    TQTranslations::install(app);
     // stdout carries results only; diagnostics on request.
     TQLogSwitch::applyEnvironment();
 

@@ -1,4 +1,5 @@
 #include "cli/CliCommand.h"
+#include "cli/CliText.h"
 #include "cli/CliOutput.h"
 #include "cli/CliPaths.h"
 #include "cli/CliRecord.h"
@@ -84,9 +85,9 @@ CliCommand cliProbeCommand()
     CliCommand command;
     command.name = QStringLiteral("probe");
     command.synopsis = QStringLiteral("[--json] [--] PATH...");
-    command.summary = QStringLiteral("Show the technical data of media files.");
+    command.summary = CliText::tr("Show the technical data of media files.");
     command.details =
-        QStringLiteral("A folder is searched for media files; each file found gives its own result.\n"
+        CliText::tr("A folder is searched for media files; each file found gives its own result.\n"
                        "JSON keys: path, ok (true), duration (seconds), audioBitrate (bits per second),\n"
                        "audioSamplerate (Hz), audioChannels, codec (as FFmpeg names it), mediaType\n"
                        "(1 audio file, any other value video file), fileSize (bytes), lastModified\n"

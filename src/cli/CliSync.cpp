@@ -1,5 +1,6 @@
 #include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
+#include "cli/CliText.h"
 #include "cli/CliFormatOptions.h"
 #include "cli/CliOutput.h"
 #include "cli/CliSignals.h"
@@ -87,20 +88,20 @@ CliCommand cliSyncCommand()
     CliCommand command;
     command.name = QStringLiteral("sync");
     command.synopsis = QStringLiteral("--format NAME [OPTION]... [--json] [--] SOURCE... DEST");
-    command.summary = QStringLiteral("Keep a converted copy of folders in step.");
-    command.details = QStringLiteral("State in DEST/.tonquil-sync.db; actions and safety: man tonquil-cli");
+    command.summary = CliText::tr("Keep a converted copy of folders in step.");
+    command.details = CliText::tr("State in DEST/.tonquil-sync.db; actions and safety: man tonquil-cli");
     command.paths = CliCommand::Paths::OneOrMore;
     command.options =
         CliFormatOptions::formatSpecs() + CliFormatOptions::audioSpecs() +
                       CliFormatOptions::deviceSpecs() + CliFormatOptions::namingSpecs();
     command.options += {
         {QStringLiteral("orphans"), QStringLiteral("WHAT"),
-         QStringLiteral("trash (default) or keep outputs of removed sources.")},
+         CliText::tr("trash (default) or keep outputs of removed sources.")},
         {QStringLiteral("allow-many-orphans"), QString(),
-         QStringLiteral("Remove orphans even when over a quarter.")},
-        {QStringLiteral("replace-changed"), QString(), QStringLiteral("Make outputs changed at DEST again.")},
-        {QStringLiteral("dry-run"), QString(), QStringLiteral("Print the plan and change nothing.")},
-        {QStringLiteral("verbose"), QString(), QStringLiteral("List unchanged sources too.")},
+         CliText::tr("Remove orphans even when over a quarter.")},
+        {QStringLiteral("replace-changed"), QString(), CliText::tr("Make outputs changed at DEST again.")},
+        {QStringLiteral("dry-run"), QString(), CliText::tr("Print the plan and change nothing.")},
+        {QStringLiteral("verbose"), QString(), CliText::tr("List unchanged sources too.")},
     };
     command.run = runSync;
     return command;

@@ -4,6 +4,7 @@
 #include "cli/CliJsonFormatter.h"
 #include "cli/CliRecord.h"
 #include "cli/CliStreams.h"
+#include "cli/CliText.h"
 
 #include "core/Shared/GlobalFun.h"
 
@@ -61,9 +62,9 @@ void CliSyncView::syncDidProgress(double fraction, int done, int total, double s
 {
     if (!liveLine)
         return;
-    QString line = QStringLiteral("\r\x1b[K%1% %2/%3 files").arg(int(fraction * 100.0)).arg(done).arg(total);
+    QString line = QStringLiteral("\r\x1b[K") + CliText::tr("%1% %2/%3 files").arg(int(fraction * 100.0)).arg(done).arg(total);
     if (std::isfinite(secondsLeft))
-        line += QLatin1String(", ") + GlobalFun::getTimeStringBySecond(secondsLeft) + QLatin1String(" left");
+        line += CliText::tr(", %1 left").arg(GlobalFun::getTimeStringBySecond(secondsLeft));
     CliStreams::err(line);
     liveLineShown = true;
 }
@@ -83,6 +84,6 @@ void CliSyncView::printSummary(const std::array<int, kSyncActionCount> &counts)
     for (int i = 0; i < kSyncActionCount; ++i)
         if (counts[i] > 0 || TQSyncAction(i) == TQSyncAction::Unchanged)
             parts << QStringLiteral("%1 %2").arg(counts[i]).arg(syncActionWord(TQSyncAction(i)));
-    CliStreams::out((dryRun ? QStringLiteral("Plan: ") : QStringLiteral("Sync: ")) +
+    CliStreams::out((dryRun ? CliText::tr("Plan: ") : CliText::tr("Sync: ")) +
                     parts.join(QStringLiteral(", ")) + QLatin1Char('\n'));
 }

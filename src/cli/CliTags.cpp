@@ -1,4 +1,5 @@
 #include "cli/CliCommand.h"
+#include "cli/CliText.h"
 #include "cli/CliOutput.h"
 #include "cli/CliPaths.h"
 #include "cli/CliRecord.h"
@@ -115,8 +116,8 @@ CliCommand cliTagsCommand()
     CliCommand command;
     command.name = QStringLiteral("tags");
     command.synopsis = QStringLiteral("[--json] [--] PATH...");
-    command.summary = QStringLiteral("Show the tags and artwork of audio files.");
-    command.details = QStringLiteral(
+    command.summary = CliText::tr("Show the tags and artwork of audio files.");
+    command.details = CliText::tr(
         "A folder is searched for media files; each file found gives its own result.\n"
         "JSON keys: path, ok (true), fileType (0 MP3, 1 MP4, 2 FLAC, 3 Ogg Vorbis, 4\n"
         "cannot take tags, 5 Opus, 6 APE, 7 WavPack, 8 ASF, 9 WAV, 10 AIFF), tagVersion,\n"

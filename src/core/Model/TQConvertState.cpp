@@ -1,5 +1,7 @@
 #include "core/Model/TQConvertState.h"
 
+#include <QtGlobal>
+
 #include <cmath>
 
 namespace
@@ -7,14 +9,14 @@ namespace
 using S = TQConvertState;
 // Paused keeps the converting look: the row still shows the percent done.
 constexpr TQConvertStateLook table[] = {
-    {S::NotStarted, -1.0, "pending", "pending", "failed", false},
-    {S::Converting, 0.0, "progress-background", "converting", "failed", true},
-    {S::SendingToLibrary, -2.0, "sending", "sending", "failed", true},
-    {S::Paused, 0.0, "progress-background", "converting", "failed", true},
-    {S::Canceled, -3.0, "canceled", "canceled", "canceled", false},
-    {S::Converted, 100.0, "finish", "finish", "converted", false},
-    {S::Failed, -4.0, "error", "error", "failed", false},
-    {S::Skipped, -5.0, "finish", "skipped", "skipped", false},
+    {S::NotStarted, -1.0, "pending", QT_TRANSLATE_NOOP("TQConvertStates", "pending"), "failed", false},
+    {S::Converting, 0.0, "progress-background", QT_TRANSLATE_NOOP("TQConvertStates", "converting"), "failed", true},
+    {S::SendingToLibrary, -2.0, "sending", QT_TRANSLATE_NOOP("TQConvertStates", "sending"), "failed", true},
+    {S::Paused, 0.0, "progress-background", QT_TRANSLATE_NOOP("TQConvertStates", "converting"), "failed", true},
+    {S::Canceled, -3.0, "canceled", QT_TRANSLATE_NOOP("TQConvertStates", "canceled"), "canceled", false},
+    {S::Converted, 100.0, "finish", QT_TRANSLATE_NOOP("TQConvertStates", "finish"), "converted", false},
+    {S::Failed, -4.0, "error", QT_TRANSLATE_NOOP("TQConvertStates", "error"), "failed", false},
+    {S::Skipped, -5.0, "finish", QT_TRANSLATE_NOOP("TQConvertStates", "skipped"), "skipped", false},
 };
 } // namespace
 

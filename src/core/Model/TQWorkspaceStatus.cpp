@@ -1,6 +1,7 @@
 #include "core/Model/LSMedia.h"
 #include "core/Model/TQWorkspace.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 QString TQWorkspace::statusText() const
@@ -24,6 +25,9 @@ QString TQWorkspace::statusText() const
     }
     if (files == 0 || _dicfmtFiles.isEmpty())
         return {};
-    return QString::asprintf("%d files, %.1f hours, %.1f MB in %d containers", files, hours, megabytes,
-                             int(_dicfmtFiles.size()));
+    return QCoreApplication::translate("TQWorkspace", "%1 files, %2 hours, %3 MB in %4 containers", nullptr, files)
+        .arg(files)
+        .arg(hours, 0, 'f', 1)
+        .arg(megabytes, 0, 'f', 1)
+        .arg(int(_dicfmtFiles.size()));
 }

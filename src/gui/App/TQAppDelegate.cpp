@@ -136,8 +136,8 @@ void TQAppDelegate::endForSignal(int signal)
 void TQAppDelegate::clickAbout()
 {
     QMessageBox::about(
-        core ? core->window() : nullptr, QStringLiteral("About Tonquil"),
-        QStringLiteral("<b>Tonquil</b> %1<br>Converts audio and the audio of videos, keeping every tag.<br>"
+        core ? core->window() : nullptr, tr("About Tonquil"),
+        tr("<b>Tonquil</b> %1<br>Converts audio and the audio of videos, keeping every tag.<br>"
                        "Licensed under the GNU GPL version 3 or later.")
             .arg(GlobalFun::getAppVersion().toHtmlEscaped()));
 }

@@ -24,13 +24,13 @@ bool hasSetting(QLatin1StringView key)
 
 TQMenuHandleCltr::TQMenuHandleCltr(QObject *parent) : QObject(parent)
 {
-    add(TQCommand::ShowNewWindow, QStringLiteral("New Container"), QKeySequence(tr("Ctrl+Shift+N")));
+    add(TQCommand::ShowNewWindow, tr("New Container"), QKeySequence(tr("Ctrl+Shift+N")));
     add(TQCommand::Quit, tr("&Quit"), QKeySequence(tr("Ctrl+Q")));
     add(TQCommand::About, tr("&About Tonquil"), QKeySequence());
-    add(TQCommand::SendFeedback, QStringLiteral("Send Feedback…"), QKeySequence());
-    add(TQCommand::RateApp, QStringLiteral("Rate Tonquil…"), QKeySequence());
-    add(TQCommand::Website, QStringLiteral("Tonquil Website"), QKeySequence());
-    add(TQCommand::MoreProducts, QStringLiteral("More Products…"), QKeySequence());
+    add(TQCommand::SendFeedback, tr("Send Feedback…"), QKeySequence());
+    add(TQCommand::RateApp, tr("Rate Tonquil…"), QKeySequence());
+    add(TQCommand::Website, tr("Tonquil Website"), QKeySequence());
+    add(TQCommand::MoreProducts, tr("More Products…"), QKeySequence());
     action(TQCommand::Quit)->setMenuRole(QAction::QuitRole);
     action(TQCommand::About)->setMenuRole(QAction::AboutRole);
 }
@@ -54,7 +54,7 @@ void TQMenuHandleCltr::installMenus(QMainWindow *window, TQWindowActions *window
     windowActions = windowSet;
     connect(windowActions, &TQWindowActions::actionsUpdated, this, &TQMenuHandleCltr::updateOwnActions);
     QMenuBar *bar = window->menuBar();
-    menuFile = bar->addMenu(QStringLiteral("File"));
+    menuFile = bar->addMenu(tr("File"));
     menuFile->setObjectName(QStringLiteral("File"));
     for (TQCommand c :
          {TQCommand::ShowNewWindow, TQCommand::Open, TQCommand::OpenFolder, TQCommand::AddNewFormat})

@@ -7,6 +7,7 @@
 #include "core/Shared/GlobalFun.h"
 #include "core/Shared/TQEndSignals.h"
 #include "core/Shared/TQLog.h"
+#include "core/Shared/TQTranslations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -49,6 +50,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(GlobalFun::getAppVersion());
     QApplication::setDesktopFileName(QStringLiteral("tonquil"));
     QApplication app(argc, argv);
+    TQTranslations::install(app);
     app.setQuitOnLastWindowClosed(TQAppDelegate::applicationShouldTerminateAfterLastWindowClosed());
     // From here on a signal waits in the watcher until the window can end its own way.
     TQEndSignals endSignals;

@@ -4,6 +4,7 @@
 #include "core/Model/LSMedia.h"
 #include "core/Shared/GlobalFun.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cmath>
@@ -38,8 +39,8 @@ QString kindText(const QString &path, const LSMedia *media)
 {
     if (!media)
         return TQFileInfoFields::unknownText();
-    const QString kind = media->eumMediaType() == TQMediaType::Audio ? QStringLiteral("audio file")
-                                                                     : QStringLiteral("video file");
+    const QString kind = media->eumMediaType() == TQMediaType::Audio ? QCoreApplication::translate("TQFileInfoFields", "audio file")
+                                                                     : QCoreApplication::translate("TQFileInfoFields", "video file");
     const QString extension = QFileInfo(path).suffix().toUpper();
     return extension.isEmpty() ? kind : extension + QLatin1Char(' ') + kind;
 }
@@ -48,17 +49,17 @@ QString kindText(const QString &path, const LSMedia *media)
 
 QString TQFileInfoFields::unknownText()
 {
-    return QStringLiteral("Unknow");
+    return QCoreApplication::translate("TQFileInfoFields", "Unknow");
 }
 
 QString TQFileInfoFields::channelsText(int channels)
 {
     if (channels == 1)
-        return QStringLiteral("Mono");
+        return QCoreApplication::translate("TQFileInfoFields", "Mono");
     if (channels == 2)
-        return QStringLiteral("Stereo");
+        return QCoreApplication::translate("TQFileInfoFields", "Stereo");
     if (channels > 2)
-        return QString::asprintf("%d channels", channels);
+        return QCoreApplication::translate("TQFileInfoFields", "%n channels", nullptr, channels);
     return unknownText();
 }
 

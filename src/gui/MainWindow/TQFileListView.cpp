@@ -69,7 +69,7 @@ void TQFileListView::setMusicModel(TQMusicListModel *model)
 void TQFileListView::setForFmtName(const QString &name)
 {
     fmtName = name;
-    hint->setStrPromot(QStringLiteral("Drag Files Here To Converter To %1").arg(name));
+    hint->setStrPromot(tr("Drag Files Here To Converter To %1").arg(name));
     setAccessibleDescription(hint->strPromot());
 }
 

@@ -193,12 +193,12 @@ bool TQMainAppController::windowShouldClose()
     const TQMusicInfoPtr playing = TQAudioPlayer::shareAudioPlayer().playingMusic();
     if (TQDataEngine::shareInstance().getAllMainWndCtlr().size() < 2) {
         if (space.getTotalNeedConvertMusic() > 0) {
-            QMessageBox ask(QMessageBox::Warning, QStringLiteral("Warnning"), QStringLiteral("Warnning"),
+            QMessageBox ask(QMessageBox::Warning, tr("Warnning"), tr("Warnning"),
                             QMessageBox::NoButton, mainWindow);
             ask.setInformativeText(
-                QStringLiteral("Do you want to close all window without save information?"));
-            QPushButton *cancel = ask.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
-            ask.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+                tr("Do you want to close all window without save information?"));
+            QPushButton *cancel = ask.addButton(tr("Cancel"), QMessageBox::RejectRole);
+            ask.addButton(tr("OK"), QMessageBox::AcceptRole);
             ask.setDefaultButton(cancel);
             ask.setEscapeButton(cancel);
             ask.exec();

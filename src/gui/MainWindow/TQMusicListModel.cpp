@@ -5,6 +5,8 @@
 #include "core/Model/TQWorkspace.h"
 #include "core/Shared/GlobalFun.h"
 
+#include <QCoreApplication>
+
 TQMusicListModel::TQMusicListModel(TQWorkspace &workspace, QObject *parent)
     : QAbstractListModel(parent), workspace(workspace)
 {
@@ -110,16 +112,16 @@ QVariant TQMusicListModel::data(const QModelIndex &index, int role) const
         return entry->mediaInfo && entry->mediaInfo->isCueTrack() ? entry->mediaInfo->strTrackName()
                                                                   : nameForPath(entry->strFilePath);
     case Qt::ToolTipRole: {
-        const QString tip = QLatin1String(TQConvertStates::look(entry->eumCvtState).toolTip);
+        const QString tip = QCoreApplication::translate("TQConvertStates", TQConvertStates::look(entry->eumCvtState).toolTip);
         const bool copied = entry->mediaInfo && entry->mediaInfo->bAudioCopied();
         const QString reason = entry->mediaInfo ? entry->mediaInfo->strFailReason() : QString();
         if (entry->eumCvtState == TQConvertState::Failed && !reason.isEmpty())
             return QString(tip + QStringLiteral(": ") + reason);
         const QString shown = copied && entry->eumCvtState == TQConvertState::Converted
-                                  ? tip + QStringLiteral(" (copied)")
+                                  ? tr("%1 (copied)").arg(tip)
                                   : tip;
         return entry->strKeptReason.isEmpty() ? shown
-                                              : shown + QStringLiteral("\nkept: ") + entry->strKeptReason;
+                                              : tr("%1\nkept: %2").arg(shown, entry->strKeptReason);
     }
     case ArtistRole:
         return entry->metHandler ? entry->metHandler->artist() : QString();

@@ -108,9 +108,9 @@ void TQTabStrip::clickAddNewFormat()
     if (left.isEmpty()) {
         auto *alert = new QMessageBox(
             QMessageBox::Information, QStringLiteral("Tonquil"),
-            QStringLiteral("All formats are opened, you can set the paramas in the setting window."),
+            tr("All formats are opened, you can set the paramas in the setting window."),
             QMessageBox::NoButton, window);
-        alert->addButton(QStringLiteral("Yes"), QMessageBox::AcceptRole);
+        alert->addButton(tr("Yes"), QMessageBox::AcceptRole);
         alert->setTextFormat(Qt::PlainText);
         alert->setAttribute(Qt::WA_DeleteOnClose);
         alert->setWindowModality(Qt::WindowModal);
@@ -147,7 +147,7 @@ bool TQTabStrip::disableTabCloseButton(const QString &label)
 QString TQTabStrip::toolTipForTab(const QString &label)
 {
     const TQFormatSetting *setting = space.getFormatSettingForFormatName(label);
-    return QStringLiteral("Converter to ") + (setting ? setting->fmtDescribe : label);
+    return tr("Converter to %1").arg(setting ? setting->fmtDescribe : label);
 }
 
 bool TQTabStrip::acceptsDropOnTab(int index, const QMimeData *data)

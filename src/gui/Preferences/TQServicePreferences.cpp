@@ -21,9 +21,9 @@ TQServicePreferences::TQServicePreferences(QFormLayout *rows, QObject *parent) :
     _tfEndpointProblem->setTextFormat(Qt::PlainText);
     _tfEndpointProblem->setWordWrap(true);
     _tfEndpointProblem->hide();
-    _chkStartupReport = new QCheckBox(QStringLiteral("Send an anonymous start-up report"));
+    _chkStartupReport = new QCheckBox(tr("Send an anonymous start-up report"));
     _chkStartupReport->setObjectName(QStringLiteral("_chkStartupReport"));
-    _chkStartupReport->setAccessibleName(QStringLiteral("Send an anonymous start-up report"));
+    _chkStartupReport->setAccessibleName(tr("Send an anonymous start-up report"));
 
     rows->addRow(tr("Service &endpoint:"), _fdServiceEndpoint);
     rows->addRow(QString(), _tfEndpointProblem);

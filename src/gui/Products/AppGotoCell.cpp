@@ -1,6 +1,6 @@
 #include "gui/Products/AppGotoCell.h"
 
-AppGotoCell::AppGotoCell(QWidget *parent) : QPushButton(QStringLiteral("View in Appstore"), parent)
+AppGotoCell::AppGotoCell(QWidget *parent) : QPushButton(tr("View in Appstore"), parent)
 {
     setAutoDefault(false);
 }

@@ -89,7 +89,7 @@ void AppRecommandWndCtl::showWindow()
     _loadingView->raise();
     _pIndicator->setRange(0, 0);
     _pIndicator->show();
-    _loadingTip->setText(QStringLiteral("Loading..."));
+    _loadingTip->setText(tr("Loading..."));
 
     const QUrl url = TQServiceEndpoint::serviceUrl(QStringLiteral("/jsons/products.json"));
     if (url.isEmpty()) {
@@ -140,7 +140,7 @@ void AppRecommandWndCtl::requestDidFailLoadWithError(TQBoundedReply *, const QSt
     TQLog("failed : %s", qUtf8Printable(error));
     _pIndicator->setRange(0, 1);
     _pIndicator->hide();
-    _loadingTip->setText(QStringLiteral("Failed to load products!"));
+    _loadingTip->setText(tr("Failed to load products!"));
 }
 
 void AppRecommandWndCtl::reloadTable()
@@ -162,8 +162,8 @@ void AppRecommandWndCtl::fillRow(int row)
     _tableView->setItem(row, Desc, new QTableWidgetItem(item.desc));
 
     auto *button = new AppGotoCell;
-    button->setAccessibleName(item.name.isEmpty() ? QStringLiteral("View in Appstore")
-                                                  : QStringLiteral("View %1 in Appstore").arg(item.name));
+    button->setAccessibleName(item.name.isEmpty() ? tr("View in Appstore")
+                                                  : tr("View %1 in Appstore").arg(item.name));
     connect(button, &QPushButton::clicked, this, [this, row] { viewAppstoreDown(row); });
     _tableView->setCellWidget(row, Button, button);
 }

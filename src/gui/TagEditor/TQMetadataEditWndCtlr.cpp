@@ -61,7 +61,7 @@ TQMetadataEditWndCtlr::TQMetadataEditWndCtlr(QWidget *parent) : QDialog(parent)
     _tabView->addTab(_artwork, tr("Art&work"));
     _tabView->addTab(_lyrics, tr("&Lyrics"));
 
-    _lblBusy = new QLabel(QStringLiteral("Being converted: the tags are read-only until the run ends"));
+    _lblBusy = new QLabel(tr("Being converted: the tags are read-only until the run ends"));
     _lblBusy->setObjectName(QStringLiteral("_lblBusy"));
     _lblBusy->setTextFormat(Qt::PlainText);
     _lblBusy->setFocusPolicy(Qt::StrongFocus);
@@ -186,7 +186,7 @@ TQTipsView *TQMetadataEditWndCtlr::tipsView()
         _viewdisable = new TQTipsView(this);
         _viewdisable->setObjectName(QStringLiteral("_viewdisable"));
         _viewdisable->setTipsStr(
-            QStringLiteral("Sorry, this kind format CAN NOT support for editing for metadata"));
+            tr("Sorry, this kind format CAN NOT support for editing for metadata"));
         _viewdisable->setGeometry(0, height() + kTipsHeight, width(), kTipsHeight);
         _viewdisable->hide();
     }

@@ -2,6 +2,7 @@
 
 #include "gui/Widgets/TQFixedPalette.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
@@ -62,7 +63,8 @@ void paint(QPainter *painter, const QRect &rect, qint32 count, const QFont &base
 QString accessibleCount(qint32 count)
 {
     const qint32 shown = qMax(0, count);
-    return countText(shown) + (shown == 1 ? QStringLiteral(" item") : QStringLiteral(" items"));
+    return shown == 1 ? QCoreApplication::translate("TQCountBadge", "%1 item").arg(countText(shown))
+                      : QCoreApplication::translate("TQCountBadge", "%1 items", nullptr, shown).arg(countText(shown));
 }
 
 } // namespace TQCountBadge

@@ -3,6 +3,7 @@
 #include "gui/Widgets/TQFixedPalette.h"
 #include "gui/Widgets/TQImages.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -15,7 +16,7 @@ TQStateButton::Look TQStateButton::lookFor(TQConvertState state, double progress
     Look look;
     look.p = std::isfinite(progress) ? int(std::trunc(qBound(0.0, progress, 100.0))) : 0;
     look.imageName = QLatin1String(row.iconName);
-    look.toolTip = QLatin1String(row.toolTip);
+    look.toolTip = QCoreApplication::translate("TQConvertStates", row.toolTip);
     look.converting = row.state == TQConvertState::Converting;
     return look;
 }

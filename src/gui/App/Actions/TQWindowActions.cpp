@@ -9,18 +9,18 @@
 TQWindowActions::TQWindowActions(std::function<Facts()> facts, QObject *parent)
     : QObject(parent), currentFacts(std::move(facts))
 {
-    add(TQCommand::Open, QStringLiteral("Open…"), QKeySequence::Open);
+    add(TQCommand::Open, tr("Open…"), QKeySequence::Open);
     add(TQCommand::OpenFolder, tr("Add &Folder…"), QKeySequence(tr("Ctrl+Shift+O")));
     add(TQCommand::SyncLibrary, tr("S&ync Library…"), QKeySequence());
-    add(TQCommand::AddNewFormat, QStringLiteral("New Format"), QKeySequence(tr("Ctrl+T")));
+    add(TQCommand::AddNewFormat, tr("New Format"), QKeySequence(tr("Ctrl+T")));
     add(TQCommand::CloseTab, tr("&Close Tab"), QKeySequence(tr("Ctrl+W")));
     add(TQCommand::Delete, tr("&Delete"), QKeySequence::Delete);
     add(TQCommand::Clear, tr("C&lear List"), QKeySequence(tr("Ctrl+Shift+Backspace")));
     add(TQCommand::MetadataEdit, tr("Edit &Tags…"), QKeySequence(tr("Ctrl+E")));
     add(TQCommand::FileInfo, tr("File &Info"), QKeySequence(tr("Ctrl+I")));
     add(TQCommand::Preference, tr("&Preferences…"), QKeySequence(tr("Ctrl+,")));
-    add(TQCommand::Start, QStringLiteral("Start"), QKeySequence(tr("Ctrl+Return")));
-    add(TQCommand::Stop, QStringLiteral("Stop"), QKeySequence(tr("Ctrl+.")));
+    add(TQCommand::Start, tr("Start"), QKeySequence(tr("Ctrl+Return")));
+    add(TQCommand::Stop, tr("Stop"), QKeySequence(tr("Ctrl+.")));
     add(TQCommand::MoveNext, tr("&Next File"), QKeySequence(tr("Alt+Down")));
     add(TQCommand::MovePre, tr("&Previous File"), QKeySequence(tr("Alt+Up")));
     add(TQCommand::NextTab, tr("Next &Tab"), QKeySequence(tr("Ctrl+Tab")));
@@ -29,9 +29,9 @@ TQWindowActions::TQWindowActions(std::function<Facts()> facts, QObject *parent)
 
     // The toolbar shows these with their images.
     action(TQCommand::Start)->setIcon(TQImages::icon(QStringLiteral("startConverter")));
-    action(TQCommand::Start)->setToolTip(QStringLiteral("Start convert all files"));
+    action(TQCommand::Start)->setToolTip(tr("Start convert all files"));
     action(TQCommand::Stop)->setIcon(TQImages::icon(QStringLiteral("stopConvert")));
-    action(TQCommand::Stop)->setToolTip(QStringLiteral("Stop convert all files"));
+    action(TQCommand::Stop)->setToolTip(tr("Stop convert all files"));
     action(TQCommand::AddNewFormat)->setIcon(TQImages::icon(QStringLiteral("addFormat")));
     action(TQCommand::AddNewFormat)->setIconText(tr("Add Format"));
     action(TQCommand::AddNewFormat)->setToolTip(tr("Open another output format in a new tab"));
