@@ -371,6 +371,14 @@ nie geschrieben), artwork {count: Anzahl der Bilder, mime und bytes des letzten
 Bildes, des Covers; null und 0, wenn es keines gibt}.
 Ein Pfad, der nicht verarbeitet werden kann, ergibt {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}.</translation>
     </message>
+    <message>
+        <source>Fit covers to PX x PX pixels, as JPEG.</source>
+        <translation>Cover auf PX × PX Pixel einpassen, als JPEG.</translation>
+    </message>
+    <message>
+        <source>Copy lossy sources in the format&apos;s codec at or below its bit rate.</source>
+        <translation>Verlustbehaftete Quellen im Codec des Formats bis zu seiner Bitrate kopieren.</translation>
+    </message>
 </context>
 <context>
     <name>MyListViewCell</name>
@@ -1148,6 +1156,17 @@ behalten: %2</translation>
     </message>
 </context>
 <context>
+    <name>TQRecentSyncsMenu</name>
+    <message>
+        <source>Recent S&amp;yncs</source>
+        <translation>Letzte S&amp;ynchronisierungen</translation>
+    </message>
+    <message>
+        <source>No Recent Syncs</source>
+        <translation>Keine letzten Synchronisierungen</translation>
+    </message>
+</context>
+<context>
     <name>TQRunPiece</name>
     <message>
         <source>Conversion Finished</source>
@@ -1294,6 +1313,289 @@ behalten: %2</translation>
     <message>
         <source>Output folder for %1</source>
         <translation>Ausgabeordner für %1</translation>
+    </message>
+</context>
+<context>
+    <name>TQSyncSheet</name>
+    <message>
+        <source>Sync Library</source>
+        <translation>Mediathek synchronisieren</translation>
+    </message>
+    <message>
+        <source>Source folders</source>
+        <translation>Quellordner</translation>
+    </message>
+    <message>
+        <source>&amp;Add Folder…</source>
+        <translation>Ordner &amp;hinzufügen …</translation>
+    </message>
+    <message>
+        <source>R&amp;emove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Sources:</source>
+        <translation>&amp;Quellen:</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Folder that holds the converted copy</source>
+        <translation>Ordner mit der umgewandelten Kopie</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Wählen …</translation>
+    </message>
+    <message>
+        <source>Choose destination</source>
+        <translation>Ziel wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Destination:</source>
+        <translation>&amp;Ziel:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>Sample &amp;rate:</source>
+        <translation>Abtast&amp;rate:</translation>
+    </message>
+    <message>
+        <source>&amp;Bit rate:</source>
+        <translation>&amp;Bitrate:</translation>
+    </message>
+    <message>
+        <source>C&amp;hannels:</source>
+        <translation>&amp;Kanäle:</translation>
+    </message>
+    <message>
+        <source>File names</source>
+        <translation>Dateinamen</translation>
+    </message>
+    <message>
+        <source>Keep the source folders, or a template: {artist}/{album}/{title}</source>
+        <translation>Die Quellordner beibehalten oder eine Vorlage: {artist}/{album}/{title}</translation>
+    </message>
+    <message>
+        <source>File &amp;names:</source>
+        <translation>Datei&amp;namen:</translation>
+    </message>
+    <message>
+        <source>&amp;Keep every character of the tags</source>
+        <translation>&amp;Jedes Zeichen der Tags beibehalten</translation>
+    </message>
+    <message>
+        <source>Names from the template keep characters other systems refuse</source>
+        <translation>Namen aus der Vorlage behalten Zeichen, die andere Systeme ablehnen</translation>
+    </message>
+    <message>
+        <source>Outputs of removed sources</source>
+        <translation>Ausgaben entfernter Quellen</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>In den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Outputs of removed s&amp;ources:</source>
+        <translation>Ausgaben entfernter Q&amp;uellen:</translation>
+    </message>
+    <message>
+        <source>Remove them even when over a &amp;quarter</source>
+        <translation>Auch entfernen, wenn es mehr als ein &amp;Viertel sind</translation>
+    </message>
+    <message>
+        <source>Otherwise nothing is removed when more than a quarter would go</source>
+        <translation>Sonst wird nichts entfernt, wenn mehr als ein Viertel wegfiele</translation>
+    </message>
+    <message>
+        <source>Make outputs changed at the destination a&amp;gain</source>
+        <translation>Am Ziel geänderte Ausgaben neu e&amp;rstellen</translation>
+    </message>
+    <message>
+        <source>Otherwise they are left as they are and reported</source>
+        <translation>Sonst bleiben sie, wie sie sind, und werden gemeldet</translation>
+    </message>
+    <message>
+        <source>&amp;Write ReplayGain tags</source>
+        <translation>ReplayGain-Tags &amp;schreiben</translation>
+    </message>
+    <message>
+        <source>Write ReplayGain track and album tags</source>
+        <translation>ReplayGain-Tags für Titel und Album schreiben</translation>
+    </message>
+    <message>
+        <source>Copy a&amp;udio that needs no re-encoding</source>
+        <translation>A&amp;udio kopieren, das keine Neukodierung braucht</translation>
+    </message>
+    <message>
+        <source>Copy the audio as it is where the format allows it</source>
+        <translation>Das Audio unverändert kopieren, wo das Format es erlaubt</translation>
+    </message>
+    <message>
+        <source>&amp;Verify every output</source>
+        <translation>Jede Ausgabe &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Decode every output to prove it complete</source>
+        <translation>Jede Ausgabe dekodieren, um ihre Vollständigkeit zu belegen</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Action and source</source>
+        <translation>Aktion und Quelle</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Sync progress</source>
+        <translation>Fortschritt der Synchronisierung</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>S&amp;ync</source>
+        <translation>S&amp;ynchronisieren</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;toppen</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Sch&amp;ließen</translation>
+    </message>
+    <message>
+        <source>Add Source Folder</source>
+        <translation>Quellordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Choose Destination</source>
+        <translation>Ziel wählen</translation>
+    </message>
+    <message>
+        <source>Add at least one source folder.</source>
+        <translation>Fügen Sie mindestens einen Quellordner hinzu.</translation>
+    </message>
+    <message>
+        <source>Choose a destination folder.</source>
+        <translation>Wählen Sie einen Zielordner.</translation>
+    </message>
+    <message>
+        <source>Choose a format.</source>
+        <translation>Wählen Sie ein Format.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The destination %1 and the source %2 overlap.</source>
+        <translation>Das Ziel %1 und die Quelle %2 überschneiden sich.</translation>
+    </message>
+    <message>
+        <source>File names: %1</source>
+        <translation>Dateinamen: %1</translation>
+    </message>
+    <message>
+        <source>Planning…</source>
+        <translation>Planung …</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation>Synchronisierung …</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files converted</source>
+        <translation>%1 von %2 Dateien umgewandelt</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Wird gestoppt …</translation>
+    </message>
+    <message>
+        <source>Preview stopped.</source>
+        <translation>Vorschau gestoppt.</translation>
+    </message>
+    <message>
+        <source>Plan: %1</source>
+        <translation>Plan: %1</translation>
+    </message>
+    <message>
+        <source>The sync was stopped.</source>
+        <translation>Die Synchronisierung wurde gestoppt.</translation>
+    </message>
+    <message>
+        <source>The destination is in step.</source>
+        <translation>Das Ziel ist auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>The sync ended with things to look at.</source>
+        <translation>Die Synchronisierung endete mit Punkten, die Sie prüfen sollten.</translation>
+    </message>
+    <message>
+        <source>Sync: %1</source>
+        <translation>Synchronisierung: %1</translation>
+    </message>
+    <message>
+        <source>Converted</source>
+        <translation>Umgewandelt</translation>
+    </message>
+    <message>
+        <source>Retagged</source>
+        <translation>Neu getaggt</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Verschoben</translation>
+    </message>
+    <message>
+        <source>Made again</source>
+        <translation>Neu erstellt</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Unverändert</translation>
+    </message>
+    <message>
+        <source>Moved to the trash</source>
+        <translation>In den Papierkorb verschoben</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Changed at destination</source>
+        <translation>Am Ziel geändert</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1854,10 @@ behalten: %2</translation>
     <message>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>S&amp;ync Library…</source>
+        <translation>Mediathek s&amp;ynchronisieren …</translation>
     </message>
 </context>
 <context>

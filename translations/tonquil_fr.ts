@@ -372,6 +372,14 @@ d’images, mime et bytes de la dernière image, la pochette ; null et 0 s’il 
 en a pas}.
 Un chemin qui ne peut pas être traité donne {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}.</translation>
     </message>
+    <message>
+        <source>Fit covers to PX x PX pixels, as JPEG.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy lossy sources in the format&apos;s codec at or below its bit rate.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyListViewCell</name>
@@ -1149,6 +1157,17 @@ conservé : %2</translation>
     </message>
 </context>
 <context>
+    <name>TQRecentSyncsMenu</name>
+    <message>
+        <source>Recent S&amp;yncs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Recent Syncs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TQRunPiece</name>
     <message>
         <source>Conversion Finished</source>
@@ -1295,6 +1314,289 @@ conservé : %2</translation>
     <message>
         <source>Output folder for %1</source>
         <translation>Dossier de sortie pour %1</translation>
+    </message>
+</context>
+<context>
+    <name>TQSyncSheet</name>
+    <message>
+        <source>Sync Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;emove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sources:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder that holds the converted copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Destination:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished">Format</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation type="unfinished">&amp;Format :</translation>
+    </message>
+    <message>
+        <source>Sample &amp;rate:</source>
+        <translation type="unfinished">Fréquence d’é&amp;chantillonnage :</translation>
+    </message>
+    <message>
+        <source>&amp;Bit rate:</source>
+        <translation type="unfinished">&amp;Débit :</translation>
+    </message>
+    <message>
+        <source>C&amp;hannels:</source>
+        <translation type="unfinished">Ca&amp;naux :</translation>
+    </message>
+    <message>
+        <source>File names</source>
+        <translation type="unfinished">Noms de fichier</translation>
+    </message>
+    <message>
+        <source>Keep the source folders, or a template: {artist}/{album}/{title}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &amp;names:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep every character of the tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names from the template keep characters other systems refuse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outputs of removed sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outputs of removed s&amp;ources:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove them even when over a &amp;quarter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otherwise nothing is removed when more than a quarter would go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make outputs changed at the destination a&amp;gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otherwise they are left as they are and reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Write ReplayGain tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write ReplayGain track and album tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy a&amp;udio that needs no re-encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the audio as it is where the format allows it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Verify every output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decode every output to prove it complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action and source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Source Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add at least one source folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a destination folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The destination %1 and the source %2 overlap.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File names: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planning…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 files converted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sync was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The destination is in step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sync ended with things to look at.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retagged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved to the trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed at destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1855,10 @@ conservé : %2</translation>
     <message>
         <source>Preferences</source>
         <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>S&amp;ync Library…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
