@@ -374,11 +374,11 @@ Un chemin qui ne peut pas être traité donne {&quot;path&quot;, &quot;ok&quot;:
     </message>
     <message>
         <source>Fit covers to PX x PX pixels, as JPEG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les pochettes à PX × PX pixels, en JPEG.</translation>
     </message>
     <message>
         <source>Copy lossy sources in the format&apos;s codec at or below its bit rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les sources avec perte déjà dans le codec du format, à son débit ou moins.</translation>
     </message>
 </context>
 <context>
@@ -1160,11 +1160,11 @@ conservé : %2</translation>
     <name>TQRecentSyncsMenu</name>
     <message>
         <source>Recent S&amp;yncs</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ynchronisations récentes</translation>
     </message>
     <message>
         <source>No Recent Syncs</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune synchronisation récente</translation>
     </message>
 </context>
 <context>
@@ -1320,283 +1320,283 @@ conservé : %2</translation>
     <name>TQSyncSheet</name>
     <message>
         <source>Sync Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser la bibliothèque</translation>
     </message>
     <message>
         <source>Source folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers sources</translation>
     </message>
     <message>
         <source>&amp;Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter un dossier…</translation>
     </message>
     <message>
         <source>R&amp;emove</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;etirer</translation>
     </message>
     <message>
         <source>&amp;Sources:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sources :</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>Folder that holds the converted copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier qui contient la copie convertie</translation>
     </message>
     <message>
         <source>&amp;Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir…</translation>
     </message>
     <message>
         <source>Choose destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la destination</translation>
     </message>
     <message>
         <source>&amp;Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Destination :</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished">Format</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation type="unfinished">&amp;Format :</translation>
+        <translation>&amp;Format :</translation>
     </message>
     <message>
         <source>Sample &amp;rate:</source>
-        <translation type="unfinished">Fréquence d’é&amp;chantillonnage :</translation>
+        <translation>Fréquence d&apos;éc&amp;hantillonnage :</translation>
     </message>
     <message>
         <source>&amp;Bit rate:</source>
-        <translation type="unfinished">&amp;Débit :</translation>
+        <translation>Dé&amp;bit :</translation>
     </message>
     <message>
         <source>C&amp;hannels:</source>
-        <translation type="unfinished">Ca&amp;naux :</translation>
+        <translation>Ca&amp;naux :</translation>
     </message>
     <message>
         <source>File names</source>
-        <translation type="unfinished">Noms de fichier</translation>
+        <translation>Noms de fichier</translation>
     </message>
     <message>
         <source>Keep the source folders, or a template: {artist}/{album}/{title}</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder les dossiers sources, ou un modèle : {artist}/{album}/{title}</translation>
     </message>
     <message>
         <source>File &amp;names:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Noms de fichier :</translation>
     </message>
     <message>
         <source>&amp;Keep every character of the tags</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garder tous les caractères des étiquettes</translation>
     </message>
     <message>
         <source>Names from the template keep characters other systems refuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms issus du modèle gardent des caractères que d&apos;autres systèmes refusent</translation>
     </message>
     <message>
         <source>Outputs of removed sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorties des sources supprimées</translation>
     </message>
     <message>
         <source>Move to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à la corbeille</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder</translation>
     </message>
     <message>
         <source>Outputs of removed s&amp;ources:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorties des s&amp;ources supprimées :</translation>
     </message>
     <message>
         <source>Remove them even when over a &amp;quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Les supprimer même au-delà d&apos;un &amp;quart</translation>
     </message>
     <message>
         <source>Otherwise nothing is removed when more than a quarter would go</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinon rien n&apos;est supprimé quand plus d&apos;un quart partirait</translation>
     </message>
     <message>
         <source>Make outputs changed at the destination a&amp;gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Refaire les sorties modifiées à la destinati&amp;on</translation>
     </message>
     <message>
         <source>Otherwise they are left as they are and reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinon elles restent telles quelles et sont signalées</translation>
     </message>
     <message>
         <source>&amp;Write ReplayGain tags</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;crire les étiquettes ReplayGain</translation>
     </message>
     <message>
         <source>Write ReplayGain track and album tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les étiquettes ReplayGain de piste et d&apos;album</translation>
     </message>
     <message>
         <source>Copy a&amp;udio that needs no re-encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;a&amp;udio qui n&apos;a pas besoin d&apos;être réencodé</translation>
     </message>
     <message>
         <source>Copy the audio as it is where the format allows it</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;audio tel quel là où le format le permet</translation>
     </message>
     <message>
         <source>&amp;Verify every output</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier chaque sortie</translation>
     </message>
     <message>
         <source>Decode every output to prove it complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Décoder chaque sortie pour prouver qu&apos;elle est complète</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Action and source</source>
-        <translation type="unfinished"></translation>
+        <translation>Action et source</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Sync progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de la synchronisation</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;perçu</translation>
     </message>
     <message>
         <source>S&amp;ync</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ynchroniser</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Add Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier source</translation>
     </message>
     <message>
         <source>Choose Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la destination</translation>
     </message>
     <message>
         <source>Add at least one source folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez au moins un dossier source.</translation>
     </message>
     <message>
         <source>Choose a destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un dossier de destination.</translation>
     </message>
     <message>
         <source>Choose a format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un format.</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un dossier.</translation>
     </message>
     <message>
         <source>The destination %1 and the source %2 overlap.</source>
-        <translation type="unfinished"></translation>
+        <translation>La destination %1 et la source %2 se chevauchent.</translation>
     </message>
     <message>
         <source>File names: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms de fichier : %1</translation>
     </message>
     <message>
         <source>Planning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Planification…</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation…</translation>
     </message>
     <message>
         <source>%1 of %2 files converted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers convertis sur %2</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt…</translation>
     </message>
     <message>
         <source>Preview stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu arrêté.</translation>
     </message>
     <message>
         <source>Plan: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan : %1</translation>
     </message>
     <message>
         <source>The sync was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation a été arrêtée.</translation>
     </message>
     <message>
         <source>The destination is in step.</source>
-        <translation type="unfinished"></translation>
+        <translation>La destination est à jour.</translation>
     </message>
     <message>
         <source>The sync ended with things to look at.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation s&apos;est terminée avec des points à examiner.</translation>
     </message>
     <message>
         <source>Sync: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation : %1</translation>
     </message>
     <message>
         <source>Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti</translation>
     </message>
     <message>
         <source>Retagged</source>
-        <translation type="unfinished"></translation>
+        <translation>Réétiqueté</translation>
     </message>
     <message>
         <source>Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacé</translation>
     </message>
     <message>
         <source>Made again</source>
-        <translation type="unfinished"></translation>
+        <translation>Refait</translation>
     </message>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Inchangé</translation>
     </message>
     <message>
         <source>Moved to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à la corbeille</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardé</translation>
     </message>
     <message>
         <source>Changed at destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié à la destination</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
 </context>
 <context>
@@ -1858,7 +1858,7 @@ conservé : %2</translation>
     </message>
     <message>
         <source>S&amp;ync Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ynchroniser la bibliothèque…</translation>
     </message>
 </context>
 <context>
