@@ -1597,6 +1597,22 @@ behalten: %2</translation>
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Copy lossy sources &amp;in the format&apos;s codec as they are</source>
+        <translation>Verlustbehaftete Quellen &amp;im Codec des Formats unverändert kopieren</translation>
+    </message>
+    <message>
+        <source>At or below the format&apos;s bit rate, instead of encoding them again</source>
+        <translation>Bis zur Bitrate des Formats, statt sie neu zu kodieren</translation>
+    </message>
+    <message>
+        <source>Largest cover size</source>
+        <translation>Größte Covergröße</translation>
+    </message>
+    <message>
+        <source>Fit covers to at &amp;most:</source>
+        <translation>Cover einpassen auf &amp;höchstens:</translation>
+    </message>
 </context>
 <context>
     <name>TQTabBar</name>

@@ -1598,6 +1598,22 @@ conservé : %2</translation>
         <source>Failed</source>
         <translation>Échec</translation>
     </message>
+    <message>
+        <source>Copy lossy sources &amp;in the format&apos;s codec as they are</source>
+        <translation>Copier &amp;intactes les sources avec perte dans le codec du format</translation>
+    </message>
+    <message>
+        <source>At or below the format&apos;s bit rate, instead of encoding them again</source>
+        <translation>À son débit ou moins, au lieu de les réencoder</translation>
+    </message>
+    <message>
+        <source>Largest cover size</source>
+        <translation>Taille maximale des pochettes</translation>
+    </message>
+    <message>
+        <source>Fit covers to at &amp;most:</source>
+        <translation>Ajuster les pochettes au &amp;maximum à :</translation>
+    </message>
 </context>
 <context>
     <name>TQTabBar</name>

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -222,6 +223,7 @@ private slots:
             part<QLineEdit>(sheet, u"nameTemplate"_s)->setText(u"{title}"_s);
             part<QComboBox>(sheet, u"orphans"_s)->setCurrentIndex(1);
             part<QCheckBox>(sheet, u"replaceChanged"_s)->setChecked(true);
+            part<QSpinBox>(sheet, u"maxCover"_s)->setValue(300);
             first = sheet->request();
             QTest::mouseClick(part<QPushButton>(sheet, u"sync"_s), Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(!sheet->isRunning(), 60000);
@@ -251,6 +253,8 @@ private slots:
         QVERIFY(back.keepOrphans);
         QVERIFY(back.replaceChanged);
         QVERIFY(!back.copyAudio);
+        QCOMPARE(back.maxCover, 300);
+        QVERIFY(!back.copyLossy);
         QVERIFY(sheet->findChild<QPushButton *>(u"sync"_s)->isDefault());
     }
 

@@ -4,6 +4,8 @@
 #include "core/Shared/SettingsKeys.h"
 #include "core/Shared/TQSettings.h"
 
+#include <algorithm>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,6 +32,8 @@ QJsonObject toJson(const TQSyncRequest &request)
         {QStringLiteral("anyCharacters"), request.anyCharacters},
         {QStringLiteral("replayGain"), request.replayGain},
         {QStringLiteral("copyAudio"), request.copyAudio},
+        {QStringLiteral("copyLossy"), request.copyLossy},
+        {QStringLiteral("maxCover"), request.maxCover},
         {QStringLiteral("verify"), request.verify},
         {QStringLiteral("keepOrphans"), request.keepOrphans},
         {QStringLiteral("replaceChanged"), request.replaceChanged},
@@ -82,6 +86,8 @@ std::optional<TQSyncRequest> recall(const QString &destination)
         request.anyCharacters = object.value(QStringLiteral("anyCharacters")).toBool();
         request.replayGain = object.value(QStringLiteral("replayGain")).toBool();
         request.copyAudio = object.value(QStringLiteral("copyAudio")).toBool();
+        request.copyLossy = object.value(QStringLiteral("copyLossy")).toBool();
+        request.maxCover = std::max(0, object.value(QStringLiteral("maxCover")).toInt());
         request.verify = object.value(QStringLiteral("verify")).toBool();
         request.keepOrphans = object.value(QStringLiteral("keepOrphans")).toBool();
         request.replaceChanged = object.value(QStringLiteral("replaceChanged")).toBool();

@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -167,10 +168,20 @@ void TQSyncSheet::build()
                           tr("Write ReplayGain track and album tags"));
     copyAudio = checkBox(this, QStringLiteral("copyAudio"), tr("Copy a&udio that needs no re-encoding"),
                          tr("Copy the audio as it is where the format allows it"));
+    copyLossy = checkBox(this, QStringLiteral("copyLossy"), tr("Copy lossy sources &in the format's codec as they are"),
+                         tr("At or below the format's bit rate, instead of encoding them again"));
     verify = checkBox(this, QStringLiteral("verify"), tr("&Verify every output"),
                       tr("Decode every output to prove it complete"));
-    for (QCheckBox *box : {allowManyOrphans, replaceChanged, replayGain, copyAudio, verify})
+    for (QCheckBox *box : {allowManyOrphans, replaceChanged, replayGain, copyAudio, copyLossy, verify})
         fields->addRow(QString(), box);
+    maxCover = named(new QSpinBox(this), QStringLiteral("maxCover"), tr("Largest cover size"));
+    maxCover->setRange(0, 4096);
+    maxCover->setSingleStep(100);
+    maxCover->setSuffix(QStringLiteral(" px"));
+    maxCover->setSpecialValueText(tr("Keep"));
+    auto *coverLabel = new QLabel(tr("Fit covers to at &most:"), this);
+    coverLabel->setBuddy(maxCover);
+    fields->addRow(coverLabel, maxCover);
 
     plan = named(new QTreeWidget(this), QStringLiteral("plan"), tr("Plan"));
     plan->setColumnCount(2);
@@ -205,12 +216,12 @@ void TQSyncSheet::build()
 
     form = {sources, addButton, removeButton, destination, destinationButton, format, sampleRate,
             bitRate, channels, nameTemplate, anyCharacters, orphans, allowManyOrphans, replaceChanged,
-            replayGain, copyAudio, verify, previewButton, syncButton};
+            replayGain, copyAudio, copyLossy, verify, maxCover, previewButton, syncButton};
     // Tab follows the order the form reads in, the buttons last.
     const QList<QWidget *> order = {sources, addButton, removeButton, destination, destinationButton,
                                     format, sampleRate, bitRate, channels, nameTemplate, anyCharacters,
                                     orphans, allowManyOrphans, replaceChanged, replayGain, copyAudio,
-                                    verify, plan, previewButton, stopButton, closeButton, syncButton};
+                                    copyLossy, verify, maxCover, plan, previewButton, stopButton, closeButton, syncButton};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 }
@@ -265,6 +276,8 @@ void TQSyncSheet::setRequest(const TQSyncRequest &request)
     replaceChanged->setChecked(request.replaceChanged);
     replayGain->setChecked(request.replayGain);
     copyAudio->setChecked(request.copyAudio);
+    copyLossy->setChecked(request.copyLossy);
+    maxCover->setValue(request.maxCover);
     verify->setChecked(request.verify);
 }
 
@@ -288,6 +301,8 @@ TQSyncRequest TQSyncSheet::request() const
     request.replaceChanged = replaceChanged->isChecked();
     request.replayGain = replayGain->isChecked();
     request.copyAudio = copyAudio->isChecked();
+    request.copyLossy = copyLossy->isChecked();
+    request.maxCover = maxCover->value();
     request.verify = verify->isChecked();
     request.jobs = TQConversionScheduler::jobsFromSettings();
     return request;

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QCheckBox;
+class QSpinBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -79,7 +80,9 @@ private:
     QCheckBox *replaceChanged = nullptr;
     QCheckBox *replayGain = nullptr;
     QCheckBox *copyAudio = nullptr;
+    QCheckBox *copyLossy = nullptr;
     QCheckBox *verify = nullptr;
+    QSpinBox *maxCover = nullptr; ///< 0 keeps covers as they are
     QTreeWidget *plan = nullptr;
     QLabel *status = nullptr;
     QProgressBar *progress = nullptr;
