@@ -1232,7 +1232,7 @@ conservado: %2</translation>
     </message>
     <message>
         <source>Add to &amp;library playlist</source>
-        <translation>Añadir a la lista de reproducción de la &amp;biblioteca</translation>
+        <translation>Añadir a la &amp;lista de reproducción de la biblioteca</translation>
     </message>
     <message>
         <source>Add the converted files to the library playlist</source>
@@ -1280,7 +1280,7 @@ conservado: %2</translation>
     </message>
     <message>
         <source>&amp;Choose Folder…</source>
-        <translation>&amp;Elegir carpeta…</translation>
+        <translation>Ele&amp;gir carpeta…</translation>
     </message>
     <message>
         <source>&amp;Use the Folder Chosen at Start</source>
@@ -1292,7 +1292,7 @@ conservado: %2</translation>
     </message>
     <message>
         <source>&amp;Show Output</source>
-        <translation>&amp;Mostrar salida</translation>
+        <translation>Mostrar &amp;salida</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1347,7 +1347,7 @@ conservado: %2</translation>
     </message>
     <message>
         <source>&amp;Choose…</source>
-        <translation>&amp;Elegir…</translation>
+        <translation>Ele&amp;gir…</translation>
     </message>
     <message>
         <source>Choose destination</source>
@@ -1423,7 +1423,7 @@ conservado: %2</translation>
     </message>
     <message>
         <source>Make outputs changed at the destination a&amp;gain</source>
-        <translation>&amp;Rehacer las salidas modificadas en el destino</translation>
+        <translation>Re&amp;hacer las salidas modificadas en el destino</translation>
     </message>
     <message>
         <source>Otherwise they are left as they are and reported</source>
@@ -1658,7 +1658,7 @@ conservado: %2</translation>
     </message>
     <message>
         <source>Album a&amp;rtist:</source>
-        <translation>Artista del ál&amp;bum:</translation>
+        <translation>A&amp;rtista del álbum:</translation>
     </message>
     <message>
         <source>&amp;Composer:</source>
@@ -1789,7 +1789,7 @@ conservado: %2</translation>
     </message>
     <message>
         <source>&amp;Next File</source>
-        <translation>Archivo &amp;siguiente</translation>
+        <translation>Archivo si&amp;guiente</translation>
     </message>
     <message>
         <source>Alt+Down</source>
@@ -1805,7 +1805,7 @@ conservado: %2</translation>
     </message>
     <message>
         <source>Next &amp;Tab</source>
-        <translation>Pes&amp;taña siguiente</translation>
+        <translation>Pestaña sig&amp;uiente</translation>
     </message>
     <message>
         <source>Ctrl+Tab</source>
