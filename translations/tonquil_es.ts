@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
@@ -96,23 +96,23 @@
         <translation>no se indicó ningún comando</translation>
     </message>
     <message>
-        <source>unknown option '%1' before the command</source>
+        <source>unknown option &apos;%1&apos; before the command</source>
         <translation>opción desconocida «%1» antes del comando</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <translation>comando desconocido «%1»</translation>
     </message>
     <message>
-        <source> Put -- before paths that start with '-'.</source>
+        <source> Put -- before paths that start with &apos;-&apos;.</source>
         <translation> Ponga -- antes de las rutas que empiezan por «-».</translation>
     </message>
     <message>
-        <source>'%1' takes no paths</source>
+        <source>&apos;%1&apos; takes no paths</source>
         <translation>«%1» no admite rutas</translation>
     </message>
     <message>
-        <source>'%1' needs at least one path</source>
+        <source>&apos;%1&apos; needs at least one path</source>
         <translation>«%1» necesita al menos una ruta</translation>
     </message>
     <message>
@@ -142,7 +142,7 @@ En una carpeta se buscan archivos multimedia; cada archivo encontrado da su prop
 </translation>
     </message>
     <message>
-        <source>'%1 COMMAND --help' describes a command and its output.
+        <source>&apos;%1 COMMAND --help&apos; describes a command and its output.
 </source>
         <translation>«%1 COMANDO --help» describe un comando y su salida.
 </translation>
@@ -165,7 +165,7 @@ Opciones:
     </message>
     <message>
         <source>%1: %2
-Try '%3'.
+Try &apos;%3&apos;.
 </source>
         <translation>%1: %2
 Pruebe «%3».
@@ -224,24 +224,24 @@ Pruebe «%3».
         <translation>, quedan %1</translation>
     </message>
     <message>
-        <source>Output format, as 'formats' lists it (required).</source>
+        <source>Output format, as &apos;formats&apos; lists it (required).</source>
         <translation>Formato de salida, tal como lo lista «formats» (obligatorio).</translation>
     </message>
     <message>
-        <source>Sample rate, one of the format's choices.</source>
+        <source>Sample rate, one of the format&apos;s choices.</source>
         <translation>Frecuencia de muestreo, una de las opciones del formato.</translation>
     </message>
     <message>
-        <source>Bit rate, one of the format's choices.</source>
+        <source>Bit rate, one of the format&apos;s choices.</source>
         <translation>Tasa de bits, una de las opciones del formato.</translation>
     </message>
     <message>
-        <source>Channels, one of the format's choices.</source>
+        <source>Channels, one of the format&apos;s choices.</source>
         <translation>Canales, una de las opciones del formato.</translation>
     </message>
     <message>
-        <source>Output names from tags: "{artist}/{title}".</source>
-        <translation>Nombres de salida a partir de las etiquetas: "{artist}/{title}".</translation>
+        <source>Output names from tags: &quot;{artist}/{title}&quot;.</source>
+        <translation>Nombres de salida a partir de las etiquetas: &quot;{artist}/{title}&quot;.</translation>
     </message>
     <message>
         <source>Keep every character of the tags in names.</source>
@@ -268,7 +268,7 @@ Pruebe «%3».
         <translation>Ajustar las portadas a PX x PX píxeles, en JPEG.</translation>
     </message>
     <message>
-        <source>Copy lossy sources in the format's codec at or below its bit rate.</source>
+        <source>Copy lossy sources in the format&apos;s codec at or below its bit rate.</source>
         <translation>Copiar los orígenes con pérdida que usan el códec del formato a su tasa de bits o menos.</translation>
     </message>
     <message>
@@ -279,12 +279,12 @@ Pruebe «%3».
         <source>JSON keys, in this order: name, description, extension, encoder, sampleRates,
 bitRates, channels (the choices, as text), sampleRate, bitRate, channelLayout
 (the defaults), addToLibrary (-1 cannot be added to the library, 0 no, 1 yes).
-"Use Source" among the choices keeps the source file's own value.</source>
+&quot;Use Source&quot; among the choices keeps the source file&apos;s own value.</source>
         <translation>Claves JSON, en este orden: name, description, extension, encoder, sampleRates,
 bitRates, channels (las opciones, como texto), sampleRate, bitRate, channelLayout
 (los valores predeterminados), addToLibrary (-1 no se puede añadir a la biblioteca,
 0 no, 1 sí).
-"Use Source" entre las opciones conserva el valor propio del archivo de origen.</translation>
+&quot;Use Source&quot; entre las opciones conserva el valor propio del archivo de origen.</translation>
     </message>
     <message>
         <source>%1: cannot write the output: %2
@@ -301,8 +301,8 @@ bitRates, channels (las opciones, como texto), sampleRate, bitRate, channelLayou
 JSON keys: path, ok (true), duration (seconds), audioBitrate (bits per second),
 audioSamplerate (Hz), audioChannels, codec (as FFmpeg names it), mediaType
 (1 audio file, any other value video file), fileSize (bytes), lastModified
-(ISO 8601 with the local offset, e.g. "2026-03-05T21:05:00+01:00").
-A path that cannot be probed gives {"path", "ok": false, "error"}; so does a
+(ISO 8601 with the local offset, e.g. &quot;2026-03-05T21:05:00+01:00&quot;).
+A path that cannot be probed gives {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}; so does a
 folder without media files.
 File names that are not valid UTF-8 cannot be opened; their path shows U+FFFD.</source>
         <translation>En una carpeta se buscan archivos multimedia; cada archivo encontrado da su
@@ -310,8 +310,8 @@ propio resultado.
 Claves JSON: path, ok (true), duration (segundos), audioBitrate (bits por segundo),
 audioSamplerate (Hz), audioChannels, codec (como lo llama FFmpeg), mediaType
 (1 archivo de audio, cualquier otro valor archivo de vídeo), fileSize (bytes),
-lastModified (ISO 8601 con el desfase local, p. ej. "2026-03-05T21:05:00+01:00").
-Una ruta que no se puede analizar da {"path", "ok": false, "error"}; lo mismo
+lastModified (ISO 8601 con el desfase local, p. ej. &quot;2026-03-05T21:05:00+01:00&quot;).
+Una ruta que no se puede analizar da {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}; lo mismo
 una carpeta sin archivos multimedia.
 Los nombres de archivo que no son UTF-8 válido no se pueden abrir; su ruta
 muestra U+FFFD.</translation>
@@ -361,23 +361,23 @@ muestra U+FFFD.</translation>
 JSON keys: path, ok (true), fileType (0 MP3, 1 MP4, 2 FLAC, 3 Ogg Vorbis, 4
 cannot take tags, 5 Opus, 6 APE, 7 WavPack, 8 ASF, 9 WAV, 10 AIFF), tagVersion,
 title, artist, albumArtist, album, composer, genre, date, track, copyright,
-publisher, comment, lyric (text, several values joined with "; "; null when
+publisher, comment, lyric (text, several values joined with &quot;; &quot;; null when
 absent), writable (whether edits to the tags can be saved), readOnly (the names
 above whose value FFmpeg read where TagLib read none; shown, never written),
 artwork {count: number of pictures, mime and bytes of the last picture, the
 cover; null and 0 when there is none}.
-A path that cannot be handled gives {"path", "ok": false, "error"}.</source>
+A path that cannot be handled gives {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}.</source>
         <translation>En una carpeta se buscan archivos multimedia; cada archivo encontrado da su
 propio resultado.
 Claves JSON: path, ok (true), fileType (0 MP3, 1 MP4, 2 FLAC, 3 Ogg Vorbis,
 4 no admite etiquetas, 5 Opus, 6 APE, 7 WavPack, 8 ASF, 9 WAV, 10 AIFF),
 tagVersion, title, artist, albumArtist, album, composer, genre, date, track,
-copyright, publisher, comment, lyric (texto, varios valores unidos con "; ";
+copyright, publisher, comment, lyric (texto, varios valores unidos con &quot;; &quot;;
 null si no existe), writable (si se pueden guardar los cambios en las etiquetas),
 readOnly (los nombres anteriores cuyo valor leyó FFmpeg donde TagLib no leyó
 ninguno; se muestran, nunca se escriben), artwork {count: número de imágenes,
 mime y bytes de la última imagen, la portada; null y 0 si no hay ninguna}.
-Una ruta que no se puede procesar da {"path", "ok": false, "error"}.</translation>
+Una ruta que no se puede procesar da {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}.</translation>
     </message>
 </context>
 <context>
@@ -985,7 +985,7 @@ conservado: %2</translation>
         <translation>junto a cada origen</translation>
     </message>
     <message>
-        <source>%1 (the format's folder)</source>
+        <source>%1 (the format&apos;s folder)</source>
         <translation>%1 (la carpeta del formato)</translation>
     </message>
     <message>
@@ -1056,7 +1056,7 @@ conservado: %2</translation>
         <translation>Nombres de archivo</translation>
     </message>
     <message>
-        <source>Empty: the source's name. Fields: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}, {track:02} pads; text in [ ] only when its fields have values</source>
+        <source>Empty: the source&apos;s name. Fields: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}, {track:02} pads; text in [ ] only when its fields have values</source>
         <translation>Vacío: el nombre del origen. Campos: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}; {track:02} rellena con ceros; el texto entre [ ] solo aparece si sus campos tienen valor</translation>
     </message>
     <message>
@@ -1135,7 +1135,7 @@ conservado: %2</translation>
         <translation>Copiar el audio cuando ya se ajusta al formato</translation>
     </message>
     <message>
-        <source>Sources already in the format's codec with the source's settings are copied, not encoded again</source>
+        <source>Sources already in the format&apos;s codec with the source&apos;s settings are copied, not encoded again</source>
         <translation>Los orígenes que ya están en el códec del formato con los ajustes del origen se copian sin volver a codificarse</translation>
     </message>
     <message>
@@ -1243,7 +1243,7 @@ conservado: %2</translation>
         <translation>Guardar como el &amp;original</translation>
     </message>
     <message>
-        <source>Keep this format's outputs beside their source files</source>
+        <source>Keep this format&apos;s outputs beside their source files</source>
         <translation>Dejar las salidas de este formato junto a sus archivos de origen</translation>
     </message>
     <message>
@@ -1299,15 +1299,15 @@ conservado: %2</translation>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <source>Save as original is on: this format's outputs go beside their sources</source>
+        <source>Save as original is on: this format&apos;s outputs go beside their sources</source>
         <translation>«Guardar como el original» está activado: las salidas de este formato van junto a sus orígenes</translation>
     </message>
     <message>
-        <source>This format's outputs go to %1</source>
+        <source>This format&apos;s outputs go to %1</source>
         <translation>Las salidas de este formato van a %1</translation>
     </message>
     <message>
-        <source>This format's outputs go to the folder chosen at Start; choose one of its own</source>
+        <source>This format&apos;s outputs go to the folder chosen at Start; choose one of its own</source>
         <translation>Las salidas de este formato van a la carpeta elegida al inicio; elija una propia</translation>
     </message>
     <message>

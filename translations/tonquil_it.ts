@@ -1,11 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
     <name>AppGotoCell</name>
     <message>
         <source>View in Appstore</source>
-        <translation>Vedi nell'App Store</translation>
+        <translation>Vedi nell&apos;App Store</translation>
     </message>
 </context>
 <context>
@@ -52,22 +52,22 @@
     </message>
     <message>
         <source>View in Appstore</source>
-        <translation>Vedi nell'App Store</translation>
+        <translation>Vedi nell&apos;App Store</translation>
     </message>
     <message>
         <source>View %1 in Appstore</source>
-        <translation>Vedi %1 nell'App Store</translation>
+        <translation>Vedi %1 nell&apos;App Store</translation>
     </message>
 </context>
 <context>
     <name>CliText</name>
     <message>
         <source>One compact JSON object per line, in argument order.</source>
-        <translation>Un oggetto JSON compatto per riga, nell'ordine degli argomenti.</translation>
+        <translation>Un oggetto JSON compatto per riga, nell&apos;ordine degli argomenti.</translation>
     </message>
     <message>
         <source>Show this help; after a command, its help.</source>
-        <translation>Mostra questo aiuto; dopo un comando, l'aiuto del comando.</translation>
+        <translation>Mostra questo aiuto; dopo un comando, l&apos;aiuto del comando.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Exit status: 0 every path succeeded, 1 any failed, 2 usage error, 128 + N after signal N (130 SIGINT, 143 SIGTERM).</source>
-        <translation>Stato di uscita: 0 tutti i percorsi riusciti, 1 almeno uno non riuscito, 2 errore d'uso, 128 + N dopo il segnale N (130 SIGINT, 143 SIGTERM).</translation>
+        <translation>Stato di uscita: 0 tutti i percorsi riusciti, 1 almeno uno non riuscito, 2 errore d&apos;uso, 128 + N dopo il segnale N (130 SIGINT, 143 SIGTERM).</translation>
     </message>
     <message>
         <source>The manual has the details: man %1
@@ -96,23 +96,23 @@
         <translation>nessun comando indicato</translation>
     </message>
     <message>
-        <source>unknown option '%1' before the command</source>
+        <source>unknown option &apos;%1&apos; before the command</source>
         <translation>opzione sconosciuta «%1» prima del comando</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <translation>comando sconosciuto «%1»</translation>
     </message>
     <message>
-        <source> Put -- before paths that start with '-'.</source>
+        <source> Put -- before paths that start with &apos;-&apos;.</source>
         <translation> Mettere -- prima dei percorsi che iniziano con «-».</translation>
     </message>
     <message>
-        <source>'%1' takes no paths</source>
+        <source>&apos;%1&apos; takes no paths</source>
         <translation>«%1» non accetta percorsi</translation>
     </message>
     <message>
-        <source>'%1' needs at least one path</source>
+        <source>&apos;%1&apos; needs at least one path</source>
         <translation>«%1» richiede almeno un percorso</translation>
     </message>
     <message>
@@ -142,7 +142,7 @@ In una cartella si cercano i file multimediali; ogni file trovato dà un proprio
 </translation>
     </message>
     <message>
-        <source>'%1 COMMAND --help' describes a command and its output.
+        <source>&apos;%1 COMMAND --help&apos; describes a command and its output.
 </source>
         <translation>«%1 COMANDO --help» descrive un comando e il suo output.
 </translation>
@@ -165,7 +165,7 @@ Opzioni:
     </message>
     <message>
         <source>%1: %2
-Try '%3'.
+Try &apos;%3&apos;.
 </source>
         <translation>%1: %2
 Provare «%3».
@@ -185,7 +185,7 @@ Provare «%3».
     </message>
     <message>
         <source>Output folder (default: the last one used).</source>
-        <translation>Cartella di output (predefinita: l'ultima usata).</translation>
+        <translation>Cartella di output (predefinita: l&apos;ultima usata).</translation>
     </message>
     <message>
         <source>One subfolder per format.</source>
@@ -197,7 +197,7 @@ Provare «%3».
     </message>
     <message>
         <source>Keep the folder tree below each given folder.</source>
-        <translation>Mantiene l'albero delle cartelle sotto ogni cartella indicata.</translation>
+        <translation>Mantiene l&apos;albero delle cartelle sotto ogni cartella indicata.</translation>
     </message>
     <message>
         <source>Skip sources whose output is up to date.</source>
@@ -224,24 +224,24 @@ Provare «%3».
         <translation>, %1 rimanenti</translation>
     </message>
     <message>
-        <source>Output format, as 'formats' lists it (required).</source>
+        <source>Output format, as &apos;formats&apos; lists it (required).</source>
         <translation>Formato di output, come elencato da «formats» (obbligatorio).</translation>
     </message>
     <message>
-        <source>Sample rate, one of the format's choices.</source>
+        <source>Sample rate, one of the format&apos;s choices.</source>
         <translation>Frequenza di campionamento, una delle scelte del formato.</translation>
     </message>
     <message>
-        <source>Bit rate, one of the format's choices.</source>
+        <source>Bit rate, one of the format&apos;s choices.</source>
         <translation>Bitrate, una delle scelte del formato.</translation>
     </message>
     <message>
-        <source>Channels, one of the format's choices.</source>
+        <source>Channels, one of the format&apos;s choices.</source>
         <translation>Canali, una delle scelte del formato.</translation>
     </message>
     <message>
-        <source>Output names from tags: "{artist}/{title}".</source>
-        <translation>Nomi di output dai tag: "{artist}/{title}".</translation>
+        <source>Output names from tags: &quot;{artist}/{title}&quot;.</source>
+        <translation>Nomi di output dai tag: &quot;{artist}/{title}&quot;.</translation>
     </message>
     <message>
         <source>Keep every character of the tags in names.</source>
@@ -257,7 +257,7 @@ Provare «%3».
     </message>
     <message>
         <source>Copy audio that needs no re-encoding.</source>
-        <translation>Copia l'audio che non richiede ricodifica.</translation>
+        <translation>Copia l&apos;audio che non richiede ricodifica.</translation>
     </message>
     <message>
         <source>Decode every output to prove it complete.</source>
@@ -268,7 +268,7 @@ Provare «%3».
         <translation>Adatta le copertine a PX x PX pixel, in JPEG.</translation>
     </message>
     <message>
-        <source>Copy lossy sources in the format's codec at or below its bit rate.</source>
+        <source>Copy lossy sources in the format&apos;s codec at or below its bit rate.</source>
         <translation>Copia le sorgenti lossy già nel codec del formato con bitrate pari o inferiore al suo.</translation>
     </message>
     <message>
@@ -279,17 +279,17 @@ Provare «%3».
         <source>JSON keys, in this order: name, description, extension, encoder, sampleRates,
 bitRates, channels (the choices, as text), sampleRate, bitRate, channelLayout
 (the defaults), addToLibrary (-1 cannot be added to the library, 0 no, 1 yes).
-"Use Source" among the choices keeps the source file's own value.</source>
+&quot;Use Source&quot; among the choices keeps the source file&apos;s own value.</source>
         <translation>Chiavi JSON, in questo ordine: name, description, extension, encoder, sampleRates,
 bitRates, channels (le scelte, come testo), sampleRate, bitRate, channelLayout
 (i valori predefiniti), addToLibrary (-1 non può essere aggiunto alla libreria,
 0 no, 1 sì).
-"Use Source" tra le scelte mantiene il valore proprio del file sorgente.</translation>
+&quot;Use Source&quot; tra le scelte mantiene il valore proprio del file sorgente.</translation>
     </message>
     <message>
         <source>%1: cannot write the output: %2
 </source>
-        <translation>%1: impossibile scrivere l'output: %2
+        <translation>%1: impossibile scrivere l&apos;output: %2
 </translation>
     </message>
     <message>
@@ -301,8 +301,8 @@ bitRates, channels (le scelte, come testo), sampleRate, bitRate, channelLayout
 JSON keys: path, ok (true), duration (seconds), audioBitrate (bits per second),
 audioSamplerate (Hz), audioChannels, codec (as FFmpeg names it), mediaType
 (1 audio file, any other value video file), fileSize (bytes), lastModified
-(ISO 8601 with the local offset, e.g. "2026-03-05T21:05:00+01:00").
-A path that cannot be probed gives {"path", "ok": false, "error"}; so does a
+(ISO 8601 with the local offset, e.g. &quot;2026-03-05T21:05:00+01:00&quot;).
+A path that cannot be probed gives {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}; so does a
 folder without media files.
 File names that are not valid UTF-8 cannot be opened; their path shows U+FFFD.</source>
         <translation>In una cartella si cercano i file multimediali; ogni file trovato dà un proprio
@@ -310,8 +310,8 @@ risultato.
 Chiavi JSON: path, ok (true), duration (secondi), audioBitrate (bit al secondo),
 audioSamplerate (Hz), audioChannels, codec (come lo chiama FFmpeg), mediaType
 (1 file audio, qualsiasi altro valore file video), fileSize (byte), lastModified
-(ISO 8601 con la differenza locale, ad es. "2026-03-05T21:05:00+01:00").
-Un percorso che non si può analizzare dà {"path", "ok": false, "error"}; così
+(ISO 8601 con la differenza locale, ad es. &quot;2026-03-05T21:05:00+01:00&quot;).
+Un percorso che non si può analizzare dà {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}; così
 anche una cartella senza file multimediali.
 I nomi di file non in UTF-8 valido non si possono aprire; il loro percorso
 mostra U+FFFD.</translation>
@@ -361,23 +361,23 @@ mostra U+FFFD.</translation>
 JSON keys: path, ok (true), fileType (0 MP3, 1 MP4, 2 FLAC, 3 Ogg Vorbis, 4
 cannot take tags, 5 Opus, 6 APE, 7 WavPack, 8 ASF, 9 WAV, 10 AIFF), tagVersion,
 title, artist, albumArtist, album, composer, genre, date, track, copyright,
-publisher, comment, lyric (text, several values joined with "; "; null when
+publisher, comment, lyric (text, several values joined with &quot;; &quot;; null when
 absent), writable (whether edits to the tags can be saved), readOnly (the names
 above whose value FFmpeg read where TagLib read none; shown, never written),
 artwork {count: number of pictures, mime and bytes of the last picture, the
 cover; null and 0 when there is none}.
-A path that cannot be handled gives {"path", "ok": false, "error"}.</source>
+A path that cannot be handled gives {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}.</source>
         <translation>In una cartella si cercano i file multimediali; ogni file trovato dà un proprio
 risultato.
 Chiavi JSON: path, ok (true), fileType (0 MP3, 1 MP4, 2 FLAC, 3 Ogg Vorbis,
 4 non accetta tag, 5 Opus, 6 APE, 7 WavPack, 8 ASF, 9 WAV, 10 AIFF), tagVersion,
 title, artist, albumArtist, album, composer, genre, date, track, copyright,
-publisher, comment, lyric (testo, più valori uniti con "; "; null se assente),
+publisher, comment, lyric (testo, più valori uniti con &quot;; &quot;; null se assente),
 writable (se le modifiche ai tag si possono salvare), readOnly (i nomi sopra il
 cui valore è stato letto da FFmpeg dove TagLib non ne ha letto nessuno; mostrati,
-mai scritti), artwork {count: numero di immagini, mime e bytes dell'ultima
-immagine, la copertina; null e 0 se non ce n'è nessuna}.
-Un percorso che non si può gestire dà {"path", "ok": false, "error"}.</translation>
+mai scritti), artwork {count: numero di immagini, mime e bytes dell&apos;ultima
+immagine, la copertina; null e 0 se non ce n&apos;è nessuna}.
+Un percorso che non si può gestire dà {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}.</translation>
     </message>
 </context>
 <context>
@@ -407,7 +407,7 @@ Un percorso che non si può gestire dà {"path", "ok": false, "error"}.</transla
     </message>
     <message>
         <source>&lt;b&gt;Tonquil&lt;/b&gt; %1&lt;br&gt;Converts audio and the audio of videos, keeping every tag.&lt;br&gt;Licensed under the GNU GPL version 3 or later.</source>
-        <translation>&lt;b&gt;Tonquil&lt;/b&gt; %1&lt;br&gt;Converte l'audio e l'audio dei video, mantenendo ogni tag.&lt;br&gt;Distribuito con licenza GNU GPL versione 3 o successiva.</translation>
+        <translation>&lt;b&gt;Tonquil&lt;/b&gt; %1&lt;br&gt;Converte l&apos;audio e l&apos;audio dei video, mantenendo ogni tag.&lt;br&gt;Distribuito con licenza GNU GPL versione 3 o successiva.</translation>
     </message>
 </context>
 <context>
@@ -430,7 +430,7 @@ Un percorso che non si può gestire dà {"path", "ok": false, "error"}.</transla
     </message>
     <message>
         <source>Artwork size</source>
-        <translation>Dimensione dell'immagine</translation>
+        <translation>Dimensione dell&apos;immagine</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
@@ -446,7 +446,7 @@ Un percorso che non si può gestire dà {"path", "ok": false, "error"}.</transla
     </message>
     <message>
         <source>This file is not a picture that can be used, or it is too large.</source>
-        <translation>Questo file non è un'immagine utilizzabile, oppure è troppo grande.</translation>
+        <translation>Questo file non è un&apos;immagine utilizzabile, oppure è troppo grande.</translation>
     </message>
 </context>
 <context>
@@ -517,7 +517,7 @@ Un percorso che non si può gestire dà {"path", "ok": false, "error"}.</transla
     </message>
     <message>
         <source>Drop a picture here, or paste one</source>
-        <translation>Trascina qui un'immagine oppure incollala</translation>
+        <translation>Trascina qui un&apos;immagine oppure incollala</translation>
     </message>
     <message>
         <source>Picture, %1 by %2 pixels</source>
@@ -525,7 +525,7 @@ Un percorso che non si può gestire dà {"path", "ok": false, "error"}.</transla
     </message>
     <message>
         <source>Drop a picture here</source>
-        <translation>Trascina qui un'immagine</translation>
+        <translation>Trascina qui un&apos;immagine</translation>
     </message>
 </context>
 <context>
@@ -684,11 +684,11 @@ Un percorso che non si può gestire dà {"path", "ok": false, "error"}.</transla
     </message>
     <message>
         <source>Remove from List</source>
-        <translation>Rimuovi dall'elenco</translation>
+        <translation>Rimuovi dall&apos;elenco</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation>Svuota l'elenco</translation>
+        <translation>Svuota l&apos;elenco</translation>
     </message>
 </context>
 <context>
@@ -934,7 +934,7 @@ Un percorso che non si può gestire dà {"path", "ok": false, "error"}.</transla
     </message>
     <message>
         <source>Being converted: the tags are read-only until the run ends</source>
-        <translation>In conversione: i tag sono di sola lettura fino al termine dell'operazione</translation>
+        <translation>In conversione: i tag sono di sola lettura fino al termine dell&apos;operazione</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
@@ -985,7 +985,7 @@ mantenuto: %2</translation>
         <translation>accanto a ogni sorgente</translation>
     </message>
     <message>
-        <source>%1 (the format's folder)</source>
+        <source>%1 (the format&apos;s folder)</source>
         <translation>%1 (la cartella del formato)</translation>
     </message>
     <message>
@@ -1049,14 +1049,14 @@ mantenuto: %2</translation>
     </message>
     <message>
         <source>Each output is checked by decoding it first; a source whose output fails or is shorter stays where it is</source>
-        <translation>Ogni output viene prima verificato decodificandolo; una sorgente il cui output non riesce o è più corto resta dov'è</translation>
+        <translation>Ogni output viene prima verificato decodificandolo; una sorgente il cui output non riesce o è più corto resta dov&apos;è</translation>
     </message>
     <message>
         <source>File names</source>
         <translation>Nomi dei file</translation>
     </message>
     <message>
-        <source>Empty: the source's name. Fields: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}, {track:02} pads; text in [ ] only when its fields have values</source>
+        <source>Empty: the source&apos;s name. Fields: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}, {track:02} pads; text in [ ] only when its fields have values</source>
         <translation>Vuoto: il nome della sorgente. Campi: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}; {track:02} aggiunge zeri iniziali; il testo tra [ ] compare solo se i suoi campi hanno valori</translation>
     </message>
     <message>
@@ -1132,10 +1132,10 @@ mantenuto: %2</translation>
     </message>
     <message>
         <source>Copy the audio when it already fits the format</source>
-        <translation>Copia l'audio quando è già adatto al formato</translation>
+        <translation>Copia l&apos;audio quando è già adatto al formato</translation>
     </message>
     <message>
-        <source>Sources already in the format's codec with the source's settings are copied, not encoded again</source>
+        <source>Sources already in the format&apos;s codec with the source&apos;s settings are copied, not encoded again</source>
         <translation>Le sorgenti già nel codec del formato con le impostazioni della sorgente vengono copiate, senza ricodificarle</translation>
     </message>
     <message>
@@ -1240,10 +1240,10 @@ mantenuto: %2</translation>
     </message>
     <message>
         <source>Save as &amp;original</source>
-        <translation>Salva come l'&amp;originale</translation>
+        <translation>Salva come l&apos;&amp;originale</translation>
     </message>
     <message>
-        <source>Keep this format's outputs beside their source files</source>
+        <source>Keep this format&apos;s outputs beside their source files</source>
         <translation>Mette gli output di questo formato accanto ai loro file sorgente</translation>
     </message>
     <message>
@@ -1260,7 +1260,7 @@ mantenuto: %2</translation>
     </message>
     <message>
         <source>Remove the selected files from the list</source>
-        <translation>Rimuove i file selezionati dall'elenco</translation>
+        <translation>Rimuove i file selezionati dall&apos;elenco</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
@@ -1268,7 +1268,7 @@ mantenuto: %2</translation>
     </message>
     <message>
         <source>Remove all files from the list</source>
-        <translation>Rimuove tutti i file dall'elenco</translation>
+        <translation>Rimuove tutti i file dall&apos;elenco</translation>
     </message>
     <message>
         <source>Format folder</source>
@@ -1284,7 +1284,7 @@ mantenuto: %2</translation>
     </message>
     <message>
         <source>&amp;Use the Folder Chosen at Start</source>
-        <translation>&amp;Usa la cartella scelta all'avvio</translation>
+        <translation>&amp;Usa la cartella scelta all&apos;avvio</translation>
     </message>
     <message>
         <source>Show the output folder</source>
@@ -1299,16 +1299,16 @@ mantenuto: %2</translation>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <source>Save as original is on: this format's outputs go beside their sources</source>
-        <translation>«Salva come l'originale» è attivo: gli output di questo formato vanno accanto alle loro sorgenti</translation>
+        <source>Save as original is on: this format&apos;s outputs go beside their sources</source>
+        <translation>«Salva come l&apos;originale» è attivo: gli output di questo formato vanno accanto alle loro sorgenti</translation>
     </message>
     <message>
-        <source>This format's outputs go to %1</source>
+        <source>This format&apos;s outputs go to %1</source>
         <translation>Gli output di questo formato vanno in %1</translation>
     </message>
     <message>
-        <source>This format's outputs go to the folder chosen at Start; choose one of its own</source>
-        <translation>Gli output di questo formato vanno nella cartella scelta all'avvio; scegline una propria</translation>
+        <source>This format&apos;s outputs go to the folder chosen at Start; choose one of its own</source>
+        <translation>Gli output di questo formato vanno nella cartella scelta all&apos;avvio; scegline una propria</translation>
     </message>
     <message>
         <source>Output folder for %1</source>
@@ -1439,11 +1439,11 @@ mantenuto: %2</translation>
     </message>
     <message>
         <source>Copy a&amp;udio that needs no re-encoding</source>
-        <translation>Copia l'a&amp;udio che non richiede ricodifica</translation>
+        <translation>Copia l&apos;a&amp;udio che non richiede ricodifica</translation>
     </message>
     <message>
         <source>Copy the audio as it is where the format allows it</source>
-        <translation>Copia l'audio così com'è dove il formato lo consente</translation>
+        <translation>Copia l&apos;audio così com&apos;è dove il formato lo consente</translation>
     </message>
     <message>
         <source>&amp;Verify every output</source>
@@ -1741,7 +1741,7 @@ mantenuto: %2</translation>
     </message>
     <message>
         <source>C&amp;lear List</source>
-        <translation>Svuota l'e&amp;lenco</translation>
+        <translation>Svuota l&apos;e&amp;lenco</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Backspace</source>
