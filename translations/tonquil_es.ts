@@ -5,274 +5,296 @@
     <name>AppGotoCell</name>
     <message>
         <source>View in Appstore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver en la App Store</translation>
     </message>
 </context>
 <context>
     <name>AppRecommandWndCtl</name>
     <message>
         <source>More Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Más productos</translation>
     </message>
     <message>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Productos</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Store page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de la tienda</translation>
     </message>
     <message>
         <source>Loading products</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando productos</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando...</translation>
     </message>
     <message>
         <source>Failed to load products!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudieron cargar los productos!</translation>
     </message>
     <message>
         <source>View in Appstore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver en la App Store</translation>
     </message>
     <message>
         <source>View %1 in Appstore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver %1 en la App Store</translation>
     </message>
 </context>
 <context>
     <name>CliText</name>
     <message>
         <source>One compact JSON object per line, in argument order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un objeto JSON compacto por línea, en el orden de los argumentos.</translation>
     </message>
     <message>
         <source>Show this help; after a command, its help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ayuda; tras un comando, la ayuda de ese comando.</translation>
     </message>
     <message>
         <source>Show this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ayuda.</translation>
     </message>
     <message>
         <source>Show the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la versión.</translation>
     </message>
     <message>
         <source>End of options: later arguments are paths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de las opciones: los argumentos siguientes son rutas.</translation>
     </message>
     <message>
         <source>Exit status: 0 every path succeeded, 1 any failed, 2 usage error, 128 + N after signal N (130 SIGINT, 143 SIGTERM).</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de salida: 0 todas las rutas correctas, 1 alguna falló, 2 error de uso, 128 + N tras la señal N (130 SIGINT, 143 SIGTERM).</translation>
     </message>
     <message>
         <source>The manual has the details: man %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Los detalles están en el manual: man %1
+</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>no se indicó ningún comando</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; before the command</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida «%1» antes del comando</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>comando desconocido «%1»</translation>
     </message>
     <message>
         <source> Put -- before paths that start with &apos;-&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ponga -- antes de las rutas que empiezan por «-».</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no paths</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no admite rutas</translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs at least one path</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» necesita al menos una ruta</translation>
     </message>
     <message>
         <source>Usage: %1 COMMAND [OPTIONS] [--] [PATH...]
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 COMANDO [OPCIONES] [--] [RUTA...]
+
+Comandos:
+</translation>
     </message>
     <message>
         <source>
 Options (before or after the paths):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Opciones (antes o después de las rutas):
+</translation>
     </message>
     <message>
         <source>
 A folder is searched for media files; each file found gives its own result.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+En una carpeta se buscan archivos multimedia; cada archivo encontrado da su propio resultado.
+</translation>
     </message>
     <message>
         <source>&apos;%1 COMMAND --help&apos; describes a command and its output.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>«%1 COMANDO --help» describe un comando y su salida.
+</translation>
     </message>
     <message>
         <source>Usage: %1 %2 %3
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 %2 %3
+
+</translation>
     </message>
     <message>
         <source>
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Opciones:
+</translation>
     </message>
     <message>
         <source>%1: %2
 Try &apos;%3&apos;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Pruebe «%3».
+</translation>
     </message>
     <message>
         <source>Convert media files to one output format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir archivos multimedia a un formato de salida.</translation>
     </message>
     <message>
         <source>Names, skipping, verification, the trash and JSON lines: man tonquil-cli</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres, omisiones, verificación, papelera y líneas JSON: man tonquil-cli</translation>
     </message>
     <message>
         <source>Add the outputs to the library playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir las salidas a la lista de reproducción de la biblioteca.</translation>
     </message>
     <message>
         <source>Output folder (default: the last one used).</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida (predeterminada: la última usada).</translation>
     </message>
     <message>
         <source>One subfolder per format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una subcarpeta por formato.</translation>
     </message>
     <message>
         <source>Write each output beside its source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir cada salida junto a su origen.</translation>
     </message>
     <message>
         <source>Keep the folder tree below each given folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar el árbol de carpetas bajo cada carpeta indicada.</translation>
     </message>
     <message>
         <source>Skip sources whose output is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir los orígenes cuya salida está al día.</translation>
     </message>
     <message>
         <source>Move verified sources to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la papelera los orígenes verificados.</translation>
     </message>
     <message>
         <source>note: %1
   %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>nota: %1
+  %2
+</translation>
     </message>
     <message>
         <source>%1% %2/%3 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % %2/%3 archivos</translation>
     </message>
     <message>
         <source>, %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>, quedan %1</translation>
     </message>
     <message>
         <source>Output format, as &apos;formats&apos; lists it (required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de salida, tal como lo lista «formats» (obligatorio).</translation>
     </message>
     <message>
         <source>Sample rate, one of the format&apos;s choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de muestreo, una de las opciones del formato.</translation>
     </message>
     <message>
         <source>Bit rate, one of the format&apos;s choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de bits, una de las opciones del formato.</translation>
     </message>
     <message>
         <source>Channels, one of the format&apos;s choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales, una de las opciones del formato.</translation>
     </message>
     <message>
         <source>Output names from tags: &quot;{artist}/{title}&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de salida a partir de las etiquetas: &quot;{artist}/{title}&quot;.</translation>
     </message>
     <message>
         <source>Keep every character of the tags in names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar en los nombres todos los caracteres de las etiquetas.</translation>
     </message>
     <message>
         <source>Conversions at once, or auto (one per core).</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversiones simultáneas, o auto (una por núcleo).</translation>
     </message>
     <message>
         <source>Write ReplayGain track and album tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir etiquetas ReplayGain de pista y de álbum.</translation>
     </message>
     <message>
         <source>Copy audio that needs no re-encoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el audio que no necesita recodificarse.</translation>
     </message>
     <message>
         <source>Decode every output to prove it complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar cada salida para comprobar que está completa.</translation>
     </message>
     <message>
         <source>Fit covers to PX x PX pixels, as JPEG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar las portadas a PX x PX píxeles, en JPEG.</translation>
     </message>
     <message>
         <source>Copy lossy sources in the format&apos;s codec at or below its bit rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar los orígenes con pérdida que usan el códec del formato a su tasa de bits o menos.</translation>
     </message>
     <message>
         <source>List the output formats of the catalogue, in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listar en orden los formatos de salida del catálogo.</translation>
     </message>
     <message>
         <source>JSON keys, in this order: name, description, extension, encoder, sampleRates,
 bitRates, channels (the choices, as text), sampleRate, bitRate, channelLayout
 (the defaults), addToLibrary (-1 cannot be added to the library, 0 no, 1 yes).
 &quot;Use Source&quot; among the choices keeps the source file&apos;s own value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claves JSON, en este orden: name, description, extension, encoder, sampleRates,
+bitRates, channels (las opciones, como texto), sampleRate, bitRate, channelLayout
+(los valores predeterminados), addToLibrary (-1 no se puede añadir a la biblioteca,
+0 no, 1 sí).
+&quot;Use Source&quot; entre las opciones conserva el valor propio del archivo de origen.</translation>
     </message>
     <message>
         <source>%1: cannot write the output: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede escribir la salida: %2
+</translation>
     </message>
     <message>
         <source>Show the technical data of media files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los datos técnicos de archivos multimedia.</translation>
     </message>
     <message>
         <source>A folder is searched for media files; each file found gives its own result.
@@ -283,47 +305,56 @@ audioSamplerate (Hz), audioChannels, codec (as FFmpeg names it), mediaType
 A path that cannot be probed gives {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}; so does a
 folder without media files.
 File names that are not valid UTF-8 cannot be opened; their path shows U+FFFD.</source>
-        <translation type="unfinished"></translation>
+        <translation>En una carpeta se buscan archivos multimedia; cada archivo encontrado da su
+propio resultado.
+Claves JSON: path, ok (true), duration (segundos), audioBitrate (bits por segundo),
+audioSamplerate (Hz), audioChannels, codec (como lo llama FFmpeg), mediaType
+(1 archivo de audio, cualquier otro valor archivo de vídeo), fileSize (bytes),
+lastModified (ISO 8601 con el desfase local, p. ej. &quot;2026-03-05T21:05:00+01:00&quot;).
+Una ruta que no se puede analizar da {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}; lo mismo
+una carpeta sin archivos multimedia.
+Los nombres de archivo que no son UTF-8 válido no se pueden abrir; su ruta
+muestra U+FFFD.</translation>
     </message>
     <message>
         <source>Keep a converted copy of folders in step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener al día una copia convertida de carpetas.</translation>
     </message>
     <message>
         <source>State in DEST/.tonquil-sync.db; actions and safety: man tonquil-cli</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado en DEST/.tonquil-sync.db; acciones y seguridad: man tonquil-cli</translation>
     </message>
     <message>
         <source>trash (default) or keep outputs of removed sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salidas de orígenes eliminados: trash (a la papelera, predeterminado) o keep (conservarlas).</translation>
     </message>
     <message>
         <source>Remove orphans even when over a quarter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar las salidas huérfanas aunque superen una cuarta parte.</translation>
     </message>
     <message>
         <source>Make outputs changed at DEST again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a crear las salidas modificadas en DEST.</translation>
     </message>
     <message>
         <source>Print the plan and change nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el plan sin cambiar nada.</translation>
     </message>
     <message>
         <source>List unchanged sources too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listar también los orígenes sin cambios.</translation>
     </message>
     <message>
         <source>Plan: </source>
-        <translation type="unfinished"></translation>
+        <translation>Plan: </translation>
     </message>
     <message>
         <source>Sync: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización: </translation>
     </message>
     <message>
         <source>Show the tags and artwork of audio files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las etiquetas y las imágenes de archivos de audio.</translation>
     </message>
     <message>
         <source>A folder is searched for media files; each file found gives its own result.
@@ -336,120 +367,130 @@ above whose value FFmpeg read where TagLib read none; shown, never written),
 artwork {count: number of pictures, mime and bytes of the last picture, the
 cover; null and 0 when there is none}.
 A path that cannot be handled gives {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}.</source>
-        <translation type="unfinished"></translation>
+        <translation>En una carpeta se buscan archivos multimedia; cada archivo encontrado da su
+propio resultado.
+Claves JSON: path, ok (true), fileType (0 MP3, 1 MP4, 2 FLAC, 3 Ogg Vorbis,
+4 no admite etiquetas, 5 Opus, 6 APE, 7 WavPack, 8 ASF, 9 WAV, 10 AIFF),
+tagVersion, title, artist, albumArtist, album, composer, genre, date, track,
+copyright, publisher, comment, lyric (texto, varios valores unidos con &quot;; &quot;;
+null si no existe), writable (si se pueden guardar los cambios en las etiquetas),
+readOnly (los nombres anteriores cuyo valor leyó FFmpeg donde TagLib no leyó
+ninguno; se muestran, nunca se escriben), artwork {count: número de imágenes,
+mime y bytes de la última imagen, la portada; null y 0 si no hay ninguna}.
+Una ruta que no se puede procesar da {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}.</translation>
     </message>
 </context>
 <context>
     <name>MyListViewCell</name>
     <message>
         <source>Cancel the conversion of this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar la conversión de este archivo</translation>
     </message>
     <message>
         <source>Edit the tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar las etiquetas</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
 </context>
 <context>
     <name>TQAppDelegate</name>
     <message>
         <source>About Tonquil</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tonquil</translation>
     </message>
     <message>
         <source>&lt;b&gt;Tonquil&lt;/b&gt; %1&lt;br&gt;Converts audio and the audio of videos, keeping every tag.&lt;br&gt;Licensed under the GNU GPL version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tonquil&lt;/b&gt; %1&lt;br&gt;Convierte audio y el audio de vídeos, conservando todas las etiquetas.&lt;br&gt;Con licencia GNU GPL versión 3 o posterior.</translation>
     </message>
 </context>
 <context>
     <name>TQArtworkTab</name>
     <message>
         <source>&amp;Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir…</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Artwork size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la imagen</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamaño:</translation>
     </message>
     <message>
         <source>Choose Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imagen</translation>
     </message>
     <message>
         <source>Pictures (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (%1)</translation>
     </message>
     <message>
         <source>This file is not a picture that can be used, or it is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no es una imagen utilizable o es demasiado grande.</translation>
     </message>
 </context>
 <context>
     <name>TQConvertStates</name>
     <message>
         <source>pending</source>
-        <translation type="unfinished"></translation>
+        <translation>pendiente</translation>
     </message>
     <message>
         <source>converting</source>
-        <translation type="unfinished"></translation>
+        <translation>convirtiendo</translation>
     </message>
     <message>
         <source>sending</source>
-        <translation type="unfinished"></translation>
+        <translation>enviando</translation>
     </message>
     <message>
         <source>canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelado</translation>
     </message>
     <message>
         <source>finish</source>
-        <translation type="unfinished"></translation>
+        <translation>terminado</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>error</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>omitido</translation>
     </message>
 </context>
 <context>
     <name>TQCountBadge</name>
     <message>
         <source>%1 item</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elemento</translation>
     </message>
     <message numerus="yes">
         <source>%1 items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 elemento</numerusform>
+            <numerusform>%1 elementos</numerusform>
         </translation>
     </message>
 </context>
@@ -457,70 +498,70 @@ A path that cannot be handled gives {&quot;path&quot;, &quot;ok&quot;: false, &q
     <name>TQDesktopNotification</name>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <source>Conversion Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión terminada</translation>
     </message>
 </context>
 <context>
     <name>TQDraggingImageView</name>
     <message>
         <source>Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>No picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imagen</translation>
     </message>
     <message>
         <source>Drop a picture here, or paste one</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelte una imagen aquí o péguela</translation>
     </message>
     <message>
         <source>Picture, %1 by %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen, %1 por %2 píxeles</translation>
     </message>
     <message>
         <source>Drop a picture here</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelte una imagen aquí</translation>
     </message>
 </context>
 <context>
     <name>TQElidedLabel</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
 </context>
 <context>
     <name>TQFileInfoFields</name>
     <message>
         <source>audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo de audio</translation>
     </message>
     <message>
         <source>video file</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo de vídeo</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo</translation>
     </message>
     <message numerus="yes">
         <source>%n channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canales</numerusform>
         </translation>
     </message>
 </context>
@@ -528,1303 +569,1304 @@ A path that cannot be handled gives {&quot;path&quot;, &quot;ok&quot;: false, &q
     <name>TQFileInfoViewController</name>
     <message>
         <source>File Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del archivo</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artista</translation>
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Álbum</translation>
     </message>
     <message>
         <source>Tag Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de etiquetas</translation>
     </message>
     <message>
         <source>Tag Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de etiquetas</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Encoded With</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificado con</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales</translation>
     </message>
     <message>
         <source>Channel Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de canales</translation>
     </message>
     <message>
         <source>Bit Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de bits</translation>
     </message>
     <message>
         <source>Bit Rate Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de tasa de bits</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de muestreo</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificado</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message>
         <source>Show the source file selected in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el archivo de origen seleccionado en el gestor de archivos</translation>
     </message>
     <message>
         <source>No Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imagen</translation>
     </message>
     <message>
         <source>Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
 </context>
 <context>
     <name>TQFileListPiece</name>
     <message>
         <source>Cancel Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar conversión</translation>
     </message>
     <message>
         <source>Edit Tags…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiquetas…</translation>
     </message>
     <message>
         <source>File Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del archivo</translation>
     </message>
     <message>
         <source>Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la lista</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar la lista</translation>
     </message>
 </context>
 <context>
     <name>TQFileListView</name>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos</translation>
     </message>
     <message>
         <source>Drag Files Here To Converter To %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre archivos aquí para convertirlos a %1</translation>
     </message>
 </context>
 <context>
     <name>TQFmtsChooseWndCtlr</name>
     <message>
         <source>New Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo formato</translation>
     </message>
     <message>
         <source>New format</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo formato</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Format description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción del formato</translation>
     </message>
     <message>
         <source>Bit rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de bits</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de muestreo</translation>
     </message>
     <message>
         <source>Add to library playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la lista de reproducción de la biblioteca</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato:</translation>
     </message>
     <message>
         <source>&amp;Bit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de &amp;bits:</translation>
     </message>
     <message>
         <source>&amp;Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Canales:</translation>
     </message>
     <message>
         <source>&amp;Sample rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de &amp;muestreo:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TQInfoDrawer</name>
     <message>
         <source>File Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del archivo</translation>
     </message>
 </context>
 <context>
     <name>TQItemStateView</name>
     <message>
         <source>Conversion progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la conversión</translation>
     </message>
     <message>
         <source>Playing position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de reproducción</translation>
     </message>
     <message>
         <source>Converting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Convirtiendo...</translation>
     </message>
     <message>
         <source>Converting... %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Convirtiendo... %1 %</translation>
     </message>
     <message>
         <source>Playing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduciendo %1</translation>
     </message>
 </context>
 <context>
     <name>TQLoadingSheet</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando</translation>
     </message>
     <message>
         <source>Loading media files</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando archivos multimedia</translation>
     </message>
     <message>
         <source>Loading progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la carga</translation>
     </message>
     <message>
         <source>Cancel loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar la carga</translation>
     </message>
     <message>
         <source>Loading Media Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando archivos multimedia...</translation>
     </message>
 </context>
 <context>
     <name>TQLyricsTab</name>
     <message>
         <source>Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra</translation>
     </message>
 </context>
 <context>
     <name>TQMainAppController</name>
     <message>
         <source>Warnning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Do you want to close all window without save information?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quiere cerrar todas las ventanas sin guardar la información?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TQMainToolBar</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
 </context>
 <context>
     <name>TQMenuHandleCltr</name>
     <message>
         <source>New Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo contenedor</translation>
     </message>
     <message>
         <source>Ctrl+Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+N</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>&amp;About Tonquil</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Tonquil</translation>
     </message>
     <message>
         <source>Send Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentarios…</translation>
     </message>
     <message>
         <source>Rate Tonquil…</source>
-        <translation type="unfinished"></translation>
+        <translation>Valorar Tonquil…</translation>
     </message>
     <message>
         <source>Tonquil Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web de Tonquil</translation>
     </message>
     <message>
         <source>More Products…</source>
-        <translation type="unfinished"></translation>
+        <translation>Más productos…</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Convertir</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
 </context>
 <context>
     <name>TQMetadataEditWndCtlr</name>
     <message>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos</translation>
     </message>
     <message>
         <source>Metadata editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de metadatos</translation>
     </message>
     <message>
         <source>Tag groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de etiquetas</translation>
     </message>
     <message>
         <source>&amp;Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Metadatos</translation>
     </message>
     <message>
         <source>Art&amp;work</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imagen</translation>
     </message>
     <message>
         <source>&amp;Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letra</translation>
     </message>
     <message>
         <source>Being converted: the tags are read-only until the run ends</source>
-        <translation type="unfinished"></translation>
+        <translation>En conversión: las etiquetas son de solo lectura hasta que termine el proceso</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anterior</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Sorry, this kind format CAN NOT support for editing for metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo sentimos, este formato NO admite la edición de metadatos</translation>
     </message>
 </context>
 <context>
     <name>TQMusicListModel</name>
     <message>
         <source>%1 (copied)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (copiado)</translation>
     </message>
     <message>
         <source>%1
 kept: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+conservado: %2</translation>
     </message>
 </context>
 <context>
     <name>TQOutputDestinations</name>
     <message>
         <source>Where the outputs go</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino de las salidas</translation>
     </message>
     <message>
         <source>Where the outputs go:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino de las salidas:</translation>
     </message>
     <message>
         <source>beside each source</source>
-        <translation type="unfinished"></translation>
+        <translation>junto a cada origen</translation>
     </message>
     <message>
         <source>%1 (the format&apos;s folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (la carpeta del formato)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
     <name>TQOutputFolderChooser</name>
     <message>
         <source>Choose Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir carpeta de salida</translation>
     </message>
     <message>
         <source>Choose output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta de salida</translation>
     </message>
     <message>
         <source>Please choose output folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la carpeta de salida:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida</translation>
     </message>
     <message>
         <source>Organize output files by format</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar los archivos de salida por formato</translation>
     </message>
     <message>
         <source>Open the output folder when done</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta de salida al terminar</translation>
     </message>
     <message>
         <source>Keep the folder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar la estructura de carpetas</translation>
     </message>
     <message>
         <source>Files found in a folder keep their folders below it in the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos encontrados en una carpeta conservan sus subcarpetas en la carpeta de salida</translation>
     </message>
     <message>
         <source>Skip files already converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir los archivos ya convertidos</translation>
     </message>
     <message>
         <source>Leave out files whose output is newer; convert again those changed since</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir los archivos cuya salida es más reciente; volver a convertir los modificados desde entonces</translation>
     </message>
     <message>
         <source>Move converted sources to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la papelera los orígenes convertidos</translation>
     </message>
     <message>
         <source>Each output is checked by decoding it first; a source whose output fails or is shorter stays where it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada salida se comprueba antes decodificándola; un origen cuya salida falla o es más corta se queda donde está</translation>
     </message>
     <message>
         <source>File names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de archivo</translation>
     </message>
     <message>
         <source>Empty: the source&apos;s name. Fields: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}, {track:02} pads; text in [ ] only when its fields have values</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacío: el nombre del origen. Campos: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}; {track:02} rellena con ceros; el texto entre [ ] solo aparece si sus campos tienen valor</translation>
     </message>
     <message>
         <source>File name preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del nombre de archivo</translation>
     </message>
     <message>
         <source>File name template error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la plantilla de nombres de archivo</translation>
     </message>
     <message>
         <source>&amp;File names:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombres de archivo:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Not a usable template: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla no utilizable: %1</translation>
     </message>
     <message>
         <source>Preview: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa: %1</translation>
     </message>
 </context>
 <context>
     <name>TQPreferenceCtlr</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (%1)</translation>
     </message>
     <message>
         <source>Conversions at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversiones simultáneas</translation>
     </message>
     <message>
         <source>Library format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de la biblioteca</translation>
     </message>
     <message>
         <source>Library playlist name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la lista de reproducción de la biblioteca</translation>
     </message>
     <message>
         <source>&amp;Conversions at once:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conversiones simultáneas:</translation>
     </message>
     <message>
         <source>Library &amp;format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato de la biblioteca:</translation>
     </message>
     <message>
         <source>Library &amp;playlist name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la &amp;lista de reproducción:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Write ReplayGain tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir etiquetas ReplayGain</translation>
     </message>
     <message>
         <source>Measure loudness while converting and tag each track and album</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir la sonoridad durante la conversión y etiquetar cada pista y cada álbum</translation>
     </message>
     <message>
         <source>Copy the audio when it already fits the format</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el audio cuando ya se ajusta al formato</translation>
     </message>
     <message>
         <source>Sources already in the format&apos;s codec with the source&apos;s settings are copied, not encoded again</source>
-        <translation type="unfinished"></translation>
+        <translation>Los orígenes que ya están en el códec del formato con los ajustes del origen se copian sin volver a codificarse</translation>
     </message>
     <message>
         <source>Use only characters every device accepts</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar solo caracteres que acepta cualquier dispositivo</translation>
     </message>
     <message>
         <source>Output names from tags leave out characters that phones, cars and other systems refuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres de salida a partir de etiquetas omiten los caracteres que rechazan teléfonos, coches y otros sistemas</translation>
     </message>
     <message>
         <source>Check every output by decoding it</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar cada salida decodificándola</translation>
     </message>
     <message>
         <source>An output that does not decode to its end counts as failed and is removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Una salida que no se decodifica hasta el final cuenta como fallida y se elimina</translation>
     </message>
 </context>
 <context>
     <name>TQRecentSyncsMenu</name>
     <message>
         <source>Recent S&amp;yncs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizaciones &amp;recientes</translation>
     </message>
     <message>
         <source>No Recent Syncs</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay sincronizaciones recientes</translation>
     </message>
 </context>
 <context>
     <name>TQRunPiece</name>
     <message>
         <source>Conversion Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión terminada</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivos</translation>
     </message>
     <message>
         <source>Media files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos multimedia (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta</translation>
     </message>
     <message>
         <source>Tonquil</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonquil</translation>
     </message>
 </context>
 <context>
     <name>TQServicePreferences</name>
     <message>
         <source>Service endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de acceso del servicio</translation>
     </message>
     <message>
         <source>None: nothing is sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno: no se envía nada</translation>
     </message>
     <message>
         <source>Send an anonymous start-up report</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar un informe de inicio anónimo</translation>
     </message>
     <message>
         <source>Service &amp;endpoint:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Punto de acceso del servicio:</translation>
     </message>
     <message>
         <source>Not used: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se usa: %1.</translation>
     </message>
 </context>
 <context>
     <name>TQSettingsPanel</name>
     <message>
         <source>Sample &amp;rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de &amp;muestreo:</translation>
     </message>
     <message>
         <source>&amp;Bit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de &amp;bits:</translation>
     </message>
     <message>
         <source>C&amp;hannels:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Canales:</translation>
     </message>
     <message>
         <source>Add to &amp;library playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la &amp;lista de reproducción de la biblioteca</translation>
     </message>
     <message>
         <source>Add the converted files to the library playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir los archivos convertidos a la lista de reproducción de la biblioteca</translation>
     </message>
     <message>
         <source>Save as &amp;original</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como el &amp;original</translation>
     </message>
     <message>
         <source>Keep this format&apos;s outputs beside their source files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar las salidas de este formato junto a sus archivos de origen</translation>
     </message>
     <message>
         <source>&amp;Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir…</translation>
     </message>
     <message>
         <source>Add files or folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivos o carpetas</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>Remove the selected files from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la lista los archivos seleccionados</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaciar</translation>
     </message>
     <message>
         <source>Remove all files from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todos los archivos de la lista</translation>
     </message>
     <message>
         <source>Format folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta del formato</translation>
     </message>
     <message>
         <source>&amp;Format Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta del &amp;formato…</translation>
     </message>
     <message>
         <source>&amp;Choose Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele&amp;gir carpeta…</translation>
     </message>
     <message>
         <source>&amp;Use the Folder Chosen at Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usar la carpeta elegida al inicio</translation>
     </message>
     <message>
         <source>Show the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la carpeta de salida</translation>
     </message>
     <message>
         <source>&amp;Show Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;salida</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Save as original is on: this format&apos;s outputs go beside their sources</source>
-        <translation type="unfinished"></translation>
+        <translation>«Guardar como el original» está activado: las salidas de este formato van junto a sus orígenes</translation>
     </message>
     <message>
         <source>This format&apos;s outputs go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Las salidas de este formato van a %1</translation>
     </message>
     <message>
         <source>This format&apos;s outputs go to the folder chosen at Start; choose one of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Las salidas de este formato van a la carpeta elegida al inicio; elija una propia</translation>
     </message>
     <message>
         <source>Output folder for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida para %1</translation>
     </message>
 </context>
 <context>
     <name>TQSyncSheet</name>
     <message>
         <source>Sync Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar biblioteca</translation>
     </message>
     <message>
         <source>Source folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas de origen</translation>
     </message>
     <message>
         <source>&amp;Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir carpeta…</translation>
     </message>
     <message>
         <source>R&amp;emove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>&amp;Sources:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Orígenes:</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Folder that holds the converted copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta que contiene la copia convertida</translation>
     </message>
     <message>
         <source>&amp;Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele&amp;gir…</translation>
     </message>
     <message>
         <source>Choose destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el destino</translation>
     </message>
     <message>
         <source>&amp;Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Destino:</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato:</translation>
     </message>
     <message>
         <source>Sample &amp;rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de &amp;muestreo:</translation>
     </message>
     <message>
         <source>&amp;Bit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de &amp;bits:</translation>
     </message>
     <message>
         <source>C&amp;hannels:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Canales:</translation>
     </message>
     <message>
         <source>File names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de archivo</translation>
     </message>
     <message>
         <source>Keep the source folders, or a template: {artist}/{album}/{title}</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar las carpetas de origen, o una plantilla: {artist}/{album}/{title}</translation>
     </message>
     <message>
         <source>File &amp;names:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombres de archivo:</translation>
     </message>
     <message>
         <source>&amp;Keep every character of the tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar &amp;todos los caracteres de las etiquetas</translation>
     </message>
     <message>
         <source>Names from the template keep characters other systems refuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres de la plantilla conservan caracteres que otros sistemas rechazan</translation>
     </message>
     <message>
         <source>Outputs of removed sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Salidas de orígenes eliminados</translation>
     </message>
     <message>
         <source>Move to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la papelera</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar</translation>
     </message>
     <message>
         <source>Outputs of removed s&amp;ources:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salidas de orígenes e&amp;liminados:</translation>
     </message>
     <message>
         <source>Remove them even when over a &amp;quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminarlas aunque superen una c&amp;uarta parte</translation>
     </message>
     <message>
         <source>Otherwise nothing is removed when more than a quarter would go</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no, no se elimina nada cuando se eliminaría más de una cuarta parte</translation>
     </message>
     <message>
         <source>Make outputs changed at the destination a&amp;gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;hacer las salidas modificadas en el destino</translation>
     </message>
     <message>
         <source>Otherwise they are left as they are and reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no, se dejan como están y se informa de ellas</translation>
     </message>
     <message>
         <source>&amp;Write ReplayGain tags</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;scribir etiquetas ReplayGain</translation>
     </message>
     <message>
         <source>Write ReplayGain track and album tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir etiquetas ReplayGain de pista y de álbum</translation>
     </message>
     <message>
         <source>Copy a&amp;udio that needs no re-encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;piar el audio que no necesita recodificarse</translation>
     </message>
     <message>
         <source>Copy the audio as it is where the format allows it</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el audio tal cual donde el formato lo permita</translation>
     </message>
     <message>
         <source>&amp;Verify every output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;ificar cada salida</translation>
     </message>
     <message>
         <source>Decode every output to prove it complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar cada salida para comprobar que está completa</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Action and source</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción y origen</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Sync progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la sincronización</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa</translation>
     </message>
     <message>
         <source>S&amp;ync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincroni&amp;zar</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>Detene&amp;r</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;errar</translation>
     </message>
     <message>
         <source>Add Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta de origen</translation>
     </message>
     <message>
         <source>Choose Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir destino</translation>
     </message>
     <message>
         <source>Add at least one source folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada al menos una carpeta de origen.</translation>
     </message>
     <message>
         <source>Choose a destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una carpeta de destino.</translation>
     </message>
     <message>
         <source>Choose a format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un formato.</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una carpeta.</translation>
     </message>
     <message>
         <source>The destination %1 and the source %2 overlap.</source>
-        <translation type="unfinished"></translation>
+        <translation>El destino %1 y el origen %2 se solapan.</translation>
     </message>
     <message>
         <source>File names: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de archivo: %1</translation>
     </message>
     <message>
         <source>Planning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificando…</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando…</translation>
     </message>
     <message>
         <source>%1 of %2 files converted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 archivos convertidos</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteniendo…</translation>
     </message>
     <message>
         <source>Preview stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa detenida.</translation>
     </message>
     <message>
         <source>Plan: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan: %1</translation>
     </message>
     <message>
         <source>The sync was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detuvo la sincronización.</translation>
     </message>
     <message>
         <source>The destination is in step.</source>
-        <translation type="unfinished"></translation>
+        <translation>El destino está al día.</translation>
     </message>
     <message>
         <source>The sync ended with things to look at.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización terminó con aspectos que conviene revisar.</translation>
     </message>
     <message>
         <source>Sync: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización: %1</translation>
     </message>
     <message>
         <source>Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertido</translation>
     </message>
     <message>
         <source>Retagged</source>
-        <translation type="unfinished"></translation>
+        <translation>Reetiquetado</translation>
     </message>
     <message>
         <source>Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Movido</translation>
     </message>
     <message>
         <source>Made again</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehecho</translation>
     </message>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cambios</translation>
     </message>
     <message>
         <source>Moved to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Movido a la papelera</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservado</translation>
     </message>
     <message>
         <source>Changed at destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificado en el destino</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallido</translation>
     </message>
 </context>
 <context>
     <name>TQTabBar</name>
     <message>
         <source>Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos</translation>
     </message>
 </context>
 <context>
     <name>TQTabBarView</name>
     <message>
         <source>Format tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestañas de formato</translation>
     </message>
     <message>
         <source>Add a format</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un formato</translation>
     </message>
     <message>
         <source>All formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los formatos</translation>
     </message>
     <message>
         <source>Close %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar %1</translation>
     </message>
 </context>
 <context>
     <name>TQTabCloseButton</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>TQTabStrip</name>
     <message>
         <source>All formats are opened, you can set the paramas in the setting window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los formatos están abiertos; puede ajustar los parámetros en la ventana de ajustes.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Converter to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir a %1</translation>
     </message>
 </context>
 <context>
     <name>TQTagsTab</name>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Título:</translation>
     </message>
     <message>
         <source>&amp;Artist:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Artista:</translation>
     </message>
     <message>
         <source>Album a&amp;rtist:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;rtista del álbum:</translation>
     </message>
     <message>
         <source>&amp;Composer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compositor:</translation>
     </message>
     <message>
         <source>Al&amp;bum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ál&amp;bum:</translation>
     </message>
     <message>
         <source>&amp;Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ño:</translation>
     </message>
     <message>
         <source>&amp;Grouping:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;grupación:</translation>
     </message>
     <message>
         <source>G&amp;enre:</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;énero:</translation>
     </message>
     <message>
         <source>Trac&amp;k number:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Número de pista:</translation>
     </message>
     <message>
         <source>C&amp;opyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opyright:</translation>
     </message>
     <message>
         <source>P&amp;ublisher:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editorial:</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios</translation>
     </message>
     <message>
         <source>Comment&amp;s:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario&amp;s:</translation>
     </message>
 </context>
 <context>
     <name>TQWindowActions</name>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir…</translation>
     </message>
     <message>
         <source>Add &amp;Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir &amp;carpeta…</translation>
     </message>
     <message>
         <source>Ctrl+Shift+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+O</translation>
     </message>
     <message>
         <source>S&amp;ync Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sincronizar biblioteca…</translation>
     </message>
     <message>
         <source>New Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo formato</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce&amp;rrar pestaña</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>C&amp;lear List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaciar la lista</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Backspace</translation>
     </message>
     <message>
         <source>Edit &amp;Tags…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar e&amp;tiquetas…</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>File &amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Información del archivo</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>&amp;Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preferencias…</translation>
     </message>
     <message>
         <source>Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+,</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Ctrl+Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Return</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Ctrl+.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+.</translation>
     </message>
     <message>
         <source>&amp;Next File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo si&amp;guiente</translation>
     </message>
     <message>
         <source>Alt+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Down</translation>
     </message>
     <message>
         <source>&amp;Previous File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo &amp;anterior</translation>
     </message>
     <message>
         <source>Alt+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Next &amp;Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestaña sig&amp;uiente</translation>
     </message>
     <message>
         <source>Ctrl+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Tab</translation>
     </message>
     <message>
         <source>Previous T&amp;ab</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestaña a&amp;nterior</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Tab</translation>
     </message>
     <message>
         <source>Tonquil &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda de Tonquil</translation>
     </message>
     <message>
         <source>Start convert all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar a convertir todos los archivos</translation>
     </message>
     <message>
         <source>Stop convert all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener la conversión de todos los archivos</translation>
     </message>
     <message>
         <source>Add Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir formato</translation>
     </message>
     <message>
         <source>Open another output format in a new tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir otro formato de salida en una pestaña nueva</translation>
     </message>
     <message>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos</translation>
     </message>
     <message>
         <source>Edit the tags of the selected file</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar las etiquetas del archivo seleccionado</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Show or hide the file information</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la información del archivo</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
 </context>
 <context>
     <name>TQWorkspace</name>
     <message numerus="yes">
         <source>%1 files, %2 hours, %3 MB in %4 containers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 archivo, %2 horas, %3 MB en %4 contenedores</numerusform>
+            <numerusform>%1 archivos, %2 horas, %3 MB en %4 contenedores</numerusform>
         </translation>
     </message>
 </context>

@@ -5,274 +5,296 @@
     <name>AppGotoCell</name>
     <message>
         <source>View in Appstore</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi nell&apos;App Store</translation>
     </message>
 </context>
 <context>
     <name>AppRecommandWndCtl</name>
     <message>
         <source>More Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri prodotti</translation>
     </message>
     <message>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Prodotti</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>Store page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina dello store</translation>
     </message>
     <message>
         <source>Loading products</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento dei prodotti</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento...</translation>
     </message>
     <message>
         <source>Failed to load products!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare i prodotti!</translation>
     </message>
     <message>
         <source>View in Appstore</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi nell&apos;App Store</translation>
     </message>
     <message>
         <source>View %1 in Appstore</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi %1 nell&apos;App Store</translation>
     </message>
 </context>
 <context>
     <name>CliText</name>
     <message>
         <source>One compact JSON object per line, in argument order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un oggetto JSON compatto per riga, nell&apos;ordine degli argomenti.</translation>
     </message>
     <message>
         <source>Show this help; after a command, its help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra questo aiuto; dopo un comando, l&apos;aiuto del comando.</translation>
     </message>
     <message>
         <source>Show this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra questo aiuto.</translation>
     </message>
     <message>
         <source>Show the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la versione.</translation>
     </message>
     <message>
         <source>End of options: later arguments are paths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine delle opzioni: gli argomenti successivi sono percorsi.</translation>
     </message>
     <message>
         <source>Exit status: 0 every path succeeded, 1 any failed, 2 usage error, 128 + N after signal N (130 SIGINT, 143 SIGTERM).</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato di uscita: 0 tutti i percorsi riusciti, 1 almeno uno non riuscito, 2 errore d&apos;uso, 128 + N dopo il segnale N (130 SIGINT, 143 SIGTERM).</translation>
     </message>
     <message>
         <source>The manual has the details: man %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>I dettagli sono nel manuale: man %1
+</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun comando indicato</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; before the command</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta «%1» prima del comando</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>comando sconosciuto «%1»</translation>
     </message>
     <message>
         <source> Put -- before paths that start with &apos;-&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation> Mettere -- prima dei percorsi che iniziano con «-».</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no paths</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non accetta percorsi</translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs at least one path</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» richiede almeno un percorso</translation>
     </message>
     <message>
         <source>Usage: %1 COMMAND [OPTIONS] [--] [PATH...]
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 COMANDO [OPZIONI] [--] [PERCORSO...]
+
+Comandi:
+</translation>
     </message>
     <message>
         <source>
 Options (before or after the paths):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Opzioni (prima o dopo i percorsi):
+</translation>
     </message>
     <message>
         <source>
 A folder is searched for media files; each file found gives its own result.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+In una cartella si cercano i file multimediali; ogni file trovato dà un proprio risultato.
+</translation>
     </message>
     <message>
         <source>&apos;%1 COMMAND --help&apos; describes a command and its output.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>«%1 COMANDO --help» descrive un comando e il suo output.
+</translation>
     </message>
     <message>
         <source>Usage: %1 %2 %3
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 %2 %3
+
+</translation>
     </message>
     <message>
         <source>
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Opzioni:
+</translation>
     </message>
     <message>
         <source>%1: %2
 Try &apos;%3&apos;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Provare «%3».
+</translation>
     </message>
     <message>
         <source>Convert media files to one output format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte file multimediali in un formato di output.</translation>
     </message>
     <message>
         <source>Names, skipping, verification, the trash and JSON lines: man tonquil-cli</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi, esclusioni, verifica, cestino e righe JSON: man tonquil-cli</translation>
     </message>
     <message>
         <source>Add the outputs to the library playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge gli output alla playlist della libreria.</translation>
     </message>
     <message>
         <source>Output folder (default: the last one used).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di output (predefinita: l&apos;ultima usata).</translation>
     </message>
     <message>
         <source>One subfolder per format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una sottocartella per formato.</translation>
     </message>
     <message>
         <source>Write each output beside its source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive ogni output accanto alla sua sorgente.</translation>
     </message>
     <message>
         <source>Keep the folder tree below each given folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene l&apos;albero delle cartelle sotto ogni cartella indicata.</translation>
     </message>
     <message>
         <source>Skip sources whose output is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta le sorgenti il cui output è aggiornato.</translation>
     </message>
     <message>
         <source>Move verified sources to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta nel cestino le sorgenti verificate.</translation>
     </message>
     <message>
         <source>note: %1
   %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>nota: %1
+  %2
+</translation>
     </message>
     <message>
         <source>%1% %2/%3 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% %2/%3 file</translation>
     </message>
     <message>
         <source>, %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 rimanenti</translation>
     </message>
     <message>
         <source>Output format, as &apos;formats&apos; lists it (required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato di output, come elencato da «formats» (obbligatorio).</translation>
     </message>
     <message>
         <source>Sample rate, one of the format&apos;s choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza di campionamento, una delle scelte del formato.</translation>
     </message>
     <message>
         <source>Bit rate, one of the format&apos;s choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate, una delle scelte del formato.</translation>
     </message>
     <message>
         <source>Channels, one of the format&apos;s choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali, una delle scelte del formato.</translation>
     </message>
     <message>
         <source>Output names from tags: &quot;{artist}/{title}&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi di output dai tag: &quot;{artist}/{title}&quot;.</translation>
     </message>
     <message>
         <source>Keep every character of the tags in names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene nei nomi ogni carattere dei tag.</translation>
     </message>
     <message>
         <source>Conversions at once, or auto (one per core).</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversioni simultanee, o auto (una per core).</translation>
     </message>
     <message>
         <source>Write ReplayGain track and album tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive i tag ReplayGain di traccia e di album.</translation>
     </message>
     <message>
         <source>Copy audio that needs no re-encoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia l&apos;audio che non richiede ricodifica.</translation>
     </message>
     <message>
         <source>Decode every output to prove it complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifica ogni output per verificare che sia completo.</translation>
     </message>
     <message>
         <source>Fit covers to PX x PX pixels, as JPEG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta le copertine a PX x PX pixel, in JPEG.</translation>
     </message>
     <message>
         <source>Copy lossy sources in the format&apos;s codec at or below its bit rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia le sorgenti lossy già nel codec del formato con bitrate pari o inferiore al suo.</translation>
     </message>
     <message>
         <source>List the output formats of the catalogue, in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca in ordine i formati di output del catalogo.</translation>
     </message>
     <message>
         <source>JSON keys, in this order: name, description, extension, encoder, sampleRates,
 bitRates, channels (the choices, as text), sampleRate, bitRate, channelLayout
 (the defaults), addToLibrary (-1 cannot be added to the library, 0 no, 1 yes).
 &quot;Use Source&quot; among the choices keeps the source file&apos;s own value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiavi JSON, in questo ordine: name, description, extension, encoder, sampleRates,
+bitRates, channels (le scelte, come testo), sampleRate, bitRate, channelLayout
+(i valori predefiniti), addToLibrary (-1 non può essere aggiunto alla libreria,
+0 no, 1 sì).
+&quot;Use Source&quot; tra le scelte mantiene il valore proprio del file sorgente.</translation>
     </message>
     <message>
         <source>%1: cannot write the output: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: impossibile scrivere l&apos;output: %2
+</translation>
     </message>
     <message>
         <source>Show the technical data of media files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i dati tecnici dei file multimediali.</translation>
     </message>
     <message>
         <source>A folder is searched for media files; each file found gives its own result.
@@ -283,47 +305,56 @@ audioSamplerate (Hz), audioChannels, codec (as FFmpeg names it), mediaType
 A path that cannot be probed gives {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}; so does a
 folder without media files.
 File names that are not valid UTF-8 cannot be opened; their path shows U+FFFD.</source>
-        <translation type="unfinished"></translation>
+        <translation>In una cartella si cercano i file multimediali; ogni file trovato dà un proprio
+risultato.
+Chiavi JSON: path, ok (true), duration (secondi), audioBitrate (bit al secondo),
+audioSamplerate (Hz), audioChannels, codec (come lo chiama FFmpeg), mediaType
+(1 file audio, qualsiasi altro valore file video), fileSize (byte), lastModified
+(ISO 8601 con la differenza locale, ad es. &quot;2026-03-05T21:05:00+01:00&quot;).
+Un percorso che non si può analizzare dà {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}; così
+anche una cartella senza file multimediali.
+I nomi di file non in UTF-8 valido non si possono aprire; il loro percorso
+mostra U+FFFD.</translation>
     </message>
     <message>
         <source>Keep a converted copy of folders in step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene aggiornata una copia convertita di cartelle.</translation>
     </message>
     <message>
         <source>State in DEST/.tonquil-sync.db; actions and safety: man tonquil-cli</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato in DEST/.tonquil-sync.db; azioni e sicurezza: man tonquil-cli</translation>
     </message>
     <message>
         <source>trash (default) or keep outputs of removed sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Output di sorgenti rimosse: trash (nel cestino, predefinito) o keep (mantenerli).</translation>
     </message>
     <message>
         <source>Remove orphans even when over a quarter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove gli output orfani anche se superano un quarto.</translation>
     </message>
     <message>
         <source>Make outputs changed at DEST again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricrea gli output modificati in DEST.</translation>
     </message>
     <message>
         <source>Print the plan and change nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa il piano senza modificare nulla.</translation>
     </message>
     <message>
         <source>List unchanged sources too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca anche le sorgenti invariate.</translation>
     </message>
     <message>
         <source>Plan: </source>
-        <translation type="unfinished"></translation>
+        <translation>Piano: </translation>
     </message>
     <message>
         <source>Sync: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione: </translation>
     </message>
     <message>
         <source>Show the tags and artwork of audio files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i tag e le immagini dei file audio.</translation>
     </message>
     <message>
         <source>A folder is searched for media files; each file found gives its own result.
@@ -336,120 +367,130 @@ above whose value FFmpeg read where TagLib read none; shown, never written),
 artwork {count: number of pictures, mime and bytes of the last picture, the
 cover; null and 0 when there is none}.
 A path that cannot be handled gives {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}.</source>
-        <translation type="unfinished"></translation>
+        <translation>In una cartella si cercano i file multimediali; ogni file trovato dà un proprio
+risultato.
+Chiavi JSON: path, ok (true), fileType (0 MP3, 1 MP4, 2 FLAC, 3 Ogg Vorbis,
+4 non accetta tag, 5 Opus, 6 APE, 7 WavPack, 8 ASF, 9 WAV, 10 AIFF), tagVersion,
+title, artist, albumArtist, album, composer, genre, date, track, copyright,
+publisher, comment, lyric (testo, più valori uniti con &quot;; &quot;; null se assente),
+writable (se le modifiche ai tag si possono salvare), readOnly (i nomi sopra il
+cui valore è stato letto da FFmpeg dove TagLib non ne ha letto nessuno; mostrati,
+mai scritti), artwork {count: numero di immagini, mime e bytes dell&apos;ultima
+immagine, la copertina; null e 0 se non ce n&apos;è nessuna}.
+Un percorso che non si può gestire dà {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}.</translation>
     </message>
 </context>
 <context>
     <name>MyListViewCell</name>
     <message>
         <source>Cancel the conversion of this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla la conversione di questo file</translation>
     </message>
     <message>
         <source>Edit the tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica i tag</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
 </context>
 <context>
     <name>TQAppDelegate</name>
     <message>
         <source>About Tonquil</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Tonquil</translation>
     </message>
     <message>
         <source>&lt;b&gt;Tonquil&lt;/b&gt; %1&lt;br&gt;Converts audio and the audio of videos, keeping every tag.&lt;br&gt;Licensed under the GNU GPL version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tonquil&lt;/b&gt; %1&lt;br&gt;Converte l&apos;audio e l&apos;audio dei video, mantenendo ogni tag.&lt;br&gt;Distribuito con licenza GNU GPL versione 3 o successiva.</translation>
     </message>
 </context>
 <context>
     <name>TQArtworkTab</name>
     <message>
         <source>&amp;Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi…</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Artwork size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione dell&apos;immagine</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dimensione:</translation>
     </message>
     <message>
         <source>Choose Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli immagine</translation>
     </message>
     <message>
         <source>Pictures (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (%1)</translation>
     </message>
     <message>
         <source>This file is not a picture that can be used, or it is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file non è un&apos;immagine utilizzabile, oppure è troppo grande.</translation>
     </message>
 </context>
 <context>
     <name>TQConvertStates</name>
     <message>
         <source>pending</source>
-        <translation type="unfinished"></translation>
+        <translation>in attesa</translation>
     </message>
     <message>
         <source>converting</source>
-        <translation type="unfinished"></translation>
+        <translation>in conversione</translation>
     </message>
     <message>
         <source>sending</source>
-        <translation type="unfinished"></translation>
+        <translation>in invio</translation>
     </message>
     <message>
         <source>canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>annullato</translation>
     </message>
     <message>
         <source>finish</source>
-        <translation type="unfinished"></translation>
+        <translation>completato</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>errore</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>saltato</translation>
     </message>
 </context>
 <context>
     <name>TQCountBadge</name>
     <message>
         <source>%1 item</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elemento</translation>
     </message>
     <message numerus="yes">
         <source>%1 items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 elemento</numerusform>
+            <numerusform>%1 elementi</numerusform>
         </translation>
     </message>
 </context>
@@ -457,70 +498,70 @@ A path that cannot be handled gives {&quot;path&quot;, &quot;ok&quot;: false, &q
     <name>TQDesktopNotification</name>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella</translation>
     </message>
     <message>
         <source>Conversion Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione completata</translation>
     </message>
 </context>
 <context>
     <name>TQDraggingImageView</name>
     <message>
         <source>Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>No picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna immagine</translation>
     </message>
     <message>
         <source>Drop a picture here, or paste one</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina qui un&apos;immagine oppure incollala</translation>
     </message>
     <message>
         <source>Picture, %1 by %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine, %1 per %2 pixel</translation>
     </message>
     <message>
         <source>Drop a picture here</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina qui un&apos;immagine</translation>
     </message>
 </context>
 <context>
     <name>TQElidedLabel</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
 </context>
 <context>
     <name>TQFileInfoFields</name>
     <message>
         <source>audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>file audio</translation>
     </message>
     <message>
         <source>video file</source>
-        <translation type="unfinished"></translation>
+        <translation>file video</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message numerus="yes">
         <source>%n channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canale</numerusform>
+            <numerusform>%n canali</numerusform>
         </translation>
     </message>
 </context>
@@ -528,1303 +569,1304 @@ A path that cannot be handled gives {&quot;path&quot;, &quot;ok&quot;: false, &q
     <name>TQFileInfoViewController</name>
     <message>
         <source>File Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul file</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artista</translation>
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>Tag Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato dei tag</translation>
     </message>
     <message>
         <source>Tag Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione dei tag</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Encoded With</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificato con</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali</translation>
     </message>
     <message>
         <source>Channel Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di canali</translation>
     </message>
     <message>
         <source>Bit Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate</translation>
     </message>
     <message>
         <source>Bit Rate Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità bitrate</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza di campionamento</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificato</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nel file manager</translation>
     </message>
     <message>
         <source>Show the source file selected in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il file sorgente selezionato nel file manager</translation>
     </message>
     <message>
         <source>No Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna immagine</translation>
     </message>
     <message>
         <source>Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
 </context>
 <context>
     <name>TQFileListPiece</name>
     <message>
         <source>Cancel Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla conversione</translation>
     </message>
     <message>
         <source>Edit Tags…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica tag…</translation>
     </message>
     <message>
         <source>File Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul file</translation>
     </message>
     <message>
         <source>Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dall&apos;elenco</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota l&apos;elenco</translation>
     </message>
 </context>
 <context>
     <name>TQFileListView</name>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Drag Files Here To Converter To %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina qui i file per convertirli in %1</translation>
     </message>
 </context>
 <context>
     <name>TQFmtsChooseWndCtlr</name>
     <message>
         <source>New Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo formato</translation>
     </message>
     <message>
         <source>New format</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo formato</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Format description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione del formato</translation>
     </message>
     <message>
         <source>Bit rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza di campionamento</translation>
     </message>
     <message>
         <source>Add to library playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi alla playlist della libreria</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato:</translation>
     </message>
     <message>
         <source>&amp;Bit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bitrate:</translation>
     </message>
     <message>
         <source>&amp;Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Canali:</translation>
     </message>
     <message>
         <source>&amp;Sample rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza di ca&amp;mpionamento:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>TQInfoDrawer</name>
     <message>
         <source>File Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul file</translation>
     </message>
 </context>
 <context>
     <name>TQItemStateView</name>
     <message>
         <source>Conversion progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento della conversione</translation>
     </message>
     <message>
         <source>Playing position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione di riproduzione</translation>
     </message>
     <message>
         <source>Converting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione...</translation>
     </message>
     <message>
         <source>Converting... %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione... %1%</translation>
     </message>
     <message>
         <source>Playing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione di %1</translation>
     </message>
 </context>
 <context>
     <name>TQLoadingSheet</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento</translation>
     </message>
     <message>
         <source>Loading media files</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento dei file multimediali</translation>
     </message>
     <message>
         <source>Loading progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento del caricamento</translation>
     </message>
     <message>
         <source>Cancel loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla il caricamento</translation>
     </message>
     <message>
         <source>Loading Media Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento dei file multimediali...</translation>
     </message>
 </context>
 <context>
     <name>TQLyricsTab</name>
     <message>
         <source>Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo</translation>
     </message>
 </context>
 <context>
     <name>TQMainAppController</name>
     <message>
         <source>Warnning</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>Do you want to close all window without save information?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudere tutte le finestre senza salvare le informazioni?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TQMainToolBar</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra degli strumenti</translation>
     </message>
 </context>
 <context>
     <name>TQMenuHandleCltr</name>
     <message>
         <source>New Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo contenitore</translation>
     </message>
     <message>
         <source>Ctrl+Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+N</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>&amp;About Tonquil</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Tonquil</translation>
     </message>
     <message>
         <source>Send Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia commenti…</translation>
     </message>
     <message>
         <source>Rate Tonquil…</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta Tonquil…</translation>
     </message>
     <message>
         <source>Tonquil Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web di Tonquil</translation>
     </message>
     <message>
         <source>More Products…</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri prodotti…</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Converti</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
 </context>
 <context>
     <name>TQMetadataEditWndCtlr</name>
     <message>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadati</translation>
     </message>
     <message>
         <source>Metadata editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor dei metadati</translation>
     </message>
     <message>
         <source>Tag groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di tag</translation>
     </message>
     <message>
         <source>&amp;Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Metadati</translation>
     </message>
     <message>
         <source>Art&amp;work</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Immagine</translation>
     </message>
     <message>
         <source>&amp;Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Testo</translation>
     </message>
     <message>
         <source>Being converted: the tags are read-only until the run ends</source>
-        <translation type="unfinished"></translation>
+        <translation>In conversione: i tag sono di sola lettura fino al termine dell&apos;operazione</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Precedente</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Successivo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Sorry, this kind format CAN NOT support for editing for metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiacenti, questo formato NON supporta la modifica dei metadati</translation>
     </message>
 </context>
 <context>
     <name>TQMusicListModel</name>
     <message>
         <source>%1 (copied)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (copiato)</translation>
     </message>
     <message>
         <source>%1
 kept: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+mantenuto: %2</translation>
     </message>
 </context>
 <context>
     <name>TQOutputDestinations</name>
     <message>
         <source>Where the outputs go</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione degli output</translation>
     </message>
     <message>
         <source>Where the outputs go:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione degli output:</translation>
     </message>
     <message>
         <source>beside each source</source>
-        <translation type="unfinished"></translation>
+        <translation>accanto a ogni sorgente</translation>
     </message>
     <message>
         <source>%1 (the format&apos;s folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (la cartella del formato)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
     <name>TQOutputFolderChooser</name>
     <message>
         <source>Choose Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli cartella di output</translation>
     </message>
     <message>
         <source>Choose output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella di output</translation>
     </message>
     <message>
         <source>Please choose output folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella di output:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di output</translation>
     </message>
     <message>
         <source>Organize output files by format</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizza i file di output per formato</translation>
     </message>
     <message>
         <source>Open the output folder when done</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la cartella di output al termine</translation>
     </message>
     <message>
         <source>Keep the folder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni la struttura delle cartelle</translation>
     </message>
     <message>
         <source>Files found in a folder keep their folders below it in the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>I file trovati in una cartella mantengono le loro sottocartelle nella cartella di output</translation>
     </message>
     <message>
         <source>Skip files already converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta i file già convertiti</translation>
     </message>
     <message>
         <source>Leave out files whose output is newer; convert again those changed since</source>
-        <translation type="unfinished"></translation>
+        <translation>Esclude i file il cui output è più recente; riconverte quelli modificati nel frattempo</translation>
     </message>
     <message>
         <source>Move converted sources to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta nel cestino le sorgenti convertite</translation>
     </message>
     <message>
         <source>Each output is checked by decoding it first; a source whose output fails or is shorter stays where it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni output viene prima verificato decodificandolo; una sorgente il cui output non riesce o è più corto resta dov&apos;è</translation>
     </message>
     <message>
         <source>File names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi dei file</translation>
     </message>
     <message>
         <source>Empty: the source&apos;s name. Fields: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}, {track:02} pads; text in [ ] only when its fields have values</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoto: il nome della sorgente. Campi: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}; {track:02} aggiunge zeri iniziali; il testo tra [ ] compare solo se i suoi campi hanno valori</translation>
     </message>
     <message>
         <source>File name preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima del nome del file</translation>
     </message>
     <message>
         <source>File name template error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel modello dei nomi dei file</translation>
     </message>
     <message>
         <source>&amp;File names:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nomi dei file:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Not a usable template: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello non utilizzabile: %1</translation>
     </message>
     <message>
         <source>Preview: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima: %1</translation>
     </message>
 </context>
 <context>
     <name>TQPreferenceCtlr</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico (%1)</translation>
     </message>
     <message>
         <source>Conversions at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversioni simultanee</translation>
     </message>
     <message>
         <source>Library format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato della libreria</translation>
     </message>
     <message>
         <source>Library playlist name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della playlist della libreria</translation>
     </message>
     <message>
         <source>&amp;Conversions at once:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conversioni simultanee:</translation>
     </message>
     <message>
         <source>Library &amp;format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato della libreria:</translation>
     </message>
     <message>
         <source>Library &amp;playlist name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della &amp;playlist della libreria:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Write ReplayGain tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi i tag ReplayGain</translation>
     </message>
     <message>
         <source>Measure loudness while converting and tag each track and album</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura il volume percepito durante la conversione e aggiunge i tag a ogni traccia e album</translation>
     </message>
     <message>
         <source>Copy the audio when it already fits the format</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia l&apos;audio quando è già adatto al formato</translation>
     </message>
     <message>
         <source>Sources already in the format&apos;s codec with the source&apos;s settings are copied, not encoded again</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sorgenti già nel codec del formato con le impostazioni della sorgente vengono copiate, senza ricodificarle</translation>
     </message>
     <message>
         <source>Use only characters every device accepts</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa solo caratteri accettati da ogni dispositivo</translation>
     </message>
     <message>
         <source>Output names from tags leave out characters that phones, cars and other systems refuse</source>
-        <translation type="unfinished"></translation>
+        <translation>I nomi di output ricavati dai tag escludono i caratteri rifiutati da telefoni, auto e altri sistemi</translation>
     </message>
     <message>
         <source>Check every output by decoding it</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica ogni output decodificandolo</translation>
     </message>
     <message>
         <source>An output that does not decode to its end counts as failed and is removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Un output che non si decodifica fino alla fine è considerato non riuscito e viene rimosso</translation>
     </message>
 </context>
 <context>
     <name>TQRecentSyncsMenu</name>
     <message>
         <source>Recent S&amp;yncs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazioni &amp;recenti</translation>
     </message>
     <message>
         <source>No Recent Syncs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna sincronizzazione recente</translation>
     </message>
 </context>
 <context>
     <name>TQRunPiece</name>
     <message>
         <source>Conversion Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione completata</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi file</translation>
     </message>
     <message>
         <source>Media files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>File multimediali (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi cartella</translation>
     </message>
     <message>
         <source>Tonquil</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonquil</translation>
     </message>
 </context>
 <context>
     <name>TQServicePreferences</name>
     <message>
         <source>Service endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpoint del servizio</translation>
     </message>
     <message>
         <source>None: nothing is sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno: non viene inviato nulla</translation>
     </message>
     <message>
         <source>Send an anonymous start-up report</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia un rapporto di avvio anonimo</translation>
     </message>
     <message>
         <source>Service &amp;endpoint:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Endpoint del servizio:</translation>
     </message>
     <message>
         <source>Not used: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non usato: %1.</translation>
     </message>
 </context>
 <context>
     <name>TQSettingsPanel</name>
     <message>
         <source>Sample &amp;rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza di ca&amp;mpionamento:</translation>
     </message>
     <message>
         <source>&amp;Bit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bitrate:</translation>
     </message>
     <message>
         <source>C&amp;hannels:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Canali:</translation>
     </message>
     <message>
         <source>Add to &amp;library playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi alla playlist della &amp;libreria</translation>
     </message>
     <message>
         <source>Add the converted files to the library playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge i file convertiti alla playlist della libreria</translation>
     </message>
     <message>
         <source>Save as &amp;original</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come l&apos;&amp;originale</translation>
     </message>
     <message>
         <source>Keep this format&apos;s outputs beside their source files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mette gli output di questo formato accanto ai loro file sorgente</translation>
     </message>
     <message>
         <source>&amp;Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi…</translation>
     </message>
     <message>
         <source>Add files or folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi file o cartelle</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>Remove the selected files from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove i file selezionati dall&apos;elenco</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Svuota</translation>
     </message>
     <message>
         <source>Remove all files from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove tutti i file dall&apos;elenco</translation>
     </message>
     <message>
         <source>Format folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella del formato</translation>
     </message>
     <message>
         <source>&amp;Format Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella del &amp;formato…</translation>
     </message>
     <message>
         <source>&amp;Choose Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sce&amp;gli cartella…</translation>
     </message>
     <message>
         <source>&amp;Use the Folder Chosen at Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usa la cartella scelta all&apos;avvio</translation>
     </message>
     <message>
         <source>Show the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la cartella di output</translation>
     </message>
     <message>
         <source>&amp;Show Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra &amp;output</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Save as original is on: this format&apos;s outputs go beside their sources</source>
-        <translation type="unfinished"></translation>
+        <translation>«Salva come l&apos;originale» è attivo: gli output di questo formato vanno accanto alle loro sorgenti</translation>
     </message>
     <message>
         <source>This format&apos;s outputs go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli output di questo formato vanno in %1</translation>
     </message>
     <message>
         <source>This format&apos;s outputs go to the folder chosen at Start; choose one of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli output di questo formato vanno nella cartella scelta all&apos;avvio; scegline una propria</translation>
     </message>
     <message>
         <source>Output folder for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di output per %1</translation>
     </message>
 </context>
 <context>
     <name>TQSyncSheet</name>
     <message>
         <source>Sync Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza libreria</translation>
     </message>
     <message>
         <source>Source folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartelle sorgente</translation>
     </message>
     <message>
         <source>&amp;Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi cartella…</translation>
     </message>
     <message>
         <source>R&amp;emove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rimuovi</translation>
     </message>
     <message>
         <source>&amp;Sources:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sorgenti:</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione</translation>
     </message>
     <message>
         <source>Folder that holds the converted copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella che contiene la copia convertita</translation>
     </message>
     <message>
         <source>&amp;Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sce&amp;gli…</translation>
     </message>
     <message>
         <source>Choose destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la destinazione</translation>
     </message>
     <message>
         <source>&amp;Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Destinazione:</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato:</translation>
     </message>
     <message>
         <source>Sample &amp;rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza di ca&amp;mpionamento:</translation>
     </message>
     <message>
         <source>&amp;Bit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bitrate:</translation>
     </message>
     <message>
         <source>C&amp;hannels:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Canali:</translation>
     </message>
     <message>
         <source>File names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi dei file</translation>
     </message>
     <message>
         <source>Keep the source folders, or a template: {artist}/{album}/{title}</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni le cartelle sorgente, oppure un modello: {artist}/{album}/{title}</translation>
     </message>
     <message>
         <source>File &amp;names:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nomi dei file:</translation>
     </message>
     <message>
         <source>&amp;Keep every character of the tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni &amp;tutti i caratteri dei tag</translation>
     </message>
     <message>
         <source>Names from the template keep characters other systems refuse</source>
-        <translation type="unfinished"></translation>
+        <translation>I nomi ricavati dal modello mantengono caratteri rifiutati da altri sistemi</translation>
     </message>
     <message>
         <source>Outputs of removed sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Output di sorgenti rimosse</translation>
     </message>
     <message>
         <source>Move to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta nel cestino</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni</translation>
     </message>
     <message>
         <source>Outputs of removed s&amp;ources:</source>
-        <translation type="unfinished"></translation>
+        <translation>Output di s&amp;orgenti rimosse:</translation>
     </message>
     <message>
         <source>Remove them even when over a &amp;quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovili anche se superano un &amp;quarto</translation>
     </message>
     <message>
         <source>Otherwise nothing is removed when more than a quarter would go</source>
-        <translation type="unfinished"></translation>
+        <translation>Altrimenti non viene rimosso nulla se sparirebbe più di un quarto</translation>
     </message>
     <message>
         <source>Make outputs changed at the destination a&amp;gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricrea g&amp;li output modificati nella destinazione</translation>
     </message>
     <message>
         <source>Otherwise they are left as they are and reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Altrimenti restano come sono e vengono segnalati</translation>
     </message>
     <message>
         <source>&amp;Write ReplayGain tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi i tag R&amp;eplayGain</translation>
     </message>
     <message>
         <source>Write ReplayGain track and album tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive i tag ReplayGain di traccia e di album</translation>
     </message>
     <message>
         <source>Copy a&amp;udio that needs no re-encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia l&apos;a&amp;udio che non richiede ricodifica</translation>
     </message>
     <message>
         <source>Copy the audio as it is where the format allows it</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia l&apos;audio così com&apos;è dove il formato lo consente</translation>
     </message>
     <message>
         <source>&amp;Verify every output</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verifica ogni output</translation>
     </message>
     <message>
         <source>Decode every output to prove it complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifica ogni output per verificare che sia completo</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>Action and source</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione e sorgente</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Output</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Sync progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento della sincronizzazione</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ante&amp;prima</translation>
     </message>
     <message>
         <source>S&amp;ync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincroni&amp;zza</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interrompi</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hiudi</translation>
     </message>
     <message>
         <source>Add Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi cartella sorgente</translation>
     </message>
     <message>
         <source>Choose Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli destinazione</translation>
     </message>
     <message>
         <source>Add at least one source folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi almeno una cartella sorgente.</translation>
     </message>
     <message>
         <source>Choose a destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una cartella di destinazione.</translation>
     </message>
     <message>
         <source>Choose a format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un formato.</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una cartella.</translation>
     </message>
     <message>
         <source>The destination %1 and the source %2 overlap.</source>
-        <translation type="unfinished"></translation>
+        <translation>La destinazione %1 e la sorgente %2 si sovrappongono.</translation>
     </message>
     <message>
         <source>File names: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi dei file: %1</translation>
     </message>
     <message>
         <source>Planning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianificazione…</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione…</translation>
     </message>
     <message>
         <source>%1 of %2 files converted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 file convertiti</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto…</translation>
     </message>
     <message>
         <source>Preview stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima interrotta.</translation>
     </message>
     <message>
         <source>Plan: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano: %1</translation>
     </message>
     <message>
         <source>The sync was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronizzazione è stata interrotta.</translation>
     </message>
     <message>
         <source>The destination is in step.</source>
-        <translation type="unfinished"></translation>
+        <translation>La destinazione è aggiornata.</translation>
     </message>
     <message>
         <source>The sync ended with things to look at.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronizzazione è terminata con elementi da controllare.</translation>
     </message>
     <message>
         <source>Sync: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione: %1</translation>
     </message>
     <message>
         <source>Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertito</translation>
     </message>
     <message>
         <source>Retagged</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag aggiornati</translation>
     </message>
     <message>
         <source>Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostato</translation>
     </message>
     <message>
         <source>Made again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricreato</translation>
     </message>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Invariato</translation>
     </message>
     <message>
         <source>Moved to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostato nel cestino</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenuto</translation>
     </message>
     <message>
         <source>Changed at destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificato nella destinazione</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscito</translation>
     </message>
 </context>
 <context>
     <name>TQTabBar</name>
     <message>
         <source>Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formati</translation>
     </message>
 </context>
 <context>
     <name>TQTabBarView</name>
     <message>
         <source>Format tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Schede dei formati</translation>
     </message>
     <message>
         <source>Add a format</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un formato</translation>
     </message>
     <message>
         <source>All formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i formati</translation>
     </message>
     <message>
         <source>Close %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi %1</translation>
     </message>
 </context>
 <context>
     <name>TQTabCloseButton</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>TQTabStrip</name>
     <message>
         <source>All formats are opened, you can set the paramas in the setting window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i formati sono aperti; puoi impostare i parametri nella finestra delle impostazioni.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Converter to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti in %1</translation>
     </message>
 </context>
 <context>
     <name>TQTagsTab</name>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titolo:</translation>
     </message>
     <message>
         <source>&amp;Artist:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Artista:</translation>
     </message>
     <message>
         <source>Album a&amp;rtist:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;rtista album:</translation>
     </message>
     <message>
         <source>&amp;Composer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compositore:</translation>
     </message>
     <message>
         <source>Al&amp;bum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Al&amp;bum:</translation>
     </message>
     <message>
         <source>&amp;Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nno:</translation>
     </message>
     <message>
         <source>&amp;Grouping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ra&amp;ggruppamento:</translation>
     </message>
     <message>
         <source>G&amp;enre:</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;enere:</translation>
     </message>
     <message>
         <source>Trac&amp;k number:</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;umero traccia:</translation>
     </message>
     <message>
         <source>C&amp;opyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opyright:</translation>
     </message>
     <message>
         <source>P&amp;ublisher:</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ditore:</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Commenti</translation>
     </message>
     <message>
         <source>Comment&amp;s:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment&amp;i:</translation>
     </message>
 </context>
 <context>
     <name>TQWindowActions</name>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri…</translation>
     </message>
     <message>
         <source>Add &amp;Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi &amp;cartella…</translation>
     </message>
     <message>
         <source>Ctrl+Shift+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+O</translation>
     </message>
     <message>
         <source>S&amp;ync Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sincronizza libreria…</translation>
     </message>
     <message>
         <source>New Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo formato</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hiudi scheda</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>C&amp;lear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota l&apos;e&amp;lenco</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Backspace</translation>
     </message>
     <message>
         <source>Edit &amp;Tags…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica &amp;tag…</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>File &amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni sul file</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>&amp;Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preferenze…</translation>
     </message>
     <message>
         <source>Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+,</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Ctrl+Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Return</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Ctrl+.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+.</translation>
     </message>
     <message>
         <source>&amp;Next File</source>
-        <translation type="unfinished"></translation>
+        <translation>File s&amp;uccessivo</translation>
     </message>
     <message>
         <source>Alt+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Down</translation>
     </message>
     <message>
         <source>&amp;Previous File</source>
-        <translation type="unfinished"></translation>
+        <translation>File p&amp;recedente</translation>
     </message>
     <message>
         <source>Alt+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Next &amp;Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda successi&amp;va</translation>
     </message>
     <message>
         <source>Ctrl+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Tab</translation>
     </message>
     <message>
         <source>Previous T&amp;ab</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda prece&amp;dente</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Tab</translation>
     </message>
     <message>
         <source>Tonquil &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida di Tonquil</translation>
     </message>
     <message>
         <source>Start convert all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia la conversione di tutti i file</translation>
     </message>
     <message>
         <source>Stop convert all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma la conversione di tutti i file</translation>
     </message>
     <message>
         <source>Add Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi formato</translation>
     </message>
     <message>
         <source>Open another output format in a new tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un altro formato di output in una nuova scheda</translation>
     </message>
     <message>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadati</translation>
     </message>
     <message>
         <source>Edit the tags of the selected file</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica i tag del file selezionato</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Show or hide the file information</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi le informazioni sul file</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
 </context>
 <context>
     <name>TQWorkspace</name>
     <message numerus="yes">
         <source>%1 files, %2 hours, %3 MB in %4 containers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 file, %2 ore, %3 MB in %4 contenitori</numerusform>
+            <numerusform>%1 file, %2 ore, %3 MB in %4 contenitori</numerusform>
         </translation>
     </message>
 </context>
