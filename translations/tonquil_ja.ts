@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
@@ -96,23 +96,23 @@
         <translation>コマンドが指定されていません</translation>
     </message>
     <message>
-        <source>unknown option '%1' before the command</source>
+        <source>unknown option &apos;%1&apos; before the command</source>
         <translation>コマンドの前に不明なオプション「%1」があります</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <translation>不明なコマンド「%1」</translation>
     </message>
     <message>
-        <source> Put -- before paths that start with '-'.</source>
+        <source> Put -- before paths that start with &apos;-&apos;.</source>
         <translation> 「-」で始まるパスの前には -- を付けてください。</translation>
     </message>
     <message>
-        <source>'%1' takes no paths</source>
+        <source>&apos;%1&apos; takes no paths</source>
         <translation>「%1」はパスを受け付けません</translation>
     </message>
     <message>
-        <source>'%1' needs at least one path</source>
+        <source>&apos;%1&apos; needs at least one path</source>
         <translation>「%1」には少なくとも 1 つのパスが必要です</translation>
     </message>
     <message>
@@ -142,7 +142,7 @@ A folder is searched for media files; each file found gives its own result.
 </translation>
     </message>
     <message>
-        <source>'%1 COMMAND --help' describes a command and its output.
+        <source>&apos;%1 COMMAND --help&apos; describes a command and its output.
 </source>
         <translation>「%1 コマンド --help」でコマンドとその出力の説明を表示します。
 </translation>
@@ -165,7 +165,7 @@ Options:
     </message>
     <message>
         <source>%1: %2
-Try '%3'.
+Try &apos;%3&apos;.
 </source>
         <translation>%1: %2
 「%3」を試してください。
@@ -224,24 +224,24 @@ Try '%3'.
         <translation>、残り %1</translation>
     </message>
     <message>
-        <source>Output format, as 'formats' lists it (required).</source>
+        <source>Output format, as &apos;formats&apos; lists it (required).</source>
         <translation>出力形式。「formats」が一覧表示する名前 (必須)。</translation>
     </message>
     <message>
-        <source>Sample rate, one of the format's choices.</source>
+        <source>Sample rate, one of the format&apos;s choices.</source>
         <translation>サンプルレート。形式の選択肢のいずれか。</translation>
     </message>
     <message>
-        <source>Bit rate, one of the format's choices.</source>
+        <source>Bit rate, one of the format&apos;s choices.</source>
         <translation>ビットレート。形式の選択肢のいずれか。</translation>
     </message>
     <message>
-        <source>Channels, one of the format's choices.</source>
+        <source>Channels, one of the format&apos;s choices.</source>
         <translation>チャンネル。形式の選択肢のいずれか。</translation>
     </message>
     <message>
-        <source>Output names from tags: "{artist}/{title}".</source>
-        <translation>タグから出力名を作ります: "{artist}/{title}"。</translation>
+        <source>Output names from tags: &quot;{artist}/{title}&quot;.</source>
+        <translation>タグから出力名を作ります: &quot;{artist}/{title}&quot;。</translation>
     </message>
     <message>
         <source>Keep every character of the tags in names.</source>
@@ -268,7 +268,7 @@ Try '%3'.
         <translation>カバーを PX × PX ピクセルに収め、JPEG にします。</translation>
     </message>
     <message>
-        <source>Copy lossy sources in the format's codec at or below its bit rate.</source>
+        <source>Copy lossy sources in the format&apos;s codec at or below its bit rate.</source>
         <translation>形式のコーデックで、ビットレートがその設定以下の非可逆ソースはそのままコピーします。</translation>
     </message>
     <message>
@@ -279,11 +279,11 @@ Try '%3'.
         <source>JSON keys, in this order: name, description, extension, encoder, sampleRates,
 bitRates, channels (the choices, as text), sampleRate, bitRate, channelLayout
 (the defaults), addToLibrary (-1 cannot be added to the library, 0 no, 1 yes).
-"Use Source" among the choices keeps the source file's own value.</source>
+&quot;Use Source&quot; among the choices keeps the source file&apos;s own value.</source>
         <translation>JSON キー (この順): name、description、extension、encoder、sampleRates、
 bitRates、channels (選択肢、テキスト)、sampleRate、bitRate、channelLayout
 (既定値)、addToLibrary (-1 ライブラリに追加できない、0 いいえ、1 はい)。
-選択肢の "Use Source" はソースファイル自身の値を保ちます。</translation>
+選択肢の &quot;Use Source&quot; はソースファイル自身の値を保ちます。</translation>
     </message>
     <message>
         <source>%1: cannot write the output: %2
@@ -300,16 +300,16 @@ bitRates、channels (選択肢、テキスト)、sampleRate、bitRate、channelL
 JSON keys: path, ok (true), duration (seconds), audioBitrate (bits per second),
 audioSamplerate (Hz), audioChannels, codec (as FFmpeg names it), mediaType
 (1 audio file, any other value video file), fileSize (bytes), lastModified
-(ISO 8601 with the local offset, e.g. "2026-03-05T21:05:00+01:00").
-A path that cannot be probed gives {"path", "ok": false, "error"}; so does a
+(ISO 8601 with the local offset, e.g. &quot;2026-03-05T21:05:00+01:00&quot;).
+A path that cannot be probed gives {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}; so does a
 folder without media files.
 File names that are not valid UTF-8 cannot be opened; their path shows U+FFFD.</source>
         <translation>フォルダーを指定するとその中のメディアファイルを検索し、見つかったファイルごとに結果を出力します。
 JSON キー: path、ok (true)、duration (秒)、audioBitrate (ビット毎秒)、
 audioSamplerate (Hz)、audioChannels、codec (FFmpeg での名前)、mediaType
 (1 オーディオファイル、それ以外の値はビデオファイル)、fileSize (バイト)、lastModified
-(ローカルの時差付き ISO 8601、例: "2026-03-05T21:05:00+01:00")。
-調べられないパスは {"path", "ok": false, "error"} を返します。メディアファイルの
+(ローカルの時差付き ISO 8601、例: &quot;2026-03-05T21:05:00+01:00&quot;)。
+調べられないパスは {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;} を返します。メディアファイルの
 ないフォルダーも同様です。
 有効な UTF-8 でないファイル名は開けません。そのパスには U+FFFD が表示されます。</translation>
     </message>
@@ -358,22 +358,22 @@ audioSamplerate (Hz)、audioChannels、codec (FFmpeg での名前)、mediaType
 JSON keys: path, ok (true), fileType (0 MP3, 1 MP4, 2 FLAC, 3 Ogg Vorbis, 4
 cannot take tags, 5 Opus, 6 APE, 7 WavPack, 8 ASF, 9 WAV, 10 AIFF), tagVersion,
 title, artist, albumArtist, album, composer, genre, date, track, copyright,
-publisher, comment, lyric (text, several values joined with "; "; null when
+publisher, comment, lyric (text, several values joined with &quot;; &quot;; null when
 absent), writable (whether edits to the tags can be saved), readOnly (the names
 above whose value FFmpeg read where TagLib read none; shown, never written),
 artwork {count: number of pictures, mime and bytes of the last picture, the
 cover; null and 0 when there is none}.
-A path that cannot be handled gives {"path", "ok": false, "error"}.</source>
+A path that cannot be handled gives {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}.</source>
         <translation>フォルダーを指定するとその中のメディアファイルを検索し、見つかったファイルごとに結果を出力します。
 JSON キー: path、ok (true)、fileType (0 MP3、1 MP4、2 FLAC、3 Ogg Vorbis、
 4 タグを持てない、5 Opus、6 APE、7 WavPack、8 ASF、9 WAV、10 AIFF)、tagVersion、
 title、artist、albumArtist、album、composer、genre、date、track、copyright、
-publisher、comment、lyric (テキスト。複数の値は "; " で連結。ない場合は
+publisher、comment、lyric (テキスト。複数の値は &quot;; &quot; で連結。ない場合は
 null)、writable (タグの編集を保存できるか)、readOnly (上記の名前のうち、
 FFmpeg が値を読み TagLib が読めなかったもの。表示のみで書き込まない)、
 artwork {count: 画像の数、mime と bytes: 最後の画像 (カバー) のもの。
 ない場合は null と 0}。
-処理できないパスは {"path", "ok": false, "error"} を返します。</translation>
+処理できないパスは {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;} を返します。</translation>
     </message>
 </context>
 <context>
@@ -979,7 +979,7 @@ kept: %2</source>
         <translation>各ソースと同じ場所</translation>
     </message>
     <message>
-        <source>%1 (the format's folder)</source>
+        <source>%1 (the format&apos;s folder)</source>
         <translation>%1 (形式のフォルダー)</translation>
     </message>
     <message>
@@ -1050,7 +1050,7 @@ kept: %2</source>
         <translation>ファイル名</translation>
     </message>
     <message>
-        <source>Empty: the source's name. Fields: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}, {track:02} pads; text in [ ] only when its fields have values</source>
+        <source>Empty: the source&apos;s name. Fields: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}, {track:02} pads; text in [ ] only when its fields have values</source>
         <translation>空欄: ソースの名前。フィールド: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}、{track:02} はゼロ埋め。[ ] 内のテキストはそのフィールドに値がある場合のみ</translation>
     </message>
     <message>
@@ -1129,7 +1129,7 @@ kept: %2</source>
         <translation>オーディオが形式に合っている場合はそのままコピー</translation>
     </message>
     <message>
-        <source>Sources already in the format's codec with the source's settings are copied, not encoded again</source>
+        <source>Sources already in the format&apos;s codec with the source&apos;s settings are copied, not encoded again</source>
         <translation>すでに形式のコーデックでソースの設定のままのソースは、再エンコードせずにコピーします</translation>
     </message>
     <message>
@@ -1237,7 +1237,7 @@ kept: %2</source>
         <translation>元の場所に保存(&amp;O)</translation>
     </message>
     <message>
-        <source>Keep this format's outputs beside their source files</source>
+        <source>Keep this format&apos;s outputs beside their source files</source>
         <translation>この形式の出力をソースファイルと同じ場所に置きます</translation>
     </message>
     <message>
@@ -1293,15 +1293,15 @@ kept: %2</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <source>Save as original is on: this format's outputs go beside their sources</source>
+        <source>Save as original is on: this format&apos;s outputs go beside their sources</source>
         <translation>「元の場所に保存」がオン: この形式の出力はソースと同じ場所に置かれます</translation>
     </message>
     <message>
-        <source>This format's outputs go to %1</source>
+        <source>This format&apos;s outputs go to %1</source>
         <translation>この形式の出力先: %1</translation>
     </message>
     <message>
-        <source>This format's outputs go to the folder chosen at Start; choose one of its own</source>
+        <source>This format&apos;s outputs go to the folder chosen at Start; choose one of its own</source>
         <translation>この形式の出力は開始時に選んだフォルダーに置かれます。専用のフォルダーを選択できます</translation>
     </message>
     <message>

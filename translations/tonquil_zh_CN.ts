@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
@@ -96,23 +96,23 @@
         <translation>未指定命令</translation>
     </message>
     <message>
-        <source>unknown option '%1' before the command</source>
+        <source>unknown option &apos;%1&apos; before the command</source>
         <translation>命令前有未知选项“%1”</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <translation>未知命令“%1”</translation>
     </message>
     <message>
-        <source> Put -- before paths that start with '-'.</source>
+        <source> Put -- before paths that start with &apos;-&apos;.</source>
         <translation> 以“-”开头的路径前请加上 --。</translation>
     </message>
     <message>
-        <source>'%1' takes no paths</source>
+        <source>&apos;%1&apos; takes no paths</source>
         <translation>“%1”不接受路径</translation>
     </message>
     <message>
-        <source>'%1' needs at least one path</source>
+        <source>&apos;%1&apos; needs at least one path</source>
         <translation>“%1”至少需要一个路径</translation>
     </message>
     <message>
@@ -142,7 +142,7 @@ A folder is searched for media files; each file found gives its own result.
 </translation>
     </message>
     <message>
-        <source>'%1 COMMAND --help' describes a command and its output.
+        <source>&apos;%1 COMMAND --help&apos; describes a command and its output.
 </source>
         <translation>“%1 命令 --help”会说明该命令及其输出。
 </translation>
@@ -165,7 +165,7 @@ Options:
     </message>
     <message>
         <source>%1: %2
-Try '%3'.
+Try &apos;%3&apos;.
 </source>
         <translation>%1：%2
 请尝试“%3”。
@@ -224,24 +224,24 @@ Try '%3'.
         <translation>，剩余 %1</translation>
     </message>
     <message>
-        <source>Output format, as 'formats' lists it (required).</source>
+        <source>Output format, as &apos;formats&apos; lists it (required).</source>
         <translation>输出格式，取“formats”列出的名称（必需）。</translation>
     </message>
     <message>
-        <source>Sample rate, one of the format's choices.</source>
+        <source>Sample rate, one of the format&apos;s choices.</source>
         <translation>采样率，须为该格式的可选值之一。</translation>
     </message>
     <message>
-        <source>Bit rate, one of the format's choices.</source>
+        <source>Bit rate, one of the format&apos;s choices.</source>
         <translation>比特率，须为该格式的可选值之一。</translation>
     </message>
     <message>
-        <source>Channels, one of the format's choices.</source>
+        <source>Channels, one of the format&apos;s choices.</source>
         <translation>声道，须为该格式的可选值之一。</translation>
     </message>
     <message>
-        <source>Output names from tags: "{artist}/{title}".</source>
-        <translation>根据标签生成输出文件名："{artist}/{title}"。</translation>
+        <source>Output names from tags: &quot;{artist}/{title}&quot;.</source>
+        <translation>根据标签生成输出文件名：&quot;{artist}/{title}&quot;。</translation>
     </message>
     <message>
         <source>Keep every character of the tags in names.</source>
@@ -268,7 +268,7 @@ Try '%3'.
         <translation>将封面缩放到 PX × PX 像素以内，存为 JPEG。</translation>
     </message>
     <message>
-        <source>Copy lossy sources in the format's codec at or below its bit rate.</source>
+        <source>Copy lossy sources in the format&apos;s codec at or below its bit rate.</source>
         <translation>对已采用该格式编解码器且比特率不高于设定值的有损源文件直接复制。</translation>
     </message>
     <message>
@@ -279,11 +279,11 @@ Try '%3'.
         <source>JSON keys, in this order: name, description, extension, encoder, sampleRates,
 bitRates, channels (the choices, as text), sampleRate, bitRate, channelLayout
 (the defaults), addToLibrary (-1 cannot be added to the library, 0 no, 1 yes).
-"Use Source" among the choices keeps the source file's own value.</source>
+&quot;Use Source&quot; among the choices keeps the source file&apos;s own value.</source>
         <translation>JSON 键，依次为：name、description、extension、encoder、sampleRates、
 bitRates、channels（可选值，文本形式）、sampleRate、bitRate、channelLayout
 （默认值）、addToLibrary（-1 不能添加到资料库，0 否，1 是）。
-可选值中的 "Use Source" 表示保留源文件自身的值。</translation>
+可选值中的 &quot;Use Source&quot; 表示保留源文件自身的值。</translation>
     </message>
     <message>
         <source>%1: cannot write the output: %2
@@ -300,16 +300,16 @@ bitRates、channels（可选值，文本形式）、sampleRate、bitRate、chann
 JSON keys: path, ok (true), duration (seconds), audioBitrate (bits per second),
 audioSamplerate (Hz), audioChannels, codec (as FFmpeg names it), mediaType
 (1 audio file, any other value video file), fileSize (bytes), lastModified
-(ISO 8601 with the local offset, e.g. "2026-03-05T21:05:00+01:00").
-A path that cannot be probed gives {"path", "ok": false, "error"}; so does a
+(ISO 8601 with the local offset, e.g. &quot;2026-03-05T21:05:00+01:00&quot;).
+A path that cannot be probed gives {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}; so does a
 folder without media files.
 File names that are not valid UTF-8 cannot be opened; their path shows U+FFFD.</source>
         <translation>会在文件夹中查找媒体文件；找到的每个文件各自给出一个结果。
 JSON 键：path、ok（true）、duration（秒）、audioBitrate（比特每秒）、
 audioSamplerate（Hz）、audioChannels、codec（采用 FFmpeg 的名称）、mediaType
 （1 为音频文件，其他值为视频文件）、fileSize（字节）、lastModified
-（带本地时差的 ISO 8601，例如 "2026-03-05T21:05:00+01:00"）。
-无法探测的路径给出 {"path", "ok": false, "error"}；不含媒体文件的
+（带本地时差的 ISO 8601，例如 &quot;2026-03-05T21:05:00+01:00&quot;）。
+无法探测的路径给出 {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}；不含媒体文件的
 文件夹也是如此。
 不是有效 UTF-8 的文件名无法打开；其路径中显示为 U+FFFD。</translation>
     </message>
@@ -358,22 +358,22 @@ audioSamplerate（Hz）、audioChannels、codec（采用 FFmpeg 的名称）、m
 JSON keys: path, ok (true), fileType (0 MP3, 1 MP4, 2 FLAC, 3 Ogg Vorbis, 4
 cannot take tags, 5 Opus, 6 APE, 7 WavPack, 8 ASF, 9 WAV, 10 AIFF), tagVersion,
 title, artist, albumArtist, album, composer, genre, date, track, copyright,
-publisher, comment, lyric (text, several values joined with "; "; null when
+publisher, comment, lyric (text, several values joined with &quot;; &quot;; null when
 absent), writable (whether edits to the tags can be saved), readOnly (the names
 above whose value FFmpeg read where TagLib read none; shown, never written),
 artwork {count: number of pictures, mime and bytes of the last picture, the
 cover; null and 0 when there is none}.
-A path that cannot be handled gives {"path", "ok": false, "error"}.</source>
+A path that cannot be handled gives {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}.</source>
         <translation>会在文件夹中查找媒体文件；找到的每个文件各自给出一个结果。
 JSON 键：path、ok（true）、fileType（0 MP3，1 MP4，2 FLAC，3 Ogg Vorbis，
 4 不能带标签，5 Opus，6 APE，7 WavPack，8 ASF，9 WAV，10 AIFF）、tagVersion、
 title、artist、albumArtist、album、composer、genre、date、track、copyright、
-publisher、comment、lyric（文本，多个值以 "; " 连接；不存在时为
+publisher、comment、lyric（文本，多个值以 &quot;; &quot; 连接；不存在时为
 null）、writable（对标签的修改能否保存）、readOnly（上述名称中由 FFmpeg
 读到值而 TagLib 未读到的那些；只显示，从不写入）、
 artwork {count：图片数量，mime 和 bytes：最后一张图片即封面的信息；
 没有图片时为 null 和 0}。
-无法处理的路径给出 {"path", "ok": false, "error"}。</translation>
+无法处理的路径给出 {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}。</translation>
     </message>
 </context>
 <context>
@@ -979,7 +979,7 @@ kept: %2</source>
         <translation>各源文件旁边</translation>
     </message>
     <message>
-        <source>%1 (the format's folder)</source>
+        <source>%1 (the format&apos;s folder)</source>
         <translation>%1（该格式的文件夹）</translation>
     </message>
     <message>
@@ -1050,7 +1050,7 @@ kept: %2</source>
         <translation>文件名</translation>
     </message>
     <message>
-        <source>Empty: the source's name. Fields: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}, {track:02} pads; text in [ ] only when its fields have values</source>
+        <source>Empty: the source&apos;s name. Fields: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}, {track:02} pads; text in [ ] only when its fields have values</source>
         <translation>留空：使用源文件名。字段：{title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}，{track:02} 补零；[ ] 中的文本仅在其字段有值时出现</translation>
     </message>
     <message>
@@ -1129,7 +1129,7 @@ kept: %2</source>
         <translation>音频已符合格式时直接复制</translation>
     </message>
     <message>
-        <source>Sources already in the format's codec with the source's settings are copied, not encoded again</source>
+        <source>Sources already in the format&apos;s codec with the source&apos;s settings are copied, not encoded again</source>
         <translation>已采用该格式编解码器且设置与源文件相同的源文件将直接复制，不再重新编码</translation>
     </message>
     <message>
@@ -1237,7 +1237,7 @@ kept: %2</source>
         <translation>保存在原位置(&amp;O)</translation>
     </message>
     <message>
-        <source>Keep this format's outputs beside their source files</source>
+        <source>Keep this format&apos;s outputs beside their source files</source>
         <translation>将此格式的输出文件放在其源文件旁边</translation>
     </message>
     <message>
@@ -1293,15 +1293,15 @@ kept: %2</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <source>Save as original is on: this format's outputs go beside their sources</source>
+        <source>Save as original is on: this format&apos;s outputs go beside their sources</source>
         <translation>已开启“保存在原位置”：此格式的输出文件将放在其源文件旁边</translation>
     </message>
     <message>
-        <source>This format's outputs go to %1</source>
+        <source>This format&apos;s outputs go to %1</source>
         <translation>此格式的输出文件将保存到 %1</translation>
     </message>
     <message>
-        <source>This format's outputs go to the folder chosen at Start; choose one of its own</source>
+        <source>This format&apos;s outputs go to the folder chosen at Start; choose one of its own</source>
         <translation>此格式的输出文件将保存到开始时选择的文件夹；可为其单独选择一个</translation>
     </message>
     <message>
