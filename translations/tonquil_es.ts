@@ -1597,6 +1597,22 @@ conservado: %2</translation>
         <source>Failed</source>
         <translation>Fallido</translation>
     </message>
+    <message>
+        <source>Copy lossy sources &amp;in the format&apos;s codec as they are</source>
+        <translation>Copiar tal cual las fuentes con pérdida que ya están en el códec del formato </translation>
+    </message>
+    <message>
+        <source>At or below the format&apos;s bit rate, instead of encoding them again</source>
+        <translation>Con la tasa de bits del formato o menos, en lugar de codificarlas de nuevo</translation>
+    </message>
+    <message>
+        <source>Largest cover size</source>
+        <translation>Tamaño máximo de la portada</translation>
+    </message>
+    <message>
+        <source>Fit covers to at &amp;most:</source>
+        <translation>Ajustar las portadas a un &amp;máximo de:</translation>
+    </message>
 </context>
 <context>
     <name>TQTabBar</name>

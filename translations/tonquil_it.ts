@@ -1597,6 +1597,22 @@ mantenuto: %2</translation>
         <source>Failed</source>
         <translation>Non riuscito</translation>
     </message>
+    <message>
+        <source>Copy lossy sources &amp;in the format&apos;s codec as they are</source>
+        <translation>Copia &amp;intatte le sorgenti con perdita già nel codec del formato</translation>
+    </message>
+    <message>
+        <source>At or below the format&apos;s bit rate, instead of encoding them again</source>
+        <translation>Al bitrate del formato o inferiore, invece di codificarle di nuovo</translation>
+    </message>
+    <message>
+        <source>Largest cover size</source>
+        <translation>Dimensione massima della copertina</translation>
+    </message>
+    <message>
+        <source>Fit covers to at &amp;most:</source>
+        <translation>Adatta le copertine a un &amp;massimo di:</translation>
+    </message>
 </context>
 <context>
     <name>TQTabBar</name>

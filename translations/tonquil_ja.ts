@@ -1591,6 +1591,22 @@ kept: %2</source>
         <source>Failed</source>
         <translation>失敗</translation>
     </message>
+    <message>
+        <source>Copy lossy sources &amp;in the format&apos;s codec as they are</source>
+        <translation>形式のコーデックと同じ非可逆ソースをそのままコピー(&amp;I)</translation>
+    </message>
+    <message>
+        <source>At or below the format&apos;s bit rate, instead of encoding them again</source>
+        <translation>形式のビットレート以下なら、再エンコードせずにコピーします</translation>
+    </message>
+    <message>
+        <source>Largest cover size</source>
+        <translation>カバーの最大サイズ</translation>
+    </message>
+    <message>
+        <source>Fit covers to at &amp;most:</source>
+        <translation>カバーの最大サイズ(&amp;M):</translation>
+    </message>
 </context>
 <context>
     <name>TQTabBar</name>

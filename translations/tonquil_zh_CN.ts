@@ -1591,6 +1591,22 @@ kept: %2</source>
         <source>Failed</source>
         <translation>失败</translation>
     </message>
+    <message>
+        <source>Copy lossy sources &amp;in the format&apos;s codec as they are</source>
+        <translation>原样复制已是该格式编码的有损源文件(&amp;I)</translation>
+    </message>
+    <message>
+        <source>At or below the format&apos;s bit rate, instead of encoding them again</source>
+        <translation>码率不高于该格式的码率时，直接复制而不重新编码</translation>
+    </message>
+    <message>
+        <source>Largest cover size</source>
+        <translation>封面最大尺寸</translation>
+    </message>
+    <message>
+        <source>Fit covers to at &amp;most:</source>
+        <translation>封面缩放至最多(&amp;M)：</translation>
+    </message>
 </context>
 <context>
     <name>TQTabBar</name>
