@@ -4,7 +4,7 @@
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
 # Only complete catalogues are listed: the test refuses any unfinished entry.
-set(TONQUIL_LANGUAGES de fr pt_BR)
+set(TONQUIL_LANGUAGES de fr pt_BR ru)
 set(TONQUIL_TS_FILES)
 foreach(lang ${TONQUIL_LANGUAGES})
     list(APPEND TONQUIL_TS_FILES ${PROJECT_SOURCE_DIR}/translations/tonquil_${lang}.ts)
