@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
@@ -96,23 +96,23 @@
         <translation>nenhum comando informado</translation>
     </message>
     <message>
-        <source>unknown option '%1' before the command</source>
+        <source>unknown option &apos;%1&apos; before the command</source>
         <translation>opção desconhecida “%1” antes do comando</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <translation>comando desconhecido “%1”</translation>
     </message>
     <message>
-        <source> Put -- before paths that start with '-'.</source>
+        <source> Put -- before paths that start with &apos;-&apos;.</source>
         <translation> Coloque -- antes de caminhos que começam com “-”.</translation>
     </message>
     <message>
-        <source>'%1' takes no paths</source>
+        <source>&apos;%1&apos; takes no paths</source>
         <translation>“%1” não aceita caminhos</translation>
     </message>
     <message>
-        <source>'%1' needs at least one path</source>
+        <source>&apos;%1&apos; needs at least one path</source>
         <translation>“%1” precisa de pelo menos um caminho</translation>
     </message>
     <message>
@@ -142,7 +142,7 @@ Uma pasta é vasculhada em busca de arquivos de mídia; cada arquivo encontrado 
 </translation>
     </message>
     <message>
-        <source>'%1 COMMAND --help' describes a command and its output.
+        <source>&apos;%1 COMMAND --help&apos; describes a command and its output.
 </source>
         <translation>“%1 COMANDO --help” descreve um comando e sua saída.
 </translation>
@@ -165,7 +165,7 @@ Opções:
     </message>
     <message>
         <source>%1: %2
-Try '%3'.
+Try &apos;%3&apos;.
 </source>
         <translation>%1: %2
 Tente “%3”.
@@ -224,24 +224,24 @@ Tente “%3”.
         <translation>, faltam %1</translation>
     </message>
     <message>
-        <source>Output format, as 'formats' lists it (required).</source>
+        <source>Output format, as &apos;formats&apos; lists it (required).</source>
         <translation>Formato de saída, como “formats” o lista (obrigatório).</translation>
     </message>
     <message>
-        <source>Sample rate, one of the format's choices.</source>
+        <source>Sample rate, one of the format&apos;s choices.</source>
         <translation>Taxa de amostragem, uma das opções do formato.</translation>
     </message>
     <message>
-        <source>Bit rate, one of the format's choices.</source>
+        <source>Bit rate, one of the format&apos;s choices.</source>
         <translation>Taxa de bits, uma das opções do formato.</translation>
     </message>
     <message>
-        <source>Channels, one of the format's choices.</source>
+        <source>Channels, one of the format&apos;s choices.</source>
         <translation>Canais, uma das opções do formato.</translation>
     </message>
     <message>
-        <source>Output names from tags: "{artist}/{title}".</source>
-        <translation>Nomes de saída a partir das tags: "{artist}/{title}".</translation>
+        <source>Output names from tags: &quot;{artist}/{title}&quot;.</source>
+        <translation>Nomes de saída a partir das tags: &quot;{artist}/{title}&quot;.</translation>
     </message>
     <message>
         <source>Keep every character of the tags in names.</source>
@@ -268,7 +268,7 @@ Tente “%3”.
         <translation>Ajusta as capas a PX × PX pixels, em JPEG.</translation>
     </message>
     <message>
-        <source>Copy lossy sources in the format's codec at or below its bit rate.</source>
+        <source>Copy lossy sources in the format&apos;s codec at or below its bit rate.</source>
         <translation>Copia origens com perdas no codec do formato com taxa de bits igual ou inferior à dele.</translation>
     </message>
     <message>
@@ -279,11 +279,11 @@ Tente “%3”.
         <source>JSON keys, in this order: name, description, extension, encoder, sampleRates,
 bitRates, channels (the choices, as text), sampleRate, bitRate, channelLayout
 (the defaults), addToLibrary (-1 cannot be added to the library, 0 no, 1 yes).
-"Use Source" among the choices keeps the source file's own value.</source>
+&quot;Use Source&quot; among the choices keeps the source file&apos;s own value.</source>
         <translation>Chaves JSON, nesta ordem: name, description, extension, encoder, sampleRates,
 bitRates, channels (as opções, como texto), sampleRate, bitRate, channelLayout
 (os padrões), addToLibrary (-1 não pode ser adicionado à biblioteca, 0 não, 1 sim).
-"Use Source" entre as opções mantém o valor do próprio arquivo de origem.</translation>
+&quot;Use Source&quot; entre as opções mantém o valor do próprio arquivo de origem.</translation>
     </message>
     <message>
         <source>%1: cannot write the output: %2
@@ -300,8 +300,8 @@ bitRates, channels (as opções, como texto), sampleRate, bitRate, channelLayout
 JSON keys: path, ok (true), duration (seconds), audioBitrate (bits per second),
 audioSamplerate (Hz), audioChannels, codec (as FFmpeg names it), mediaType
 (1 audio file, any other value video file), fileSize (bytes), lastModified
-(ISO 8601 with the local offset, e.g. "2026-03-05T21:05:00+01:00").
-A path that cannot be probed gives {"path", "ok": false, "error"}; so does a
+(ISO 8601 with the local offset, e.g. &quot;2026-03-05T21:05:00+01:00&quot;).
+A path that cannot be probed gives {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}; so does a
 folder without media files.
 File names that are not valid UTF-8 cannot be opened; their path shows U+FFFD.</source>
         <translation>Uma pasta é vasculhada em busca de arquivos de mídia; cada arquivo encontrado gera
@@ -309,8 +309,8 @@ seu próprio resultado.
 Chaves JSON: path, ok (true), duration (segundos), audioBitrate (bits por segundo),
 audioSamplerate (Hz), audioChannels, codec (como o FFmpeg o chama), mediaType
 (1 arquivo de áudio, qualquer outro valor arquivo de vídeo), fileSize (bytes),
-lastModified (ISO 8601 com o fuso local, p. ex. "2026-03-05T21:05:00+01:00").
-Um caminho que não pode ser analisado gera {"path", "ok": false, "error"}; o mesmo
+lastModified (ISO 8601 com o fuso local, p. ex. &quot;2026-03-05T21:05:00+01:00&quot;).
+Um caminho que não pode ser analisado gera {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}; o mesmo
 vale para uma pasta sem arquivos de mídia.
 Nomes de arquivo que não são UTF-8 válido não podem ser abertos; o caminho deles
 mostra U+FFFD.</translation>
@@ -360,23 +360,23 @@ mostra U+FFFD.</translation>
 JSON keys: path, ok (true), fileType (0 MP3, 1 MP4, 2 FLAC, 3 Ogg Vorbis, 4
 cannot take tags, 5 Opus, 6 APE, 7 WavPack, 8 ASF, 9 WAV, 10 AIFF), tagVersion,
 title, artist, albumArtist, album, composer, genre, date, track, copyright,
-publisher, comment, lyric (text, several values joined with "; "; null when
+publisher, comment, lyric (text, several values joined with &quot;; &quot;; null when
 absent), writable (whether edits to the tags can be saved), readOnly (the names
 above whose value FFmpeg read where TagLib read none; shown, never written),
 artwork {count: number of pictures, mime and bytes of the last picture, the
 cover; null and 0 when there is none}.
-A path that cannot be handled gives {"path", "ok": false, "error"}.</source>
+A path that cannot be handled gives {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}.</source>
         <translation>Uma pasta é vasculhada em busca de arquivos de mídia; cada arquivo encontrado gera
 seu próprio resultado.
 Chaves JSON: path, ok (true), fileType (0 MP3, 1 MP4, 2 FLAC, 3 Ogg Vorbis,
 4 não aceita tags, 5 Opus, 6 APE, 7 WavPack, 8 ASF, 9 WAV, 10 AIFF), tagVersion,
 title, artist, albumArtist, album, composer, genre, date, track, copyright,
-publisher, comment, lyric (texto, vários valores unidos com "; "; null quando
+publisher, comment, lyric (texto, vários valores unidos com &quot;; &quot;; null quando
 ausente), writable (se as alterações nas tags podem ser salvas), readOnly (os
 nomes acima cujo valor o FFmpeg leu onde o TagLib não leu nenhum; mostrados,
 nunca gravados), artwork {count: número de imagens, mime e bytes da última
 imagem, a capa; null e 0 quando não há nenhuma}.
-Um caminho que não pode ser processado gera {"path", "ok": false, "error"}.</translation>
+Um caminho que não pode ser processado gera {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}.</translation>
     </message>
 </context>
 <context>
@@ -984,7 +984,7 @@ mantido: %2</translation>
         <translation>ao lado de cada origem</translation>
     </message>
     <message>
-        <source>%1 (the format's folder)</source>
+        <source>%1 (the format&apos;s folder)</source>
         <translation>%1 (a pasta do formato)</translation>
     </message>
     <message>
@@ -1055,7 +1055,7 @@ mantido: %2</translation>
         <translation>Nomes de arquivo</translation>
     </message>
     <message>
-        <source>Empty: the source's name. Fields: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}, {track:02} pads; text in [ ] only when its fields have values</source>
+        <source>Empty: the source&apos;s name. Fields: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}, {track:02} pads; text in [ ] only when its fields have values</source>
         <translation>Vazio: o nome da origem. Campos: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}, {track:02} completa com zeros; texto entre [ ] só quando seus campos têm valores</translation>
     </message>
     <message>
@@ -1134,7 +1134,7 @@ mantido: %2</translation>
         <translation>Copiar o áudio quando ele já se encaixa no formato</translation>
     </message>
     <message>
-        <source>Sources already in the format's codec with the source's settings are copied, not encoded again</source>
+        <source>Sources already in the format&apos;s codec with the source&apos;s settings are copied, not encoded again</source>
         <translation>Origens que já estão no codec do formato com as configurações da origem são copiadas, sem nova codificação</translation>
     </message>
     <message>
@@ -1242,7 +1242,7 @@ mantido: %2</translation>
         <translation>Salvar como o &amp;original</translation>
     </message>
     <message>
-        <source>Keep this format's outputs beside their source files</source>
+        <source>Keep this format&apos;s outputs beside their source files</source>
         <translation>Manter as saídas deste formato ao lado dos arquivos de origem</translation>
     </message>
     <message>
@@ -1298,15 +1298,15 @@ mantido: %2</translation>
         <translation>Ajuda</translation>
     </message>
     <message>
-        <source>Save as original is on: this format's outputs go beside their sources</source>
+        <source>Save as original is on: this format&apos;s outputs go beside their sources</source>
         <translation>“Salvar como o original” está ativado: as saídas deste formato vão para o lado das origens</translation>
     </message>
     <message>
-        <source>This format's outputs go to %1</source>
+        <source>This format&apos;s outputs go to %1</source>
         <translation>As saídas deste formato vão para %1</translation>
     </message>
     <message>
-        <source>This format's outputs go to the folder chosen at Start; choose one of its own</source>
+        <source>This format&apos;s outputs go to the folder chosen at Start; choose one of its own</source>
         <translation>As saídas deste formato vão para a pasta escolhida ao iniciar; escolha uma própria</translation>
     </message>
     <message>

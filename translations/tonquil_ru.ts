@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
@@ -96,23 +96,23 @@
         <translation>команда не указана</translation>
     </message>
     <message>
-        <source>unknown option '%1' before the command</source>
+        <source>unknown option &apos;%1&apos; before the command</source>
         <translation>неизвестный параметр «%1» перед командой</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <translation>неизвестная команда «%1»</translation>
     </message>
     <message>
-        <source> Put -- before paths that start with '-'.</source>
+        <source> Put -- before paths that start with &apos;-&apos;.</source>
         <translation> Поставьте -- перед путями, которые начинаются с «-».</translation>
     </message>
     <message>
-        <source>'%1' takes no paths</source>
+        <source>&apos;%1&apos; takes no paths</source>
         <translation>«%1» не принимает пути</translation>
     </message>
     <message>
-        <source>'%1' needs at least one path</source>
+        <source>&apos;%1&apos; needs at least one path</source>
         <translation>«%1» требует хотя бы один путь</translation>
     </message>
     <message>
@@ -142,7 +142,7 @@ A folder is searched for media files; each file found gives its own result.
 </translation>
     </message>
     <message>
-        <source>'%1 COMMAND --help' describes a command and its output.
+        <source>&apos;%1 COMMAND --help&apos; describes a command and its output.
 </source>
         <translation>«%1 КОМАНДА --help» описывает команду и её вывод.
 </translation>
@@ -165,7 +165,7 @@ Options:
     </message>
     <message>
         <source>%1: %2
-Try '%3'.
+Try &apos;%3&apos;.
 </source>
         <translation>%1: %2
 Попробуйте «%3».
@@ -224,24 +224,24 @@ Try '%3'.
         <translation>, осталось %1</translation>
     </message>
     <message>
-        <source>Output format, as 'formats' lists it (required).</source>
+        <source>Output format, as &apos;formats&apos; lists it (required).</source>
         <translation>Выходной формат, как его перечисляет «formats» (обязательно).</translation>
     </message>
     <message>
-        <source>Sample rate, one of the format's choices.</source>
+        <source>Sample rate, one of the format&apos;s choices.</source>
         <translation>Частота дискретизации, одно из значений формата.</translation>
     </message>
     <message>
-        <source>Bit rate, one of the format's choices.</source>
+        <source>Bit rate, one of the format&apos;s choices.</source>
         <translation>Битрейт, одно из значений формата.</translation>
     </message>
     <message>
-        <source>Channels, one of the format's choices.</source>
+        <source>Channels, one of the format&apos;s choices.</source>
         <translation>Каналы, одно из значений формата.</translation>
     </message>
     <message>
-        <source>Output names from tags: "{artist}/{title}".</source>
-        <translation>Имена результатов по тегам: "{artist}/{title}".</translation>
+        <source>Output names from tags: &quot;{artist}/{title}&quot;.</source>
+        <translation>Имена результатов по тегам: &quot;{artist}/{title}&quot;.</translation>
     </message>
     <message>
         <source>Keep every character of the tags in names.</source>
@@ -268,7 +268,7 @@ Try '%3'.
         <translation>Вписывать обложки в PX × PX пикселей, в формате JPEG.</translation>
     </message>
     <message>
-        <source>Copy lossy sources in the format's codec at or below its bit rate.</source>
+        <source>Copy lossy sources in the format&apos;s codec at or below its bit rate.</source>
         <translation>Копировать исходные файлы с потерями в кодеке формата, если их битрейт не выше битрейта формата.</translation>
     </message>
     <message>
@@ -279,12 +279,12 @@ Try '%3'.
         <source>JSON keys, in this order: name, description, extension, encoder, sampleRates,
 bitRates, channels (the choices, as text), sampleRate, bitRate, channelLayout
 (the defaults), addToLibrary (-1 cannot be added to the library, 0 no, 1 yes).
-"Use Source" among the choices keeps the source file's own value.</source>
+&quot;Use Source&quot; among the choices keeps the source file&apos;s own value.</source>
         <translation>Ключи JSON в таком порядке: name, description, extension, encoder, sampleRates,
 bitRates, channels (возможные значения, текстом), sampleRate, bitRate,
 channelLayout (значения по умолчанию), addToLibrary (-1 — нельзя добавить
 в медиатеку, 0 — нет, 1 — да).
-"Use Source" среди значений сохраняет собственное значение исходного файла.</translation>
+&quot;Use Source&quot; среди значений сохраняет собственное значение исходного файла.</translation>
     </message>
     <message>
         <source>%1: cannot write the output: %2
@@ -301,16 +301,16 @@ channelLayout (значения по умолчанию), addToLibrary (-1 — �
 JSON keys: path, ok (true), duration (seconds), audioBitrate (bits per second),
 audioSamplerate (Hz), audioChannels, codec (as FFmpeg names it), mediaType
 (1 audio file, any other value video file), fileSize (bytes), lastModified
-(ISO 8601 with the local offset, e.g. "2026-03-05T21:05:00+01:00").
-A path that cannot be probed gives {"path", "ok": false, "error"}; so does a
+(ISO 8601 with the local offset, e.g. &quot;2026-03-05T21:05:00+01:00&quot;).
+A path that cannot be probed gives {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}; so does a
 folder without media files.
 File names that are not valid UTF-8 cannot be opened; their path shows U+FFFD.</source>
         <translation>В папке ищутся медиафайлы; каждый найденный файл даёт отдельный результат.
 Ключи JSON: path, ok (true), duration (секунды), audioBitrate (бит в секунду),
 audioSamplerate (Гц), audioChannels, codec (как его называет FFmpeg), mediaType
 (1 — аудиофайл, любое другое значение — видеофайл), fileSize (байты),
-lastModified (ISO 8601 с локальным смещением, напр. "2026-03-05T21:05:00+01:00").
-Путь, который не удаётся проанализировать, даёт {"path", "ok": false, "error"};
+lastModified (ISO 8601 с локальным смещением, напр. &quot;2026-03-05T21:05:00+01:00&quot;).
+Путь, который не удаётся проанализировать, даёт {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;};
 так же и папка без медиафайлов.
 Файлы с именами не в корректной UTF-8 открыть нельзя; в их пути виден U+FFFD.</translation>
     </message>
@@ -359,22 +359,22 @@ lastModified (ISO 8601 с локальным смещением, напр. "2026
 JSON keys: path, ok (true), fileType (0 MP3, 1 MP4, 2 FLAC, 3 Ogg Vorbis, 4
 cannot take tags, 5 Opus, 6 APE, 7 WavPack, 8 ASF, 9 WAV, 10 AIFF), tagVersion,
 title, artist, albumArtist, album, composer, genre, date, track, copyright,
-publisher, comment, lyric (text, several values joined with "; "; null when
+publisher, comment, lyric (text, several values joined with &quot;; &quot;; null when
 absent), writable (whether edits to the tags can be saved), readOnly (the names
 above whose value FFmpeg read where TagLib read none; shown, never written),
 artwork {count: number of pictures, mime and bytes of the last picture, the
 cover; null and 0 when there is none}.
-A path that cannot be handled gives {"path", "ok": false, "error"}.</source>
+A path that cannot be handled gives {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}.</source>
         <translation>В папке ищутся медиафайлы; каждый найденный файл даёт отдельный результат.
 Ключи JSON: path, ok (true), fileType (0 MP3, 1 MP4, 2 FLAC, 3 Ogg Vorbis,
 4 не поддерживает теги, 5 Opus, 6 APE, 7 WavPack, 8 ASF, 9 WAV, 10 AIFF),
 tagVersion, title, artist, albumArtist, album, composer, genre, date, track,
-copyright, publisher, comment, lyric (текст, несколько значений через "; ";
+copyright, publisher, comment, lyric (текст, несколько значений через &quot;; &quot;;
 null, если отсутствует), writable (можно ли сохранить изменения тегов),
 readOnly (имена из списка выше, значение которых прочитал FFmpeg, а TagLib —
 нет; показываются, но не записываются), artwork {count: число изображений,
 mime и bytes последнего изображения, обложки; null и 0, если их нет}.
-Путь, который не удаётся обработать, даёт {"path", "ok": false, "error"}.</translation>
+Путь, который не удаётся обработать, даёт {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}.</translation>
     </message>
 </context>
 <context>
@@ -984,7 +984,7 @@ kept: %2</source>
         <translation>рядом с каждым исходным файлом</translation>
     </message>
     <message>
-        <source>%1 (the format's folder)</source>
+        <source>%1 (the format&apos;s folder)</source>
         <translation>%1 (папка формата)</translation>
     </message>
     <message>
@@ -1055,7 +1055,7 @@ kept: %2</source>
         <translation>Имена файлов</translation>
     </message>
     <message>
-        <source>Empty: the source's name. Fields: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}, {track:02} pads; text in [ ] only when its fields have values</source>
+        <source>Empty: the source&apos;s name. Fields: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}, {track:02} pads; text in [ ] only when its fields have values</source>
         <translation>Пусто — имя исходного файла. Поля: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}, {track:02} дополняет нулями; текст в [ ] — только если у его полей есть значения</translation>
     </message>
     <message>
@@ -1134,7 +1134,7 @@ kept: %2</source>
         <translation>Копировать аудио, если оно уже подходит под формат</translation>
     </message>
     <message>
-        <source>Sources already in the format's codec with the source's settings are copied, not encoded again</source>
+        <source>Sources already in the format&apos;s codec with the source&apos;s settings are copied, not encoded again</source>
         <translation>Исходные файлы, уже закодированные кодеком формата с параметрами исходника, копируются без повторного кодирования</translation>
     </message>
     <message>
@@ -1242,7 +1242,7 @@ kept: %2</source>
         <translation>Сохранять рядом с &amp;оригиналом</translation>
     </message>
     <message>
-        <source>Keep this format's outputs beside their source files</source>
+        <source>Keep this format&apos;s outputs beside their source files</source>
         <translation>Сохранять результаты этого формата рядом с исходными файлами</translation>
     </message>
     <message>
@@ -1298,15 +1298,15 @@ kept: %2</source>
         <translation>Справка</translation>
     </message>
     <message>
-        <source>Save as original is on: this format's outputs go beside their sources</source>
+        <source>Save as original is on: this format&apos;s outputs go beside their sources</source>
         <translation>Включено «Сохранять рядом с оригиналом»: результаты этого формата сохраняются рядом с исходными файлами</translation>
     </message>
     <message>
-        <source>This format's outputs go to %1</source>
+        <source>This format&apos;s outputs go to %1</source>
         <translation>Результаты этого формата сохраняются в %1</translation>
     </message>
     <message>
-        <source>This format's outputs go to the folder chosen at Start; choose one of its own</source>
+        <source>This format&apos;s outputs go to the folder chosen at Start; choose one of its own</source>
         <translation>Результаты этого формата сохраняются в папку, выбранную при запуске; выберите для него отдельную</translation>
     </message>
     <message>
