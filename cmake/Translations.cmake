@@ -4,7 +4,7 @@
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
 # Only complete catalogues are listed: the test refuses any unfinished entry.
-set(TONQUIL_LANGUAGES de fr es it zh_CN ja)
+set(TONQUIL_LANGUAGES de fr es it pt_BR ru zh_CN ja)
 set(TONQUIL_TS_FILES)
 foreach(lang ${TONQUIL_LANGUAGES})
     list(APPEND TONQUIL_TS_FILES ${PROJECT_SOURCE_DIR}/translations/tonquil_${lang}.ts)

@@ -5,274 +5,295 @@
     <name>AppGotoCell</name>
     <message>
         <source>View in Appstore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver na App Store</translation>
     </message>
 </context>
 <context>
     <name>AppRecommandWndCtl</name>
     <message>
         <source>More Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais produtos</translation>
     </message>
     <message>
         <source>Products</source>
-        <translation type="unfinished"></translation>
+        <translation>Produtos</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>Store page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página na loja</translation>
     </message>
     <message>
         <source>Loading products</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando produtos</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando...</translation>
     </message>
     <message>
         <source>Failed to load products!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar os produtos!</translation>
     </message>
     <message>
         <source>View in Appstore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver na App Store</translation>
     </message>
     <message>
         <source>View %1 in Appstore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver %1 na App Store</translation>
     </message>
 </context>
 <context>
     <name>CliText</name>
     <message>
         <source>One compact JSON object per line, in argument order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um objeto JSON compacto por linha, na ordem dos argumentos.</translation>
     </message>
     <message>
         <source>Show this help; after a command, its help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra esta ajuda; após um comando, a ajuda dele.</translation>
     </message>
     <message>
         <source>Show this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra esta ajuda.</translation>
     </message>
     <message>
         <source>Show the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a versão.</translation>
     </message>
     <message>
         <source>End of options: later arguments are paths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim das opções: os argumentos seguintes são caminhos.</translation>
     </message>
     <message>
         <source>Exit status: 0 every path succeeded, 1 any failed, 2 usage error, 128 + N after signal N (130 SIGINT, 143 SIGTERM).</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de saída: 0 todos os caminhos tiveram êxito, 1 algum falhou, 2 erro de uso, 128 + N após o sinal N (130 SIGINT, 143 SIGTERM).</translation>
     </message>
     <message>
         <source>The manual has the details: man %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Os detalhes estão no manual: man %1
+</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum comando informado</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; before the command</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida “%1” antes do comando</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>comando desconhecido “%1”</translation>
     </message>
     <message>
         <source> Put -- before paths that start with &apos;-&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation> Coloque -- antes de caminhos que começam com “-”.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no paths</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não aceita caminhos</translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs at least one path</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” precisa de pelo menos um caminho</translation>
     </message>
     <message>
         <source>Usage: %1 COMMAND [OPTIONS] [--] [PATH...]
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 COMANDO [OPÇÕES] [--] [CAMINHO...]
+
+Comandos:
+</translation>
     </message>
     <message>
         <source>
 Options (before or after the paths):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Opções (antes ou depois dos caminhos):
+</translation>
     </message>
     <message>
         <source>
 A folder is searched for media files; each file found gives its own result.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Uma pasta é vasculhada em busca de arquivos de mídia; cada arquivo encontrado gera seu próprio resultado.
+</translation>
     </message>
     <message>
         <source>&apos;%1 COMMAND --help&apos; describes a command and its output.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>“%1 COMANDO --help” descreve um comando e sua saída.
+</translation>
     </message>
     <message>
         <source>Usage: %1 %2 %3
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 %2 %3
+
+</translation>
     </message>
     <message>
         <source>
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Opções:
+</translation>
     </message>
     <message>
         <source>%1: %2
 Try &apos;%3&apos;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Tente “%3”.
+</translation>
     </message>
     <message>
         <source>Convert media files to one output format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte arquivos de mídia para um formato de saída.</translation>
     </message>
     <message>
         <source>Names, skipping, verification, the trash and JSON lines: man tonquil-cli</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes, ignorar, verificação, lixeira e linhas JSON: man tonquil-cli</translation>
     </message>
     <message>
         <source>Add the outputs to the library playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiciona as saídas à lista de reprodução da biblioteca.</translation>
     </message>
     <message>
         <source>Output folder (default: the last one used).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de saída (padrão: a última usada).</translation>
     </message>
     <message>
         <source>One subfolder per format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma subpasta por formato.</translation>
     </message>
     <message>
         <source>Write each output beside its source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grava cada saída ao lado da sua origem.</translation>
     </message>
     <message>
         <source>Keep the folder tree below each given folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém a árvore de pastas abaixo de cada pasta informada.</translation>
     </message>
     <message>
         <source>Skip sources whose output is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora as origens cuja saída está atualizada.</translation>
     </message>
     <message>
         <source>Move verified sources to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Move as origens verificadas para a lixeira.</translation>
     </message>
     <message>
         <source>note: %1
   %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>nota: %1
+  %2
+</translation>
     </message>
     <message>
         <source>%1% %2/%3 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% %2/%3 arquivos</translation>
     </message>
     <message>
         <source>, %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>, faltam %1</translation>
     </message>
     <message>
         <source>Output format, as &apos;formats&apos; lists it (required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de saída, como “formats” o lista (obrigatório).</translation>
     </message>
     <message>
         <source>Sample rate, one of the format&apos;s choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de amostragem, uma das opções do formato.</translation>
     </message>
     <message>
         <source>Bit rate, one of the format&apos;s choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de bits, uma das opções do formato.</translation>
     </message>
     <message>
         <source>Channels, one of the format&apos;s choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais, uma das opções do formato.</translation>
     </message>
     <message>
         <source>Output names from tags: &quot;{artist}/{title}&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes de saída a partir das tags: &quot;{artist}/{title}&quot;.</translation>
     </message>
     <message>
         <source>Keep every character of the tags in names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém todos os caracteres das tags nos nomes.</translation>
     </message>
     <message>
         <source>Conversions at once, or auto (one per core).</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversões simultâneas, ou auto (uma por núcleo).</translation>
     </message>
     <message>
         <source>Write ReplayGain track and album tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grava tags ReplayGain de faixa e de álbum.</translation>
     </message>
     <message>
         <source>Copy audio that needs no re-encoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia o áudio que não precisa ser recodificado.</translation>
     </message>
     <message>
         <source>Decode every output to prove it complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifica cada saída para comprovar que está completa.</translation>
     </message>
     <message>
         <source>Fit covers to PX x PX pixels, as JPEG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta as capas a PX × PX pixels, em JPEG.</translation>
     </message>
     <message>
         <source>Copy lossy sources in the format&apos;s codec at or below its bit rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia origens com perdas no codec do formato com taxa de bits igual ou inferior à dele.</translation>
     </message>
     <message>
         <source>List the output formats of the catalogue, in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista os formatos de saída do catálogo, em ordem.</translation>
     </message>
     <message>
         <source>JSON keys, in this order: name, description, extension, encoder, sampleRates,
 bitRates, channels (the choices, as text), sampleRate, bitRate, channelLayout
 (the defaults), addToLibrary (-1 cannot be added to the library, 0 no, 1 yes).
 &quot;Use Source&quot; among the choices keeps the source file&apos;s own value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaves JSON, nesta ordem: name, description, extension, encoder, sampleRates,
+bitRates, channels (as opções, como texto), sampleRate, bitRate, channelLayout
+(os padrões), addToLibrary (-1 não pode ser adicionado à biblioteca, 0 não, 1 sim).
+&quot;Use Source&quot; entre as opções mantém o valor do próprio arquivo de origem.</translation>
     </message>
     <message>
         <source>%1: cannot write the output: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não foi possível gravar a saída: %2
+</translation>
     </message>
     <message>
         <source>Show the technical data of media files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra os dados técnicos de arquivos de mídia.</translation>
     </message>
     <message>
         <source>A folder is searched for media files; each file found gives its own result.
@@ -283,47 +304,56 @@ audioSamplerate (Hz), audioChannels, codec (as FFmpeg names it), mediaType
 A path that cannot be probed gives {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}; so does a
 folder without media files.
 File names that are not valid UTF-8 cannot be opened; their path shows U+FFFD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma pasta é vasculhada em busca de arquivos de mídia; cada arquivo encontrado gera
+seu próprio resultado.
+Chaves JSON: path, ok (true), duration (segundos), audioBitrate (bits por segundo),
+audioSamplerate (Hz), audioChannels, codec (como o FFmpeg o chama), mediaType
+(1 arquivo de áudio, qualquer outro valor arquivo de vídeo), fileSize (bytes),
+lastModified (ISO 8601 com o fuso local, p. ex. &quot;2026-03-05T21:05:00+01:00&quot;).
+Um caminho que não pode ser analisado gera {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}; o mesmo
+vale para uma pasta sem arquivos de mídia.
+Nomes de arquivo que não são UTF-8 válido não podem ser abertos; o caminho deles
+mostra U+FFFD.</translation>
     </message>
     <message>
         <source>Keep a converted copy of folders in step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém uma cópia convertida de pastas em dia.</translation>
     </message>
     <message>
         <source>State in DEST/.tonquil-sync.db; actions and safety: man tonquil-cli</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado em DEST/.tonquil-sync.db; ações e segurança: man tonquil-cli</translation>
     </message>
     <message>
         <source>trash (default) or keep outputs of removed sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saídas de origens removidas: para a lixeira (trash, padrão) ou mantidas (keep).</translation>
     </message>
     <message>
         <source>Remove orphans even when over a quarter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove as saídas órfãs mesmo quando passam de um quarto.</translation>
     </message>
     <message>
         <source>Make outputs changed at DEST again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gera de novo as saídas alteradas em DEST.</translation>
     </message>
     <message>
         <source>Print the plan and change nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o plano e não altera nada.</translation>
     </message>
     <message>
         <source>List unchanged sources too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista também as origens não alteradas.</translation>
     </message>
     <message>
         <source>Plan: </source>
-        <translation type="unfinished"></translation>
+        <translation>Plano: </translation>
     </message>
     <message>
         <source>Sync: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização: </translation>
     </message>
     <message>
         <source>Show the tags and artwork of audio files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra as tags e as imagens de arquivos de áudio.</translation>
     </message>
     <message>
         <source>A folder is searched for media files; each file found gives its own result.
@@ -336,120 +366,130 @@ above whose value FFmpeg read where TagLib read none; shown, never written),
 artwork {count: number of pictures, mime and bytes of the last picture, the
 cover; null and 0 when there is none}.
 A path that cannot be handled gives {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma pasta é vasculhada em busca de arquivos de mídia; cada arquivo encontrado gera
+seu próprio resultado.
+Chaves JSON: path, ok (true), fileType (0 MP3, 1 MP4, 2 FLAC, 3 Ogg Vorbis,
+4 não aceita tags, 5 Opus, 6 APE, 7 WavPack, 8 ASF, 9 WAV, 10 AIFF), tagVersion,
+title, artist, albumArtist, album, composer, genre, date, track, copyright,
+publisher, comment, lyric (texto, vários valores unidos com &quot;; &quot;; null quando
+ausente), writable (se as alterações nas tags podem ser salvas), readOnly (os
+nomes acima cujo valor o FFmpeg leu onde o TagLib não leu nenhum; mostrados,
+nunca gravados), artwork {count: número de imagens, mime e bytes da última
+imagem, a capa; null e 0 quando não há nenhuma}.
+Um caminho que não pode ser processado gera {&quot;path&quot;, &quot;ok&quot;: false, &quot;error&quot;}.</translation>
     </message>
 </context>
 <context>
     <name>MyListViewCell</name>
     <message>
         <source>Cancel the conversion of this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar a conversão deste arquivo</translation>
     </message>
     <message>
         <source>Edit the tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar as tags</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir</translation>
     </message>
 </context>
 <context>
     <name>TQAppDelegate</name>
     <message>
         <source>About Tonquil</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Tonquil</translation>
     </message>
     <message>
         <source>&lt;b&gt;Tonquil&lt;/b&gt; %1&lt;br&gt;Converts audio and the audio of videos, keeping every tag.&lt;br&gt;Licensed under the GNU GPL version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tonquil&lt;/b&gt; %1&lt;br&gt;Converte áudio e o áudio de vídeos, mantendo todas as tags.&lt;br&gt;Licenciado sob a GNU GPL versão 3 ou posterior.</translation>
     </message>
 </context>
 <context>
     <name>TQArtworkTab</name>
     <message>
         <source>&amp;Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar…</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Excluir</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Artwork size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da imagem</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamanho:</translation>
     </message>
     <message>
         <source>Choose Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher imagem</translation>
     </message>
     <message>
         <source>Pictures (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens (%1)</translation>
     </message>
     <message>
         <source>This file is not a picture that can be used, or it is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo não é uma imagem utilizável ou é grande demais.</translation>
     </message>
 </context>
 <context>
     <name>TQConvertStates</name>
     <message>
         <source>pending</source>
-        <translation type="unfinished"></translation>
+        <translation>pendente</translation>
     </message>
     <message>
         <source>converting</source>
-        <translation type="unfinished"></translation>
+        <translation>convertendo</translation>
     </message>
     <message>
         <source>sending</source>
-        <translation type="unfinished"></translation>
+        <translation>enviando</translation>
     </message>
     <message>
         <source>canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelado</translation>
     </message>
     <message>
         <source>finish</source>
-        <translation type="unfinished"></translation>
+        <translation>concluído</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>erro</translation>
     </message>
     <message>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>ignorado</translation>
     </message>
 </context>
 <context>
     <name>TQCountBadge</name>
     <message>
         <source>%1 item</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 item</translation>
     </message>
     <message numerus="yes">
         <source>%1 items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 item</numerusform>
+            <numerusform>%1 itens</numerusform>
         </translation>
     </message>
 </context>
@@ -457,70 +497,70 @@ A path that cannot be handled gives {&quot;path&quot;, &quot;ok&quot;: false, &q
     <name>TQDesktopNotification</name>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta</translation>
     </message>
     <message>
         <source>Conversion Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão concluída</translation>
     </message>
 </context>
 <context>
     <name>TQDraggingImageView</name>
     <message>
         <source>Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>No picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem imagem</translation>
     </message>
     <message>
         <source>Drop a picture here, or paste one</source>
-        <translation type="unfinished"></translation>
+        <translation>Solte uma imagem aqui ou cole uma</translation>
     </message>
     <message>
         <source>Picture, %1 by %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem, %1 × %2 pixels</translation>
     </message>
     <message>
         <source>Drop a picture here</source>
-        <translation type="unfinished"></translation>
+        <translation>Solte uma imagem aqui</translation>
     </message>
 </context>
 <context>
     <name>TQElidedLabel</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
 </context>
 <context>
     <name>TQFileInfoFields</name>
     <message>
         <source>audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>arquivo de áudio</translation>
     </message>
     <message>
         <source>video file</source>
-        <translation type="unfinished"></translation>
+        <translation>arquivo de vídeo</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo</translation>
     </message>
     <message numerus="yes">
         <source>%n channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canais</numerusform>
         </translation>
     </message>
 </context>
@@ -528,1303 +568,1304 @@ A path that cannot be handled gives {&quot;path&quot;, &quot;ok&quot;: false, &q
     <name>TQFileInfoViewController</name>
     <message>
         <source>File Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do arquivo</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artista</translation>
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Álbum</translation>
     </message>
     <message>
         <source>Tag Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato das tags</translation>
     </message>
     <message>
         <source>Tag Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão das tags</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Encoded With</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificado com</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais</translation>
     </message>
     <message>
         <source>Channel Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de canais</translation>
     </message>
     <message>
         <source>Bit Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de bits</translation>
     </message>
     <message>
         <source>Bit Rate Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo da taxa de bits</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de amostragem</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificado</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>Show the source file selected in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o arquivo de origem selecionado no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>No Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem imagem</translation>
     </message>
     <message>
         <source>Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
 </context>
 <context>
     <name>TQFileListPiece</name>
     <message>
         <source>Cancel Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar conversão</translation>
     </message>
     <message>
         <source>Edit Tags…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar tags…</translation>
     </message>
     <message>
         <source>File Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do arquivo</translation>
     </message>
     <message>
         <source>Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover da lista</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar lista</translation>
     </message>
 </context>
 <context>
     <name>TQFileListView</name>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos</translation>
     </message>
     <message>
         <source>Drag Files Here To Converter To %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste arquivos para cá para convertê-los em %1</translation>
     </message>
 </context>
 <context>
     <name>TQFmtsChooseWndCtlr</name>
     <message>
         <source>New Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo formato</translation>
     </message>
     <message>
         <source>New format</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo formato</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Format description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição do formato</translation>
     </message>
     <message>
         <source>Bit rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de bits</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de amostragem</translation>
     </message>
     <message>
         <source>Add to library playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar à lista de reprodução da biblioteca</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato:</translation>
     </message>
     <message>
         <source>&amp;Bit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de &amp;bits:</translation>
     </message>
     <message>
         <source>&amp;Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Canais:</translation>
     </message>
     <message>
         <source>&amp;Sample rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de &amp;amostragem:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TQInfoDrawer</name>
     <message>
         <source>File Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do arquivo</translation>
     </message>
 </context>
 <context>
     <name>TQItemStateView</name>
     <message>
         <source>Conversion progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da conversão</translation>
     </message>
     <message>
         <source>Playing position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição da reprodução</translation>
     </message>
     <message>
         <source>Converting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertendo...</translation>
     </message>
     <message>
         <source>Converting... %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertendo... %1%</translation>
     </message>
     <message>
         <source>Playing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzindo %1</translation>
     </message>
 </context>
 <context>
     <name>TQLoadingSheet</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando</translation>
     </message>
     <message>
         <source>Loading media files</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando arquivos de mídia</translation>
     </message>
     <message>
         <source>Loading progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso do carregamento</translation>
     </message>
     <message>
         <source>Cancel loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar carregamento</translation>
     </message>
     <message>
         <source>Loading Media Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando arquivos de mídia...</translation>
     </message>
 </context>
 <context>
     <name>TQLyricsTab</name>
     <message>
         <source>Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra</translation>
     </message>
 </context>
 <context>
     <name>TQMainAppController</name>
     <message>
         <source>Warnning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Do you want to close all window without save information?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja fechar todas as janelas sem salvar as informações?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TQMainToolBar</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas</translation>
     </message>
 </context>
 <context>
     <name>TQMenuHandleCltr</name>
     <message>
         <source>New Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo contêiner</translation>
     </message>
     <message>
         <source>Ctrl+Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+N</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>&amp;About Tonquil</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;obre o Tonquil</translation>
     </message>
     <message>
         <source>Send Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentários…</translation>
     </message>
     <message>
         <source>Rate Tonquil…</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaliar o Tonquil…</translation>
     </message>
     <message>
         <source>Tonquil Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site do Tonquil</translation>
     </message>
     <message>
         <source>More Products…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais produtos…</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Converter</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xibir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
 </context>
 <context>
     <name>TQMetadataEditWndCtlr</name>
     <message>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadados</translation>
     </message>
     <message>
         <source>Metadata editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de metadados</translation>
     </message>
     <message>
         <source>Tag groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de tags</translation>
     </message>
     <message>
         <source>&amp;Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Metadados</translation>
     </message>
     <message>
         <source>Art&amp;work</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imagem</translation>
     </message>
     <message>
         <source>&amp;Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letra</translation>
     </message>
     <message>
         <source>Being converted: the tags are read-only until the run ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Em conversão: as tags ficam somente leitura até o fim da execução</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anterior</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Próximo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Sorry, this kind format CAN NOT support for editing for metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Este formato infelizmente NÃO permite editar os metadados</translation>
     </message>
 </context>
 <context>
     <name>TQMusicListModel</name>
     <message>
         <source>%1 (copied)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (copiado)</translation>
     </message>
     <message>
         <source>%1
 kept: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+mantido: %2</translation>
     </message>
 </context>
 <context>
     <name>TQOutputDestinations</name>
     <message>
         <source>Where the outputs go</source>
-        <translation type="unfinished"></translation>
+        <translation>Para onde vão as saídas</translation>
     </message>
     <message>
         <source>Where the outputs go:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para onde vão as saídas:</translation>
     </message>
     <message>
         <source>beside each source</source>
-        <translation type="unfinished"></translation>
+        <translation>ao lado de cada origem</translation>
     </message>
     <message>
         <source>%1 (the format&apos;s folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (a pasta do formato)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
     <name>TQOutputFolderChooser</name>
     <message>
         <source>Choose Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher pasta de saída</translation>
     </message>
     <message>
         <source>Choose output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher pasta de saída</translation>
     </message>
     <message>
         <source>Please choose output folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a pasta de saída:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de saída</translation>
     </message>
     <message>
         <source>Organize output files by format</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar os arquivos de saída por formato</translation>
     </message>
     <message>
         <source>Open the output folder when done</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a pasta de saída ao terminar</translation>
     </message>
     <message>
         <source>Keep the folder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter a estrutura de pastas</translation>
     </message>
     <message>
         <source>Files found in a folder keep their folders below it in the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos encontrados em uma pasta mantêm suas subpastas na pasta de saída</translation>
     </message>
     <message>
         <source>Skip files already converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar arquivos já convertidos</translation>
     </message>
     <message>
         <source>Leave out files whose output is newer; convert again those changed since</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixa de fora os arquivos cuja saída é mais recente; converte de novo os alterados desde então</translation>
     </message>
     <message>
         <source>Move converted sources to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover as origens convertidas para a lixeira</translation>
     </message>
     <message>
         <source>Each output is checked by decoding it first; a source whose output fails or is shorter stays where it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada saída é verificada antes, decodificando-a; uma origem cuja saída falha ou é mais curta fica onde está</translation>
     </message>
     <message>
         <source>File names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes de arquivo</translation>
     </message>
     <message>
         <source>Empty: the source&apos;s name. Fields: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}, {track:02} pads; text in [ ] only when its fields have values</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazio: o nome da origem. Campos: {title} {artist} {album} {albumartist} {track} {disc} {year} {genre} {filename}, {track:02} completa com zeros; texto entre [ ] só quando seus campos têm valores</translation>
     </message>
     <message>
         <source>File name preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévia do nome de arquivo</translation>
     </message>
     <message>
         <source>File name template error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro no modelo de nome de arquivo</translation>
     </message>
     <message>
         <source>&amp;File names:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nomes de arquivo:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Not a usable template: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo inutilizável: %1</translation>
     </message>
     <message>
         <source>Preview: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévia: %1</translation>
     </message>
 </context>
 <context>
     <name>TQPreferenceCtlr</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (%1)</translation>
     </message>
     <message>
         <source>Conversions at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversões simultâneas</translation>
     </message>
     <message>
         <source>Library format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato da biblioteca</translation>
     </message>
     <message>
         <source>Library playlist name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da lista de reprodução da biblioteca</translation>
     </message>
     <message>
         <source>&amp;Conversions at once:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conversões simultâneas:</translation>
     </message>
     <message>
         <source>Library &amp;format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato da biblioteca:</translation>
     </message>
     <message>
         <source>Library &amp;playlist name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da &amp;lista de reprodução da biblioteca:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Write ReplayGain tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar tags ReplayGain</translation>
     </message>
     <message>
         <source>Measure loudness while converting and tag each track and album</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir a sonoridade durante a conversão e marcar cada faixa e álbum</translation>
     </message>
     <message>
         <source>Copy the audio when it already fits the format</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar o áudio quando ele já se encaixa no formato</translation>
     </message>
     <message>
         <source>Sources already in the format&apos;s codec with the source&apos;s settings are copied, not encoded again</source>
-        <translation type="unfinished"></translation>
+        <translation>Origens que já estão no codec do formato com as configurações da origem são copiadas, sem nova codificação</translation>
     </message>
     <message>
         <source>Use only characters every device accepts</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar apenas caracteres que todo dispositivo aceita</translation>
     </message>
     <message>
         <source>Output names from tags leave out characters that phones, cars and other systems refuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Os nomes de saída a partir das tags omitem caracteres que celulares, carros e outros sistemas recusam</translation>
     </message>
     <message>
         <source>Check every output by decoding it</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar cada saída decodificando-a</translation>
     </message>
     <message>
         <source>An output that does not decode to its end counts as failed and is removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma saída que não é decodificada até o fim conta como falha e é removida</translation>
     </message>
 </context>
 <context>
     <name>TQRecentSyncsMenu</name>
     <message>
         <source>Recent S&amp;yncs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizações &amp;recentes</translation>
     </message>
     <message>
         <source>No Recent Syncs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma sincronização recente</translation>
     </message>
 </context>
 <context>
     <name>TQRunPiece</name>
     <message>
         <source>Conversion Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão concluída</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar arquivos</translation>
     </message>
     <message>
         <source>Media files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de mídia (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar pasta</translation>
     </message>
     <message>
         <source>Tonquil</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonquil</translation>
     </message>
 </context>
 <context>
     <name>TQServicePreferences</name>
     <message>
         <source>Service endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do serviço</translation>
     </message>
     <message>
         <source>None: nothing is sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum: nada é enviado</translation>
     </message>
     <message>
         <source>Send an anonymous start-up report</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar um relatório anônimo de inicialização</translation>
     </message>
     <message>
         <source>Service &amp;endpoint:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Endereço do serviço:</translation>
     </message>
     <message>
         <source>Not used: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não usado: %1.</translation>
     </message>
 </context>
 <context>
     <name>TQSettingsPanel</name>
     <message>
         <source>Sample &amp;rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de a&amp;mostragem:</translation>
     </message>
     <message>
         <source>&amp;Bit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de &amp;bits:</translation>
     </message>
     <message>
         <source>C&amp;hannels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;nais:</translation>
     </message>
     <message>
         <source>Add to &amp;library playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar à lista de reprodução da &amp;biblioteca</translation>
     </message>
     <message>
         <source>Add the converted files to the library playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar os arquivos convertidos à lista de reprodução da biblioteca</translation>
     </message>
     <message>
         <source>Save as &amp;original</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como o &amp;original</translation>
     </message>
     <message>
         <source>Keep this format&apos;s outputs beside their source files</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter as saídas deste formato ao lado dos arquivos de origem</translation>
     </message>
     <message>
         <source>&amp;Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar…</translation>
     </message>
     <message>
         <source>Add files or folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar arquivos ou pastas</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Excluir</translation>
     </message>
     <message>
         <source>Remove the selected files from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover os arquivos selecionados da lista</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar</translation>
     </message>
     <message>
         <source>Remove all files from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover todos os arquivos da lista</translation>
     </message>
     <message>
         <source>Format folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta do formato</translation>
     </message>
     <message>
         <source>&amp;Format Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta do &amp;formato…</translation>
     </message>
     <message>
         <source>&amp;Choose Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escolher pasta…</translation>
     </message>
     <message>
         <source>&amp;Use the Folder Chosen at Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usar a pasta escolhida ao iniciar</translation>
     </message>
     <message>
         <source>Show the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a pasta de saída</translation>
     </message>
     <message>
         <source>&amp;Show Output</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar saída</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Save as original is on: this format&apos;s outputs go beside their sources</source>
-        <translation type="unfinished"></translation>
+        <translation>“Salvar como o original” está ativado: as saídas deste formato vão para o lado das origens</translation>
     </message>
     <message>
         <source>This format&apos;s outputs go to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>As saídas deste formato vão para %1</translation>
     </message>
     <message>
         <source>This format&apos;s outputs go to the folder chosen at Start; choose one of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>As saídas deste formato vão para a pasta escolhida ao iniciar; escolha uma própria</translation>
     </message>
     <message>
         <source>Output folder for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de saída de %1</translation>
     </message>
 </context>
 <context>
     <name>TQSyncSheet</name>
     <message>
         <source>Sync Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar biblioteca</translation>
     </message>
     <message>
         <source>Source folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas de origem</translation>
     </message>
     <message>
         <source>&amp;Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar pasta…</translation>
     </message>
     <message>
         <source>R&amp;emove</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;emover</translation>
     </message>
     <message>
         <source>&amp;Sources:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Origens:</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Folder that holds the converted copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta que contém a cópia convertida</translation>
     </message>
     <message>
         <source>&amp;Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;colher…</translation>
     </message>
     <message>
         <source>Choose destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher destino</translation>
     </message>
     <message>
         <source>&amp;Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Destino:</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato:</translation>
     </message>
     <message>
         <source>Sample &amp;rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de a&amp;mostragem:</translation>
     </message>
     <message>
         <source>&amp;Bit rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de &amp;bits:</translation>
     </message>
     <message>
         <source>C&amp;hannels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;nais:</translation>
     </message>
     <message>
         <source>File names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes de arquivo</translation>
     </message>
     <message>
         <source>Keep the source folders, or a template: {artist}/{album}/{title}</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter as pastas de origem ou um modelo: {artist}/{album}/{title}</translation>
     </message>
     <message>
         <source>File &amp;names:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nomes de arquivo:</translation>
     </message>
     <message>
         <source>&amp;Keep every character of the tags</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manter todos os caracteres das tags</translation>
     </message>
     <message>
         <source>Names from the template keep characters other systems refuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Os nomes do modelo mantêm caracteres que outros sistemas recusam</translation>
     </message>
     <message>
         <source>Outputs of removed sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Saídas de origens removidas</translation>
     </message>
     <message>
         <source>Move to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a lixeira</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter</translation>
     </message>
     <message>
         <source>Outputs of removed s&amp;ources:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saídas de origens remo&amp;vidas:</translation>
     </message>
     <message>
         <source>Remove them even when over a &amp;quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover mesmo quando passarem de um &amp;quarto</translation>
     </message>
     <message>
         <source>Otherwise nothing is removed when more than a quarter would go</source>
-        <translation type="unfinished"></translation>
+        <translation>Caso contrário, nada é removido quando mais de um quarto sairia</translation>
     </message>
     <message>
         <source>Make outputs changed at the destination a&amp;gain</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gerar de novo as saídas alteradas no destino</translation>
     </message>
     <message>
         <source>Otherwise they are left as they are and reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Caso contrário, elas ficam como estão e são relatadas</translation>
     </message>
     <message>
         <source>&amp;Write ReplayGain tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar &amp;tags ReplayGain</translation>
     </message>
     <message>
         <source>Write ReplayGain track and album tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar tags ReplayGain de faixa e de álbum</translation>
     </message>
     <message>
         <source>Copy a&amp;udio that needs no re-encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar o á&amp;udio que não precisa ser recodificado</translation>
     </message>
     <message>
         <source>Copy the audio as it is where the format allows it</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar o áudio como está onde o formato permitir</translation>
     </message>
     <message>
         <source>&amp;Verify every output</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verificar cada saída</translation>
     </message>
     <message>
         <source>Decode every output to prove it complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar cada saída para comprovar que está completa</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano</translation>
     </message>
     <message>
         <source>Action and source</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação e origem</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Sync progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da sincronização</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prévia</translation>
     </message>
     <message>
         <source>S&amp;ync</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sincronizar</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;rar</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Add Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar pasta de origem</translation>
     </message>
     <message>
         <source>Choose Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher destino</translation>
     </message>
     <message>
         <source>Add at least one source folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione pelo menos uma pasta de origem.</translation>
     </message>
     <message>
         <source>Choose a destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma pasta de destino.</translation>
     </message>
     <message>
         <source>Choose a format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um formato.</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é uma pasta.</translation>
     </message>
     <message>
         <source>The destination %1 and the source %2 overlap.</source>
-        <translation type="unfinished"></translation>
+        <translation>O destino %1 e a origem %2 se sobrepõem.</translation>
     </message>
     <message>
         <source>File names: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes de arquivo: %1</translation>
     </message>
     <message>
         <source>Planning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Planejando…</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando…</translation>
     </message>
     <message>
         <source>%1 of %2 files converted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 arquivos convertidos</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parando…</translation>
     </message>
     <message>
         <source>Preview stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévia interrompida.</translation>
     </message>
     <message>
         <source>Plan: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano: %1</translation>
     </message>
     <message>
         <source>The sync was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronização foi interrompida.</translation>
     </message>
     <message>
         <source>The destination is in step.</source>
-        <translation type="unfinished"></translation>
+        <translation>O destino está em dia.</translation>
     </message>
     <message>
         <source>The sync ended with things to look at.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronização terminou com itens a verificar.</translation>
     </message>
     <message>
         <source>Sync: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização: %1</translation>
     </message>
     <message>
         <source>Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertido</translation>
     </message>
     <message>
         <source>Retagged</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags regravadas</translation>
     </message>
     <message>
         <source>Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Movido</translation>
     </message>
     <message>
         <source>Made again</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerado de novo</translation>
     </message>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Inalterado</translation>
     </message>
     <message>
         <source>Moved to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Movido para a lixeira</translation>
     </message>
     <message>
         <source>Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantido</translation>
     </message>
     <message>
         <source>Changed at destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterado no destino</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou</translation>
     </message>
 </context>
 <context>
     <name>TQTabBar</name>
     <message>
         <source>Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos</translation>
     </message>
 </context>
 <context>
     <name>TQTabBarView</name>
     <message>
         <source>Format tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Abas de formato</translation>
     </message>
     <message>
         <source>Add a format</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar um formato</translation>
     </message>
     <message>
         <source>All formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os formatos</translation>
     </message>
     <message>
         <source>Close %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar %1</translation>
     </message>
 </context>
 <context>
     <name>TQTabCloseButton</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>TQTabStrip</name>
     <message>
         <source>All formats are opened, you can set the paramas in the setting window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os formatos estão abertos; você pode definir os parâmetros na janela de configurações.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>Converter to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter para %1</translation>
     </message>
 </context>
 <context>
     <name>TQTagsTab</name>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Título:</translation>
     </message>
     <message>
         <source>&amp;Artist:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Artista:</translation>
     </message>
     <message>
         <source>Album a&amp;rtist:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;rtista do álbum:</translation>
     </message>
     <message>
         <source>&amp;Composer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compositor:</translation>
     </message>
     <message>
         <source>Al&amp;bum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ál&amp;bum:</translation>
     </message>
     <message>
         <source>&amp;Year:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;no:</translation>
     </message>
     <message>
         <source>&amp;Grouping:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Agrupamento:</translation>
     </message>
     <message>
         <source>G&amp;enre:</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;ênero:</translation>
     </message>
     <message>
         <source>Trac&amp;k number:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Número da faixa:</translation>
     </message>
     <message>
         <source>C&amp;opyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opyright:</translation>
     </message>
     <message>
         <source>P&amp;ublisher:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editora:</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentários</translation>
     </message>
     <message>
         <source>Comment&amp;s:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentário&amp;s:</translation>
     </message>
 </context>
 <context>
     <name>TQWindowActions</name>
     <message>
         <source>Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir…</translation>
     </message>
     <message>
         <source>Add &amp;Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar &amp;pasta…</translation>
     </message>
     <message>
         <source>Ctrl+Shift+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+O</translation>
     </message>
     <message>
         <source>S&amp;ync Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincroni&amp;zar biblioteca…</translation>
     </message>
     <message>
         <source>New Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo formato</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar aba</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Excluir</translation>
     </message>
     <message>
         <source>C&amp;lear List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar lista</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Backspace</translation>
     </message>
     <message>
         <source>Edit &amp;Tags…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar &amp;tags…</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>File &amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informações do arquivo</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>&amp;Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preferências…</translation>
     </message>
     <message>
         <source>Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+,</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Ctrl+Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Return</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Ctrl+.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+.</translation>
     </message>
     <message>
         <source>&amp;Next File</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo &amp;arquivo</translation>
     </message>
     <message>
         <source>Alt+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Down</translation>
     </message>
     <message>
         <source>&amp;Previous File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo a&amp;nterior</translation>
     </message>
     <message>
         <source>Alt+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Next &amp;Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima a&amp;ba</translation>
     </message>
     <message>
         <source>Ctrl+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Tab</translation>
     </message>
     <message>
         <source>Previous T&amp;ab</source>
-        <translation type="unfinished"></translation>
+        <translation>Aba ante&amp;rior</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Tab</translation>
     </message>
     <message>
         <source>Tonquil &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuda do Tonquil</translation>
     </message>
     <message>
         <source>Start convert all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar a conversão de todos os arquivos</translation>
     </message>
     <message>
         <source>Stop convert all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar a conversão de todos os arquivos</translation>
     </message>
     <message>
         <source>Add Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar formato</translation>
     </message>
     <message>
         <source>Open another output format in a new tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir outro formato de saída em uma nova aba</translation>
     </message>
     <message>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadados</translation>
     </message>
     <message>
         <source>Edit the tags of the selected file</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar as tags do arquivo selecionado</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Show or hide the file information</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar as informações do arquivo</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
 </context>
 <context>
     <name>TQWorkspace</name>
     <message numerus="yes">
         <source>%1 files, %2 hours, %3 MB in %4 containers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 arquivo, %2 horas, %3 MB em %4 contêineres</numerusform>
+            <numerusform>%1 arquivos, %2 horas, %3 MB em %4 contêineres</numerusform>
         </translation>
     </message>
 </context>
