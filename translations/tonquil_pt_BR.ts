@@ -1596,6 +1596,22 @@ mantido: %2</translation>
         <source>Failed</source>
         <translation>Falhou</translation>
     </message>
+    <message>
+        <source>Copy lossy sources &amp;in the format&apos;s codec as they are</source>
+        <translation>Copiar &amp;intactas as fontes com perda que já estão no codec do formato</translation>
+    </message>
+    <message>
+        <source>At or below the format&apos;s bit rate, instead of encoding them again</source>
+        <translation>Na taxa de bits do formato ou abaixo dela, em vez de codificá-las de novo</translation>
+    </message>
+    <message>
+        <source>Largest cover size</source>
+        <translation>Tamanho máximo da capa</translation>
+    </message>
+    <message>
+        <source>Fit covers to at &amp;most:</source>
+        <translation>Ajustar as capas a no &amp;máximo:</translation>
+    </message>
 </context>
 <context>
     <name>TQTabBar</name>

@@ -1596,6 +1596,22 @@ kept: %2</source>
         <source>Failed</source>
         <translation>Ошибка</translation>
     </message>
+    <message>
+        <source>Copy lossy sources &amp;in the format&apos;s codec as they are</source>
+        <translation>Копировать &amp;исходники с потерями в кодеке формата без перекодирования</translation>
+    </message>
+    <message>
+        <source>At or below the format&apos;s bit rate, instead of encoding them again</source>
+        <translation>При битрейте формата или ниже — вместо повторного кодирования</translation>
+    </message>
+    <message>
+        <source>Largest cover size</source>
+        <translation>Наибольший размер обложки</translation>
+    </message>
+    <message>
+        <source>Fit covers to at &amp;most:</source>
+        <translation>Уменьшать обложки &amp;максимум до:</translation>
+    </message>
 </context>
 <context>
     <name>TQTabBar</name>
