@@ -122,8 +122,18 @@ QStringList TQTranscoderCommand::transcoderArguments(const QString &transcoder, 
                      QString::asprintf("%0.2fk", media.dAOBitrate()),
                      QStringLiteral("-ac"),
                      QString::asprintf("%d", outputChannels(media))};
+    // Cut by decoded samples, exact whatever the source's codec or its seeking.
+    QStringList filters;
+    if (path.trimStart > 0 || path.trimEnd >= 0) {
+        QString trim = QStringLiteral("atrim=start_sample=%1").arg(path.trimStart);
+        if (path.trimEnd >= 0)
+            trim += QStringLiteral(":end_sample=%1").arg(path.trimEnd);
+        filters << trim;
+    }
     if (path.replayGain)
-        args << QStringLiteral("-af") << replayGain;
+        filters << replayGain;
+    if (!filters.isEmpty())
+        args << QStringLiteral("-af") << filters.join(QLatin1Char(','));
     args << TQTranscoderErrors::logOptions();
     return withInputRange(args + outputArgs, media);
 }

@@ -22,6 +22,8 @@ public:
         bool copyAudio = false;  ///< "-c:a copy" in place of the encoder and its settings
         bool replayGain = false; ///< the replaygain filter measures on the way through
         QString muxer;           ///< the output's muxer; empty: the transcoder picks it by the name
+        qint64 trimStart = 0;    ///< the first decoded sample encoded
+        qint64 trimEnd = -1;     ///< the sample after the last one encoded; negative: to the end
     };
     /// The transcoder's argument vector for an item; element 0 is the executable.
     static QStringList transcoderArguments(const QString &transcoder, const LSMedia &media,
