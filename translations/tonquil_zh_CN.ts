@@ -193,6 +193,10 @@ Try &apos;%3&apos;.
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Encode each long source in one process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>note: %1
   %2
 </source>

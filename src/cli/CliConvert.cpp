@@ -222,8 +222,7 @@ CliCommand cliConvertCommand()
     command.options += {
         shared("verify"),
         {QStringLiteral("trash-sources"), QString(), CliText::tr("Move verified sources to the trash.")},
-        {QStringLiteral("no-split"), QString(),
-         CliText::tr("Encode each long source in one process, not in segments at once.")},
+        {QStringLiteral("no-split"), QString(), CliText::tr("Encode each long source in one process.")},
     };
     command.run = runConvert;
     return command;
