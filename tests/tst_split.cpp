@@ -1,3 +1,5 @@
+#include "core/Conversion/ConvertOperation.h"
+#include "core/Conversion/OperationQueue.h"
 #include "core/Conversion/TQConversionScheduler.h"
 #include "core/Conversion/TQSegmentPlan.h"
 #include "core/Conversion/TQTranscoderCommand.h"
@@ -193,6 +195,44 @@ private slots:
         QCOMPARE(info.samples, joined.samples);
         QCOMPARE(info.md5.toHex(), QCryptographicHash::hash(joined.pcm, QCryptographicHash::Md5).toHex());
         QCOMPARE(Fixtures::ffprobeTags(out).value(QStringLiteral("title")).toString(), QStringLiteral("Long Take"));
+    }
+
+    void progressIsOnePerFile()
+    {
+        const QString base = work.filePath(QStringLiteral("progress"));
+        QVERIFY(QDir().mkpath(base + QStringLiteral("/out")));
+        const QString src = Fixtures::makeAudio(base + QStringLiteral("/long.wav"), 10.0);
+        QVERIFY(!src.isEmpty());
+        TQWorkspace workspace;
+        workspace.addFormatContainer(QStringLiteral("FLAC"));
+        QVERIFY(ConversionFixtures::loadInto(workspace, QStringLiteral("FLAC"), {src}));
+        const TQMusicInfoPtr entry = workspace.getDataForFormat(QStringLiteral("FLAC"))->first();
+        entry->mediaInfo->setVOACodecName(QStringLiteral("flac"));
+        entry->mediaInfo->setStrOutFileExt(QStringLiteral("flac"));
+        entry->mediaInfo->setDAOSamplerate(entry->mediaInfo->audioSamplerate());
+        entry->mediaInfo->setIAOChanels(entry->mediaInfo->audioChannels());
+        QFile::remove(scripts + QStringLiteral("/log"));
+        TQTranscoderCommand::setTranscoderPath(scripts + QStringLiteral("/logged"));
+        ConversionFixtures::DelegateRecorder delegate;
+        auto operation = std::make_shared<ConvertOperation>(entry);
+        operation->setStrOutFilePath(base + QStringLiteral("/out"));
+        operation->setDelegate(&delegate);
+        OperationQueue queue;
+        queue.addOperation(operation);
+        queue.waitUntilAllOperationsAreFinished();
+        QCOMPARE(ConversionFixtures::stateOf(operation), TQConvertState::Converted);
+        QCOMPARE(overlapIn(Fixtures::readAll(scripts + QStringLiteral("/log"))).starts, kSegments);
+        QCOMPARE(delegate.count(QStringLiteral("start")), 1);
+        QCOMPARE(delegate.count(QStringLiteral("finish")), 1);
+        const QList<double> progress = delegate.progress();
+        QVERIFY(!progress.isEmpty());
+        // The segments' seconds summed against the file's: never past the end, never back.
+        for (qsizetype i = 0; i < progress.size(); ++i) {
+            QVERIFY2(progress.at(i) <= 100.5, qPrintable(QString::number(progress.at(i))));
+            if (i > 0)
+                QVERIFY(progress.at(i) >= progress.at(i - 1));
+        }
+        QCOMPARE(entry->mediaInfo->dProgress(), 100.0);
     }
 
     void cancelStopsEverySegment()

@@ -133,12 +133,14 @@ bool ConvertOperation::transcodeSegments(const QString &transcoder, LSMedia &med
         return false;
     QList<TQSegmentedRun::Segment> segments;
     for (qsizetype i = 0; i < cuts.size(); ++i) {
+        const qint64 offset = cuts.at(i).seek >= 0 ? cuts.at(i).seekSamples : 0;
         TQSegmentedRun::Segment segment;
         segment.path = plan.writtenPath() + QStringLiteral(".%1.flac").arg(i);
         segment.seconds = cuts.at(i).seconds;
         segment.args = TQTranscoderCommand::transcoderArguments(
             transcoder, media, segment.path,
-            TQTranscoderCommand::AudioPath{false, false, QStringLiteral("flac"), cuts.at(i).start, cuts.at(i).end});
+            TQTranscoderCommand::AudioPath{false, false, QStringLiteral("flac"), cuts.at(i).start - offset,
+                                           cuts.at(i).end < 0 ? -1 : cuts.at(i).end - offset, cuts.at(i).seek});
         segments.append(segment);
     }
     TQLog("%d segments for %s", int(segments.size()), qUtf8Printable(media.filePath()));

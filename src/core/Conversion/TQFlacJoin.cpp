@@ -17,6 +17,7 @@ extern "C" {
 namespace
 {
 constexpr int kStreamInfoSize = 34;
+constexpr int kPaddingSize = 8192;
 
 struct InputClose {
     void operator()(AVFormatContext *ctx) const { avformat_close_input(&ctx); }
@@ -222,8 +223,15 @@ bool TQFlacJoin::join(const QStringList &parts, const QString &output, Result *r
         *failure = QStringLiteral("The output could not be written: %1").arg(out.errorString());
         return false;
     }
-    std::array<quint8, 8 + kStreamInfoSize> head{'f', 'L', 'a', 'C', 0x80, 0, 0, kStreamInfoSize};
+    std::array<quint8, 8 + kStreamInfoSize> head{'f', 'L', 'a', 'C', 0x00, 0, 0, kStreamInfoSize};
     out.write(reinterpret_cast<const char *>(head.data()), head.size()); // filled in at the end
+    // Room for the tags, so that writing them does not move every frame.
+    QByteArray padding(4 + kPaddingSize, '\0');
+    padding[0] = char(0x81);
+    padding[1] = char(kPaddingSize >> 16);
+    padding[2] = char((kPaddingSize >> 8) & 0xFF);
+    padding[3] = char(kPaddingSize & 0xFF);
+    out.write(padding);
 
     QCryptographicHash md5(QCryptographicHash::Md5);
     KSAVHandles::Packet packet(av_packet_alloc());

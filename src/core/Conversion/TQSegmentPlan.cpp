@@ -4,6 +4,7 @@
 #include "core/Conversion/TQRunOptions.h"
 #include "core/Model/LSMedia.h"
 
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -47,6 +48,16 @@ QList<TQSegmentPlan::Segment> TQSegmentPlan::cut(qint64 samples, int count, qint
     return segments;
 }
 
+bool TQSegmentPlan::seeksExactly(const LSMedia &media)
+{
+    const QString codec = media.strAudioCodecName();
+    const QString ext = QFileInfo(media.filePath()).suffix().toLower();
+    if (codec == QLatin1String("flac"))
+        return ext == QLatin1String("flac");
+    return codec.startsWith(QLatin1String("pcm_")) &&
+           (ext == QLatin1String("wav") || ext == QLatin1String("aif") || ext == QLatin1String("aiff"));
+}
+
 QList<TQSegmentPlan::Segment> TQSegmentPlan::segmentsFor(const LSMedia &media, const TQRunOptions &options, int ways)
 {
     ways = int(overrideOr(kSegmentsVariable, ways));
@@ -63,5 +74,13 @@ QList<TQSegmentPlan::Segment> TQSegmentPlan::segmentsFor(const LSMedia &media, c
         return {};
     const double shortest = std::min(kMinSegmentSeconds, overrideOr(kMinSplitSecondsVariable, kMinSegmentSeconds));
     const int count = std::min(ways, int(source.seconds / shortest));
-    return cut(qint64(source.seconds * rate), count, flacBlockSize(int(std::lround(rate))), rate);
+    QList<Segment> segments = cut(qint64(source.seconds * rate), count, flacBlockSize(int(std::lround(rate))), rate);
+    // Decoding all that comes before a cut would cost the later segments most of their gain.
+    // Whole seconds at a whole rate fall on a sample.
+    if (seeksExactly(media) && rate == std::floor(rate))
+        for (Segment &segment : segments) {
+            segment.seek = std::max(0.0, std::floor(double(segment.start) / rate - kSeekLead));
+            segment.seekSamples = qint64(segment.seek) * qint64(rate);
+        }
+    return segments;
 }

@@ -26,6 +26,11 @@ public:
         qint64 start = 0;
         qint64 end = -1;
         double seconds = 0;
+        /// Where the input is sought to ahead of the cut, in whole seconds; negative: it is
+        /// decoded from its start and the cut counts decoded samples.
+        double seek = -1;
+        /// The samples before the seek: the transcoder's time stamps start there at 0.
+        qint64 seekSamples = 0;
     };
 
     /// The segments for the planned output, at most ways of them; empty when the
@@ -34,6 +39,11 @@ public:
     static QList<Segment> segmentsFor(const LSMedia &media, const TQRunOptions &options, int ways);
     /// Cuts samples into count parts on the grid; the last runs to the end.
     static QList<Segment> cut(qint64 samples, int count, qint64 grid, double rate);
+    /// A second of decoded audio ahead of each cut: the seek only needs to land before it.
+    static constexpr double kSeekLead = 1.0;
+    /// The source's time stamps count its samples from 0 after a seek: PCM in WAV or AIFF,
+    /// and FLAC.
+    static bool seeksExactly(const LSMedia &media);
     /// The FLAC encoder's block size at rate: its 105 ms target, down to a size FLAC
     /// frame headers code directly.
     static qint64 flacBlockSize(int rate);

@@ -127,7 +127,7 @@ void TQSegmentedRun::segmentProgress(size_t index, const TQProgressParser::Readi
     if (!reading.report || total <= 0)
         return;
     TQProgressParser::Reading whole;
-    whole.progress = std::min(100.0, std::accumulate(done.begin(), done.end(), 0.0) / total * 100.0);
+    whole.progress = std::accumulate(done.begin(), done.end(), 0.0) / total * 100.0;
     // The segments run side by side: the slowest one is the time left.
     whole.leftTime = *std::max_element(left.begin(), left.end());
     whole.report = true;

@@ -124,16 +124,24 @@ QStringList TQTranscoderCommand::transcoderArguments(const QString &transcoder, 
                      QString::asprintf("%d", outputChannels(media))};
     // Cut by decoded samples, exact whatever the source's codec or its seeking.
     QStringList filters;
+    const bool byTime = path.seek >= 0;
     if (path.trimStart > 0 || path.trimEnd >= 0) {
-        QString trim = QStringLiteral("atrim=start_sample=%1").arg(path.trimStart);
+        const QString unit = byTime ? QStringLiteral("pts") : QStringLiteral("sample");
+        QString trim = QStringLiteral("atrim=start_%1=%2").arg(unit).arg(path.trimStart);
         if (path.trimEnd >= 0)
-            trim += QStringLiteral(":end_sample=%1").arg(path.trimEnd);
-        filters << trim;
+            trim += QStringLiteral(":end_%1=%2").arg(unit).arg(path.trimEnd);
+        // The cut keeps its time stamps; from 0 the progress counts the part's own seconds.
+        filters << trim << QStringLiteral("asetpts=PTS-STARTPTS");
     }
     if (path.replayGain)
         filters << replayGain;
     if (!filters.isEmpty())
         args << QStringLiteral("-af") << filters.join(QLatin1Char(','));
+    if (byTime) {
+        // Decoded from the seek on, and cut there on the sample (accurate_seek).
+        args.insert(1, secondsText(path.seek));
+        args.insert(1, QStringLiteral("-ss"));
+    }
     args << TQTranscoderErrors::logOptions();
     return withInputRange(args + outputArgs, media);
 }

@@ -24,6 +24,9 @@ public:
         QString muxer;           ///< the output's muxer; empty: the transcoder picks it by the name
         qint64 trimStart = 0;    ///< the first decoded sample encoded
         qint64 trimEnd = -1;     ///< the sample after the last one encoded; negative: to the end
+        /// An input seek to these seconds ahead of the trim, which then counts time stamps
+        /// (in samples from the seek); negative: no seek, the trim counts decoded samples.
+        double seek = -1;
     };
     /// The transcoder's argument vector for an item; element 0 is the executable.
     static QStringList transcoderArguments(const QString &transcoder, const LSMedia &media,
