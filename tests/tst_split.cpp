@@ -20,6 +20,8 @@ using ConversionFixtures::writeScript;
 namespace
 {
 constexpr int kSegments = 8;
+/// The segments' encoders and the run that hashes the whole stream beside them.
+constexpr int kProcesses = kSegments + 1;
 
 /// The decoded audio of a file as signed little-endian samples of bytes width.
 struct Decoded {
@@ -129,16 +131,16 @@ private slots:
         QTest::addColumn<int>("processes");
         const QString noise = QStringLiteral("anoisesrc=d=10.3:r=44100:a=0.4,aformat=channel_layouts=stereo");
         QTest::newRow("stereo noise, WAV") << noise << QStringList{QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")}
-                                           << "wav" << 2 << 2 << QString() << true << kSegments;
+                                           << "wav" << 2 << 2 << QString() << true << kProcesses;
         QTest::newRow("24-bit mono sweep at 48 kHz, FLAC")
             << QStringLiteral("aevalsrc='0.8*sin(2*PI*(100+400*t)*t)':s=48000:d=9.7")
             << QStringList{QStringLiteral("-c:a"), QStringLiteral("flac"), QStringLiteral("-sample_fmt"),
                            QStringLiteral("s32")}
-            << "flac" << 3 << 1 << QString() << true << kSegments;
+            << "flac" << 3 << 1 << QString() << true << kProcesses;
         QTest::newRow("silence and a click, MP3")
             << QStringLiteral("aevalsrc='if(between(t,4.99,5.0),0.9,0)':s=44100:d=10:c=stereo")
             << QStringList{QStringLiteral("-c:a"), QStringLiteral("libmp3lame")} << "mp3" << 3 << 2 << QString()
-            << false << kSegments;
+            << false << kProcesses;
         QTest::newRow("resampled output stays whole")
             << noise << QStringList{QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")} << "wav" << 2 << 2
             << QStringLiteral("22050") << false << 1;
@@ -221,7 +223,7 @@ private slots:
         queue.addOperation(operation);
         queue.waitUntilAllOperationsAreFinished();
         QCOMPARE(ConversionFixtures::stateOf(operation), TQConvertState::Converted);
-        QCOMPARE(overlapIn(Fixtures::readAll(scripts + QStringLiteral("/log"))).starts, kSegments);
+        QCOMPARE(overlapIn(Fixtures::readAll(scripts + QStringLiteral("/log"))).starts, kProcesses);
         QCOMPARE(delegate.count(QStringLiteral("start")), 1);
         QCOMPARE(delegate.count(QStringLiteral("finish")), 1);
         const QList<double> progress = delegate.progress();
@@ -258,7 +260,7 @@ private slots:
                     list << line.toLongLong();
             return list;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(pids().size(), kSegments, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(pids().size(), kProcesses, 10000);
         // Each segment has begun writing its file.
         QTRY_VERIFY_WITH_TIMEOUT(folderEntries(base + QStringLiteral("/out")).size() >= kSegments, 10000);
         scheduler.clickCancelAll();

@@ -12,7 +12,9 @@
 #include "core/Shared/TQLog.h"
 #include "core/Shared/TQSettings.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 ConvertOperation::ConvertOperation(TQMusicInfoPtr musicToConvert)
     : m_musicToConvert(std::move(musicToConvert)), plan(m_musicToConvert), post(m_musicToConvert)
@@ -143,7 +145,20 @@ bool ConvertOperation::transcodeSegments(const QString &transcoder, LSMedia &med
                                            cuts.at(i).end < 0 ? -1 : cuts.at(i).end - offset, cuts.at(i).seek});
         segments.append(segment);
     }
-    TQLog("%d segments for %s", int(segments.size()), qUtf8Printable(media.filePath()));
+    // The stream's MD5 is hashed beside the encoders, so that the join need not decode.
+    // Which size the encoder takes is certain only for 16-bit PCM; else both are hashed.
+    const QMap<int, QString> md5Codecs =
+        QRegularExpression(QStringLiteral("^pcm_(s16|u8|s8)")).match(media.strAudioCodecName()).hasMatch()
+            ? QMap<int, QString>{{16, QStringLiteral("pcm_s16le")}}
+            : QMap<int, QString>{{16, QStringLiteral("pcm_s16le")}, {24, QStringLiteral("pcm_s24le")}};
+    TQSegmentedRun::Segment hashing;
+    QMap<int, QString> md5Files;
+    for (auto it = md5Codecs.cbegin(); it != md5Codecs.cend(); ++it)
+        md5Files.insert(it.key(), plan.writtenPath() + QStringLiteral(".%1.md5").arg(it.key()));
+    hashing.files = md5Files.values();
+    hashing.args = TQTranscoderCommand::audioMd5Arguments(transcoder, media, md5Codecs.values(), hashing.files);
+    segments.append(hashing);
+    TQLog("%d segments for %s", int(segments.size() - 1), qUtf8Printable(media.filePath()));
     {
         std::lock_guard guard(lock);
         if (isCancelled())
@@ -154,8 +169,15 @@ bool ConvertOperation::transcodeSegments(const QString &transcoder, LSMedia &med
     segmented.wait();
     transcoderEnded();
     if (segmented.exitCode() == 0 && !isCancelled()) {
+        QMap<int, QByteArray> md5;
+        for (auto it = md5Files.cbegin(); it != md5Files.cend(); ++it) {
+            QFile file(it.value());
+            const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+            if (text.startsWith("MD5=") && text.size() == 4 + 32)
+                md5.insert(it.key(), QByteArray::fromHex(text.mid(4)));
+        }
         TQFlacJoin::Result joined;
-        if (!TQFlacJoin::join(segmented.segmentPaths(), plan.writtenPath(), &joined, &joinFailure))
+        if (!TQFlacJoin::join(segmented.segmentPaths(), plan.writtenPath(), &joined, &joinFailure, md5))
             TQLog("join failed: %s", qUtf8Printable(joinFailure));
     }
     segmented.release();

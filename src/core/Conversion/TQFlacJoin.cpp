@@ -7,6 +7,8 @@
 
 extern "C" {
 #include <libavformat/avformat.h>
+#include <libavutil/bswap.h>
+#include <libavutil/crc.h>
 }
 
 #include <algorithm>
@@ -69,6 +71,24 @@ HeaderShape shapeOf(const quint8 *data, qsizetype size)
     if (size < length + 3)
         return {};
     return {numberLength, length};
+}
+
+/// The samples of a frame as its header codes them; 0 for a reserved code.
+int blockSizeOf(const quint8 *data, const HeaderShape &shape)
+{
+    const int code = data[2] >> 4;
+    const quint8 *extra = data + 4 + shape.numberLength;
+    if (code == 1)
+        return 192;
+    if (code >= 2 && code <= 5)
+        return 576 << (code - 2);
+    if (code == 6)
+        return extra[0] + 1;
+    if (code == 7)
+        return ((extra[0] << 8) | extra[1]) + 1;
+    if (code >= 8)
+        return 256 << (code - 8);
+    return 0;
 }
 
 /// A number as FLAC codes it in a frame header (UTF-8 extended to 36 bits).
@@ -167,34 +187,17 @@ struct Part {
 
 quint8 TQFlacJoin::crc8(const quint8 *data, qsizetype size)
 {
-    quint8 crc = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int b = 0; b < 8; ++b)
-            crc = quint8(crc & 0x80 ? (crc << 1) ^ 0x07 : crc << 1);
-    }
-    return crc;
+    return quint8(av_crc(av_crc_get_table(AV_CRC_8_ATM), 0, data, size_t(size)));
 }
 
 quint16 TQFlacJoin::crc16(const quint8 *data, qsizetype size)
 {
-    static const std::array<quint16, 256> table = [] {
-        std::array<quint16, 256> t{};
-        for (int i = 0; i < 256; ++i) {
-            quint16 crc = quint16(i << 8);
-            for (int b = 0; b < 8; ++b)
-                crc = quint16(crc & 0x8000 ? (crc << 1) ^ 0x8005 : crc << 1);
-            t[i] = crc;
-        }
-        return t;
-    }();
-    quint16 crc = 0;
-    for (qsizetype i = 0; i < size; ++i)
-        crc = quint16((crc << 8) ^ table[(crc >> 8) ^ data[i]]);
-    return crc;
+    // FFmpeg's table is bit-reversed: its result comes byte-swapped.
+    return av_bswap16(quint16(av_crc(av_crc_get_table(AV_CRC_16_ANSI), 0, data, size_t(size))));
 }
 
-bool TQFlacJoin::join(const QStringList &parts, const QString &output, Result *result, QString *failure)
+bool TQFlacJoin::join(const QStringList &parts, const QString &output, Result *result, QString *failure,
+                      const QMap<int, QByteArray> &knownMd5)
 {
     std::vector<Part> opened(parts.size());
     for (qsizetype i = 0; i < parts.size(); ++i)
@@ -234,6 +237,7 @@ bool TQFlacJoin::join(const QStringList &parts, const QString &output, Result *r
     out.write(padding);
 
     QCryptographicHash md5(QCryptographicHash::Md5);
+    const bool hashed = knownMd5.contains(format.bits);
     KSAVHandles::Packet packet(av_packet_alloc());
     KSAVHandles::Frame frame(av_frame_alloc());
     QByteArray pcm;
@@ -254,14 +258,21 @@ bool TQFlacJoin::join(const QStringList &parts, const QString &output, Result *r
                 *failure = QStringLiteral("A segment holds a damaged frame");
                 return false;
             }
-            if (avcodec_send_packet(part.decoder.get(), packet.get()) < 0 ||
-                avcodec_receive_frame(part.decoder.get(), frame.get()) < 0) {
-                *failure = QStringLiteral("A segment's frame did not decode");
+            int block = blockSizeOf(data, shape);
+            if (!hashed) {
+                if (avcodec_send_packet(part.decoder.get(), packet.get()) < 0 ||
+                    avcodec_receive_frame(part.decoder.get(), frame.get()) < 0) {
+                    *failure = QStringLiteral("A segment's frame did not decode");
+                    return false;
+                }
+                block = frame->nb_samples;
+                hashFrame(md5, *frame, format.bits, pcm);
+                av_frame_unref(frame.get());
+            }
+            if (block <= 0) {
+                *failure = QStringLiteral("A segment holds a damaged frame");
                 return false;
             }
-            const int block = frame->nb_samples;
-            hashFrame(md5, *frame, format.bits, pcm);
-            av_frame_unref(frame.get());
 
             rewritten.clear();
             rewritten.append(char(0xFF));
@@ -296,7 +307,7 @@ bool TQFlacJoin::join(const QStringList &parts, const QString &output, Result *r
     }
     if (frames == 1)
         minBlock = lastBlock;
-    const QByteArray digest = md5.result();
+    const QByteArray digest = hashed ? knownMd5.value(format.bits) : md5.result();
     quint8 *info = head.data() + 8;
     putBigEndian(info, quint64(minBlock), 2);
     putBigEndian(info + 2, quint64(maxBlock), 2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +20,10 @@ public:
 
     /// Writes the join of parts into output (created or truncated); false with a reason
     /// in *failure. The parts must agree in rate, channels and sample size.
-    static bool join(const QStringList &parts, const QString &output, Result *result, QString *failure);
+    /// knownMd5 maps a sample size in bits to the MD5 of the whole stream's samples in that
+    /// size, hashed elsewhere; without one for the parts' size the frames are decoded and hashed.
+    static bool join(const QStringList &parts, const QString &output, Result *result, QString *failure,
+                     const QMap<int, QByteArray> &knownMd5 = {});
 
     // The checksums of the FLAC frame format, exposed for the join's own checks.
     static quint8 crc8(const quint8 *data, qsizetype size);

@@ -47,8 +47,12 @@ void TQSegmentedRun::release()
 {
     for (const auto &run : runs)
         run->release();
-    for (const Segment &segment : std::as_const(segments))
-        QFile::remove(segment.path);
+    for (const Segment &segment : std::as_const(segments)) {
+        if (!segment.path.isEmpty())
+            QFile::remove(segment.path);
+        for (const QString &file : segment.files)
+            QFile::remove(file);
+    }
 }
 
 bool TQSegmentedRun::stopChild()
@@ -105,7 +109,8 @@ QStringList TQSegmentedRun::segmentPaths() const
 {
     QStringList paths;
     for (const Segment &segment : segments)
-        paths << segment.path;
+        if (!segment.path.isEmpty())
+            paths << segment.path;
     return paths;
 }
 

@@ -17,8 +17,9 @@ class TQSegmentedRun
 public:
     struct Segment {
         QStringList args; ///< the transcoder's vector, writing path
-        QString path;
+        QString path;     ///< a part to join; empty for a run beside the parts
         double seconds = 0;
+        QStringList files; ///< what else the run writes, removed with the parts
     };
 
     explicit TQSegmentedRun(TQTranscoderRun::Listener *listener);

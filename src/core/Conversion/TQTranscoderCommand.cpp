@@ -146,6 +146,19 @@ QStringList TQTranscoderCommand::transcoderArguments(const QString &transcoder, 
     return withInputRange(args + outputArgs, media);
 }
 
+QStringList TQTranscoderCommand::audioMd5Arguments(const QString &transcoder, const LSMedia &media,
+                                                   const QStringList &codecs, const QStringList &paths)
+{
+    QStringList args{transcoder, QStringLiteral("-i"), transcoderPathArgument(media.filePath())};
+    args << TQTranscoderErrors::logOptions();
+    for (qsizetype i = 0; i < codecs.size() && i < paths.size(); ++i)
+        args << QStringLiteral("-vn") << QStringLiteral("-ar") << QString::asprintf("%0.2f", media.dAOSamplerate())
+             << QStringLiteral("-ac") << QString::asprintf("%d", outputChannels(media)) << QStringLiteral("-c:a")
+             << codecs.at(i) << QStringLiteral("-f") << QStringLiteral("md5") << QStringLiteral("-y")
+             << transcoderPathArgument(paths.at(i));
+    return args;
+}
+
 QString TQTranscoderCommand::secondsText(double seconds)
 {
     // Whole microseconds, the transcoder's own unit, rounded to the nearest.

@@ -33,6 +33,10 @@ public:
                                            const QString &outputPath);
     static QStringList transcoderArguments(const QString &transcoder, const LSMedia &media,
                                            const QString &outputPath, const AudioPath &path);
+    /// The vector that hashes the item's decoded audio (the encoder's rate and channels) as
+    /// one MD5 per PCM codec ("pcm_s16le"), each written to its path.
+    static QStringList audioMd5Arguments(const QString &transcoder, const LSMedia &media,
+                                         const QStringList &codecs, const QStringList &paths);
     /// The item's input range as -ss/-to input options, for a track of a sheet.
     static QStringList withInputRange(QStringList args, const LSMedia &media);
     /// Seconds with six decimals, rounded to the microsecond.
