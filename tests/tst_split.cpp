@@ -1,6 +1,7 @@
 #include "core/Conversion/ConvertOperation.h"
 #include "core/Conversion/OperationQueue.h"
 #include "core/Conversion/TQConversionScheduler.h"
+#include "core/Conversion/TQFlacJoin.h"
 #include "core/Conversion/TQSegmentPlan.h"
 #include "core/Conversion/TQTranscoderCommand.h"
 #include "core/Engine/Probe/KSMediaInfo.h"
@@ -197,6 +198,34 @@ private slots:
         QCOMPARE(info.samples, joined.samples);
         QCOMPARE(info.md5.toHex(), QCryptographicHash::hash(joined.pcm, QCryptographicHash::Md5).toHex());
         QCOMPARE(Fixtures::ffprobeTags(out).value(QStringLiteral("title")).toString(), QStringLiteral("Long Take"));
+    }
+
+    void joinHashesWhatItDecodes()
+    {
+        // Without a hash from elsewhere, the join decodes the frames for the MD5.
+        const QString base = work.filePath(QStringLiteral("join"));
+        QVERIFY(QDir().mkpath(base));
+        const QString src = Fixtures::makeAudio(base + QStringLiteral("/tone.wav"), 3.0);
+        QVERIFY(!src.isEmpty());
+        QStringList parts;
+        for (const QString &range : {QStringLiteral("atrim=end_sample=46080"), QStringLiteral("atrim=start_sample=46080")}) {
+            parts << base + QStringLiteral("/part%1.flac").arg(parts.size());
+            QVERIFY(Fixtures::run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"),
+                                                             QStringLiteral("error"), QStringLiteral("-i"), src,
+                                                             QStringLiteral("-af"), range, QStringLiteral("-y"),
+                                                             parts.last()}));
+        }
+        const QString out = base + QStringLiteral("/joined.flac");
+        TQFlacJoin::Result result;
+        QString failure;
+        QVERIFY2(TQFlacJoin::join(parts, out, &result, &failure), qPrintable(failure));
+        const Decoded joined = decode(out, 2, 1);
+        QCOMPARE(joined.errors, QString());
+        QVERIFY(joined.pcm == decode(src, 2, 1).pcm);
+        const StreamInfo info = streamInfo(out);
+        QCOMPARE(info.samples, joined.samples);
+        QCOMPARE(result.samples, joined.samples);
+        QCOMPARE(info.md5.toHex(), QCryptographicHash::hash(joined.pcm, QCryptographicHash::Md5).toHex());
     }
 
     void progressIsOnePerFile()

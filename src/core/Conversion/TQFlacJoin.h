@@ -8,7 +8,7 @@
 /// Joins FLAC files that hold consecutive parts of one audio stream into one FLAC file:
 /// the frames are copied in order, renumbered for the whole stream with their CRCs made
 /// again, and STREAMINFO is filled in for the whole stream (total samples, block and
-/// frame sizes, and the MD5 of the decoded audio, hashed as the frames are decoded).
+/// frame sizes, and the MD5 of the decoded audio: given, or hashed as the frames are decoded).
 class TQFlacJoin
 {
 public:
