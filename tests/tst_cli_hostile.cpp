@@ -439,7 +439,7 @@ private slots:
         QVERIFY(text.contains(QLatin1String("143 SIGTERM")));
         if (args.first() == QLatin1String("convert")) {
             // A screen: the synopsis, one line per option, and the manual for the rules.
-            QVERIFY2(lines.size() <= 30, qPrintable(text));
+            QVERIFY2(lines.size() <= 31, qPrintable(text));
             QVERIFY(lines.first().startsWith(QLatin1String("Usage: tonquil-cli convert --format NAME")));
             QVERIFY(text.contains(QLatin1String("man tonquil-cli")));
             const qsizetype options = lines.indexOf(QStringLiteral("Options:"));

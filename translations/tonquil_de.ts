@@ -248,6 +248,10 @@ Versuchen Sie „%3“.
         <translation>Geprüfte Quellen in den Papierkorb verschieben.</translation>
     </message>
     <message>
+        <source>Encode each long source in one process.</source>
+        <translation>Jede lange Quelle in einem Prozess kodieren.</translation>
+    </message>
+    <message>
         <source>note: %1
   %2
 </source>

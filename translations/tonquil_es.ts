@@ -208,6 +208,10 @@ Pruebe «%3».
         <translation>Mover a la papelera los orígenes verificados.</translation>
     </message>
     <message>
+        <source>Encode each long source in one process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>note: %1
   %2
 </source>

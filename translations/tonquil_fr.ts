@@ -248,6 +248,10 @@ Essayez « %3 ».
         <translation>Mettre les sources vérifiées à la corbeille.</translation>
     </message>
     <message>
+        <source>Encode each long source in one process.</source>
+        <translation>Encoder chaque source longue en un seul processus.</translation>
+    </message>
+    <message>
         <source>note: %1
   %2
 </source>

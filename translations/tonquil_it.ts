@@ -208,6 +208,10 @@ Provare «%3».
         <translation>Sposta nel cestino le sorgenti verificate.</translation>
     </message>
     <message>
+        <source>Encode each long source in one process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>note: %1
   %2
 </source>

@@ -208,6 +208,10 @@ Try &apos;%3&apos;.
         <translation>検証済みのソースをゴミ箱に移動します。</translation>
     </message>
     <message>
+        <source>Encode each long source in one process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>note: %1
   %2
 </source>

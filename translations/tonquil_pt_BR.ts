@@ -208,6 +208,10 @@ Tente “%3”.
         <translation>Move as origens verificadas para a lixeira.</translation>
     </message>
     <message>
+        <source>Encode each long source in one process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>note: %1
   %2
 </source>

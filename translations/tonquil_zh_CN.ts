@@ -208,6 +208,10 @@ Try &apos;%3&apos;.
         <translation>将已校验的源文件移到回收站。</translation>
     </message>
     <message>
+        <source>Encode each long source in one process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>note: %1
   %2
 </source>

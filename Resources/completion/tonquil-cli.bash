@@ -99,7 +99,7 @@ _tonquil_cli()
             --replace-changed --dry-run --verbose --json --help -h --"
         [[ $command == convert ]] && options="--format --samplerate --bitrate --channels --library --jobs --output --organize --beside-sources
             --keep-folders --name-template --any-characters --skip-existing --replaygain
-            --copy-audio --verify --trash-sources --json --help -h --"
+            --copy-audio --verify --trash-sources --no-split --json --help -h --"
         if ((!ended)); then
             case $prev in
             --format)

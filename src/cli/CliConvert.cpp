@@ -137,6 +137,7 @@ int runConvert(const CliRequest &request, CliOutput &output)
     options.anyCharacters = request.isSet(QStringLiteral("any-characters"));
     options.verify = request.isSet(QStringLiteral("verify"));
     options.trashSources = request.isSet(QStringLiteral("trash-sources"));
+    options.keepWhole = request.isSet(QStringLiteral("no-split"));
 
     FFMpegInit();
     TQWorkspace workspace;
@@ -221,6 +222,7 @@ CliCommand cliConvertCommand()
     command.options += {
         shared("verify"),
         {QStringLiteral("trash-sources"), QString(), CliText::tr("Move verified sources to the trash.")},
+        {QStringLiteral("no-split"), QString(), CliText::tr("Encode each long source in one process.")},
     };
     command.run = runConvert;
     return command;

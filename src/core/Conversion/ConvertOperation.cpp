@@ -3,6 +3,8 @@
 #include "core/Conversion/ConvertOperationDelegate.h"
 #include "core/Conversion/ScriptBridgeHelper.h"
 #include "core/Conversion/TQAudioCopy.h"
+#include "core/Conversion/TQFlacJoin.h"
+#include "core/Conversion/TQSegmentPlan.h"
 #include "core/Conversion/TQTranscoderCommand.h"
 #include "core/Engine/Probe/KSMediaInfo.h"
 #include "core/Model/LSMedia.h"
@@ -10,7 +12,9 @@
 #include "core/Shared/TQLog.h"
 #include "core/Shared/TQSettings.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 ConvertOperation::ConvertOperation(TQMusicInfoPtr musicToConvert)
     : m_musicToConvert(std::move(musicToConvert)), plan(m_musicToConvert), post(m_musicToConvert)
@@ -24,6 +28,7 @@ ConvertOperation::~ConvertOperation()
     TQLog("operation dealloced");
     plan.passNameTurn();
     run.release();
+    segmented.release();
 }
 
 void ConvertOperation::setRunOptions(const TQRunOptions &options)
@@ -36,7 +41,7 @@ void ConvertOperation::setRunOptions(const TQRunOptions &options)
 
 QString ConvertOperation::sourceDoubt() const
 {
-    const QString error = run.errors().first();
+    const QString error = transcoderErrors().first();
     if (!error.isEmpty())
         return QStringLiteral("the transcoder reported an error reading it: ") + error;
     return post.lengthDoubt();
@@ -68,19 +73,25 @@ void ConvertOperation::main()
         setState(TQConvertState::Skipped);
         break;
     case TQOutputPlan::Prepared::Ready:
-        transcode(*media, transcoderArguments(transcoder, *media));
+        if (!transcodeSegments(transcoder, *media))
+            transcode(*media, transcoderArguments(transcoder, *media));
         afterTranscoder(*media);
         break;
     }
     finish();
 }
 
-QStringList ConvertOperation::transcoderArguments(const QString &transcoder, const LSMedia &media)
+bool ConvertOperation::copiesAudio(const LSMedia &media) const
 {
     // A track is cut out of its image, which needs decoding.
-    copying = !media.isCueTrack() && !media.hasRange() &&
-              ((runOptions.copyAudio && TQAudioCopy::fits(media)) ||
-               (runOptions.copyLossy && TQAudioCopy::fitsLossy(media)));
+    return !media.isCueTrack() && !media.hasRange() &&
+           ((runOptions.copyAudio && TQAudioCopy::fits(media)) ||
+            (runOptions.copyLossy && TQAudioCopy::fitsLossy(media)));
+}
+
+QStringList ConvertOperation::transcoderArguments(const QString &transcoder, const LSMedia &media)
+{
+    copying = copiesAudio(media);
     const QStringList args = TQTranscoderCommand::transcoderArguments(
         transcoder, media, plan.writtenPath(),
         TQTranscoderCommand::AudioPath{copying, runOptions.replayGain, outputMuxer(media)});
@@ -115,6 +126,64 @@ void ConvertOperation::runTranscoder(const QStringList &args)
     m_musicToConvert->mediaInfo->setEumCvtState(TQConvertState::Converting);
 }
 
+bool ConvertOperation::transcodeSegments(const QString &transcoder, LSMedia &media)
+{
+    if (copiesAudio(media))
+        return false; // a copy is faster than any encode
+    const QList<TQSegmentPlan::Segment> cuts = TQSegmentPlan::segmentsFor(media, runOptions, runOptions.segmentWays);
+    if (cuts.isEmpty())
+        return false;
+    QList<TQSegmentedRun::Segment> segments;
+    for (qsizetype i = 0; i < cuts.size(); ++i) {
+        const qint64 offset = cuts.at(i).seek >= 0 ? cuts.at(i).seekSamples : 0;
+        TQSegmentedRun::Segment segment;
+        segment.path = plan.writtenPath() + QStringLiteral(".%1.flac").arg(i);
+        segment.seconds = cuts.at(i).seconds;
+        segment.args = TQTranscoderCommand::transcoderArguments(
+            transcoder, media, segment.path,
+            TQTranscoderCommand::AudioPath{false, false, QStringLiteral("flac"), cuts.at(i).start - offset,
+                                           cuts.at(i).end < 0 ? -1 : cuts.at(i).end - offset, cuts.at(i).seek});
+        segments.append(segment);
+    }
+    // The stream's MD5 is hashed beside the encoders, so that the join need not decode.
+    // Which size the encoder takes is certain only for 16-bit PCM; else both are hashed.
+    const QMap<int, QString> md5Codecs =
+        QRegularExpression(QStringLiteral("^pcm_(s16|u8|s8)")).match(media.strAudioCodecName()).hasMatch()
+            ? QMap<int, QString>{{16, QStringLiteral("pcm_s16le")}}
+            : QMap<int, QString>{{16, QStringLiteral("pcm_s16le")}, {24, QStringLiteral("pcm_s24le")}};
+    TQSegmentedRun::Segment hashing;
+    QMap<int, QString> md5Files;
+    for (auto it = md5Codecs.cbegin(); it != md5Codecs.cend(); ++it)
+        md5Files.insert(it.key(), plan.writtenPath() + QStringLiteral(".%1.md5").arg(it.key()));
+    hashing.files = md5Files.values();
+    hashing.args = TQTranscoderCommand::audioMd5Arguments(transcoder, media, md5Codecs.values(), hashing.files);
+    segments.append(hashing);
+    TQLog("%d segments for %s", int(segments.size() - 1), qUtf8Printable(media.filePath()));
+    {
+        std::lock_guard guard(lock);
+        if (isCancelled())
+            return true;
+        segmented.start(segments);
+        media.setEumCvtState(TQConvertState::Converting);
+    }
+    segmented.wait();
+    transcoderEnded();
+    if (segmented.exitCode() == 0 && !isCancelled()) {
+        QMap<int, QByteArray> md5;
+        for (auto it = md5Files.cbegin(); it != md5Files.cend(); ++it) {
+            QFile file(it.value());
+            const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+            if (text.startsWith("MD5=") && text.size() == 4 + 32)
+                md5.insert(it.key(), QByteArray::fromHex(text.mid(4)));
+        }
+        TQFlacJoin::Result joined;
+        if (!TQFlacJoin::join(segmented.segmentPaths(), plan.writtenPath(), &joined, &joinFailure, md5))
+            TQLog("join failed: %s", qUtf8Printable(joinFailure));
+    }
+    segmented.release();
+    return true;
+}
+
 void ConvertOperation::transcoderStarted()
 {
     if (m_delegate)
@@ -144,15 +213,21 @@ void ConvertOperation::afterTranscoder(LSMedia &media)
         setState(TQConvertState::Canceled);
         return;
     }
-    const int exitCode = run.exitCode();
-    const bool failed = exitCode != 0;
+    const int exitCode = transcoderExitCode();
+    const bool failed = exitCode != 0 || !joinFailure.isEmpty();
     // A status of 0 is not enough: very short sources give a file with a tag and no audio.
     if (failed || !KSMediaInfo::holdsAudioPacket(plan.writtenPath())) {
         if (!failed && !isUserCancel) {
             TQLog("The transcoder wrote no audio: %s", qUtf8Printable(strOutFilePath()));
             media.setStrFailReason(QStringLiteral("The transcoder wrote no audio"));
+        } else if (!joinFailure.isEmpty()) {
+            media.setStrFailReason(QStringLiteral("The segments could not be joined: %1").arg(joinFailure));
         } else if (!isUserCancel) {
-            media.setStrFailReason(QStringLiteral("The transcoder failed (exit status %1)").arg(exitCode));
+            QString reason = QStringLiteral("The transcoder failed (exit status %1)").arg(exitCode);
+            // Of a segmented run the status alone does not say which part broke or why.
+            if (segmented.isStarted() && !transcoderErrors().first().isEmpty())
+                reason += QStringLiteral(": ") + transcoderErrors().first();
+            media.setStrFailReason(reason);
         }
         // What a failed transcoder left is no output.
         failWithoutOutput(isUserCancel ? TQConvertState::Canceled : TQConvertState::Failed);
@@ -263,6 +338,8 @@ void ConvertOperation::cancel()
     const std::shared_ptr<LSMedia> media = m_musicToConvert ? m_musicToConvert->mediaInfo : nullptr;
     if (run.stopChild())
         isUserCancel = true;
+    if (segmented.stopChild())
+        isUserCancel = true;
     // The output is removed by main() once nothing of this operation can write to it any
     // more; freeing its name earlier would let another conversion claim it meanwhile.
     markCancelled();
@@ -270,24 +347,27 @@ void ConvertOperation::cancel()
     if (media)
         media->setEumCvtState(TQConvertState::Canceled);
     run.endWait();
+    segmented.endWait();
 }
 
 void ConvertOperation::pause()
 {
     std::lock_guard guard(lock);
-    if (!run.hasChild() || isCancelled())
+    if ((!run.hasChild() && !segmented.hasChild()) || isCancelled())
         return;
     m_musicToConvert->mediaInfo->setEumCvtState(TQConvertState::Paused);
     run.suspend();
+    segmented.suspend();
 }
 
 void ConvertOperation::resume()
 {
     std::lock_guard guard(lock);
-    if (!run.hasChild() || isCancelled())
+    if ((!run.hasChild() && !segmented.hasChild()) || isCancelled())
         return;
     m_musicToConvert->mediaInfo->setEumCvtState(TQConvertState::Converting);
     run.resume();
+    segmented.resume();
 }
 
 void ConvertOperation::setState(TQConvertState state)

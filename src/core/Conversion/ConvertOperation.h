@@ -4,6 +4,7 @@
 #include "core/Conversion/TQOutputPlan.h"
 #include "core/Conversion/TQPostConversion.h"
 #include "core/Conversion/TQRunOptions.h"
+#include "core/Conversion/TQSegmentedRun.h"
 #include "core/Conversion/TQTranscoderRun.h"
 #include "core/Model/TQMusicInfo.h"
 
@@ -60,11 +61,21 @@ private:
     void transcoderProgress(const TQProgressParser::Reading &reading) override;
     void transcoderEnded() override;
 
+    /// The audio stream is copied, not encoded.
+    bool copiesAudio(const LSMedia &media) const;
     /// The argument vector for the planned output; decides whether the audio is copied.
     QStringList transcoderArguments(const QString &transcoder, const LSMedia &media);
     /// Runs the transcoder and waits; a failed stream copy is run again as an encode.
     void transcode(LSMedia &media, const QStringList &args);
     void runTranscoder(const QStringList &args);
+    /// Encodes a long source in segments at once and joins them into the written path;
+    /// false when the source is kept whole.
+    bool transcodeSegments(const QString &transcoder, LSMedia &media);
+    int transcoderExitCode() const { return segmented.isStarted() ? segmented.exitCode() : run.exitCode(); }
+    const TQTranscoderErrors &transcoderErrors() const
+    {
+        return segmented.isStarted() ? segmented.errors() : run.errors();
+    }
     /// The post steps, each ending the entry failed without its output when it fails.
     void afterTranscoder(LSMedia &media);
     bool verifyOutput(LSMedia &media);
@@ -86,6 +97,8 @@ private:
     TQRunOptions runOptions;
     TQOutputPlan plan;
     TQTranscoderRun run{this};
+    TQSegmentedRun segmented{this};
+    QString joinFailure; ///< why the segments did not join; empty when they did or were not made
     TQPostConversion post;
     bool copying = false; ///< the current run of the transcoder copies the audio stream
     std::atomic<bool> isUserCancel{false};

@@ -105,6 +105,12 @@ void TQConversionScheduler::doRealConverterTask(const TQRunRequest &request)
     const QString playlistName = TQSettings::open()->value(SettingsKeys::ITunesPlaylistName).toString();
     const auto nameTurns = std::make_shared<OutputNameTurns>();
     int nameTurn = 0;
+    int conversions = 0;
+    for (const QString &formatName : workspace.formatNames())
+        if (const TQMusicList *entries = workspace.getDataForFormat(formatName))
+            conversions += int(entries->size());
+    TQRunOptions options = request.options;
+    options.segmentWays = segmentWaysFor(jobsFor(width), conversions);
     for (const QString &formatName : workspace.formatNames()) {
         const TQFormatSetting *setting = workspace.getFormatSettingForFormatName(formatName);
         const TQMusicList *entries = workspace.getDataForFormat(formatName);
@@ -138,7 +144,7 @@ void TQConversionScheduler::doRealConverterTask(const TQRunRequest &request)
             if (!outputFolder.isEmpty())
                 GlobalFun::MakeSureFolderExsist(outputFolder);
             operation->setStrOutFilePath(outputFolder);
-            operation->setRunOptions(request.options);
+            operation->setRunOptions(options);
             operation->setNameTurn(nameTurns, nameTurn++);
             operation->setDelegate(this);
             _queueConvertTask->addOperation(operation);

@@ -49,6 +49,9 @@ public:
     static int automaticJobs();
     /// The conversions at once for a width: 0 or less means automaticJobs().
     static int jobsFor(int width);
+    /// The segments one long source may be cut into: the cores per running conversion
+    /// (one long file on 16 cores: 16; four: 4 each).
+    static int segmentWaysFor(int jobs, int conversions);
     /// "com.tq.MaxTastKey" through jobsFor().
     static int jobsFromSettings();
     /// The run options as the window stores them (chooser boxes and preferences).

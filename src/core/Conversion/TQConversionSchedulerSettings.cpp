@@ -63,6 +63,12 @@ int TQConversionScheduler::jobsFor(int width)
     return width > 0 ? width : automaticJobs();
 }
 
+int TQConversionScheduler::segmentWaysFor(int jobs, int conversions)
+{
+    const int running = std::max(1, std::min(jobs, conversions));
+    return automaticJobs() / running;
+}
+
 int TQConversionScheduler::jobsFromSettings()
 {
     return jobsFor(TQSettings::open()->value(SettingsKeys::MaxTask, 0).toInt());
@@ -98,6 +104,7 @@ TQRunOptions TQConversionScheduler::runOptionsFromSettings()
     options.anyCharacters = !settings->value(SettingsKeys::SafeCharacters, true).toBool();
     options.verify = settings->value(SettingsKeys::VerifyOutputs, false).toBool();
     options.trashSources = settings->value(SettingsKeys::TrashSources, false).toBool();
+    options.keepWhole = !settings->value(SettingsKeys::SplitLongSources, true).toBool();
     // A stored template that no longer reads as one names nothing; the sources' names stay.
     if (!options.nameTemplate.isEmpty() && !TQNameTemplate::validate(options.nameTemplate).isEmpty())
         options.nameTemplate.clear();

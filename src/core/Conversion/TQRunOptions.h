@@ -29,6 +29,11 @@ struct TQRunOptions {
     bool verify = false;
     /// Move each source to the trash once its output is verified; implies verify.
     bool trashSources = false;
+    /// Encode every source in one transcoder process, never cut into segments.
+    bool keepWhole = false;
+    /// How many segments a long source may be cut into, encoded at once: the cores the run
+    /// leaves idle per conversion (set by the scheduler); below 2 keeps every source whole.
+    int segmentWays = 0;
 
     bool verifies() const { return verify || trashSources; }
 };

@@ -122,10 +122,41 @@ QStringList TQTranscoderCommand::transcoderArguments(const QString &transcoder, 
                      QString::asprintf("%0.2fk", media.dAOBitrate()),
                      QStringLiteral("-ac"),
                      QString::asprintf("%d", outputChannels(media))};
+    // Cut by decoded samples, exact whatever the source's codec or its seeking.
+    QStringList filters;
+    const bool byTime = path.seek >= 0;
+    if (path.trimStart > 0 || path.trimEnd >= 0) {
+        const QString unit = byTime ? QStringLiteral("pts") : QStringLiteral("sample");
+        QString trim = QStringLiteral("atrim=start_%1=%2").arg(unit).arg(path.trimStart);
+        if (path.trimEnd >= 0)
+            trim += QStringLiteral(":end_%1=%2").arg(unit).arg(path.trimEnd);
+        // The cut keeps its time stamps; from 0 the progress counts the part's own seconds.
+        filters << trim << QStringLiteral("asetpts=PTS-STARTPTS");
+    }
     if (path.replayGain)
-        args << QStringLiteral("-af") << replayGain;
+        filters << replayGain;
+    if (!filters.isEmpty())
+        args << QStringLiteral("-af") << filters.join(QLatin1Char(','));
+    if (byTime) {
+        // Decoded from the seek on, and cut there on the sample (accurate_seek).
+        args.insert(1, secondsText(path.seek));
+        args.insert(1, QStringLiteral("-ss"));
+    }
     args << TQTranscoderErrors::logOptions();
     return withInputRange(args + outputArgs, media);
+}
+
+QStringList TQTranscoderCommand::audioMd5Arguments(const QString &transcoder, const LSMedia &media,
+                                                   const QStringList &codecs, const QStringList &paths)
+{
+    QStringList args{transcoder, QStringLiteral("-i"), transcoderPathArgument(media.filePath())};
+    args << TQTranscoderErrors::logOptions();
+    for (qsizetype i = 0; i < codecs.size() && i < paths.size(); ++i)
+        args << QStringLiteral("-vn") << QStringLiteral("-ar") << QString::asprintf("%0.2f", media.dAOSamplerate())
+             << QStringLiteral("-ac") << QString::asprintf("%d", outputChannels(media)) << QStringLiteral("-c:a")
+             << codecs.at(i) << QStringLiteral("-f") << QStringLiteral("md5") << QStringLiteral("-y")
+             << transcoderPathArgument(paths.at(i));
+    return args;
 }
 
 QString TQTranscoderCommand::secondsText(double seconds)

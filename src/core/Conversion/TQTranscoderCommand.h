@@ -22,12 +22,21 @@ public:
         bool copyAudio = false;  ///< "-c:a copy" in place of the encoder and its settings
         bool replayGain = false; ///< the replaygain filter measures on the way through
         QString muxer;           ///< the output's muxer; empty: the transcoder picks it by the name
+        qint64 trimStart = 0;    ///< the first decoded sample encoded
+        qint64 trimEnd = -1;     ///< the sample after the last one encoded; negative: to the end
+        /// An input seek to these seconds ahead of the trim, which then counts time stamps
+        /// (in samples from the seek); negative: no seek, the trim counts decoded samples.
+        double seek = -1;
     };
     /// The transcoder's argument vector for an item; element 0 is the executable.
     static QStringList transcoderArguments(const QString &transcoder, const LSMedia &media,
                                            const QString &outputPath);
     static QStringList transcoderArguments(const QString &transcoder, const LSMedia &media,
                                            const QString &outputPath, const AudioPath &path);
+    /// The vector that hashes the item's decoded audio (the encoder's rate and channels) as
+    /// one MD5 per PCM codec ("pcm_s16le"), each written to its path.
+    static QStringList audioMd5Arguments(const QString &transcoder, const LSMedia &media,
+                                         const QStringList &codecs, const QStringList &paths);
     /// The item's input range as -ss/-to input options, for a track of a sheet.
     static QStringList withInputRange(QStringList args, const LSMedia &media);
     /// Seconds with six decimals, rounded to the microsecond.

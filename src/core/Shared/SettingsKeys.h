@@ -34,6 +34,8 @@ inline constexpr QLatin1StringView NameTemplate{"com.tq.NameTemplateKey"};
 inline constexpr QLatin1StringView SafeCharacters{"com.tq.SafeCharactersKey"};
 /// Decode every output before it counts as converted (default false).
 inline constexpr QLatin1StringView VerifyOutputs{"com.tq.VerifyOutputsKey"};
+/// A long source is cut into segments encoded at once when cores are idle (default true).
+inline constexpr QLatin1StringView SplitLongSources{"com.tq.SplitLongSourcesKey"};
 /// The folder chooser's box: converted sources go to the trash (default false).
 inline constexpr QLatin1StringView TrashSources{"com.tq.TrashSourcesKey"};
 /// Base address (http or https) of the maker's web service; empty by default, which sends nothing.

@@ -1,0 +1,325 @@
+#include "core/Conversion/ConvertOperation.h"
+#include "core/Conversion/OperationQueue.h"
+#include "core/Conversion/TQConversionScheduler.h"
+#include "core/Conversion/TQFlacJoin.h"
+#include "core/Conversion/TQSegmentPlan.h"
+#include "core/Conversion/TQTranscoderCommand.h"
+#include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Model/LSMedia.h"
+#include "core/Model/TQWorkspace.h"
+#include "ConversionFixtures.h"
+#include "Fixtures.h"
+
+#include <QCryptographicHash>
+#include <QtTest>
+
+using ConversionFixtures::folderEntries;
+using ConversionFixtures::overlapIn;
+using ConversionFixtures::processGone;
+using ConversionFixtures::writeScript;
+
+namespace
+{
+constexpr int kSegments = 8;
+/// The segments' encoders and the run that hashes the whole stream beside them.
+constexpr int kProcesses = kSegments + 1;
+
+/// The decoded audio of a file as signed little-endian samples of bytes width.
+struct Decoded {
+    QByteArray pcm;
+    qint64 samples = 0;
+    QString errors; ///< what the decoder reported (a bad CRC, a frame number out of order)
+};
+
+Decoded decode(const QString &path, int bytes, int channels)
+{
+    QProcess ffmpeg;
+    const QString codec = bytes == 3 ? QStringLiteral("pcm_s24le") : QStringLiteral("pcm_s16le");
+    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                            QStringLiteral("-i"), path, QStringLiteral("-c:a"), codec,
+                                            QStringLiteral("-f"), codec.mid(4), QStringLiteral("-")});
+    Decoded decoded;
+    if (!ffmpeg.waitForFinished(60000))
+        return decoded;
+    decoded.pcm = ffmpeg.readAllStandardOutput();
+    decoded.errors = QString::fromUtf8(ffmpeg.readAllStandardError());
+    decoded.samples = decoded.pcm.size() / (bytes * channels);
+    return decoded;
+}
+
+/// The total samples and the MD5 a FLAC file's STREAMINFO states.
+struct StreamInfo {
+    qint64 samples = -1;
+    QByteArray md5;
+};
+
+StreamInfo streamInfo(const QString &path)
+{
+    const QByteArray data = Fixtures::readAll(path);
+    StreamInfo info;
+    if (data.size() < 42 || !data.startsWith("fLaC") || (data.at(4) & 0x7F) != 0)
+        return info;
+    const auto *block = reinterpret_cast<const quint8 *>(data.constData()) + 8;
+    info.samples = 0;
+    info.samples = qint64(block[13] & 0x0F) << 32;
+    for (int i = 14; i < 18; ++i)
+        info.samples |= qint64(block[i]) << (8 * (17 - i));
+    info.md5 = data.mid(8 + 18, 16);
+    return info;
+}
+} // namespace
+
+class TestSplit : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir work;
+    QString scripts;
+
+    /// Converts paths to FLAC through the real intake and scheduler; the entries' media.
+    QList<std::shared_ptr<LSMedia>> convert(const QStringList &paths, const QString &out, bool keepWhole,
+                                            const QString &sampleRate = QString())
+    {
+        TQWorkspace workspace;
+        const QString format = QStringLiteral("FLAC");
+        workspace.addFormatContainer(format);
+        if (!sampleRate.isEmpty())
+            workspace.getFormatSettingForFormatName(format)->sampleRate = sampleRate;
+        if (!ConversionFixtures::loadInto(workspace, format, paths))
+            return {};
+        TQConversionScheduler scheduler(workspace, nullptr);
+        QSignalSpy finished(&scheduler, &TQConversionScheduler::runFinished);
+        TQRunRequest request{out, false, false, 1, {}};
+        request.options.keepWhole = keepWhole;
+        scheduler.doRealConverterTask(request);
+        if (!finished.wait(120000))
+            return {};
+        QList<std::shared_ptr<LSMedia>> media;
+        for (const TQMusicInfoPtr &entry : *workspace.getDataForFormat(format))
+            media << entry->mediaInfo;
+        return media;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Fixtures::isolateSettings();
+        FFMpegInit();
+        QVERIFY(work.isValid());
+        qputenv(TQSegmentPlan::kMinSplitSecondsVariable, "1");
+        qputenv(TQSegmentPlan::kSegmentsVariable, QByteArray::number(kSegments));
+        scripts = work.filePath(QStringLiteral("scripts"));
+        QVERIFY(QDir().mkpath(scripts));
+        const QByteArray head = "dir=$(dirname \"$0\")\n";
+        writeScript(scripts + QStringLiteral("/logged"),
+                    head + "echo start >> \"$dir/log\"\nffmpeg \"$@\"\nstatus=$?\necho end >> \"$dir/log\"\n"
+                           "exit $status");
+        // In real time: a segment runs for as long as the source up to its end plays.
+        writeScript(scripts + QStringLiteral("/realtime"),
+                    head + "echo $$ >> \"$dir/pids\"\nexec ffmpeg -re \"$@\"");
+    }
+
+    void cleanup() { TQTranscoderCommand::setTranscoderPath(QString()); }
+
+    void splitOutputHoldsTheSourcesAudio_data()
+    {
+        QTest::addColumn<QString>("source");     // lavfi graph
+        QTest::addColumn<QStringList>("encode"); // the source's encoder options
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<int>("bytes"); // of the output's samples: a decoded MP3 is encoded in 24 bits
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<QString>("sampleRate"); // the format's setting; empty keeps the source's
+        QTest::addColumn<bool>("lossless");      // the source decodes to what the output must hold
+        QTest::addColumn<int>("processes");
+        const QString noise = QStringLiteral("anoisesrc=d=10.3:r=44100:a=0.4,aformat=channel_layouts=stereo");
+        QTest::newRow("stereo noise, WAV") << noise << QStringList{QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")}
+                                           << "wav" << 2 << 2 << QString() << true << kProcesses;
+        QTest::newRow("24-bit mono sweep at 48 kHz, FLAC")
+            << QStringLiteral("aevalsrc='0.8*sin(2*PI*(100+400*t)*t)':s=48000:d=9.7")
+            << QStringList{QStringLiteral("-c:a"), QStringLiteral("flac"), QStringLiteral("-sample_fmt"),
+                           QStringLiteral("s32")}
+            << "flac" << 3 << 1 << QString() << true << kProcesses;
+        QTest::newRow("silence and a click, MP3")
+            << QStringLiteral("aevalsrc='if(between(t,4.99,5.0),0.9,0)':s=44100:d=10:c=stereo")
+            << QStringList{QStringLiteral("-c:a"), QStringLiteral("libmp3lame")} << "mp3" << 3 << 2 << QString()
+            << false << kProcesses;
+        QTest::newRow("resampled output stays whole")
+            << noise << QStringList{QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")} << "wav" << 2 << 2
+            << QStringLiteral("22050") << false << 1;
+    }
+
+    void splitOutputHoldsTheSourcesAudio()
+    {
+        QFETCH(QString, source);
+        QFETCH(QStringList, encode);
+        QFETCH(QString, ext);
+        QFETCH(int, bytes);
+        QFETCH(int, channels);
+        QFETCH(QString, sampleRate);
+        QFETCH(bool, lossless);
+        QFETCH(int, processes);
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(','), 0, 0);
+        const QString base = work.filePath(QString::number(qHash(name)));
+        QVERIFY(QDir().mkpath(base + QStringLiteral("/split")) && QDir().mkpath(base + QStringLiteral("/whole")));
+        const QString src = base + QStringLiteral("/long.") + ext;
+        QVERIFY(Fixtures::run(QStringLiteral("ffmpeg"),
+                              QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                          QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                                          QStringLiteral("-i"), source}
+                                  << encode << QStringLiteral("-metadata") << QStringLiteral("title=Long Take") << src));
+
+        QFile::remove(scripts + QStringLiteral("/log"));
+        TQTranscoderCommand::setTranscoderPath(scripts + QStringLiteral("/logged"));
+        const auto split = convert({src}, base + QStringLiteral("/split"), false, sampleRate);
+        QCOMPARE(split.size(), 1);
+        QCOMPARE(split.first()->eumCvtState(), TQConvertState::Converted);
+        const ConversionFixtures::Overlap overlap = overlapIn(Fixtures::readAll(scripts + QStringLiteral("/log")));
+        QCOMPARE(overlap.starts, processes);
+        if (processes > 1)
+            QVERIFY(overlap.peak > 1); // the segments ran at once
+        TQTranscoderCommand::setTranscoderPath(QString());
+        const auto whole = convert({src}, base + QStringLiteral("/whole"), true, sampleRate);
+        QCOMPARE(whole.size(), 1);
+        QCOMPARE(whole.first()->eumCvtState(), TQConvertState::Converted);
+
+        const QString out = base + QStringLiteral("/split/long.flac");
+        QCOMPARE(folderEntries(base + QStringLiteral("/split")), QStringList{QStringLiteral("long.flac")});
+        const Decoded joined = decode(out, bytes, channels);
+        QCOMPARE(joined.errors, QString()); // every frame's number and CRCs hold
+        const Decoded single = decode(base + QStringLiteral("/whole/long.flac"), bytes, channels);
+        QVERIFY(!single.pcm.isEmpty());
+        QCOMPARE(joined.samples, single.samples);
+        QVERIFY(joined.pcm == single.pcm);
+        if (lossless) {
+            const Decoded original = decode(src, bytes, channels);
+            QCOMPARE(joined.samples, original.samples);
+            QVERIFY(joined.pcm == original.pcm);
+        }
+        const StreamInfo info = streamInfo(out);
+        QCOMPARE(info.samples, joined.samples);
+        QCOMPARE(info.md5.toHex(), QCryptographicHash::hash(joined.pcm, QCryptographicHash::Md5).toHex());
+        QCOMPARE(Fixtures::ffprobeTags(out).value(QStringLiteral("title")).toString(), QStringLiteral("Long Take"));
+    }
+
+    void joinHashesWhatItDecodes()
+    {
+        // Without a hash from elsewhere, the join decodes the frames for the MD5.
+        const QString base = work.filePath(QStringLiteral("join"));
+        QVERIFY(QDir().mkpath(base));
+        const QString src = Fixtures::makeAudio(base + QStringLiteral("/tone.wav"), 3.0);
+        QVERIFY(!src.isEmpty());
+        QStringList parts;
+        for (const QString &range : {QStringLiteral("atrim=end_sample=46080"), QStringLiteral("atrim=start_sample=46080")}) {
+            parts << base + QStringLiteral("/part%1.flac").arg(parts.size());
+            QVERIFY(Fixtures::run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"),
+                                                             QStringLiteral("error"), QStringLiteral("-i"), src,
+                                                             QStringLiteral("-af"), range, QStringLiteral("-y"),
+                                                             parts.last()}));
+        }
+        const QString out = base + QStringLiteral("/joined.flac");
+        TQFlacJoin::Result result;
+        QString failure;
+        QVERIFY2(TQFlacJoin::join(parts, out, &result, &failure), qPrintable(failure));
+        const Decoded joined = decode(out, 2, 1);
+        QCOMPARE(joined.errors, QString());
+        QVERIFY(joined.pcm == decode(src, 2, 1).pcm);
+        const StreamInfo info = streamInfo(out);
+        QCOMPARE(info.samples, joined.samples);
+        QCOMPARE(result.samples, joined.samples);
+        QCOMPARE(info.md5.toHex(), QCryptographicHash::hash(joined.pcm, QCryptographicHash::Md5).toHex());
+    }
+
+    void progressIsOnePerFile()
+    {
+        const QString base = work.filePath(QStringLiteral("progress"));
+        QVERIFY(QDir().mkpath(base + QStringLiteral("/out")));
+        const QString src = Fixtures::makeAudio(base + QStringLiteral("/long.wav"), 10.0);
+        QVERIFY(!src.isEmpty());
+        TQWorkspace workspace;
+        workspace.addFormatContainer(QStringLiteral("FLAC"));
+        QVERIFY(ConversionFixtures::loadInto(workspace, QStringLiteral("FLAC"), {src}));
+        const TQMusicInfoPtr entry = workspace.getDataForFormat(QStringLiteral("FLAC"))->first();
+        entry->mediaInfo->setVOACodecName(QStringLiteral("flac"));
+        entry->mediaInfo->setStrOutFileExt(QStringLiteral("flac"));
+        entry->mediaInfo->setDAOSamplerate(entry->mediaInfo->audioSamplerate());
+        entry->mediaInfo->setIAOChanels(entry->mediaInfo->audioChannels());
+        QFile::remove(scripts + QStringLiteral("/log"));
+        TQTranscoderCommand::setTranscoderPath(scripts + QStringLiteral("/logged"));
+        ConversionFixtures::DelegateRecorder delegate;
+        auto operation = std::make_shared<ConvertOperation>(entry);
+        operation->setStrOutFilePath(base + QStringLiteral("/out"));
+        operation->setDelegate(&delegate);
+        OperationQueue queue;
+        queue.addOperation(operation);
+        queue.waitUntilAllOperationsAreFinished();
+        QCOMPARE(ConversionFixtures::stateOf(operation), TQConvertState::Converted);
+        QCOMPARE(overlapIn(Fixtures::readAll(scripts + QStringLiteral("/log"))).starts, kProcesses);
+        QCOMPARE(delegate.count(QStringLiteral("start")), 1);
+        QCOMPARE(delegate.count(QStringLiteral("finish")), 1);
+        const QList<double> progress = delegate.progress();
+        QVERIFY(!progress.isEmpty());
+        // The segments' seconds summed against the file's: never past the end, never back.
+        for (qsizetype i = 0; i < progress.size(); ++i) {
+            QVERIFY2(progress.at(i) <= 100.5, qPrintable(QString::number(progress.at(i))));
+            if (i > 0)
+                QVERIFY(progress.at(i) >= progress.at(i - 1));
+        }
+        QCOMPARE(entry->mediaInfo->dProgress(), 100.0);
+    }
+
+    void cancelStopsEverySegment()
+    {
+        const QString base = work.filePath(QStringLiteral("cancel"));
+        QVERIFY(QDir().mkpath(base + QStringLiteral("/out")));
+        const QString src = Fixtures::makeAudio(base + QStringLiteral("/long.wav"), 12.0);
+        QVERIFY(!src.isEmpty());
+        TQTranscoderCommand::setTranscoderPath(scripts + QStringLiteral("/realtime"));
+        const QString pidFile = scripts + QStringLiteral("/pids");
+        QFile::remove(pidFile);
+
+        TQWorkspace workspace;
+        workspace.addFormatContainer(QStringLiteral("FLAC"));
+        QVERIFY(ConversionFixtures::loadInto(workspace, QStringLiteral("FLAC"), {src}));
+        TQConversionScheduler scheduler(workspace, nullptr);
+        QSignalSpy finished(&scheduler, &TQConversionScheduler::runFinished);
+        scheduler.doRealConverterTask({base + QStringLiteral("/out"), false, false, 1, {}});
+        const auto pids = [&] {
+            QList<qint64> list;
+            for (const QByteArray &line : Fixtures::readAll(pidFile).split('\n'))
+                if (!line.isEmpty())
+                    list << line.toLongLong();
+            return list;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(pids().size(), kProcesses, 10000);
+        // Each segment has begun writing its file.
+        QTRY_VERIFY_WITH_TIMEOUT(folderEntries(base + QStringLiteral("/out")).size() >= kSegments, 10000);
+        scheduler.clickCancelAll();
+        QVERIFY(finished.wait(20000));
+        const std::shared_ptr<LSMedia> media = workspace.getDataForFormat(QStringLiteral("FLAC"))->first()->mediaInfo;
+        QCOMPARE(media->eumCvtState(), TQConvertState::Canceled);
+        QCOMPARE(folderEntries(base + QStringLiteral("/out")), QStringList());
+        for (const qint64 pid : pids())
+            QTRY_VERIFY(processGone(pid));
+    }
+
+    void failingSegmentFailsTheFile()
+    {
+        const QString base = work.filePath(QStringLiteral("failing"));
+        const QString out = base + QStringLiteral("/out");
+        QVERIFY(QDir().mkpath(out));
+        const QString src = Fixtures::makeAudio(base + QStringLiteral("/long.wav"), 10.0);
+        QVERIFY(!src.isEmpty());
+        // One segment's file cannot be written: a folder stands at its name.
+        const QString blocked = QStringLiteral(".long.tonquil-part.flac.3.flac");
+        QVERIFY(QDir(out).mkdir(blocked));
+        const auto media = convert({src}, out, false);
+        QCOMPARE(media.size(), 1);
+        QCOMPARE(media.first()->eumCvtState(), TQConvertState::Failed);
+        const QString reason = media.first()->strFailReason();
+        QVERIFY2(reason.startsWith(QStringLiteral("The transcoder failed (exit status ")), qPrintable(reason));
+        QVERIFY2(reason.contains(QStringLiteral("directory"), Qt::CaseInsensitive), qPrintable(reason));
+        QCOMPARE(folderEntries(out), QStringList{blocked}); // no output, no other segment
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSplit)
+#include "tst_split.moc"
