@@ -209,7 +209,7 @@ Pruebe «%3».
     </message>
     <message>
         <source>Encode each long source in one process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificar cada fuente larga en un solo proceso.</translation>
     </message>
     <message>
         <source>note: %1

@@ -209,7 +209,7 @@ Provare «%3».
     </message>
     <message>
         <source>Encode each long source in one process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifica ogni sorgente lunga in un solo processo.</translation>
     </message>
     <message>
         <source>note: %1

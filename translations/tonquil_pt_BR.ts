@@ -209,7 +209,7 @@ Tente “%3”.
     </message>
     <message>
         <source>Encode each long source in one process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificar cada fonte longa em um único processo.</translation>
     </message>
     <message>
         <source>note: %1

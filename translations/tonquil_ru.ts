@@ -209,7 +209,7 @@ Try &apos;%3&apos;.
     </message>
     <message>
         <source>Encode each long source in one process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодировать каждый длинный исходник в одном процессе.</translation>
     </message>
     <message>
         <source>note: %1

@@ -209,7 +209,7 @@ Try &apos;%3&apos;.
     </message>
     <message>
         <source>Encode each long source in one process.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个长源文件只用一个进程编码。</translation>
     </message>
     <message>
         <source>note: %1
