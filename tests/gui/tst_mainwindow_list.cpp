@@ -1,7 +1,7 @@
 // The file list, its rows, the settings panel, toolbar and status bar of the real window.
 #include "gui/App/TQAppDelegate.h"
 #include "gui/MainWindow/TQMainAppController.h"
-#include "gui/App/Actions/TQWindowActions.h"
+#include "gui/Actions/TQWindowActions.h"
 #include "core/Conversion/TQConversionScheduler.h"
 #include "core/Model/LSMedia.h"
 #include "gui/MainWindow/TQMusicListModel.h"

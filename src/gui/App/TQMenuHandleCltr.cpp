@@ -1,6 +1,6 @@
 #include "gui/App/TQMenuHandleCltr.h"
 
-#include "gui/App/Actions/TQWindowActions.h"
+#include "gui/Actions/TQWindowActions.h"
 #include "core/Services/TQServiceEndpoint.h"
 #include "core/Shared/SettingsKeys.h"
 #include "core/Shared/TQSettings.h"

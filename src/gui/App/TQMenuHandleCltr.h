@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/App/Actions/TQCommand.h"
+#include "gui/Actions/TQCommand.h"
 
 #include <QHash>
 #include <QObject>

@@ -6,7 +6,7 @@
 #include "gui/MainWindow/TQRunPiece.h"
 #include "gui/MainWindow/TQSettingsPanel.h"
 #include "gui/MainWindow/TQTabStrip.h"
-#include "gui/App/Actions/TQWindowActions.h"
+#include "gui/Actions/TQWindowActions.h"
 #include "core/Conversion/TQConversionScheduler.h"
 #include "player/TQAudioPlayer.h"
 #include "core/Import/TQFileIntake.h"

@@ -7,7 +7,7 @@
 #include "gui/MainWindow/TQSettingsPanel.h"
 #include "gui/MainWindow/TQTabStrip.h"
 #include "gui/Sync/TQSyncSheet.h"
-#include "gui/App/Actions/TQWindowActions.h"
+#include "gui/Actions/TQWindowActions.h"
 #include "core/Model/ITQMainWndCtlr.h"
 #include "core/Model/TQWorkspace.h"
 #include "gui/TagEditor/ITQMetadataEditWndCtlrDelegate.h"

@@ -1,6 +1,6 @@
 #include "gui/MainWindow/TQMainToolBar.h"
 
-#include "gui/App/Actions/TQWindowActions.h"
+#include "gui/Actions/TQWindowActions.h"
 
 #include <QToolButton>
 

@@ -1,4 +1,4 @@
-#include "gui/App/Actions/TQWindowActions.h"
+#include "gui/Actions/TQWindowActions.h"
 
 #include "core/Model/TQWorkspace.h"
 #include "gui/Widgets/TQImages.h"
