@@ -291,6 +291,10 @@ void TQItemStateView::paintEvent(QPaintEvent *)
         const QSizeF size = _imgSlogn.deviceIndependentSize();
         // Its bottom edge (height - 44) / 2 above the strip's bottom.
         const qreal bottom = height() - (height() - kStripHeight) / 2.0;
-        painter.drawPixmap(QPointF((width() - size.width()) / 2, bottom - size.height()), _imgSlogn);
+        if (_imgSlognInked.isNull() || _imgSlognInkedDark != TQFixedPalette::isDark(palette())) {
+            _imgSlognInkedDark = TQFixedPalette::isDark(palette());
+            _imgSlognInked = TQFixedPalette::inked(_imgSlogn, kFillColor, palette());
+        }
+        painter.drawPixmap(QPointF((width() - size.width()) / 2, bottom - size.height()), _imgSlognInked);
     }
 }

@@ -74,6 +74,8 @@ private:
     /// Steady-clock seconds of the previous slider action; the first one always seeks.
     double lastSliderAction = -1e9;
     QPixmap _imgSlogn;
+    QPixmap _imgSlognInked; ///< _imgSlogn as the current palette shows it
+    bool _imgSlognInkedDark = false;
     TQAppState _appType = TQAppState::Idle;
     TQMusicInfoPtr _playingMusic;
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
 #include <QPalette>
 #include <QPointer>
 #include <QWidget>
@@ -104,6 +105,29 @@ QColor ink(const QColor &light, const QColor &lightSurface, const QPalette &pale
         shown = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), lightness, light.alphaF());
     }
     return shown;
+}
+
+QPixmap inked(const QPixmap &picture, const QColor &lightSurface, const QPalette &palette)
+{
+    if (!isDark(palette) || picture.isNull())
+        return picture;
+    // Lettering is the near-black part; the coloured artwork reads on either fill.
+    constexpr double kLetteringLuminance = 0.08;
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = QColor::fromRgba(line[x]);
+            if (pixel.alpha() == 0 || luminance(pixel) > kLetteringLuminance)
+                continue;
+            QColor lettering = ink(QColor(pixel.rgb()), lightSurface, palette);
+            lettering.setAlpha(pixel.alpha());
+            line[x] = lettering.rgba();
+        }
+    }
+    QPixmap out = QPixmap::fromImage(image);
+    out.setDevicePixelRatio(picture.devicePixelRatio());
+    return out;
 }
 
 double luminance(const QColor &color)

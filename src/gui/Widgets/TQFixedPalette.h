@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 
 class QPalette;
 class QWidget;
@@ -26,6 +27,11 @@ QColor surface(const QColor &light, const QPalette &palette);
 /// palette light itself; under a dark one light when it already reads on the dark
 /// fill, otherwise its lightness inverted and raised until it reaches MinimumContrast.
 QColor ink(const QColor &light, const QColor &lightSurface, const QPalette &palette);
+
+/// A picture drawn for lightSurface, such as a slogan with dark lettering, with each of
+/// its dark pixels given its ink() under palette; coloured pixels and alpha stay. The
+/// picture itself under a light palette.
+QPixmap inked(const QPixmap &picture, const QColor &lightSurface, const QPalette &palette);
 
 /// WCAG relative luminance (0 black, 1 white) and the contrast ratio of two colours.
 double luminance(const QColor &color);
