@@ -50,12 +50,14 @@ int runSync(const CliRequest &request, CliOutput &output)
     sync.destination = QDir::cleanPath(QFileInfo(request.paths.last()).absoluteFilePath());
     for (qsizetype i = 0; i + 1 < request.paths.size(); ++i) {
         const QString source = QDir::cleanPath(QFileInfo(request.paths[i]).absoluteFilePath());
-        if (QFileInfo::exists(source) && !QFileInfo(source).isDir())
+        switch (syncSourcePlace(source, sync.destination)) {
+        case TQSyncSourcePlace::NotAFolder:
             return usageError(QStringLiteral("SOURCE %1 is not a folder").arg(source));
-        // Outputs written into a source would come back as sources.
-        if (sync.destination == source || sync.destination.startsWith(source + QLatin1Char('/')) ||
-            source.startsWith(sync.destination + QLatin1Char('/')))
+        case TQSyncSourcePlace::Overlaps:
             return usageError(QStringLiteral("DEST %1 and SOURCE %2 overlap").arg(sync.destination, source));
+        case TQSyncSourcePlace::Usable:
+            break;
+        }
         sync.sources << source;
     }
 

@@ -26,3 +26,12 @@ struct TQSyncRequest {
     bool allowManyOrphans = false;
     bool dryRun = false;
 };
+
+/// How a source folder stands to a sync's destination, both absolute and clean.
+enum class TQSyncSourcePlace {
+    Usable,
+    NotAFolder,
+    /// One holds the other: outputs written into a source would come back as sources.
+    Overlaps,
+};
+TQSyncSourcePlace syncSourcePlace(const QString &source, const QString &destination);

@@ -318,12 +318,14 @@ QString TQSyncSheet::problem() const
     if (wanted.setting.fmtName.isEmpty())
         return tr("Choose a format.");
     for (const QString &source : wanted.sources) {
-        if (QFileInfo::exists(source) && !QFileInfo(source).isDir())
+        switch (syncSourcePlace(source, wanted.destination)) {
+        case TQSyncSourcePlace::NotAFolder:
             return tr("%1 is not a folder.").arg(source);
-        // Outputs written into a source would come back as sources.
-        if (wanted.destination == source || wanted.destination.startsWith(source + QLatin1Char('/')) ||
-            source.startsWith(wanted.destination + QLatin1Char('/')))
+        case TQSyncSourcePlace::Overlaps:
             return tr("The destination %1 and the source %2 overlap.").arg(wanted.destination, source);
+        case TQSyncSourcePlace::Usable:
+            break;
+        }
     }
     if (!wanted.nameTemplate.isEmpty()) {
         const QString why = TQNameTemplate::validate(wanted.nameTemplate);
