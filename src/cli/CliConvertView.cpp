@@ -9,6 +9,7 @@
 #include "core/Model/TQAudioProgress.h"
 #include "core/Shared/GlobalFun.h"
 
+#include <cmath>
 #include <unistd.h>
 
 CliConvertView::CliConvertView(CliOutput &output, const QString &formatName, bool countSkipped)
@@ -105,11 +106,9 @@ void CliConvertView::refreshConversionProgress(double, bool)
     const int done = m_converted + m_failed + m_canceled + m_skipped;
     QString line =
         QStringLiteral("\r\x1b[K") + CliText::tr("%1% %2/%3 files").arg(int(totalProgress * 100.0)).arg(done).arg(m_total);
-    if (totalProgress > 0.0 && totalProgress < 1.0) {
-        const double elapsed = clock.elapsed() / 1000.0;
-        line += CliText::tr(", %1 left").arg(
-                GlobalFun::getTimeStringBySecond(elapsed * (1.0 - totalProgress) / totalProgress));
-    }
+    const double left = TQAudioProgress::secondsLeft(totalProgress, clock.elapsed() / 1000.0);
+    if (std::isfinite(left))
+        line += CliText::tr(", %1 left").arg(GlobalFun::getTimeStringBySecond(left));
     CliStreams::err(line);
     liveLineShown = true;
 }

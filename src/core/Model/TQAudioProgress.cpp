@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -51,4 +52,11 @@ double TQAudioProgress::fraction(const TQMusicList &entries)
         total += weight;
     }
     return total > 0.0 ? done / total : 0.0;
+}
+
+double TQAudioProgress::secondsLeft(double fraction, double elapsedSeconds)
+{
+    if (!(fraction > 0.0 && fraction < 1.0))
+        return std::numeric_limits<double>::quiet_NaN();
+    return elapsedSeconds * (1.0 - fraction) / fraction;
 }

@@ -10,5 +10,7 @@ namespace TQAudioProgress
 /// From 0 to 1. Each entry adds its share done (as the total progress counts it) times its
 /// length; an entry of unknown length weighs as much as the average one that has a length.
 double fraction(const TQMusicList &entries);
+/// What is left at the pace so far: NaN while nothing or everything is done.
+double secondsLeft(double fraction, double elapsedSeconds);
 
 } // namespace TQAudioProgress

@@ -97,10 +97,8 @@ void TQLibrarySync::reportProgress()
     if (!view)
         return;
     const double fraction = TQAudioProgress::fraction(loaded);
-    // What is left goes at the pace so far, in seconds of audio.
-    const double left = clock.isValid() && fraction > 0.0 && fraction < 1.0
-                            ? clock.elapsed() / 1000.0 * (1.0 - fraction) / fraction
-                            : std::numeric_limits<double>::quiet_NaN();
+    const double left = clock.isValid() ? TQAudioProgress::secondsLeft(fraction, clock.elapsed() / 1000.0)
+                                        : std::numeric_limits<double>::quiet_NaN();
     view->syncDidProgress(fraction, done, toConvert, left);
 }
 
