@@ -4,6 +4,7 @@
 #include "core/Conversion/ScriptBridgeHelper.h"
 #include "core/Conversion/TQAudioCopy.h"
 #include "core/Conversion/TQFlacJoin.h"
+#include "core/Conversion/TQPacketJoin.h"
 #include "core/Conversion/TQSegmentPlan.h"
 #include "core/Conversion/TQTranscoderCommand.h"
 #include "core/Engine/Probe/KSMediaInfo.h"
@@ -15,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cmath>
 
 ConvertOperation::ConvertOperation(TQMusicInfoPtr musicToConvert)
     : m_musicToConvert(std::move(musicToConvert)), plan(m_musicToConvert), post(m_musicToConvert)
@@ -130,35 +133,32 @@ bool ConvertOperation::transcodeSegments(const QString &transcoder, LSMedia &med
 {
     if (copiesAudio(media))
         return false; // a copy is faster than any encode
-    const QList<TQSegmentPlan::Segment> cuts = TQSegmentPlan::segmentsFor(media, runOptions, runOptions.segmentWays);
-    if (cuts.isEmpty())
+    const TQSegmentPlan::Plan cuts = TQSegmentPlan::planFor(media, runOptions, runOptions.segmentWays);
+    if (!cuts.isSplit())
         return false;
+    const bool flac = cuts.join == TQSegmentPlan::Join::Flac;
     QList<TQSegmentedRun::Segment> segments;
-    for (qsizetype i = 0; i < cuts.size(); ++i) {
-        const qint64 offset = cuts.at(i).seek >= 0 ? cuts.at(i).seekSamples : 0;
+    for (qsizetype i = 0; i < cuts.segments.size(); ++i) {
+        const TQSegmentPlan::Segment &cut = cuts.segments.at(i);
         TQSegmentedRun::Segment segment;
-        segment.path = plan.writtenPath() + QStringLiteral(".%1.flac").arg(i);
-        segment.seconds = cuts.at(i).seconds;
-        segment.args = TQTranscoderCommand::transcoderArguments(
-            transcoder, media, segment.path,
-            TQTranscoderCommand::AudioPath{false, false, QStringLiteral("flac"), cuts.at(i).start - offset,
-                                           cuts.at(i).end < 0 ? -1 : cuts.at(i).end - offset, cuts.at(i).seek});
+        TQTranscoderCommand::AudioPath path{false, false, QStringLiteral("flac"), cut.trimStart, cut.trimEnd, cut.seek};
+        path.rangeInTrim = true;
+        if (!flac) {
+            path.muxer = QString::fromLatin1(TQPacketJoin::kSegmentMuxer);
+            path.encoderOptions = TQPacketJoin::segmentMuxerOptions(int(std::lround(media.dAOSamplerate())));
+            // Each frame stands alone, so that frames of two encoders can follow each other.
+            if (media.vOACodecName() == QLatin1String("libmp3lame"))
+                path.encoderOptions << QStringLiteral("-reservoir") << QStringLiteral("0");
+        }
+        segment.path = plan.writtenPath() + QStringLiteral(".%1.%2").arg(i).arg(path.muxer);
+        segment.seconds = cut.seconds;
+        segment.args = TQTranscoderCommand::transcoderArguments(transcoder, media, segment.path, path);
         segments.append(segment);
     }
-    // The stream's MD5 is hashed beside the encoders, so that the join need not decode.
-    // Which size the encoder takes is certain only for 16-bit PCM; else both are hashed.
-    const QMap<int, QString> md5Codecs =
-        QRegularExpression(QStringLiteral("^pcm_(s16|u8|s8)")).match(media.strAudioCodecName()).hasMatch()
-            ? QMap<int, QString>{{16, QStringLiteral("pcm_s16le")}}
-            : QMap<int, QString>{{16, QStringLiteral("pcm_s16le")}, {24, QStringLiteral("pcm_s24le")}};
-    TQSegmentedRun::Segment hashing;
     QMap<int, QString> md5Files;
-    for (auto it = md5Codecs.cbegin(); it != md5Codecs.cend(); ++it)
-        md5Files.insert(it.key(), plan.writtenPath() + QStringLiteral(".%1.md5").arg(it.key()));
-    hashing.files = md5Files.values();
-    hashing.args = TQTranscoderCommand::audioMd5Arguments(transcoder, media, md5Codecs.values(), hashing.files);
-    segments.append(hashing);
-    TQLog("%d segments for %s", int(segments.size() - 1), qUtf8Printable(media.filePath()));
+    if (flac)
+        segments.append(md5Run(transcoder, media, &md5Files));
+    TQLog("%d segments for %s", int(cuts.segments.size()), qUtf8Printable(media.filePath()));
     {
         std::lock_guard guard(lock);
         if (isCancelled())
@@ -169,19 +169,55 @@ bool ConvertOperation::transcodeSegments(const QString &transcoder, LSMedia &med
     segmented.wait();
     transcoderEnded();
     if (segmented.exitCode() == 0 && !isCancelled()) {
-        QMap<int, QByteArray> md5;
-        for (auto it = md5Files.cbegin(); it != md5Files.cend(); ++it) {
-            QFile file(it.value());
-            const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
-            if (text.startsWith("MD5=") && text.size() == 4 + 32)
-                md5.insert(it.key(), QByteArray::fromHex(text.mid(4)));
-        }
-        TQFlacJoin::Result joined;
-        if (!TQFlacJoin::join(segmented.segmentPaths(), plan.writtenPath(), &joined, &joinFailure, md5))
+        const bool joined = flac ? joinFlac(md5Files) : joinPackets(cuts, media);
+        if (!joined)
             TQLog("join failed: %s", qUtf8Printable(joinFailure));
     }
     segmented.release();
     return true;
+}
+
+TQSegmentedRun::Segment ConvertOperation::md5Run(const QString &transcoder, const LSMedia &media,
+                                                 QMap<int, QString> *md5Files) const
+{
+    // The stream's MD5 is hashed beside the encoders, so that the join need not decode.
+    // Which size the encoder takes is certain only for 16-bit PCM; else both are hashed.
+    const QMap<int, QString> md5Codecs =
+        QRegularExpression(QStringLiteral("^pcm_(s16|u8|s8)")).match(media.strAudioCodecName()).hasMatch()
+            ? QMap<int, QString>{{16, QStringLiteral("pcm_s16le")}}
+            : QMap<int, QString>{{16, QStringLiteral("pcm_s16le")}, {24, QStringLiteral("pcm_s24le")}};
+    TQSegmentedRun::Segment hashing;
+    for (auto it = md5Codecs.cbegin(); it != md5Codecs.cend(); ++it)
+        md5Files->insert(it.key(), plan.writtenPath() + QStringLiteral(".%1.md5").arg(it.key()));
+    hashing.files = md5Files->values();
+    hashing.args = TQTranscoderCommand::audioMd5Arguments(transcoder, media, md5Codecs.values(), hashing.files);
+    return hashing;
+}
+
+bool ConvertOperation::joinFlac(const QMap<int, QString> &md5Files)
+{
+    QMap<int, QByteArray> md5;
+    for (auto it = md5Files.cbegin(); it != md5Files.cend(); ++it) {
+        QFile file(it.value());
+        const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+        if (text.startsWith("MD5=") && text.size() == 4 + 32)
+            md5.insert(it.key(), QByteArray::fromHex(text.mid(4)));
+    }
+    TQFlacJoin::Result joined;
+    return TQFlacJoin::join(segmented.segmentPaths(), plan.writtenPath(), &joined, &joinFailure, md5);
+}
+
+bool ConvertOperation::joinPackets(const TQSegmentPlan::Plan &cuts, const LSMedia &media)
+{
+    const QStringList paths = segmented.segmentPaths();
+    QList<TQPacketJoin::Part> parts;
+    for (qsizetype i = 0; i < cuts.segments.size() && i < paths.size(); ++i) {
+        const TQSegmentPlan::Segment &cut = cuts.segments.at(i);
+        parts.append(TQPacketJoin::Part{paths.at(i), cut.firstSlot, cut.keepFrom, cut.keepTo});
+    }
+    TQPacketJoin::Result joined;
+    return TQPacketJoin::join(parts, plan.writtenPath(), outputMuxer(media), cuts.frame, cuts.samples, &joined,
+                              &joinFailure);
 }
 
 void ConvertOperation::transcoderStarted()

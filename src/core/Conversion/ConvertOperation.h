@@ -4,10 +4,12 @@
 #include "core/Conversion/TQOutputPlan.h"
 #include "core/Conversion/TQPostConversion.h"
 #include "core/Conversion/TQRunOptions.h"
+#include "core/Conversion/TQSegmentPlan.h"
 #include "core/Conversion/TQSegmentedRun.h"
 #include "core/Conversion/TQTranscoderRun.h"
 #include "core/Model/TQMusicInfo.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -71,6 +73,11 @@ private:
     /// Encodes a long source in segments at once and joins them into the written path;
     /// false when the source is kept whole.
     bool transcodeSegments(const QString &transcoder, LSMedia &media);
+    /// The run that hashes the decoded stream for a FLAC join's STREAMINFO, one file per sample size.
+    TQSegmentedRun::Segment md5Run(const QString &transcoder, const LSMedia &media,
+                                   QMap<int, QString> *md5Files) const;
+    bool joinFlac(const QMap<int, QString> &md5Files);
+    bool joinPackets(const TQSegmentPlan::Plan &cuts, const LSMedia &media);
     int transcoderExitCode() const { return segmented.isStarted() ? segmented.exitCode() : run.exitCode(); }
     const TQTranscoderErrors &transcoderErrors() const
     {

@@ -142,8 +142,8 @@ QStringList TQTranscoderCommand::transcoderArguments(const QString &transcoder, 
         args.insert(1, secondsText(path.seek));
         args.insert(1, QStringLiteral("-ss"));
     }
-    args << TQTranscoderErrors::logOptions();
-    return withInputRange(args + outputArgs, media);
+    args << path.encoderOptions << TQTranscoderErrors::logOptions();
+    return path.rangeInTrim ? withoutImageTrackList(args + outputArgs, media) : withInputRange(args + outputArgs, media);
 }
 
 QStringList TQTranscoderCommand::audioMd5Arguments(const QString &transcoder, const LSMedia &media,
@@ -156,7 +156,7 @@ QStringList TQTranscoderCommand::audioMd5Arguments(const QString &transcoder, co
              << QStringLiteral("-ac") << QString::asprintf("%d", outputChannels(media)) << QStringLiteral("-c:a")
              << codecs.at(i) << QStringLiteral("-f") << QStringLiteral("md5") << QStringLiteral("-y")
              << transcoderPathArgument(paths.at(i));
-    return args;
+    return withInputRange(args, media);
 }
 
 QString TQTranscoderCommand::secondsText(double seconds)
@@ -181,6 +181,13 @@ QStringList TQTranscoderCommand::withInputRange(QStringList args, const LSMedia 
     const qsizetype input = args.indexOf(QStringLiteral("-i"));
     for (qsizetype i = 0; i < range.size(); ++i)
         args.insert(input + i, range.at(i));
+    return withoutImageTrackList(args, media);
+}
+
+QStringList TQTranscoderCommand::withoutImageTrackList(QStringList args, const LSMedia &media)
+{
+    if (!media.isCueTrack() && !media.hasRange())
+        return args;
     // The image's own track list, as chapters or an embedded sheet, does not belong to one
     // track: a player would split the track again.
     const QStringList notCopied{QStringLiteral("-map_chapters"), QStringLiteral("-1"),

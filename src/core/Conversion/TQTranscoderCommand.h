@@ -27,6 +27,11 @@ public:
         /// An input seek to these seconds ahead of the trim, which then counts time stamps
         /// (in samples from the seek); negative: no seek, the trim counts decoded samples.
         double seek = -1;
+        /// The trim holds a sheet track's range, counted from the image's start (or the
+        /// seek): the track's own -ss/-to are left out.
+        bool rangeInTrim = false;
+        /// The encoder's options beyond rate, bit rate and channels.
+        QStringList encoderOptions;
     };
     /// The transcoder's argument vector for an item; element 0 is the executable.
     static QStringList transcoderArguments(const QString &transcoder, const LSMedia &media,
@@ -39,6 +44,8 @@ public:
                                          const QStringList &codecs, const QStringList &paths);
     /// The item's input range as -ss/-to input options, for a track of a sheet.
     static QStringList withInputRange(QStringList args, const LSMedia &media);
+    /// Leaves the image's own track list (chapters, an embedded sheet) out of a track's output.
+    static QStringList withoutImageTrackList(QStringList args, const LSMedia &media);
     /// Seconds with six decimals, rounded to the microsecond.
     static QString secondsText(double seconds);
     /// A path as the transcoder must read it: as a file, never as a protocol ("pipe:0.ogg")

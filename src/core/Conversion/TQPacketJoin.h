@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+/// Joins the packets of segments, each encoded from a stretch of one stream with frames of
+/// overlap on both sides, into one output: each frame slot of the whole stream is taken from
+/// the segment it belongs to, and the packets are muxed again with the time stamps, priming
+/// and padding of one encode of the whole stream, so that the muxer writes the whole file's
+/// gapless data (the LAME header, the edit list, the Opus pre-skip).
+class TQPacketJoin
+{
+public:
+    /// The segments' container: it keeps the encoder's time stamps, the priming's negative
+    /// ones too, and each packet's duration.
+    static constexpr const char *kSegmentMuxer = "mp4";
+    /// The segment muxer's options at the output's rate: the edit list that states the last
+    /// packet's length is counted in samples, not in milliseconds.
+    static QStringList segmentMuxerOptions(int rate);
+
+    struct Part {
+        QString path;
+        qint64 firstSlot = 0; ///< the whole stream's frame slot of the part's first packet
+        qint64 keepFrom = 0;  ///< the first slot taken from this part
+        qint64 keepTo = -1;   ///< the slot after the last one taken; negative: to the part's end
+    };
+
+    /// What the joined file holds.
+    struct Result {
+        qint64 packets = 0;
+        qint64 priming = 0; ///< the encoder's delay, in samples
+        qint64 padding = 0; ///< samples after the stream's end in the last packet
+        qint64 samples = 0; ///< the stream's length
+    };
+
+    /// Writes the join of parts into output with the muxer; frame is the samples per packet.
+    /// The last part runs to the stream's end; samples, when known (else negative), is the
+    /// stream's exact length, which trims an encoder that pads its last packet.
+    /// False with a reason in *failure.
+    static bool join(const QList<Part> &parts, const QString &output, const QString &muxer, qint64 frame,
+                     qint64 samples, Result *result, QString *failure);
+};
