@@ -1158,6 +1158,14 @@ behalten: %2</translation>
         <source>An output that does not decode to its end counts as failed and is removed</source>
         <translation>Eine Ausgabe, die sich nicht bis zum Ende dekodieren lässt, gilt als fehlgeschlagen und wird entfernt</translation>
     </message>
+    <message>
+        <source>Split long files across cores</source>
+        <translation>Lange Dateien auf mehrere Kerne aufteilen</translation>
+    </message>
+    <message>
+        <source>Cuts a file of two minutes or more into parts that are encoded at once on idle cores, then joins them into one output.</source>
+        <translation>Schneidet eine Datei ab zwei Minuten Länge in Teile, die gleichzeitig auf freien Kernen kodiert werden, und fügt sie dann zu einer Ausgabe zusammen.</translation>
+    </message>
 </context>
 <context>
     <name>TQRecentSyncsMenu</name>

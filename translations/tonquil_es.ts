@@ -1158,6 +1158,14 @@ conservado: %2</translation>
         <source>An output that does not decode to its end counts as failed and is removed</source>
         <translation>Una salida que no se decodifica hasta el final cuenta como fallida y se elimina</translation>
     </message>
+    <message>
+        <source>Split long files across cores</source>
+        <translation>Dividir los archivos largos entre varios núcleos</translation>
+    </message>
+    <message>
+        <source>Cuts a file of two minutes or more into parts that are encoded at once on idle cores, then joins them into one output.</source>
+        <translation>Corta un archivo de dos minutos o más en partes que se codifican a la vez en núcleos libres y luego las une en una sola salida.</translation>
+    </message>
 </context>
 <context>
     <name>TQRecentSyncsMenu</name>

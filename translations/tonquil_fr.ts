@@ -1159,6 +1159,14 @@ conservé : %2</translation>
         <source>An output that does not decode to its end counts as failed and is removed</source>
         <translation>Un fichier produit qui ne se décode pas jusqu’au bout est compté comme échoué et supprimé</translation>
     </message>
+    <message>
+        <source>Split long files across cores</source>
+        <translation>Répartir les longs fichiers sur plusieurs cœurs</translation>
+    </message>
+    <message>
+        <source>Cuts a file of two minutes or more into parts that are encoded at once on idle cores, then joins them into one output.</source>
+        <translation>Découpe un fichier de deux minutes ou plus en parties encodées en même temps sur les cœurs libres, puis les réunit en un seul fichier produit.</translation>
+    </message>
 </context>
 <context>
     <name>TQRecentSyncsMenu</name>

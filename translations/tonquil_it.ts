@@ -1158,6 +1158,14 @@ mantenuto: %2</translation>
         <source>An output that does not decode to its end counts as failed and is removed</source>
         <translation>Un output che non si decodifica fino alla fine è considerato non riuscito e viene rimosso</translation>
     </message>
+    <message>
+        <source>Split long files across cores</source>
+        <translation>Dividi i file lunghi tra più core</translation>
+    </message>
+    <message>
+        <source>Cuts a file of two minutes or more into parts that are encoded at once on idle cores, then joins them into one output.</source>
+        <translation>Taglia un file di due minuti o più in parti codificate contemporaneamente sui core liberi, poi le unisce in un unico output.</translation>
+    </message>
 </context>
 <context>
     <name>TQRecentSyncsMenu</name>

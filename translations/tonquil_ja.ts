@@ -1152,6 +1152,14 @@ kept: %2</source>
         <source>An output that does not decode to its end counts as failed and is removed</source>
         <translation>最後までデコードできない出力は失敗とみなし、削除します</translation>
     </message>
+    <message>
+        <source>Split long files across cores</source>
+        <translation>長いファイルを複数のコアに分割</translation>
+    </message>
+    <message>
+        <source>Cuts a file of two minutes or more into parts that are encoded at once on idle cores, then joins them into one output.</source>
+        <translation>2 分以上のファイルを複数の部分に分け、空いているコアで同時にエンコードしてから、1 つの出力に結合します。</translation>
+    </message>
 </context>
 <context>
     <name>TQRecentSyncsMenu</name>

@@ -1157,6 +1157,14 @@ mantido: %2</translation>
         <source>An output that does not decode to its end counts as failed and is removed</source>
         <translation>Uma saída que não é decodificada até o fim conta como falha e é removida</translation>
     </message>
+    <message>
+        <source>Split long files across cores</source>
+        <translation>Dividir arquivos longos entre vários núcleos</translation>
+    </message>
+    <message>
+        <source>Cuts a file of two minutes or more into parts that are encoded at once on idle cores, then joins them into one output.</source>
+        <translation>Corta um arquivo de dois minutos ou mais em partes codificadas ao mesmo tempo em núcleos ociosos e depois as une em uma única saída.</translation>
+    </message>
 </context>
 <context>
     <name>TQRecentSyncsMenu</name>

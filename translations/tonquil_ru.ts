@@ -1157,6 +1157,14 @@ kept: %2</source>
         <source>An output that does not decode to its end counts as failed and is removed</source>
         <translation>Результат, который не декодируется до конца, считается ошибочным и удаляется</translation>
     </message>
+    <message>
+        <source>Split long files across cores</source>
+        <translation>Делить длинные файлы между ядрами</translation>
+    </message>
+    <message>
+        <source>Cuts a file of two minutes or more into parts that are encoded at once on idle cores, then joins them into one output.</source>
+        <translation>Разрезает файл длиной от двух минут на части, которые кодируются одновременно на свободных ядрах, а затем объединяет их в один результат.</translation>
+    </message>
 </context>
 <context>
     <name>TQRecentSyncsMenu</name>

@@ -1152,6 +1152,14 @@ kept: %2</source>
         <source>An output that does not decode to its end counts as failed and is removed</source>
         <translation>无法完整解码到结尾的输出文件视为失败并被删除</translation>
     </message>
+    <message>
+        <source>Split long files across cores</source>
+        <translation>将长文件分配到多个核心</translation>
+    </message>
+    <message>
+        <source>Cuts a file of two minutes or more into parts that are encoded at once on idle cores, then joins them into one output.</source>
+        <translation>将两分钟或更长的文件切分为多个部分，在空闲核心上同时编码，然后合并为一个输出文件。</translation>
+    </message>
 </context>
 <context>
     <name>TQRecentSyncsMenu</name>

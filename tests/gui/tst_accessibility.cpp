@@ -127,7 +127,7 @@ private slots:
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
     }
 
-    /// The chooser's naming and trash controls, the Preferences job and naming boxes and the
+    /// The chooser's naming and trash controls, the Preferences job, naming and split boxes and the
     /// panel's save-as-original box: named, reached by Tab, with a mnemonic where the
     /// controls beside them have one. The chooser's preview and hint labels are named.
     void newControlsAreNamedAndReachable_data()
@@ -146,6 +146,7 @@ private slots:
         QTest::newRow("jobs") << preferences << u"_pbtnMaxTasks"_s << QString() << true << true;
         QTest::newRow("safe names") << preferences << u"_chkSafeCharacters"_s << QString() << true << false;
         QTest::newRow("verify") << preferences << u"_chkVerify"_s << QString() << true << false;
+        QTest::newRow("split") << preferences << u"_chkSplitLongSources"_s << QString() << true << false;
         QTest::newRow("save as original")
             << u"main window"_s << u"Save as original"_s << QString() << true << true;
     }

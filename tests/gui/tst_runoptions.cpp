@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -191,22 +193,46 @@ private slots:
         TQConversionScheduler::storeChooserNaming(QString(), false);
     }
 
-    void preferenceNamingAndVerifyBoxes()
+    void preferenceNamingVerifyAndSplitBoxes()
     {
         TQPreferenceCtlr preferences(window.get());
         preferences.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preferences));
         QCheckBox *safe = box(&preferences, "_chkSafeCharacters");
         QCheckBox *verify = box(&preferences, "_chkVerify");
-        QVERIFY(safe && verify);
+        QCheckBox *split = box(&preferences, "_chkSplitLongSources");
+        QVERIFY(safe && verify && split);
         QCOMPARE(safe->text(), QStringLiteral("Use only characters every device accepts"));
         QCOMPARE(verify->text(), QStringLiteral("Check every output by decoding it"));
-        QVERIFY(safe->isChecked() && !verify->isChecked()); // the defaults
+        QCOMPARE(split->text(), QStringLiteral("Split long files across cores"));
+        QVERIFY(safe->isChecked() && !verify->isChecked() && split->isChecked()); // the defaults
         QVERIFY(!TQConversionScheduler::runOptionsFromSettings().anyCharacters);
+        QVERIFY(!TQConversionScheduler::runOptionsFromSettings().keepWhole);
         safe->click();
         verify->setFocus();
         QTest::keyClick(verify, Qt::Key_Space);
+        // Splitting follows verification in the tab order; Space turns it off.
+        QTest::keyClick(verify, Qt::Key_Tab);
+        QCOMPARE(preferences.focusWidget(), split);
+        QTest::keyClick(split, Qt::Key_Space);
         const TQRunOptions options = TQConversionScheduler::runOptionsFromSettings();
-        QVERIFY(options.anyCharacters && options.verify && !options.trashSources);
+        QVERIFY(options.anyCharacters && options.verify && options.keepWhole && !options.trashSources);
+
+        // Read again when shown; a click on the box stores at once.
+        preferences.hide();
+        TQSettings::write(SettingsKeys::SplitLongSources, true);
+        preferences.show();
+        QVERIFY(split->isChecked());
+        QStyleOptionButton look;
+        look.initFrom(split);
+        const QRect indicator = split->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &look, split);
+        QTest::mouseClick(split, Qt::LeftButton, {}, indicator.center());
+        QVERIFY(!split->isChecked());
+        QVERIFY(Fixtures::readAll(TQSettings::filePath()).contains("com.tq.SplitLongSourcesKey=false"));
+        QVERIFY(TQConversionScheduler::runOptionsFromSettings().keepWhole);
+        preferences.hide();
+        preferences.show();
+        QVERIFY(!split->isChecked());
     }
 };
 

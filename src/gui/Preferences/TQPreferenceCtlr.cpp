@@ -141,6 +141,11 @@ void TQPreferenceCtlr::addRunOptionRows()
     _chkVerify = makeBox(QStringLiteral("_chkVerify"), tr("Check every output by decoding it"),
                          tr("An output that does not decode to its end counts as failed and is removed"),
                          SettingsKeys::VerifyOutputs);
+    _chkSplitLongSources =
+        makeBox(QStringLiteral("_chkSplitLongSources"), tr("Split long files across cores"),
+                tr("Cuts a file of two minutes or more into parts that are encoded at once on idle "
+                   "cores, then joins them into one output."),
+                SettingsKeys::SplitLongSources);
 }
 
 void TQPreferenceCtlr::loadRunOptions()
@@ -150,4 +155,5 @@ void TQPreferenceCtlr::loadRunOptions()
     _chkCopyAudio->setChecked(settings->value(SettingsKeys::CopyAudio, false).toBool());
     _chkSafeCharacters->setChecked(settings->value(SettingsKeys::SafeCharacters, true).toBool());
     _chkVerify->setChecked(settings->value(SettingsKeys::VerifyOutputs, false).toBool());
+    _chkSplitLongSources->setChecked(settings->value(SettingsKeys::SplitLongSources, true).toBool());
 }

@@ -28,7 +28,8 @@ private:
     void clickMaxTasks(int index);
     void clickiTunesFmt(int index);
     void changePlaylistName(const QString &text);
-    /// The conversion options' rows: ReplayGain, stream copy, safe names, verification.
+    /// The conversion options' rows: ReplayGain, stream copy, safe names, verification,
+    /// splitting long sources.
     void addRunOptionRows();
     void loadRunOptions();
 
@@ -40,5 +41,6 @@ private:
     QCheckBox *_chkCopyAudio = nullptr;
     QCheckBox *_chkSafeCharacters = nullptr;
     QCheckBox *_chkVerify = nullptr;
+    QCheckBox *_chkSplitLongSources = nullptr;
     TQServicePreferences *services = nullptr;
 };
