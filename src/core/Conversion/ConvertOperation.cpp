@@ -146,9 +146,6 @@ bool ConvertOperation::transcodeSegments(const QString &transcoder, LSMedia &med
         if (!flac) {
             path.muxer = QString::fromLatin1(TQPacketJoin::kSegmentMuxer);
             path.encoderOptions = TQPacketJoin::segmentMuxerOptions(int(std::lround(media.dAOSamplerate())));
-            // Each frame stands alone, so that frames of two encoders can follow each other.
-            if (media.vOACodecName() == QLatin1String("libmp3lame"))
-                path.encoderOptions << QStringLiteral("-reservoir") << QStringLiteral("0");
         }
         segment.path = plan.writtenPath() + QStringLiteral(".%1.%2").arg(i).arg(path.muxer);
         segment.seconds = cut.seconds;

@@ -1,5 +1,6 @@
 #include "core/Conversion/TQPacketJoin.h"
 
+#include "core/Conversion/TQMp3Frame.h"
 #include "core/Engine/Probe/KSAVHandles.h"
 
 #include <QFile>
@@ -9,11 +10,17 @@ extern "C" {
 #include <libavutil/intreadwrite.h>
 }
 
+#include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace
 {
+/// Slots either side of a planned MP3 cut where the hand-over may fall instead: the frames
+/// ahead of a segment's first kept one and past its last (16) cover them, and ten more.
+constexpr int kMp3SwitchFrames = 6;
+
 struct InputClose {
     void operator()(AVFormatContext *ctx) const { avformat_close_input(&ctx); }
 };
@@ -87,6 +94,247 @@ bool markSkip(AVPacket *packet, qint64 start, qint64 end)
     AV_WL32(data + 4, quint32(end));
     return true;
 }
+
+/// Writes the joined packets in order: each part's packets from the slot where the part
+/// before hands over, which is its planned first slot unless the codec lets it move.
+class Joiner
+{
+public:
+    Joiner(AVFormatContext *out, AVStream *stream, int rate, qint64 frame, qint64 priming, qint64 samples,
+           int window)
+        : out(out), stream(stream), rate(rate), frame(frame), priming(priming), samples(samples), window(window)
+    {
+    }
+
+    bool addPart(const TQPacketJoin::Part &part, OpenPart &source, bool first, QString *failure);
+    bool finish(QString *failure);
+
+    TQPacketJoin::Result result;
+
+private:
+    struct Slot {
+        KSAVHandles::Packet packet;
+        qint64 slot = 0;
+    };
+    using Slots = std::deque<Slot>;
+
+    /// Picks the slot where head takes over from tail and writes tail up to it.
+    bool handOver(Slots &head, qint64 planned, QString *failure);
+    /// An MP3 hand-over at slot: the taking part's reservoir data fits where the giving
+    /// part's last frame leaves room, and is moved there.
+    bool mp3HandOver(Slots &head, qint64 slot);
+    /// Writes a packet, or keeps it for the next part's hand-over.
+    bool pass(Slot &&slot, qint64 keepTo, QString *failure);
+    bool write(Slot &&slot, QString *failure);
+    bool writePending(bool last, QString *failure);
+
+    AVFormatContext *out;
+    AVStream *stream;
+    int rate;
+    qint64 frame;
+    qint64 priming;
+    qint64 samples;
+    int window; ///< slots either side of a planned hand-over it may move by
+    Slots tail; ///< the last part's packets around its planned end, not yet written
+    std::optional<Slot> pending; ///< written once the next one shows it is not the last
+    qint64 nextSlot = 0;
+};
+
+bool Joiner::addPart(const TQPacketJoin::Part &part, OpenPart &source, bool first, QString *failure)
+{
+    const AVRational base = source.audio()->time_base;
+    KSAVHandles::Packet packet(av_packet_alloc());
+    Slots head;
+    bool handedOver = first;
+    qint64 firstPts = AV_NOPTS_VALUE;
+    int error = 0;
+    while ((error = av_read_frame(source.input.get(), packet.get())) >= 0) {
+        if (packet->stream_index != source.stream || packet->pts == AV_NOPTS_VALUE) {
+            av_packet_unref(packet.get());
+            continue;
+        }
+        const qint64 pts = av_rescale_q(packet->pts, base, AVRational{1, rate});
+        if (firstPts == AV_NOPTS_VALUE)
+            firstPts = pts;
+        if (firstPts != -priming) {
+            *failure = QStringLiteral("The segments' encoders differ in their delay");
+            return false;
+        }
+        if ((pts - firstPts) % frame != 0) {
+            *failure = QStringLiteral("A segment's packets are off the frame grid");
+            return false;
+        }
+        Slot slot{KSAVHandles::Packet(av_packet_alloc()), part.firstSlot + (pts - firstPts) / frame};
+        av_packet_move_ref(slot.packet.get(), packet.get());
+        const qint64 start = slot.slot * frame - priming;
+        const bool early = slot.slot < (first ? 0 : part.keepFrom - window);
+        const bool late = part.keepTo >= 0 && slot.slot >= part.keepTo + window;
+        if (early || late || (samples > 0 && start >= samples))
+            continue;
+        slot.packet->pts = slot.packet->dts = start;
+        slot.packet->duration = av_rescale_q(slot.packet->duration, base, AVRational{1, rate});
+        slot.packet->pos = -1;
+        av_packet_free_side_data(slot.packet.get());
+        if (!handedOver) {
+            head.push_back(std::move(slot));
+            if (head.back().slot < part.keepFrom + window)
+                continue;
+            if (!handOver(head, part.keepFrom, failure))
+                return false;
+            handedOver = true;
+            while (!head.empty()) {
+                Slot next = std::move(head.front());
+                head.pop_front();
+                if (!pass(std::move(next), part.keepTo, failure))
+                    return false;
+            }
+            continue;
+        }
+        if (!pass(std::move(slot), part.keepTo, failure))
+            return false;
+    }
+    if (error < 0 && error != AVERROR_EOF) {
+        *failure = QStringLiteral("A segment could not be read: %1").arg(reasonOf(error));
+        return false;
+    }
+    if (!handedOver) {
+        if (!handOver(head, part.keepFrom, failure))
+            return false;
+        for (Slot &next : head)
+            if (!pass(std::move(next), part.keepTo, failure))
+                return false;
+    }
+    return true;
+}
+
+bool Joiner::handOver(Slots &head, qint64 planned, QString *failure)
+{
+    qint64 slot = planned;
+    if (window > 0) {
+        // The planned slot first, then the nearest ones after and before it.
+        bool found = false;
+        for (int step = 0; step < 2 * window && !found; ++step) {
+            const qint64 candidate = planned + (step % 2 ? -(step + 1) / 2 : step / 2);
+            found = mp3HandOver(head, candidate);
+            if (found)
+                slot = candidate;
+        }
+        if (!found) {
+            *failure = QStringLiteral("No frame near the cut at frame %1 lets the bit reservoir join").arg(planned);
+            return false;
+        }
+    }
+    while (!tail.empty() && tail.front().slot < slot) {
+        Slot next = std::move(tail.front());
+        tail.pop_front();
+        if (!write(std::move(next), failure))
+            return false;
+    }
+    tail.clear();
+    while (!head.empty() && head.front().slot < slot)
+        head.pop_front();
+    return true;
+}
+
+bool Joiner::mp3HandOver(Slots &head, qint64 slot)
+{
+    // The frames before the hand-over on both sides, and the taking frame.
+    QList<TQMp3Reservoir::Span> giving;
+    QList<TQMp3Reservoir::Span> taking;
+    const TQMp3Reservoir::Span *takingFrame = nullptr;
+    for (Slot &entry : tail)
+        if (entry.slot < slot)
+            giving.append({entry.packet->data, entry.packet->size});
+    TQMp3Reservoir::Span first;
+    for (Slot &entry : head) {
+        if (entry.slot < slot)
+            taking.append({entry.packet->data, entry.packet->size});
+        else if (entry.slot == slot)
+            first = {entry.packet->data, entry.packet->size};
+    }
+    takingFrame = first.data ? &first : nullptr;
+    // Both parts must hold the frames before the slot, up to it without a gap.
+    if (!takingFrame || giving.isEmpty() || taking.isEmpty() || tail.empty() ||
+        tail.front().slot > slot - giving.size() || head.front().slot > slot - taking.size())
+        return false;
+    const int reach = TQMp3Reservoir::reachOf(*takingFrame);
+    if (reach < 0 || reach > TQMp3Reservoir::unusedAfter(giving.last()))
+        return false;
+    for (Slot &entry : tail)
+        if (entry.slot < slot && av_packet_make_writable(entry.packet.get()) < 0)
+            return false;
+    giving.clear();
+    for (Slot &entry : tail)
+        if (entry.slot < slot)
+            giving.append({entry.packet->data, entry.packet->size});
+    return TQMp3Reservoir::carry(taking, giving, reach);
+}
+
+bool Joiner::pass(Slot &&slot, qint64 keepTo, QString *failure)
+{
+    if (keepTo >= 0 && slot.slot >= keepTo - window) {
+        tail.push_back(std::move(slot));
+        return true;
+    }
+    return write(std::move(slot), failure);
+}
+
+bool Joiner::write(Slot &&slot, QString *failure)
+{
+    if (slot.slot != nextSlot) {
+        *failure = QStringLiteral("The segments leave a gap at frame %1").arg(nextSlot);
+        return false;
+    }
+    ++nextSlot;
+    if (pending && !writePending(false, failure))
+        return false;
+    pending = std::move(slot);
+    return true;
+}
+
+bool Joiner::writePending(bool last, QString *failure)
+{
+    AVPacket *packet = pending->packet.get();
+    int status = 0;
+    if (last) {
+        // The last encoder's last packet ends where the stream does, unless it pads.
+        if (samples > packet->pts && packet->pts + packet->duration > samples)
+            packet->duration = samples - packet->pts;
+        result.samples = packet->pts + packet->duration;
+        result.padding = frame - packet->duration;
+        if (result.padding > 0 && !markSkip(packet, 0, result.padding))
+            status = AVERROR(ENOMEM);
+    } else {
+        packet->duration = frame;
+    }
+    // The first packet states the priming to be dropped, as the encoders mark it.
+    if (pending->slot == 0 && priming > 0 && !markSkip(packet, priming, 0))
+        status = AVERROR(ENOMEM);
+    packet->stream_index = 0;
+    av_packet_rescale_ts(packet, AVRational{1, rate}, stream->time_base);
+    ++result.packets;
+    if (status >= 0)
+        status = av_interleaved_write_frame(out, packet);
+    pending.reset();
+    if (status < 0) {
+        *failure = QStringLiteral("The output could not be written: %1").arg(reasonOf(status));
+        return false;
+    }
+    return true;
+}
+
+bool Joiner::finish(QString *failure)
+{
+    for (Slot &slot : tail)
+        if (!write(std::move(slot), failure))
+            return false;
+    tail.clear();
+    if (!pending || pending->packet->duration <= 0 || pending->packet->duration > frame) {
+        *failure = QStringLiteral("The segments hold no audio");
+        return false;
+    }
+    return writePending(true, failure);
+}
 } // namespace
 
 QStringList TQPacketJoin::segmentMuxerOptions(int rate)
@@ -148,90 +396,19 @@ bool TQPacketJoin::join(const QList<Part> &parts, const QString &output, const Q
         return false;
     }
 
-    qint64 nextSlot = 0;
-    KSAVHandles::Packet packet(av_packet_alloc());
-    KSAVHandles::Packet held; // written once the next one shows it is not the last
-    Result joined;
-    const auto writeHeld = [&](bool last) {
-        if (last) {
-            // The last encoder's last packet ends where the stream does, unless it pads.
-            if (samples > held->pts && held->pts + held->duration > samples)
-                held->duration = samples - held->pts;
-            joined.samples = held->pts + held->duration;
-            joined.padding = frame - held->duration;
-            if (joined.padding > 0 && !markSkip(held.get(), 0, joined.padding))
-                return AVERROR(ENOMEM);
-        } else {
-            held->duration = frame;
-        }
-        held->stream_index = 0;
-        av_packet_rescale_ts(held.get(), AVRational{1, rate}, stream->time_base);
-        ++joined.packets;
-        const int status = av_interleaved_write_frame(rawOut, held.get());
-        held.reset();
-        return status;
-    };
+    Joiner joiner{rawOut, stream, rate, frame, priming, samples,
+                  first->codec_id == AV_CODEC_ID_MP3 ? kMp3SwitchFrames : 0};
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        const Part &part = parts.at(i);
-        OpenPart &source = opened[size_t(i)];
-        const AVRational base = source.audio()->time_base;
-        qint64 firstPts = AV_NOPTS_VALUE;
-        while ((error = av_read_frame(source.input.get(), packet.get())) >= 0) {
-            if (packet->stream_index != source.stream || packet->pts == AV_NOPTS_VALUE) {
-                av_packet_unref(packet.get());
-                continue;
-            }
-            const qint64 pts = av_rescale_q(packet->pts, base, AVRational{1, rate});
-            if (firstPts == AV_NOPTS_VALUE) {
-                firstPts = pts;
-                if (-pts != priming) {
-                    *failure = QStringLiteral("The segments' encoders differ in their delay");
-                    return false;
-                }
-            }
-            if ((pts - firstPts) % frame != 0 || firstPts != -priming) {
-                *failure = QStringLiteral("A segment's packets are off the frame grid");
-                return false;
-            }
-            const qint64 slot = part.firstSlot + (pts - firstPts) / frame;
-            const qint64 start = slot * frame - priming;
-            if (slot < part.keepFrom || (part.keepTo >= 0 && slot >= part.keepTo) ||
-                (samples > 0 && start >= samples)) {
-                av_packet_unref(packet.get());
-                continue;
-            }
-            if (slot != nextSlot) {
-                *failure = QStringLiteral("The segments leave a gap at frame %1").arg(nextSlot);
-                return false;
-            }
-            ++nextSlot;
-            if (held && (error = writeHeld(false)) < 0)
-                break;
-            held.reset(av_packet_alloc());
-            av_packet_move_ref(held.get(), packet.get());
-            held->pts = held->dts = start;
-            held->duration = av_rescale_q(held->duration, base, AVRational{1, rate});
-            held->pos = -1;
-            av_packet_free_side_data(held.get());
-            // The first packet states the priming to be dropped, as the encoders mark it.
-            if (slot == 0 && priming > 0 && !markSkip(held.get(), priming, 0)) {
-                error = AVERROR(ENOMEM);
-                break;
-            }
-        }
-        if (error < 0 && error != AVERROR_EOF) {
-            *failure = QStringLiteral("A segment could not be read: %1").arg(reasonOf(error));
+        if (!joiner.addPart(parts.at(i), opened[size_t(i)], i == 0, failure))
             return false;
-        }
     }
-    if (!held || held->duration <= 0 || held->duration > frame) {
-        *failure = QStringLiteral("The segments hold no audio");
+    if (!joiner.finish(failure))
         return false;
-    }
-    if ((error = writeHeld(true)) < 0 || (error = av_write_trailer(rawOut)) < 0) {
+    if ((error = av_write_trailer(rawOut)) < 0) {
         *failure = QStringLiteral("The output could not be written: %1").arg(reasonOf(error));
         return false;
     }
+    Result joined = joiner.result;
     joined.priming = priming;
     if (result)
         *result = joined;
