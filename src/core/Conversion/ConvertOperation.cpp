@@ -155,6 +155,14 @@ bool ConvertOperation::transcodeSegments(const QString &transcoder, LSMedia &med
     QMap<int, QString> md5Files;
     if (flac)
         segments.append(md5Run(transcoder, media, &md5Files));
+    // The gain is measured on the whole stream beside the encoders.
+    const qsizetype gainRun = runOptions.replayGain ? segments.size() : -1;
+    if (runOptions.replayGain) {
+        TQSegmentedRun::Segment gain;
+        gain.args = TQTranscoderCommand::replayGainArguments(transcoder, media);
+        gain.keepsTail = true;
+        segments.append(gain);
+    }
     TQLog("%d segments for %s", int(cuts.segments.size()), qUtf8Printable(media.filePath()));
     {
         std::lock_guard guard(lock);
@@ -165,6 +173,7 @@ bool ConvertOperation::transcodeSegments(const QString &transcoder, LSMedia &med
     }
     segmented.wait();
     transcoderEnded();
+    segmentedTail = segmented.tail(gainRun);
     if (segmented.exitCode() == 0 && !isCancelled()) {
         const bool joined = flac ? joinFlac(md5Files) : joinPackets(cuts, media);
         if (!joined)
@@ -268,7 +277,7 @@ void ConvertOperation::afterTranscoder(LSMedia &media)
     }
     media.setBAudioCopied(copying);
     if (runOptions.replayGain)
-        TQPostConversion::takeReplayGain(media, run.tail());
+        TQPostConversion::takeReplayGain(media, segmented.isStarted() ? segmentedTail : run.tail());
     setState(TQConvertState::Converted);
 
     if (media.eumCvtState() == TQConvertState::Converted) {

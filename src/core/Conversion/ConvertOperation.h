@@ -106,6 +106,7 @@ private:
     TQTranscoderRun run{this};
     TQSegmentedRun segmented{this};
     QString joinFailure; ///< why the segments did not join; empty when they did or were not made
+    QString segmentedTail; ///< the last lines of the segmented run's gain measure
     TQPostConversion post;
     bool copying = false; ///< the current run of the transcoder copies the audio stream
     std::atomic<bool> isUserCancel{false};

@@ -94,7 +94,7 @@ bool TQSegmentPlan::seeksExactly(const LSMedia &media)
 TQSegmentPlan::Plan TQSegmentPlan::planFor(const LSMedia &media, const TQRunOptions &options, int ways)
 {
     ways = int(overrideOr(kSegmentsVariable, ways));
-    if (options.keepWhole || options.replayGain || ways < 2)
+    if (options.keepWhole || ways < 2)
         return {};
     const qint64 inRate = wholeRate(media.audioSamplerate());
     const qint64 outRate = wholeRate(media.dAOSamplerate());

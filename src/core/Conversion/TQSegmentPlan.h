@@ -68,7 +68,7 @@ public:
     };
 
     /// The plan for the planned output, at most ways segments; not split for a short
-    /// source, one way, an output that cannot be joined, ReplayGain or a stream copy.
+    /// source, one way or an output that cannot be joined.
     static Plan planFor(const LSMedia &media, const TQRunOptions &options, int ways);
     /// How an encoder's output joins, and its frame at rate; Join::None when it does not.
     static Join joinFor(const QString &encoder, int rate, qint64 *frame);

@@ -26,6 +26,8 @@ void TQSegmentedRun::start(const QList<Segment> &list)
         runs.push_back(std::make_unique<TQTranscoderRun>(listeners.back().get()));
     }
     for (size_t i = 0; i < runs.size(); ++i)
+        runs[i]->setKeepsTail(segments.at(qsizetype(i)).keepsTail);
+    for (size_t i = 0; i < runs.size(); ++i)
         runs[i]->start(segments.at(qsizetype(i)).args, segments.at(qsizetype(i)).seconds);
 }
 
@@ -103,6 +105,11 @@ const TQTranscoderErrors &TQSegmentedRun::errors() const
         if (!run->errors().first().isEmpty())
             return run->errors();
     return none;
+}
+
+QString TQSegmentedRun::tail(qsizetype index) const
+{
+    return index >= 0 && size_t(index) < runs.size() ? runs[size_t(index)]->tail() : QString();
 }
 
 QStringList TQSegmentedRun::segmentPaths() const

@@ -20,6 +20,7 @@ public:
         QString path;     ///< a part to join; empty for a run beside the parts
         double seconds = 0;
         QStringList files; ///< what else the run writes, removed with the parts
+        bool keepsTail = false; ///< the run's last output lines are kept (a filter's report)
     };
 
     explicit TQSegmentedRun(TQTranscoderRun::Listener *listener);
@@ -44,6 +45,8 @@ public:
     /// The failing segment's errors, else the first segment's that reported one.
     const TQTranscoderErrors &errors() const;
     QStringList segmentPaths() const;
+    /// The kept last output lines of the segment at index (keepsTail).
+    QString tail(qsizetype index) const;
 
 private:
     /// Tells the run which segment an event comes from.

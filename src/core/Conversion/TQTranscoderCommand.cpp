@@ -159,6 +159,15 @@ QStringList TQTranscoderCommand::audioMd5Arguments(const QString &transcoder, co
     return withInputRange(args, media);
 }
 
+QStringList TQTranscoderCommand::replayGainArguments(const QString &transcoder, const LSMedia &media)
+{
+    // The encode's filter sits before its resampler and channel mix: so does this one.
+    QStringList args{transcoder,         QStringLiteral("-i"),  transcoderPathArgument(media.filePath()),
+                     QStringLiteral("-vn"), QStringLiteral("-af"), QStringLiteral("replaygain")};
+    args << TQTranscoderErrors::logOptions() << QStringLiteral("-f") << QStringLiteral("null") << QStringLiteral("-");
+    return withInputRange(args, media);
+}
+
 QString TQTranscoderCommand::secondsText(double seconds)
 {
     // Whole microseconds, the transcoder's own unit, rounded to the nearest.

@@ -42,6 +42,8 @@ public:
     /// one MD5 per PCM codec ("pcm_s16le"), each written to its path.
     static QStringList audioMd5Arguments(const QString &transcoder, const LSMedia &media,
                                          const QStringList &codecs, const QStringList &paths);
+    /// The vector that measures the item's ReplayGain as the encode's filter does, writing nothing.
+    static QStringList replayGainArguments(const QString &transcoder, const LSMedia &media);
     /// The item's input range as -ss/-to input options, for a track of a sheet.
     static QStringList withInputRange(QStringList args, const LSMedia &media);
     /// Leaves the image's own track list (chapters, an embedded sheet) out of a track's output.
