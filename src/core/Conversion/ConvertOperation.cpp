@@ -8,6 +8,7 @@
 #include "core/Conversion/TQSegmentPlan.h"
 #include "core/Conversion/TQTranscoderCommand.h"
 #include "core/Engine/Probe/KSMediaInfo.h"
+#include "core/Engine/Tags/TagGapless.h"
 #include "core/Model/LSMedia.h"
 #include "core/Shared/SettingsKeys.h"
 #include "core/Shared/TQLog.h"
@@ -222,8 +223,12 @@ bool ConvertOperation::joinPackets(const TQSegmentPlan::Plan &cuts, const LSMedi
         parts.append(TQPacketJoin::Part{paths.at(i), cut.firstSlot, cut.keepFrom, cut.keepTo});
     }
     TQPacketJoin::Result joined;
-    return TQPacketJoin::join(parts, plan.writtenPath(), outputMuxer(media), cuts.frame, cuts.samples, &joined,
+    const bool done = TQPacketJoin::join(parts, plan.writtenPath(), outputMuxer(media), cuts.frame, cuts.samples, &joined,
                               &joinFailure);
+    // Players that ignore the edit list read the gapless values from the tags.
+    if (done && media.vOACodecName() == QLatin1String("aac") && outputMuxer(media) == QLatin1String("ipod"))
+        itunSmpb = {joined.priming, joined.packets * cuts.frame - joined.priming - joined.samples, joined.samples};
+    return done;
 }
 
 void ConvertOperation::transcoderStarted()
@@ -282,7 +287,9 @@ void ConvertOperation::afterTranscoder(LSMedia &media)
 
     if (media.eumCvtState() == TQConvertState::Converted) {
         QString failure;
-        if (!post.saveTags(plan.writtenPath(), &failure, runOptions.maxCover)) {
+        if (!post.saveTags(plan.writtenPath(), &failure, runOptions.maxCover) ||
+            (itunSmpb && !TagGapless::writeItunSmpb(plan.writtenPath(), itunSmpb->priming, itunSmpb->padding,
+                                                    itunSmpb->samples, &failure))) {
             // What holds half a tag is no output.
             media.setStrFailReason(QStringLiteral("The tags could not be written: %1").arg(failure));
             failWithoutOutput(TQConvertState::Failed);

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class LSMedia;
 class OutputNameTurns;
@@ -107,6 +108,13 @@ private:
     TQSegmentedRun segmented{this};
     QString joinFailure; ///< why the segments did not join; empty when they did or were not made
     QString segmentedTail; ///< the last lines of the segmented run's gain measure
+    /// The joined AAC stream's gapless values, written as a tag beside its edit list.
+    struct GaplessValues {
+        qint64 priming = 0;
+        qint64 padding = 0;
+        qint64 samples = 0;
+    };
+    std::optional<GaplessValues> itunSmpb;
     TQPostConversion post;
     bool copying = false; ///< the current run of the transcoder copies the audio stream
     std::atomic<bool> isUserCancel{false};
