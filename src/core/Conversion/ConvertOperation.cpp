@@ -223,7 +223,8 @@ bool ConvertOperation::joinPackets(const TQSegmentPlan::Plan &cuts, const LSMedi
         parts.append(TQPacketJoin::Part{paths.at(i), cut.firstSlot, cut.keepFrom, cut.keepTo});
     }
     TQPacketJoin::Result joined;
-    const bool done = TQPacketJoin::join(parts, plan.writtenPath(), outputMuxer(media), cuts.frame, cuts.samples, &joined,
+    const bool done = TQPacketJoin::join(parts, plan.writtenPath(), outputMuxer(media), cuts.frame, cuts.samples,
+                                         media.vOACodecName() == QLatin1String("libmp3lame"), &joined,
                               &joinFailure);
     // Players that ignore the edit list read the gapless values from the tags.
     if (done && media.vOACodecName() == QLatin1String("aac") && outputMuxer(media) == QLatin1String("ipod"))

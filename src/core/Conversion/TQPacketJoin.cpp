@@ -343,7 +343,7 @@ QStringList TQPacketJoin::segmentMuxerOptions(int rate)
 }
 
 bool TQPacketJoin::join(const QList<Part> &parts, const QString &output, const QString &muxer, qint64 frame,
-                        qint64 samples, Result *result, QString *failure)
+                        qint64 samples, bool mp3Reservoir, Result *result, QString *failure)
 {
     if (parts.isEmpty() || frame <= 0) {
         *failure = QStringLiteral("There is nothing to join");
@@ -397,7 +397,7 @@ bool TQPacketJoin::join(const QList<Part> &parts, const QString &output, const Q
     }
 
     Joiner joiner{rawOut, stream, rate, frame, priming, samples,
-                  first->codec_id == AV_CODEC_ID_MP3 ? kMp3SwitchFrames : 0};
+                  mp3Reservoir ? kMp3SwitchFrames : 0};
     for (qsizetype i = 0; i < parts.size(); ++i) {
         if (!joiner.addPart(parts.at(i), opened[size_t(i)], i == 0, failure))
             return false;

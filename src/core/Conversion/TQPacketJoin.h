@@ -36,8 +36,9 @@ public:
 
     /// Writes the join of parts into output with the muxer; frame is the samples per packet.
     /// The last part runs to the stream's end; samples, when known (else negative), is the
-    /// stream's exact length, which trims an encoder that pads its last packet.
+    /// stream's exact length, which trims an encoder that pads its last packet. Layer III
+    /// frames (mp3Reservoir) hand over where the bit reservoir lets them.
     /// False with a reason in *failure.
     static bool join(const QList<Part> &parts, const QString &output, const QString &muxer, qint64 frame,
-                     qint64 samples, Result *result, QString *failure);
+                     qint64 samples, bool mp3Reservoir, Result *result, QString *failure);
 };

@@ -51,17 +51,28 @@ TQSegmentPlan::Join TQSegmentPlan::joinFor(const QString &encoder, int rate, qin
         size = 1024;
     } else if (encoder == QLatin1String("libopus") && rate == 48000) {
         size = 960; // the encoder's 20 ms frames
+    } else if (encoder == QLatin1String("alac")) {
+        size = 4096; // the encoder's frames, each decoded on its own
+    } else if (encoder == QLatin1String("ac3")) {
+        size = 1536;
+    } else if (encoder == QLatin1String("mp2")) {
+        size = 1152;
     }
     if (frame)
         *frame = size;
     return size > 0 ? join : Join::None;
 }
 
+bool TQSegmentPlan::isLossless(const QString &encoder)
+{
+    return encoder == QLatin1String("flac") || encoder == QLatin1String("alac");
+}
+
 qint64 TQSegmentPlan::leadFrames(const QString &encoder, int rate, qint64 frame)
 {
     if (encoder == QLatin1String("aac"))
         return std::max<qint64>(kOverlapFrames, qint64(std::ceil(kAacLeadSeconds * rate / double(frame))));
-    return kOverlapFrames;
+    return isLossless(encoder) ? 0 : kOverlapFrames;
 }
 
 QList<TQSegmentPlan::Segment> TQSegmentPlan::cut(qint64 samples, int count, qint64 grid, double rate)
@@ -102,8 +113,8 @@ TQSegmentPlan::Plan TQSegmentPlan::planFor(const LSMedia &media, const TQRunOpti
         return {};
     Plan plan;
     plan.join = joinFor(media.vOACodecName(), int(outRate), &plan.frame);
-    // FLAC segments do not overlap, so a resampler's state would not settle by a cut.
-    if (plan.join == Join::None || (plan.join == Join::Flac && inRate != outRate))
+    // Lossless segments do not overlap, so a resampler's state would not settle by a cut.
+    if (plan.join == Join::None || (isLossless(media.vOACodecName()) && inRate != outRate))
         return {};
     const TQLengthRule::Source source = TQLengthRule::source(media);
     if (source.estimated || source.seconds < overrideOr(kMinSplitSecondsVariable, kMinSplitSeconds))
@@ -122,7 +133,7 @@ TQSegmentPlan::Plan TQSegmentPlan::planFor(const LSMedia &media, const TQRunOpti
         return {};
     // Whole grid steps, so that the overlap's ends fall on input samples too.
     const auto onGrid = [grid](qint64 samples) { return (samples + grid - 1) / grid * grid; };
-    if (plan.join == Join::Packets) {
+    if (plan.join == Join::Packets && !isLossless(media.vOACodecName())) {
         plan.lead = onGrid(leadFrames(media.vOACodecName(), int(outRate), plan.frame) * plan.frame) / plan.frame;
         plan.tail = onGrid(kOverlapFrames * plan.frame) / plan.frame;
     }

@@ -72,6 +72,8 @@ public:
     static Plan planFor(const LSMedia &media, const TQRunOptions &options, int ways);
     /// How an encoder's output joins, and its frame at rate; Join::None when it does not.
     static Join joinFor(const QString &encoder, int rate, qint64 *frame);
+    /// Its frames decode alike whatever came before: its segments need no overlap.
+    static bool isLossless(const QString &encoder);
     /// The frames a segment's encoder runs ahead of its first kept frame.
     static qint64 leadFrames(const QString &encoder, int rate, qint64 frame);
     /// Cuts samples into count parts on the grid; the last runs to the end.
