@@ -7,6 +7,7 @@
 #include "core/Engine/Probe/KSMediaInfo.h"
 #include "core/Model/LSMedia.h"
 #include "core/Model/TQWorkspace.h"
+#include "AudioCompare.h"
 #include "ConversionFixtures.h"
 #include "Fixtures.h"
 
@@ -53,6 +54,18 @@ struct StreamInfo {
     QByteArray md5;
 };
 
+/// Where a split run's segments meet: the cuts TQSegmentPlan::segmentsFor makes of samples on
+/// grid, with as many segments as the overrides allow (the shortest one lasts a second).
+QList<qint64> joinsOf(qint64 samples, qint64 grid, int rate)
+{
+    QList<qint64> joins;
+    for (const TQSegmentPlan::Segment &segment :
+         TQSegmentPlan::cut(samples, int(std::min<qint64>(kSegments, samples / rate)), grid, rate))
+        if (segment.start > 0)
+            joins << segment.start;
+    return joins;
+}
+
 StreamInfo streamInfo(const QString &path)
 {
     const QByteArray data = Fixtures::readAll(path);
@@ -75,12 +88,12 @@ class TestSplit : public QObject
     QTemporaryDir work;
     QString scripts;
 
-    /// Converts paths to FLAC through the real intake and scheduler; the entries' media.
-    QList<std::shared_ptr<LSMedia>> convert(const QStringList &paths, const QString &out, bool keepWhole,
-                                            const QString &sampleRate = QString())
+    /// Converts paths to the catalogue's format (its title: "FLAC", "MP3" ...) through the real
+    /// intake and scheduler; the entries' media.
+    QList<std::shared_ptr<LSMedia>> convert(const QString &format, const QStringList &paths, const QString &out,
+                                            bool keepWhole, const QString &sampleRate = QString())
     {
         TQWorkspace workspace;
-        const QString format = QStringLiteral("FLAC");
         workspace.addFormatContainer(format);
         if (!sampleRate.isEmpty())
             workspace.getFormatSettingForFormatName(format)->sampleRate = sampleRate;
@@ -169,7 +182,8 @@ private slots:
 
         QFile::remove(scripts + QStringLiteral("/log"));
         TQTranscoderCommand::setTranscoderPath(scripts + QStringLiteral("/logged"));
-        const auto split = convert({src}, base + QStringLiteral("/split"), false, sampleRate);
+        const QString flac = QStringLiteral("FLAC");
+        const auto split = convert(flac, {src}, base + QStringLiteral("/split"), false, sampleRate);
         QCOMPARE(split.size(), 1);
         QCOMPARE(split.first()->eumCvtState(), TQConvertState::Converted);
         const ConversionFixtures::Overlap overlap = overlapIn(Fixtures::readAll(scripts + QStringLiteral("/log")));
@@ -177,7 +191,7 @@ private slots:
         if (processes > 1)
             QVERIFY(overlap.peak > 1); // the segments ran at once
         TQTranscoderCommand::setTranscoderPath(QString());
-        const auto whole = convert({src}, base + QStringLiteral("/whole"), true, sampleRate);
+        const auto whole = convert(flac, {src}, base + QStringLiteral("/whole"), true, sampleRate);
         QCOMPARE(whole.size(), 1);
         QCOMPARE(whole.first()->eumCvtState(), TQConvertState::Converted);
 
@@ -198,6 +212,109 @@ private slots:
         QCOMPARE(info.samples, joined.samples);
         QCOMPARE(info.md5.toHex(), QCryptographicHash::hash(joined.pcm, QCryptographicHash::Md5).toHex());
         QCOMPARE(Fixtures::ffprobeTags(out).value(QStringLiteral("title")).toString(), QStringLiteral("Long Take"));
+    }
+
+    void lossyJoinIsNotHeard_data()
+    {
+        QTest::addColumn<QString>("format"); // the catalogue's title, at its defaults
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<int>("rate");    // of the source and the output
+        QTest::addColumn<qint64>("grid"); // the encoder's frame, in samples
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("silentJoins");
+        struct Codec {
+            const char *format;
+            const char *ext;
+            int rate;
+            qint64 grid;
+        };
+        for (const Codec &codec : {Codec{"MP3", "mp3", 44100, 1152}, Codec{"AAC", "m4a", 44100, 1024},
+                                   Codec{"Opus", "opus", 48000, 960}}) {
+            const QString rate = QString::number(codec.rate);
+            const auto row = [&](const char *what, const QString &graph, bool silent) {
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1, %2").arg(QLatin1String(codec.format), QLatin1String(what))))
+                    << QString::fromLatin1(codec.format) << QString::fromLatin1(codec.ext) << codec.rate
+                    << codec.grid << graph << silent;
+            };
+            // Lengths of whole milliseconds, which an MP4 edit list states exactly; a fixed seed,
+            // for the native AAC encoder takes other paths on other noise.
+            row("noise",
+                QStringLiteral("anoisesrc=d=10.3:r=%1:a=0.4:seed=7,aformat=channel_layouts=stereo").arg(rate),
+                false);
+            row("mono sweep", QStringLiteral("aevalsrc='0.8*sin(2*PI*(100+400*t)*t)':s=%1:d=11.2").arg(rate),
+                false);
+            // The click lies inside a segment, 0.6 s or more from any join, so the joins sit in
+            // digital silence, where a seam is heard most.
+            row("silence and a click",
+                QStringLiteral("aevalsrc='if(between(t,3.1,3.11),0.9,0)':s=%1:d=10:c=stereo").arg(rate),
+                true);
+        }
+    }
+
+    void lossyJoinIsNotHeard()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, ext);
+        QFETCH(int, rate);
+        QFETCH(qint64, grid);
+        QFETCH(QString, source);
+        QFETCH(bool, silentJoins);
+        const QString base = work.filePath(
+            QStringLiteral("lossy-%1").arg(qHash(QString::fromLatin1(QTest::currentDataTag()))));
+        QVERIFY(QDir().mkpath(base + QStringLiteral("/split")) &&
+                QDir().mkpath(base + QStringLiteral("/whole")));
+        const QString src = base + QStringLiteral("/long.wav");
+        QVERIFY(Fixtures::run(QStringLiteral("ffmpeg"),
+                              {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                               QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                               QStringLiteral("-i"), source, QStringLiteral("-c:a"),
+                               QStringLiteral("pcm_s16le"), src}));
+
+        QFile::remove(scripts + QStringLiteral("/log"));
+        TQTranscoderCommand::setTranscoderPath(scripts + QStringLiteral("/logged"));
+        const auto split = convert(format, {src}, base + QStringLiteral("/split"), false);
+        QCOMPARE(split.size(), 1);
+        QCOMPARE(split.first()->eumCvtState(), TQConvertState::Converted);
+        const ConversionFixtures::Overlap overlap =
+            overlapIn(Fixtures::readAll(scripts + QStringLiteral("/log")));
+        TQTranscoderCommand::setTranscoderPath(QString());
+        const auto whole = convert(format, {src}, base + QStringLiteral("/whole"), true);
+        QCOMPARE(whole.size(), 1);
+        QCOMPARE(whole.first()->eumCvtState(), TQConvertState::Converted);
+        const QString name = QStringLiteral("long.") + ext;
+        QCOMPARE(folderEntries(base + QStringLiteral("/split")), QStringList{name});
+
+        const qint64 samples = AudioCompare::decode(src, rate, 1).frames();
+        QVERIFY(samples > 0);
+        const QList<qint64> joins = joinsOf(samples, grid, rate);
+        QCOMPARE(joins.size(), kSegments - 1);
+        // Each segment has an encoder of its own, and they ran at once.
+        QVERIFY2(overlap.starts >= kSegments, qPrintable(QString::number(overlap.starts)));
+        QVERIFY(overlap.peak > 1);
+
+        const AudioCompare::Result joined =
+            AudioCompare::compare(src, base + QStringLiteral("/split/") + name, joins);
+        const AudioCompare::Result single =
+            AudioCompare::compare(src, base + QStringLiteral("/whole/") + name, joins);
+        QVERIFY2(joined.ok(), qPrintable(joined.error));
+        QVERIFY2(single.ok(), qPrintable(single.error));
+        const QByteArray figures = (QStringLiteral("split: ") + AudioCompare::summary(joined) +
+                                    QStringLiteral("; whole: ") + AudioCompare::summary(single))
+                                       .toUtf8();
+        QCOMPARE(joined.rate, rate);
+        // Not a sample lost, doubled or left over at a join, nor at the ends.
+        QCOMPARE(single.referenceSamples, samples);
+        QCOMPARE(single.candidateSamples, samples);
+        QCOMPARE(joined.candidateSamples, samples);
+        // No window around a join is further off than the whole encode's worst.
+        QVERIFY2(joined.largestJoinError <= single.largestError, figures.constData());
+        // Overall as faithful as the whole encode. In the click's row the SNR rests on the click
+        // alone (10 ms of signal); it stays finite, and any seam in the silence lowers it.
+        QVERIFY2(joined.snrDb >= single.snrDb - 0.3, figures.constData());
+        // Beside the click the whole encode's worst is loud; a seam in silence must be inaudible.
+        if (silentJoins)
+            QVERIFY2(AudioCompare::dbfs(joined.largestJoinError) <= -60, figures.constData());
     }
 
     void joinHashesWhatItDecodes()
@@ -311,7 +428,7 @@ private slots:
         // One segment's file cannot be written: a folder stands at its name.
         const QString blocked = QStringLiteral(".long.tonquil-part.flac.3.flac");
         QVERIFY(QDir(out).mkdir(blocked));
-        const auto media = convert({src}, out, false);
+        const auto media = convert(QStringLiteral("FLAC"), {src}, out, false);
         QCOMPARE(media.size(), 1);
         QCOMPARE(media.first()->eumCvtState(), TQConvertState::Failed);
         const QString reason = media.first()->strFailReason();
