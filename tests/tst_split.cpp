@@ -222,20 +222,28 @@ private slots:
         QTest::addColumn<qint64>("grid"); // the encoder's frame, in samples
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("silentJoins");
+        QTest::addColumn<int>("moves"); // frames the hand-over may move from a cut
         struct Codec {
             const char *format;
             const char *ext;
             int rate;
             qint64 grid;
+            int moves;
+            bool everySource;
         };
-        for (const Codec &codec : {Codec{"MP3", "mp3", 44100, 1152}, Codec{"AAC", "m4a", 44100, 1024},
-                                   Codec{"Opus", "opus", 48000, 960}}) {
+        // MP3 hands over where the bit reservoir fits, up to 6 frames from the cut.
+        for (const Codec &codec :
+             {Codec{"MP3", "mp3", 44100, 1152, 6, true}, Codec{"AAC", "m4a", 44100, 1024, 0, true},
+              Codec{"Opus", "opus", 48000, 960, 0, true}, Codec{"ALAC", "m4a", 44100, 4096, 0, false},
+              Codec{"AC3", "ac3", 48000, 1536, 0, false}, Codec{"MP2", "mp2", 48000, 1152, 0, false}}) {
             const QString rate = QString::number(codec.rate);
             const auto row = [&](const char *what, const QString &graph, bool silent) {
+                if (!codec.everySource && !QByteArray(what).startsWith("noise"))
+                    return;
                 QTest::newRow(qPrintable(
                     QStringLiteral("%1, %2").arg(QLatin1String(codec.format), QLatin1String(what))))
                     << QString::fromLatin1(codec.format) << QString::fromLatin1(codec.ext) << codec.rate
-                    << codec.grid << graph << silent;
+                    << codec.grid << graph << silent << codec.moves;
             };
             // Lengths of whole milliseconds, which an MP4 edit list states exactly; a fixed seed,
             // for the native AAC encoder takes other paths on other noise.
@@ -260,6 +268,7 @@ private slots:
         QFETCH(qint64, grid);
         QFETCH(QString, source);
         QFETCH(bool, silentJoins);
+        QFETCH(int, moves);
         const QString base = work.filePath(
             QStringLiteral("lossy-%1").arg(qHash(QString::fromLatin1(QTest::currentDataTag()))));
         QVERIFY(QDir().mkpath(base + QStringLiteral("/split")) &&
@@ -287,8 +296,11 @@ private slots:
 
         const qint64 samples = AudioCompare::decode(src, rate, 1).frames();
         QVERIFY(samples > 0);
-        const QList<qint64> joins = joinsOf(samples, grid, rate);
+        QList<qint64> joins = joinsOf(samples, grid, rate);
         QCOMPARE(joins.size(), kSegments - 1);
+        for (const qint64 cut : joinsOf(samples, grid, rate))
+            for (int move = 1; move <= moves; ++move)
+                joins << cut - move * grid << cut + move * grid;
         // Each segment has an encoder of its own, and they ran at once.
         QVERIFY2(overlap.starts >= kSegments, qPrintable(QString::number(overlap.starts)));
         QVERIFY(overlap.peak > 1);
@@ -303,10 +315,12 @@ private slots:
                                     QStringLiteral("; whole: ") + AudioCompare::summary(single))
                                        .toUtf8();
         QCOMPARE(joined.rate, rate);
-        // Not a sample lost, doubled or left over at a join, nor at the ends.
+        // Not a sample lost, doubled or left over at a join, nor at the ends. Raw AC-3 and MP2
+        // state no priming or padding: a single encode is as long as their frames make it.
         QCOMPARE(single.referenceSamples, samples);
-        QCOMPARE(single.candidateSamples, samples);
-        QCOMPARE(joined.candidateSamples, samples);
+        if (format != QLatin1String("AC3") && format != QLatin1String("MP2"))
+            QCOMPARE(single.candidateSamples, samples);
+        QCOMPARE(joined.candidateSamples, single.candidateSamples);
         // No window around a join is further off than the whole encode's worst.
         QVERIFY2(joined.largestJoinError <= single.largestError, figures.constData());
         // Overall as faithful as the whole encode. In the click's row the SNR rests on the click
