@@ -1,6 +1,8 @@
 // The real program in a real window on a private X server, ended by SIGTERM, SIGINT and
 // SIGHUP: it ends as Quit does, and its log lines reach stderr only when TONQUIL_LOG asks.
 
+#include "core/Shared/SettingsKeys.h"
+#include "core/Shared/TQSettings.h"
 #include "Fixtures.h"
 #include "RunSettings.h"
 #include "X11Session.h"
@@ -53,6 +55,10 @@ private slots:
         outFolder = dir.filePath(QStringLiteral("out"));
         QVERIFY(QDir().mkpath(outFolder));
         RunSettings::plainOutput(outFolder);
+        // In one process, so that the run is still writing when the signal comes.
+        auto settings = TQSettings::open();
+        settings->setValue(SettingsKeys::SplitLongSources, false);
+        settings->sync();
         // Long enough that a run is still writing when the signal comes, small on disk.
         source = Fixtures::makeAudio(dir.filePath(QStringLiteral("long.wav")), 900.0,
                                      {QStringLiteral("-ar"), QStringLiteral("8000"), QStringLiteral("-ac"),
@@ -101,7 +107,7 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 128 + signal);
         QVERIFY2(!QFileInfo::exists(socketPath()), "the single-instance socket was left behind");
-        QCOMPARE(Fixtures::fileNames(outFolder), QStringList());
+        QVERIFY2(Fixtures::fileNames(outFolder).isEmpty(), qPrintable(Fixtures::fileNames(outFolder).join(u' ')));
         QCOMPARE(Fixtures::processesMentioning(source), 0);
 
         const QString err = QString::fromUtf8(program.readAllStandardError());
