@@ -91,7 +91,8 @@ class TestSplit : public QObject
     /// Converts paths to the catalogue's format (its title: "FLAC", "MP3" ...) through the real
     /// intake and scheduler; the entries' media.
     QList<std::shared_ptr<LSMedia>> convert(const QString &format, const QStringList &paths, const QString &out,
-                                            bool keepWhole, const QString &sampleRate = QString())
+                                            bool keepWhole, const QString &sampleRate = QString(),
+                                            bool replayGain = false)
     {
         TQWorkspace workspace;
         workspace.addFormatContainer(format);
@@ -103,6 +104,7 @@ class TestSplit : public QObject
         QSignalSpy finished(&scheduler, &TQConversionScheduler::runFinished);
         TQRunRequest request{out, false, false, 1, {}};
         request.options.keepWhole = keepWhole;
+        request.options.replayGain = replayGain;
         scheduler.doRealConverterTask(request);
         if (!finished.wait(120000))
             return {};
@@ -357,6 +359,30 @@ private slots:
         QCOMPARE(info.samples, joined.samples);
         QCOMPARE(result.samples, joined.samples);
         QCOMPARE(info.md5.toHex(), QCryptographicHash::hash(joined.pcm, QCryptographicHash::Md5).toHex());
+    }
+
+    void replayGainIsTheWholeStreams()
+    {
+        // Measured beside the segments, the gain is that of the one stream a single encode sees.
+        const QString base = work.filePath(QStringLiteral("gain"));
+        QVERIFY(QDir().mkpath(base));
+        const QString src = Fixtures::makeAudio(base + QStringLiteral("/long.wav"), 12.0);
+        QVERIFY(!src.isEmpty());
+        QFile::remove(scripts + QStringLiteral("/log"));
+        TQTranscoderCommand::setTranscoderPath(scripts + QStringLiteral("/logged"));
+        const auto split = convert(QStringLiteral("MP3"), {src}, base + QStringLiteral("/split"), false, {}, true);
+        TQTranscoderCommand::setTranscoderPath(QString());
+        QVERIFY(overlapIn(Fixtures::readAll(scripts + QStringLiteral("/log"))).starts > kSegments);
+        const auto whole = convert(QStringLiteral("MP3"), {src}, base + QStringLiteral("/whole"), true, {}, true);
+        QCOMPARE(split.size(), 1);
+        QCOMPARE(whole.size(), 1);
+        QCOMPARE(split.first()->eumCvtState(), TQConvertState::Converted);
+        const QJsonObject joined = Fixtures::ffprobeTags(base + QStringLiteral("/split/long.mp3"));
+        const QJsonObject single = Fixtures::ffprobeTags(base + QStringLiteral("/whole/long.mp3"));
+        for (const QString &key : {QStringLiteral("replaygain_track_gain"), QStringLiteral("replaygain_track_peak")}) {
+            QVERIFY2(!single.value(key).toString().isEmpty(), qPrintable(key));
+            QCOMPARE(joined.value(key).toString(), single.value(key).toString());
+        }
     }
 
     void progressIsOnePerFile()
