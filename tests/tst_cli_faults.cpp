@@ -33,6 +33,13 @@ QStringList finalNames(const QString &folder)
     return names;
 }
 
+/// Signals the process group a started process leads; never the group of pid 0, which
+/// would be this test's and whatever runs it.
+bool signalGroup(const QProcess &process, int signal)
+{
+    return process.processId() > 0 && ::kill(-pid_t(process.processId()), signal) == 0;
+}
+
 double decodedSeconds(const QString &path)
 {
     return Fixtures::ffprobe(path)
@@ -53,8 +60,10 @@ class TestCliFaults : public QObject
 
     QStringList convertArgs(const QString &out, const QStringList &extra = {}) const
     {
+        // In one process each, so that a transcoder is writing the part file when the fault
+        // comes (split, a source's segments are done in a fraction of a second).
         return QStringList{QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("MP3"),
-                           QStringLiteral("--json"),  QStringLiteral("--output"), out} +
+                           QStringLiteral("--json"),  QStringLiteral("--no-split"), QStringLiteral("--output"), out} +
                extra + sources;
     }
 
@@ -91,7 +100,7 @@ private slots:
         QProcess process;
         startInGroup(process, convertArgs(out, {QStringLiteral("--jobs"), QStringLiteral("2")}));
         waitForWriting(out);
-        QVERIFY(::kill(-pid_t(process.processId()), SIGKILL) == 0);
+        QVERIFY(signalGroup(process, SIGKILL));
         QVERIFY(process.waitForFinished(10000));
         QTRY_COMPARE(processesMentioning(out), 0);
         QVERIFY(!fileNames(out).isEmpty());
@@ -130,11 +139,11 @@ private slots:
         QProcess first;
         startInGroup(first, convertArgs(out, {QStringLiteral("--jobs"), QStringLiteral("1")}));
         waitForWriting(out);
-        QVERIFY(::kill(-pid_t(first.processId()), SIGSTOP) == 0);
+        QVERIFY(signalGroup(first, SIGSTOP));
         const CliRun second = runCli(convertArgs(out, {QStringLiteral("--skip-existing"),
                                                        QStringLiteral("--jobs"), QStringLiteral("2")}),
                                      {.timeoutMs = 60000});
-        QVERIFY(::kill(-pid_t(first.processId()), SIGCONT) == 0);
+        QVERIFY(signalGroup(first, SIGCONT));
         QVERIFY(first.waitForFinished(60000));
         QCOMPARE(first.exitCode(), 0);
 

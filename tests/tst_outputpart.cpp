@@ -44,20 +44,30 @@ private slots:
     {
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("segmentsStay"); // the split conversion's files beside the part
         QTest::newRow("a leftover of a killed run") << "leftover"
-                                                    << "song.mp3";
+                                                    << "song.mp3" << false;
         QTest::newRow("another run's output") << "held"
-                                              << "song(1).mp3";
+                                              << "song(1).mp3" << true;
         QTest::newRow("a link") << "link"
-                                << "song(1).mp3";
+                                << "song(1).mp3" << true;
     }
     void whatIsAtThePartName()
     {
         QFETCH(QString, what);
         QFETCH(QString, expected);
+        QFETCH(bool, segmentsStay);
         const QString folder = freshFolder();
         const QString part = TQOutputPart::pathFor(folder + QStringLiteral("/song.mp3"));
         QCOMPARE(part, folder + QStringLiteral("/.song.tonquil-part.mp3"));
+        const QStringList segments{TQOutputPart::segmentPath(part, 0, QStringLiteral("mp4")),
+                                   TQOutputPart::segmentPath(part, 11, QStringLiteral("flac")),
+                                   TQOutputPart::segmentPath(part, 16, QStringLiteral("md5"))};
+        // Names that only begin like a segment's are someone else's.
+        const QStringList bystanders{part + QStringLiteral(".notes.txt"), folder + QStringLiteral("/song.mp3.0.mp4"),
+                                     folder + QStringLiteral("/.song.tonquil-part.mp3x.0.mp4")};
+        for (const QString &path : segments + bystanders)
+            QVERIFY(writeFile(path, "a segment"));
         int writer = -1;
         if (what == QLatin1String("link")) {
             QVERIFY(QFile::link(folder + QStringLiteral("/elsewhere"), part));
@@ -80,6 +90,10 @@ private slots:
             QCOMPARE(QFileInfo(part).size(), 0); // the leftover went; this is the new claim
         else
             QVERIFY(QFileInfo(part).isSymLink() || Fixtures::readAll(part) == "half an output");
+        for (const QString &path : segments)
+            QVERIFY2(QFileInfo::exists(path) == segmentsStay, qPrintable(path));
+        for (const QString &path : bystanders)
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
         OutputNameReserver::release(name);
         QVERIFY(!QFileInfo::exists(OutputNameReserver::partPath(name)));
         if (writer >= 0)

@@ -32,17 +32,22 @@ QByteArray run(const QString &program, const QStringList &args, QString *failure
     return output;
 }
 
+/// ffprobe's entries of the first audio stream of path, in the writer given.
+QByteArray probeAudio(const QString &path, const QString &entries, const QString &writer, QString *failure)
+{
+    return run(QStringLiteral("ffprobe"),
+               {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                QStringLiteral("a:0"), QStringLiteral("-show_entries"), entries, QStringLiteral("-of"), writer,
+                path},
+               failure);
+}
+
 /// Where the first audio stream's last packet ends, in samples at rate; -1 when unknown.
 qint64 packetsEnd(const QString &path, int rate)
 {
     QString failure;
-    const QByteArray output =
-        run(QStringLiteral("ffprobe"),
-            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-             QStringLiteral("a:0"), QStringLiteral("-show_entries"),
-             QStringLiteral("stream=time_base:packet=pts,duration"), QStringLiteral("-of"),
-             QStringLiteral("csv=p=0"), path},
-            &failure);
+    const QByteArray output = probeAudio(path, QStringLiteral("stream=time_base:packet=pts,duration"),
+                                         QStringLiteral("csv=p=0"), &failure);
     if (!failure.isEmpty())
         return -1;
     qint64 end = -1; // in the stream's time base
@@ -77,13 +82,8 @@ QString number(double value, int decimals)
 Layout layoutOf(const QString &path)
 {
     QString failure;
-    const QByteArray output =
-        run(QStringLiteral("ffprobe"),
-            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-             QStringLiteral("a:0"), QStringLiteral("-show_entries"),
-             QStringLiteral("stream=sample_rate,channels:format=format_name"), QStringLiteral("-of"),
-             QStringLiteral("default=noprint_wrappers=1"), path},
-            &failure);
+    const QByteArray output = probeAudio(path, QStringLiteral("stream=sample_rate,channels:format=format_name"),
+                                         QStringLiteral("default=noprint_wrappers=1"), &failure);
     Layout layout;
     if (!failure.isEmpty())
         return layout;

@@ -4,6 +4,7 @@
 #include "core/Conversion/ScriptBridgeHelper.h"
 #include "core/Conversion/TQAudioCopy.h"
 #include "core/Conversion/TQFlacJoin.h"
+#include "core/Conversion/TQOutputPart.h"
 #include "core/Conversion/TQPacketJoin.h"
 #include "core/Conversion/TQSegmentPlan.h"
 #include "core/Conversion/TQTranscoderCommand.h"
@@ -148,7 +149,7 @@ bool ConvertOperation::transcodeSegments(const QString &transcoder, LSMedia &med
             path.muxer = QString::fromLatin1(TQPacketJoin::kSegmentMuxer);
             path.encoderOptions = TQPacketJoin::segmentMuxerOptions(int(std::lround(media.dAOSamplerate())));
         }
-        segment.path = plan.writtenPath() + QStringLiteral(".%1.%2").arg(i).arg(path.muxer);
+        segment.path = TQOutputPart::segmentPath(plan.writtenPath(), int(i), path.muxer);
         segment.seconds = cut.seconds;
         segment.args = TQTranscoderCommand::transcoderArguments(transcoder, media, segment.path, path);
         segments.append(segment);
@@ -195,7 +196,7 @@ TQSegmentedRun::Segment ConvertOperation::md5Run(const QString &transcoder, cons
             : QMap<int, QString>{{16, QStringLiteral("pcm_s16le")}, {24, QStringLiteral("pcm_s24le")}};
     TQSegmentedRun::Segment hashing;
     for (auto it = md5Codecs.cbegin(); it != md5Codecs.cend(); ++it)
-        md5Files->insert(it.key(), plan.writtenPath() + QStringLiteral(".%1.md5").arg(it.key()));
+        md5Files->insert(it.key(), TQOutputPart::segmentPath(plan.writtenPath(), it.key(), QStringLiteral("md5")));
     hashing.files = md5Files->values();
     hashing.args = TQTranscoderCommand::audioMd5Arguments(transcoder, media, md5Codecs.values(), hashing.files);
     return hashing;

@@ -4,7 +4,10 @@
 #include "core/Shared/TQLog.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
@@ -104,12 +107,31 @@ bool TQOutputPart::isHeld(const QString &partPath)
             held = false; // gone meanwhile
         } else if (named.st_dev == st.st_dev && named.st_ino == st.st_ino) {
             held = ::unlink(native.constData()) != 0;
-            if (!held)
+            if (!held) {
                 TQLog("removed %s, left by a run that ended", native.constData());
+                removeSegments(partPath);
+            }
         }
     }
     ::close(fd);
     return held;
+}
+
+QString TQOutputPart::segmentPath(const QString &partPath, int index, const QString &ext)
+{
+    return partPath + QStringLiteral(".%1.%2").arg(index).arg(ext);
+}
+
+void TQOutputPart::removeSegments(const QString &partPath)
+{
+    // Listed, not globbed: the name may hold what a pattern would read as wildcards.
+    const QFileInfo part(partPath);
+    static const QRegularExpression segment(QStringLiteral("^\\.\\d+\\.[a-z0-9]+$"));
+    const QStringList names = part.dir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names)
+        if (name.startsWith(part.fileName()) && segment.match(name.mid(part.fileName().size())).hasMatch() &&
+            QFile::remove(part.dir().filePath(name)))
+            TQLog("removed %s, left by a run that ended", qUtf8Printable(name));
 }
 
 void TQOutputPart::remove(const QString &partPath, int fd)

@@ -20,6 +20,10 @@ public:
     /// Something is at partPath that is not a leftover: a live writer's part file, or a
     /// thing that is not a plain file. A leftover found is removed (false).
     static bool isHeld(const QString &partPath);
+    /// A file a split conversion writes beside partPath ("PART.INDEX.EXT"), owned with it.
+    static QString segmentPath(const QString &partPath, int index, const QString &ext);
+    /// Removes the segment files of a part file a killed run left.
+    static void removeSegments(const QString &partPath);
     /// Removes partPath when it is still the file fd is open on.
     static void remove(const QString &partPath, int fd);
     /// Moves from to to without ever replacing a file there (errno EEXIST then).
