@@ -301,7 +301,10 @@ private slots:
         TQConversionScheduler scheduler(workspace, &view);
         const QString out = dir.filePath(QStringLiteral("out-cancel"));
         QSignalSpy finished(&scheduler, &TQConversionScheduler::runFinished);
-        scheduler.doRealConverterTask({out, false, false, 1, {}});
+        // Whole: cut into segments, the first file is done before the cancel reaches it.
+        TQRunRequest request{out, false, false, 1, {}};
+        request.options.keepWhole = true;
+        scheduler.doRealConverterTask(request);
         const TQMusicInfoPtr first = workspace.getDataForFormat(QStringLiteral("MP3"))->first();
         QTRY_VERIFY_WITH_TIMEOUT(first->dConvertProgress > 0.0, 30000);
         scheduler.clickCancelAll();
