@@ -270,9 +270,11 @@ private slots:
         process.start(qEnvironmentVariable("TONQUIL_CLI"),
                       {QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("MP3"),
                        QStringLiteral("--json"), QStringLiteral("--jobs"), QStringLiteral("2"),
-                       QStringLiteral("--output"), out, longSource, longSource, longSource});
+                       QStringLiteral("--no-split"), QStringLiteral("--output"), out, longSource, longSource,
+                       longSource});
         QVERIFY(process.waitForStarted());
-        // Wait until transcoders write their outputs, under their part names only.
+        // Wait until transcoders write their outputs, under their part names only (whole runs
+        // write them as they go).
         QTRY_VERIFY_WITH_TIMEOUT(fileNames(out).size() == 2
                                      && QFileInfo(out + QStringLiteral("/.long.tonquil-part.mp3")).size() > 0,
                                  30000);

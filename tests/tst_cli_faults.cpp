@@ -33,6 +33,14 @@ QStringList finalNames(const QString &folder)
     return names;
 }
 
+/// Sends sig to the process, or to its group; false once it has ended, when its id of 0
+/// would name this test's own group.
+bool sendSignal(const QProcess &process, int sig, bool group)
+{
+    const pid_t pid = pid_t(process.processId());
+    return pid > 0 && ::kill(group ? -pid : pid, sig) == 0;
+}
+
 double decodedSeconds(const QString &path)
 {
     return Fixtures::ffprobe(path)
@@ -51,10 +59,12 @@ class TestCliFaults : public QObject
     QTemporaryDir dir;
     QStringList sources; ///< two sources that take the transcoder about a second each
 
+    /// Whole runs: each transcoder writes its output's part file as it goes.
     QStringList convertArgs(const QString &out, const QStringList &extra = {}) const
     {
         return QStringList{QStringLiteral("convert"), QStringLiteral("--format"), QStringLiteral("MP3"),
-                           QStringLiteral("--json"),  QStringLiteral("--output"), out} +
+                           QStringLiteral("--json"),  QStringLiteral("--no-split"),
+                           QStringLiteral("--output"), out} +
                extra + sources;
     }
 
@@ -67,9 +77,10 @@ class TestCliFaults : public QObject
     }
 
     /// Waits until a transcoder has written into the first source's part file.
-    void waitForWriting(const QString &out)
+    bool waitForWriting(const QString &out)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out + QStringLiteral("/.a.tonquil-part.mp3")).size() > 0, 30000);
+        return QTest::qWaitFor(
+            [&out] { return QFileInfo(out + QStringLiteral("/.a.tonquil-part.mp3")).size() > 0; }, 30000);
     }
 
 private slots:
@@ -90,8 +101,8 @@ private slots:
         const QString out = dir.filePath(QStringLiteral("out-group"));
         QProcess process;
         startInGroup(process, convertArgs(out, {QStringLiteral("--jobs"), QStringLiteral("2")}));
-        waitForWriting(out);
-        QVERIFY(::kill(-pid_t(process.processId()), SIGKILL) == 0);
+        QVERIFY(waitForWriting(out));
+        QVERIFY(sendSignal(process, SIGKILL, true));
         QVERIFY(process.waitForFinished(10000));
         QTRY_COMPARE(processesMentioning(out), 0);
         QVERIFY(!fileNames(out).isEmpty());
@@ -114,9 +125,9 @@ private slots:
         const QString out = dir.filePath(QStringLiteral("out-alone"));
         QProcess process;
         startInGroup(process, convertArgs(out, {QStringLiteral("--jobs"), QStringLiteral("2")}));
-        waitForWriting(out);
+        QVERIFY(waitForWriting(out));
         QVERIFY(processesMentioning(out) > 0);
-        QVERIFY(::kill(pid_t(process.processId()), SIGKILL) == 0);
+        QVERIFY(sendSignal(process, SIGKILL, false));
         QVERIFY(process.waitForFinished(10000));
         // Left running, a transcoder would go on for about a second more.
         QTRY_COMPARE_WITH_TIMEOUT(processesMentioning(out), 0, 500);
@@ -129,12 +140,12 @@ private slots:
         const QString out = dir.filePath(QStringLiteral("out-two-runs"));
         QProcess first;
         startInGroup(first, convertArgs(out, {QStringLiteral("--jobs"), QStringLiteral("1")}));
-        waitForWriting(out);
-        QVERIFY(::kill(-pid_t(first.processId()), SIGSTOP) == 0);
+        QVERIFY(waitForWriting(out));
+        QVERIFY(sendSignal(first, SIGSTOP, true));
         const CliRun second = runCli(convertArgs(out, {QStringLiteral("--skip-existing"),
                                                        QStringLiteral("--jobs"), QStringLiteral("2")}),
                                      {.timeoutMs = 60000});
-        QVERIFY(::kill(-pid_t(first.processId()), SIGCONT) == 0);
+        QVERIFY(sendSignal(first, SIGCONT, true));
         QVERIFY(first.waitForFinished(60000));
         QCOMPARE(first.exitCode(), 0);
 
