@@ -364,6 +364,26 @@ private slots:
         QVERIFY(Fixtures::fileNames(out).contains(QStringLiteral("02 - Two_Half(1).flac")));
     }
 
+    void m4aTracksEndOnTheirSample()
+    {
+        // CD frames are 13 1/3 ms: the edit list that trims the AAC padding must count samples.
+        const QString out = dir.filePath(QStringLiteral("out-m4a"));
+        const CliRun run = runCli(argsFor(QStringLiteral("AAC"), out, {sheet}), {.timeoutMs = 60000});
+        QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
+        const QList<QPair<QString, qint64>> tracks{{QStringLiteral("01 - One.m4a"), 135 * 588},
+                                                   {QStringLiteral("02 - Two_Half.m4a"), 97 * 588},
+                                                   {QStringLiteral("03 - Three.m4a"), 4 * 44100 - 232 * 588}};
+        for (const auto &[name, samples] : tracks) {
+            const QJsonArray streams = Fixtures::ffprobe(out + QLatin1Char('/') + name)
+                                           .value(QLatin1String("streams"))
+                                           .toArray();
+            QVERIFY(!streams.isEmpty());
+            const QJsonObject audio = streams.first().toObject();
+            QCOMPARE(audio.value(QLatin1String("time_base")).toString(), QStringLiteral("1/44100"));
+            QCOMPARE(audio.value(QLatin1String("duration_ts")).toInteger(), samples);
+        }
+    }
+
     void multiFileSheet()
     {
         // One FILE per track; the pregap of track 2 lies at the end of the first file.

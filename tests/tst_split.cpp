@@ -80,6 +80,27 @@ StreamInfo streamInfo(const QString &path)
     info.md5 = data.mid(8 + 18, 16);
     return info;
 }
+
+/// The least normalised correlation of two 16-bit PCM signals over whole windows of window
+/// values: near 1 where they hold the same audio at the same place, near 0 for noise moved
+/// by a frame.
+double leastCorrelation(const QByteArray &a, const QByteArray &b, qint64 window)
+{
+    const auto *x = reinterpret_cast<const qint16 *>(a.constData());
+    const auto *y = reinterpret_cast<const qint16 *>(b.constData());
+    const qint64 count = std::min(a.size(), b.size()) / 2;
+    double least = count >= window ? 1.0 : 0.0;
+    for (qint64 from = 0; from + window <= count; from += window) {
+        double xy = 0, xx = 0, yy = 0;
+        for (qint64 i = from; i < from + window; ++i) {
+            xy += double(x[i]) * y[i];
+            xx += double(x[i]) * x[i];
+            yy += double(y[i]) * y[i];
+        }
+        least = std::min(least, xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0.0);
+    }
+    return least;
+}
 } // namespace
 
 class TestSplit : public QObject
@@ -333,6 +354,108 @@ private slots:
             QVERIFY2(AudioCompare::dbfs(joined.largestJoinError) <= -60, figures.constData());
     }
 
+    void sheetTrackIsSplit_data()
+    {
+        QTest::addColumn<QString>("image");        // the image's extension
+        QTest::addColumn<QStringList>("encode");   // the image's encoder options
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<int>("bytes");     // of the image's samples: noise goes to FLAC in 24 bits
+        QTest::addColumn<int>("processes"); // a whole short track, then two split ones
+        const QStringList wav{QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")};
+        // The image's embedded sheet and cover, as a ripper writes them.
+        const QString cover = Fixtures::makePicture(work.filePath(QStringLiteral("cover.png")));
+        const QStringList flac = Fixtures::coverArgs(cover) << QStringLiteral("-c:a") << QStringLiteral("flac")
+                                 << QStringLiteral("-metadata") << QStringLiteral("CUESHEET=FILE \"image.flac\" WAVE");
+        QTest::newRow("WAV image to FLAC") << "wav" << wav << "FLAC" << "flac" << 2 << 1 + 2 * kProcesses;
+        QTest::newRow("FLAC image to FLAC") << "flac" << flac << "FLAC" << "flac" << 3 << 1 + 2 * kProcesses;
+        QTest::newRow("WAV image to MP3") << "wav" << wav << "MP3" << "mp3" << 2 << 1 + 2 * kSegments;
+        QTest::newRow("FLAC image to MP3") << "flac" << flac << "MP3" << "mp3" << 3 << 1 + 2 * kSegments;
+    }
+
+    void sheetTrackIsSplit()
+    {
+        QFETCH(QString, image);
+        QFETCH(QStringList, encode);
+        QFETCH(QString, format);
+        QFETCH(QString, ext);
+        QFETCH(int, bytes);
+        QFETCH(int, processes);
+        const QString base = work.filePath(QStringLiteral("sheet-%1-%2").arg(image, ext));
+        QVERIFY(QDir().mkpath(base + QStringLiteral("/split")) && QDir().mkpath(base + QStringLiteral("/whole")));
+        const QString src = base + QStringLiteral("/image.") + image;
+        const QString noise = QStringLiteral("anoisesrc=d=20:r=44100:a=0.4,aformat=channel_layouts=stereo");
+        QVERIFY(Fixtures::run(QStringLiteral("ffmpeg"),
+                              QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                          QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                                          QStringLiteral("-i"), noise}
+                                  << encode << QStringLiteral("-metadata") << QStringLiteral("title=Whole Image")
+                                  << src));
+        // Track 1 (its pregap included) is too short to split. Track 2 starts and ends
+        // between FLAC blocks; track 3 runs to the image's end.
+        const QString sheet = base + QStringLiteral("/disc.cue");
+        QFile cue(sheet);
+        QVERIFY(cue.open(QIODevice::WriteOnly));
+        cue.write("PERFORMER \"Band\"\nTITLE \"Disc\"\nFILE \"image." + image.toLatin1() +
+                  "\" WAVE\n"
+                  "  TRACK 01 AUDIO\n    TITLE \"One\"\n    INDEX 01 00:00:00\n"
+                  "  TRACK 02 AUDIO\n    TITLE \"Two\"\n    INDEX 00 00:00:30\n    INDEX 01 00:00:50\n"
+                  "  TRACK 03 AUDIO\n    TITLE \"Three\"\n    INDEX 01 00:10:13\n");
+        cue.close();
+        const QList<QPair<qint64, qint64>> ranges{{0, 50}, {50, 763}, {763, 20 * 75}};
+        const QStringList names{QStringLiteral("01 - One.") + ext, QStringLiteral("02 - Two.") + ext,
+                                QStringLiteral("03 - Three.") + ext};
+
+        QFile::remove(scripts + QStringLiteral("/log"));
+        TQTranscoderCommand::setTranscoderPath(scripts + QStringLiteral("/logged"));
+        const auto split = convert(format, {sheet}, base + QStringLiteral("/split"), false);
+        QCOMPARE(split.size(), 3);
+        const ConversionFixtures::Overlap overlap = overlapIn(Fixtures::readAll(scripts + QStringLiteral("/log")));
+        QCOMPARE(overlap.starts, processes);
+        QVERIFY(overlap.peak > 1);
+        TQTranscoderCommand::setTranscoderPath(QString());
+        const auto whole = convert(format, {sheet}, base + QStringLiteral("/whole"), true);
+        QCOMPARE(whole.size(), 3);
+        for (const auto &media : split + whole)
+            QCOMPARE(media->eumCvtState(), TQConvertState::Converted);
+        QCOMPARE(folderEntries(base + QStringLiteral("/split")), names); // no segment or hash left
+
+        const Decoded original = decode(src, bytes, 2);
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QString out = base + QStringLiteral("/split/") + names.at(i);
+            const QString single = base + QStringLiteral("/whole/") + names.at(i);
+            const qint64 first = ranges.at(i).first * 588;
+            const qint64 samples = ranges.at(i).second * 588 - first;
+            const Decoded joined = decode(out, bytes, 2);
+            QCOMPARE(joined.errors, QString());
+            QCOMPARE(joined.samples, samples);
+            QCOMPARE(joined.samples, decode(single, bytes, 2).samples);
+            if (ext == QLatin1String("flac")) {
+                QVERIFY(joined.pcm == original.pcm.mid(first * bytes * 2, samples * bytes * 2));
+                const StreamInfo info = streamInfo(out);
+                QCOMPARE(info.samples, samples);
+                QCOMPARE(info.md5.toHex(), QCryptographicHash::hash(joined.pcm, QCryptographicHash::Md5).toHex());
+            } else {
+                // Each quarter second holds the image's audio of that place, not that of a cut
+                // moved by a frame.
+                const QByteArray heard = decode(out, 2, 2).pcm;
+                const QByteArray range = decode(src, 2, 2).pcm.mid(first * 4, samples * 4);
+                const double correlation = leastCorrelation(heard, range, 44100 / 4 * 2);
+                QVERIFY2(correlation > 0.5, qPrintable(QString::number(correlation)));
+            }
+            // The sheet's tags and the image's cover, as a whole conversion of the track writes
+            // them. The name of the program that wrote the audio may differ: a joined FLAC's
+            // comment block is TagLib's.
+            QJsonObject tags = Fixtures::ffprobeTags(out);
+            QJsonObject wholeTags = Fixtures::ffprobeTags(single);
+            tags.remove(QLatin1String("encoder"));
+            wholeTags.remove(QLatin1String("encoder"));
+            QCOMPARE(tags.value(QLatin1String("title")).toString(), names.at(i).mid(5).chopped(ext.size() + 1));
+            QCOMPARE(tags, wholeTags);
+            QCOMPARE(Fixtures::ffprobePictureCount(out), Fixtures::ffprobePictureCount(single));
+        }
+    }
+
     void joinHashesWhatItDecodes()
     {
         // Without a hash from elsewhere, the join decodes the frames for the MD5.
@@ -423,9 +546,13 @@ private slots:
         QCOMPARE(entry->mediaInfo->dProgress(), 100.0);
     }
 
+    void cancelStopsEverySegment_data() { lossyAndLossless(); }
+
     void cancelStopsEverySegment()
     {
-        const QString base = work.filePath(QStringLiteral("cancel"));
+        QFETCH(QString, format);
+        QFETCH(int, processes);
+        const QString base = work.filePath(QStringLiteral("cancel-") + format);
         QVERIFY(QDir().mkpath(base + QStringLiteral("/out")));
         const QString src = Fixtures::makeAudio(base + QStringLiteral("/long.wav"), 12.0);
         QVERIFY(!src.isEmpty());
@@ -434,8 +561,8 @@ private slots:
         QFile::remove(pidFile);
 
         TQWorkspace workspace;
-        workspace.addFormatContainer(QStringLiteral("FLAC"));
-        QVERIFY(ConversionFixtures::loadInto(workspace, QStringLiteral("FLAC"), {src}));
+        workspace.addFormatContainer(format);
+        QVERIFY(ConversionFixtures::loadInto(workspace, format, {src}));
         TQConversionScheduler scheduler(workspace, nullptr);
         QSignalSpy finished(&scheduler, &TQConversionScheduler::runFinished);
         scheduler.doRealConverterTask({base + QStringLiteral("/out"), false, false, 1, {}});
@@ -446,35 +573,50 @@ private slots:
                     list << line.toLongLong();
             return list;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(pids().size(), kProcesses, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(pids().size(), processes, 10000);
         // Each segment has begun writing its file.
         QTRY_VERIFY_WITH_TIMEOUT(folderEntries(base + QStringLiteral("/out")).size() >= kSegments, 10000);
         scheduler.clickCancelAll();
         QVERIFY(finished.wait(20000));
-        const std::shared_ptr<LSMedia> media = workspace.getDataForFormat(QStringLiteral("FLAC"))->first()->mediaInfo;
+        const std::shared_ptr<LSMedia> media = workspace.getDataForFormat(format)->first()->mediaInfo;
         QCOMPARE(media->eumCvtState(), TQConvertState::Canceled);
         QCOMPARE(folderEntries(base + QStringLiteral("/out")), QStringList());
         for (const qint64 pid : pids())
             QTRY_VERIFY(processGone(pid));
     }
 
+    void failingSegmentFailsTheFile_data() { lossyAndLossless(); }
+
     void failingSegmentFailsTheFile()
     {
-        const QString base = work.filePath(QStringLiteral("failing"));
+        QFETCH(QString, format);
+        QFETCH(QString, segment);
+        const QString base = work.filePath(QStringLiteral("failing-") + format);
         const QString out = base + QStringLiteral("/out");
         QVERIFY(QDir().mkpath(out));
         const QString src = Fixtures::makeAudio(base + QStringLiteral("/long.wav"), 10.0);
         QVERIFY(!src.isEmpty());
         // One segment's file cannot be written: a folder stands at its name.
-        const QString blocked = QStringLiteral(".long.tonquil-part.flac.3.flac");
-        QVERIFY(QDir(out).mkdir(blocked));
-        const auto media = convert(QStringLiteral("FLAC"), {src}, out, false);
+        QVERIFY(QDir(out).mkdir(segment));
+        const auto media = convert(format, {src}, out, false);
         QCOMPARE(media.size(), 1);
         QCOMPARE(media.first()->eumCvtState(), TQConvertState::Failed);
         const QString reason = media.first()->strFailReason();
         QVERIFY2(reason.startsWith(QStringLiteral("The transcoder failed (exit status ")), qPrintable(reason));
         QVERIFY2(reason.contains(QStringLiteral("directory"), Qt::CaseInsensitive), qPrintable(reason));
-        QCOMPARE(folderEntries(out), QStringList{blocked}); // no output, no other segment
+        QCOMPARE(folderEntries(out), QStringList{segment}); // no output, no other segment
+    }
+
+private:
+    /// A FLAC run, its segments joined frame by frame, and lossy runs joined packet by packet.
+    static void lossyAndLossless()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("segment"); // the name of the fourth segment's file
+        QTest::addColumn<int>("processes");
+        QTest::newRow("FLAC") << "FLAC" << ".long.tonquil-part.flac.3.flac" << kProcesses;
+        QTest::newRow("MP3") << "MP3" << ".long.tonquil-part.mp3.3.mp4" << kSegments;
+        QTest::newRow("AAC") << "AAC" << ".long.tonquil-part.m4a.3.mp4" << kSegments;
     }
 };
 

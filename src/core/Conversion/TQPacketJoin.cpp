@@ -390,8 +390,14 @@ bool TQPacketJoin::join(const QList<Part> &parts, const QString &output, const Q
         return false;
     }
     stream->codecpar->initial_padding = int(priming);
+    // An MPEG-4 muxer states the edit list in its movie time scale: at the rate, to the sample.
+    AVDictionary *options = nullptr;
+    av_dict_set_int(&options, "movie_timescale", rate, 0);
     int error = avio_open(&rawOut->pb, path.constData(), AVIO_FLAG_WRITE);
-    if (error < 0 || (error = avformat_write_header(rawOut, nullptr)) < 0) {
+    if (error >= 0)
+        error = avformat_write_header(rawOut, &options);
+    av_dict_free(&options);
+    if (error < 0) {
         *failure = QStringLiteral("The output could not be written: %1").arg(reasonOf(error));
         return false;
     }

@@ -24,6 +24,13 @@ Locked<QString> &transcoderOverride()
     return path;
 }
 
+/// The MOV family's muxers count the edit list that trims the encoder's padding in the
+/// movie's time scale, milliseconds unless told: up to one is cut off the stream's end.
+bool countsMovieTime(const QString &muxer)
+{
+    return muxer == QLatin1String("ipod") || muxer == QLatin1String("mp4") || muxer == QLatin1String("mov");
+}
+
 } // namespace
 
 QString TQTranscoderCommand::transcoderPath()
@@ -94,6 +101,11 @@ QStringList TQTranscoderCommand::transcoderArguments(const QString &transcoder, 
     QStringList outputArgs;
     if (!path.muxer.isEmpty())
         outputArgs << QStringLiteral("-f") << path.muxer;
+    // Counted in samples, the edit list ends the stream on its last one.
+    const long rate = std::lround(path.copyAudio ? media.audioSamplerate() : media.dAOSamplerate());
+    if (countsMovieTime(path.muxer) && rate > 0 &&
+        !path.encoderOptions.contains(QStringLiteral("-movie_timescale")))
+        outputArgs << QStringLiteral("-movie_timescale") << QString::number(rate);
     outputArgs << QStringLiteral("-y") << output;
     if (path.copyAudio) {
         QStringList args{transcoder,
