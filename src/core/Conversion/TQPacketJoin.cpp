@@ -2,6 +2,7 @@
 
 #include "core/Conversion/TQMp3Frame.h"
 #include "core/Engine/Probe/KSAVHandles.h"
+#include "core/Shared/TQLog.h"
 
 #include <QFile>
 
@@ -223,6 +224,9 @@ bool Joiner::handOver(Slots &head, qint64 planned, QString *failure)
             *failure = QStringLiteral("No frame near the cut at frame %1 lets the bit reservoir join").arg(planned);
             return false;
         }
+        if (slot != planned)
+            TQLog("hand-over at frame %lld, for the cut at %lld", static_cast<long long>(slot),
+                  static_cast<long long>(planned));
     }
     while (!tail.empty() && tail.front().slot < slot) {
         Slot next = std::move(tail.front());
