@@ -93,6 +93,7 @@ echo "  tonquil-cli (split):     ${s} s   (rounds: $(paste -sd' ' "$work/s"))"
 echo "  tonquil-cli --no-split:  ${w} s   (rounds: $(paste -sd' ' "$work/w"))"
 echo "  speed-up xargs/split:    $(ratio "$x" "$s")x   (--no-split/split $(ratio "$w" "$s")x)"
 for name in split whole; do
+    # shellcheck disable=SC2046 # five numbers
     set -- $(sampled_peak "$work/mem.$name")
     echo "  peak memory, $name: $5 processes, RSS sum $(mb "$1") MB, PSS sum $(mb "$2") MB;" \
         "tonquil-cli $(mb "$3") MB, largest ffmpeg $(mb "$4") MB (/proc sampled every 0.1 s)"

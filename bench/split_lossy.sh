@@ -64,6 +64,7 @@ sampled_cli() {
     [ -s "$work/out/long.$ext" ] || fail "tonquil-cli made no $ext"
 }
 memory_line() { # label samples
+    # shellcheck disable=SC2046 # five numbers
     set -- "$1" $(sampled_peak "$2")
     echo "  peak memory, $1: $6 processes, RSS sum $(mb "$2") MB, PSS sum $(mb "$3") MB;" \
         "tonquil-cli $(mb "$4") MB, largest ffmpeg $(mb "$5") MB"
