@@ -49,8 +49,9 @@ public:
     static int automaticJobs();
     /// The conversions at once for a width: 0 or less means automaticJobs().
     static int jobsFor(int width);
-    /// The segments one long source may be cut into: the cores per running conversion
-    /// (one long file on 16 cores: 16; four: 4 each).
+    /// The segments one long source may be cut into: the cores per running conversion,
+    /// rounded to the nearest (one long file on 16 cores: 16; four: 4 each, and on 15
+    /// cores 4 each as well: a process more than cores costs less than three idle ones).
     static int segmentWaysFor(int jobs, int conversions);
     /// "com.tq.MaxTastKey" through jobsFor().
     static int jobsFromSettings();

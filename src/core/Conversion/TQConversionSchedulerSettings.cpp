@@ -66,7 +66,7 @@ int TQConversionScheduler::jobsFor(int width)
 int TQConversionScheduler::segmentWaysFor(int jobs, int conversions)
 {
     const int running = std::max(1, std::min(jobs, conversions));
-    return automaticJobs() / running;
+    return (automaticJobs() + running / 2) / running;
 }
 
 int TQConversionScheduler::jobsFromSettings()

@@ -104,15 +104,18 @@ bool TQSegmentPlan::seeksExactly(const LSMedia &media)
 
 TQSegmentPlan::Plan TQSegmentPlan::planFor(const LSMedia &media, const TQRunOptions &options, int ways)
 {
-    ways = int(overrideOr(kSegmentsVariable, ways));
-    if (options.keepWhole || ways < 2)
-        return {};
     const qint64 inRate = wholeRate(media.audioSamplerate());
     const qint64 outRate = wholeRate(media.dAOSamplerate());
-    if (inRate <= 0 || outRate <= 0)
+    if (options.keepWhole || inRate <= 0 || outRate <= 0)
         return {};
     Plan plan;
     plan.join = joinFor(media.vOACodecName(), int(outRate), &plan.frame);
+    // FLAC's MD5 is hashed by one more process beside the encoders: it takes a way.
+    if (plan.join == Join::Flac)
+        --ways;
+    ways = int(overrideOr(kSegmentsVariable, ways));
+    if (ways < 2)
+        return {};
     // Lossless segments do not overlap, so a resampler's state would not settle by a cut.
     if (plan.join == Join::None || (isLossless(media.vOACodecName()) && inRate != outRate))
         return {};
