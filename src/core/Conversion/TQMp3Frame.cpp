@@ -112,6 +112,13 @@ public:
             areas.append({frames.at(i).data + frame.areaOffset, frame.areaSize()});
         }
     }
+    qsizetype total() const
+    {
+        qsizetype bytes = 0;
+        for (const TQMp3Reservoir::Span &area : areas)
+            bytes += area.size;
+        return bytes;
+    }
     /// The byte back from the end of the last area; nullptr past the first.
     quint8 *at(int back) const
     {
@@ -132,6 +139,9 @@ bool TQMp3Reservoir::carry(const QList<Span> &from, const QList<Span> &into, int
 {
     const AreasBackwards source(from);
     const AreasBackwards target(into);
+    // Checked before the first byte moves: a carry never stops halfway.
+    if (source.total() < count || target.total() < count)
+        return false;
     for (int back = 0; back < count; ++back) {
         const quint8 *byte = source.at(back);
         quint8 *place = target.at(back);

@@ -21,6 +21,11 @@ namespace
 /// Slots either side of a planned MP3 cut where the hand-over may fall instead: the frames
 /// ahead of a segment's first kept one and past its last (16) cover them, and ten more.
 constexpr int kMp3SwitchFrames = 6;
+/// Frames kept before the earliest hand-over for the reservoir data it may reach back into:
+/// 511 bytes span under two frames at 128 kbit/s and eight at 32 kbit/s; at lower rates a
+/// hand-over takes a frame that reaches less far. With the 6 above, the 16 frames each
+/// segment's encoder runs ahead and past cover them.
+constexpr int kMp3ReservoirFrames = 10;
 
 struct InputClose {
     void operator()(AVFormatContext *ctx) const { avformat_close_input(&ctx); }
@@ -136,6 +141,9 @@ private:
     qint64 priming;
     qint64 samples;
     int window; ///< slots either side of a planned hand-over it may move by
+    /// Slots kept ahead of the earliest hand-over on both sides: the frames the taking
+    /// frame's reservoir data may reach back into.
+    int reach() const { return window > 0 ? kMp3ReservoirFrames : 0; }
     Slots tail; ///< the last part's packets around its planned end, not yet written
     std::optional<Slot> pending; ///< written once the next one shows it is not the last
     qint64 nextSlot = 0;
@@ -168,7 +176,7 @@ bool Joiner::addPart(const TQPacketJoin::Part &part, OpenPart &source, bool firs
         Slot slot{KSAVHandles::Packet(av_packet_alloc()), part.firstSlot + (pts - firstPts) / frame};
         av_packet_move_ref(slot.packet.get(), packet.get());
         const qint64 start = slot.slot * frame - priming;
-        const bool early = slot.slot < (first ? 0 : part.keepFrom - window);
+        const bool early = slot.slot < (first ? 0 : part.keepFrom - window - reach());
         const bool late = part.keepTo >= 0 && slot.slot >= part.keepTo + window;
         if (early || late || (samples > 0 && start >= samples))
             continue;
@@ -276,7 +284,7 @@ bool Joiner::mp3HandOver(Slots &head, qint64 slot)
 
 bool Joiner::pass(Slot &&slot, qint64 keepTo, QString *failure)
 {
-    if (keepTo >= 0 && slot.slot >= keepTo - window) {
+    if (keepTo >= 0 && slot.slot >= keepTo - window - reach()) {
         tail.push_back(std::move(slot));
         return true;
     }
