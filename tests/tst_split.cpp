@@ -2,6 +2,7 @@
 #include "core/Conversion/OperationQueue.h"
 #include "core/Conversion/TQConversionScheduler.h"
 #include "core/Conversion/TQFlacJoin.h"
+#include "core/Conversion/TQPacketJoin.h"
 #include "core/Conversion/TQSegmentPlan.h"
 #include "core/Conversion/TQTranscoderCommand.h"
 #include "core/Engine/Probe/KSMediaInfo.h"
@@ -454,6 +455,58 @@ private slots:
             QCOMPARE(tags, wholeTags);
             QCOMPARE(Fixtures::ffprobePictureCount(out), Fixtures::ffprobePictureCount(single));
         }
+    }
+
+    void mp3HandOverNeedsRoom_data()
+    {
+        // At 64 kbit/s the frames of a settled tone start their data 494 to 511 bytes back, and
+        // those of noise leave 461 to 472 bytes unused at their end: after noise, no tone
+        // frame near the cut finds the room its data needs; the other way round, each does.
+        QTest::addColumn<QString>("giving");
+        QTest::addColumn<QString>("taking");
+        QTest::addColumn<bool>("joins");
+        const QString noise = QStringLiteral("anoisesrc=d=6:r=44100:a=0.5:seed=3,aformat=channel_layouts=stereo");
+        const QString tone = QStringLiteral("sine=f=440:r=44100:d=6,aformat=channel_layouts=stereo");
+        QTest::newRow("a tone, then noise") << tone << noise << true;
+        QTest::newRow("noise, then a tone") << noise << tone << false;
+    }
+
+    void mp3HandOverNeedsRoom()
+    {
+        QFETCH(QString, giving);
+        QFETCH(QString, taking);
+        QFETCH(bool, joins);
+        const QString base = work.filePath(QStringLiteral("handover-%1").arg(qHash(QString::fromLatin1(QTest::currentDataTag()))));
+        QVERIFY(QDir().mkpath(base));
+        QStringList parts;
+        for (const QString &graph : {giving, taking}) {
+            parts << base + QStringLiteral("/part%1.mp4").arg(parts.size());
+            QVERIFY(Fixtures::run(QStringLiteral("ffmpeg"),
+                                  QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                              QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), graph,
+                                              QStringLiteral("-c:a"), QStringLiteral("libmp3lame"), QStringLiteral("-b:a"),
+                                              QStringLiteral("64k"), QStringLiteral("-f"), QStringLiteral("mp4")}
+                                      << TQPacketJoin::segmentMuxerOptions(44100) << QStringLiteral("-y") << parts.last()));
+        }
+        // The second encode stands for a segment that started 100 frames before the cut at
+        // 200, long enough for its reservoir to fill.
+        const QList<TQPacketJoin::Part> cut{{parts.at(0), 0, 0, 200}, {parts.at(1), 100, 200, -1}};
+        const QString out = base + QStringLiteral("/joined.mp3");
+        TQPacketJoin::Result result;
+        QString failure;
+        QCOMPARE(TQPacketJoin::join(cut, out, QStringLiteral("mp3"), 1152, -1, true, &result, &failure), joins);
+        QCOMPARE(result.noHandOver, !joins);
+        if (!joins)
+            return; // the conversion then encodes the source whole
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        // Every frame finds its reservoir data: the decoder reports nothing.
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                                QStringLiteral("-i"), out, QStringLiteral("-f"), QStringLiteral("null"),
+                                                QStringLiteral("-")});
+        QVERIFY(ffmpeg.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(ffmpeg.readAllStandardError()), QString());
+        QCOMPARE(result.samples, qint64(100 * 1152 + 6 * 44100)); // the second encode's slots run on from 100
     }
 
     void joinHashesWhatItDecodes()

@@ -176,10 +176,18 @@ bool ConvertOperation::transcodeSegments(const QString &transcoder, LSMedia &med
     segmented.wait();
     transcoderEnded();
     segmentedTail = segmented.tail(gainRun);
+    bool whole = false;
     if (segmented.exitCode() == 0 && !isCancelled()) {
-        const bool joined = flac ? joinFlac(md5Files) : joinPackets(cuts, media);
+        const bool joined = flac ? joinFlac(md5Files) : joinPackets(cuts, media, &whole);
         if (!joined)
             TQLog("join failed: %s", qUtf8Printable(joinFailure));
+    }
+    if (whole) {
+        // The segments cannot join here: the source is encoded in one piece instead.
+        std::lock_guard guard(lock);
+        segmented.reset();
+        joinFailure.clear();
+        return isCancelled();
     }
     segmented.release();
     return true;
@@ -215,7 +223,7 @@ bool ConvertOperation::joinFlac(const QMap<int, QString> &md5Files)
     return TQFlacJoin::join(segmented.segmentPaths(), plan.writtenPath(), &joined, &joinFailure, md5);
 }
 
-bool ConvertOperation::joinPackets(const TQSegmentPlan::Plan &cuts, const LSMedia &media)
+bool ConvertOperation::joinPackets(const TQSegmentPlan::Plan &cuts, const LSMedia &media, bool *whole)
 {
     const QStringList paths = segmented.segmentPaths();
     QList<TQPacketJoin::Part> parts;
@@ -227,6 +235,7 @@ bool ConvertOperation::joinPackets(const TQSegmentPlan::Plan &cuts, const LSMedi
     const bool done = TQPacketJoin::join(parts, plan.writtenPath(), outputMuxer(media), cuts.frame, cuts.samples,
                                          media.vOACodecName() == QLatin1String("libmp3lame"), &joined,
                               &joinFailure);
+    *whole = !done && joined.noHandOver;
     // Players that ignore the edit list read the gapless values from the tags.
     if (done && media.vOACodecName() == QLatin1String("aac") && outputMuxer(media) == QLatin1String("ipod"))
         itunSmpb = {joined.priming, joined.packets * cuts.frame - joined.priming - joined.samples, joined.samples};

@@ -72,13 +72,14 @@ private:
     void transcode(LSMedia &media, const QStringList &args);
     void runTranscoder(const QStringList &args);
     /// Encodes a long source in segments at once and joins them into the written path;
-    /// false when the source is kept whole.
+    /// false when the source is kept whole, or is to be encoded whole after all.
     bool transcodeSegments(const QString &transcoder, LSMedia &media);
     /// The run that hashes the decoded stream for a FLAC join's STREAMINFO, one file per sample size.
     TQSegmentedRun::Segment md5Run(const QString &transcoder, const LSMedia &media,
                                    QMap<int, QString> *md5Files) const;
     bool joinFlac(const QMap<int, QString> &md5Files);
-    bool joinPackets(const TQSegmentPlan::Plan &cuts, const LSMedia &media);
+    /// *whole: the segments cannot be joined at all, and the source is to be encoded whole.
+    bool joinPackets(const TQSegmentPlan::Plan &cuts, const LSMedia &media, bool *whole);
     int transcoderExitCode() const { return segmented.isStarted() ? segmented.exitCode() : run.exitCode(); }
     const TQTranscoderErrors &transcoderErrors() const
     {

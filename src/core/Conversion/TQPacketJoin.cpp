@@ -230,6 +230,7 @@ bool Joiner::handOver(Slots &head, qint64 planned, QString *failure)
         }
         if (!found) {
             *failure = QStringLiteral("No frame near the cut at frame %1 lets the bit reservoir join").arg(planned);
+            result.noHandOver = true;
             return false;
         }
         if (slot != planned)
@@ -417,8 +418,11 @@ bool TQPacketJoin::join(const QList<Part> &parts, const QString &output, const Q
     Joiner joiner{rawOut, stream, rate, frame, priming, samples,
                   mp3Reservoir ? kMp3SwitchFrames : 0};
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (!joiner.addPart(parts.at(i), opened[size_t(i)], i == 0, failure))
+        if (!joiner.addPart(parts.at(i), opened[size_t(i)], i == 0, failure)) {
+            if (result)
+                result->noHandOver = joiner.result.noHandOver;
             return false;
+        }
     }
     if (!joiner.finish(failure))
         return false;

@@ -57,6 +57,14 @@ void TQSegmentedRun::release()
     }
 }
 
+void TQSegmentedRun::reset()
+{
+    release();
+    runs.clear();
+    listeners.clear();
+    segments.clear();
+}
+
 bool TQSegmentedRun::stopChild()
 {
     bool any = false;

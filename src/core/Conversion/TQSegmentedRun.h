@@ -33,6 +33,8 @@ public:
     void wait();
     /// Ends and frees the children and removes the segment files.
     void release();
+    /// Releases and forgets the segments: the conversion goes on as if never split.
+    void reset();
     bool stopChild();
     void endWait();
     bool hasChild() const;
