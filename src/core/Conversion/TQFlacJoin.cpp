@@ -21,10 +21,7 @@ namespace
 constexpr int kStreamInfoSize = 34;
 constexpr int kPaddingSize = 8192;
 
-struct InputClose {
-    void operator()(AVFormatContext *ctx) const { avformat_close_input(&ctx); }
-};
-using Input = std::unique_ptr<AVFormatContext, InputClose>;
+using KSAVHandles::Input;
 
 /// The stream values of a STREAMINFO block that every part must share.
 struct Format {

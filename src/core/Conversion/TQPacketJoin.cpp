@@ -27,10 +27,7 @@ constexpr int kMp3SwitchFrames = 6;
 /// segment's encoder runs ahead and past cover them.
 constexpr int kMp3ReservoirFrames = 10;
 
-struct InputClose {
-    void operator()(AVFormatContext *ctx) const { avformat_close_input(&ctx); }
-};
-using Input = std::unique_ptr<AVFormatContext, InputClose>;
+using KSAVHandles::Input;
 
 struct OutputClose {
     void operator()(AVFormatContext *ctx) const

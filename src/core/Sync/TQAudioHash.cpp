@@ -1,5 +1,7 @@
 #include "core/Sync/TQAudioHash.h"
 
+#include "core/Engine/Probe/KSAVHandles.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 
@@ -12,13 +14,6 @@ extern "C" {
 
 namespace
 {
-struct InputClose {
-    void operator()(AVFormatContext *context) const { avformat_close_input(&context); }
-};
-struct PacketFree {
-    void operator()(AVPacket *packet) const { av_packet_free(&packet); }
-};
-
 constexpr int kStreamInfoSize = 34;
 constexpr int kStreamInfoMd5 = 18;
 
@@ -37,7 +32,7 @@ QString TQAudioHash::of(const QString &path)
     AVFormatContext *raw = nullptr;
     if (avformat_open_input(&raw, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
         return {};
-    std::unique_ptr<AVFormatContext, InputClose> input(raw);
+    KSAVHandles::Input input(raw);
     // Most containers name their streams in the header; finding them otherwise decodes.
     int stream = av_find_best_stream(input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (stream < 0 && avformat_find_stream_info(input.get(), nullptr) >= 0)
@@ -52,7 +47,7 @@ QString TQAudioHash::of(const QString &path)
         input->streams[i]->discard = int(i) == stream ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(QByteArrayView(reinterpret_cast<const char *>(&codec.codec_id), sizeof codec.codec_id));
-    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
+    KSAVHandles::Packet packet(av_packet_alloc());
     qint64 packets = 0;
     while (av_read_frame(input.get(), packet.get()) >= 0) {
         if (packet->stream_index == stream) {

@@ -2,6 +2,7 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
 }
 
 #include <memory>
@@ -19,9 +20,14 @@ struct PacketFree {
 struct FrameFree {
     void operator()(AVFrame *frame) const { av_frame_free(&frame); }
 };
+struct InputClose {
+    void operator()(AVFormatContext *ctx) const { avformat_close_input(&ctx); }
+};
 
 using CodecContext = std::unique_ptr<AVCodecContext, CodecContextFree>;
 using Packet = std::unique_ptr<AVPacket, PacketFree>;
 using Frame = std::unique_ptr<AVFrame, FrameFree>;
+/// An opened input, closed with its streams.
+using Input = std::unique_ptr<AVFormatContext, InputClose>;
 
 } // namespace KSAVHandles
