@@ -457,6 +457,41 @@ private slots:
         }
     }
 
+    void cutSourceGivesWhatItHolds_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("ext");
+        QTest::newRow("MP3") << "MP3" << "mp3";
+        QTest::newRow("AAC") << "AAC" << "m4a";
+        QTest::newRow("FLAC") << "FLAC" << "flac";
+    }
+
+    void cutSourceGivesWhatItHolds()
+    {
+        // A FLAC cut to a third still states its whole length: the later segments find no
+        // audio, and the output holds what a single encode of it holds.
+        QFETCH(QString, format);
+        QFETCH(QString, ext);
+        const QString base = work.filePath(QStringLiteral("cut-") + format);
+        QVERIFY(QDir().mkpath(base));
+        const QString src = Fixtures::makeAudio(base + QStringLiteral("/cut.flac"), 12.0);
+        QVERIFY(!src.isEmpty());
+        QFile file(src);
+        QVERIFY(file.resize(file.size() / 3));
+        const auto split = convert(format, {src}, base + QStringLiteral("/split"), false);
+        const auto whole = convert(format, {src}, base + QStringLiteral("/whole"), true);
+        QCOMPARE(split.size(), 1);
+        QCOMPARE(whole.size(), 1);
+        QCOMPARE(whole.first()->eumCvtState(), TQConvertState::Converted);
+        QVERIFY2(split.first()->eumCvtState() == TQConvertState::Converted,
+                 qPrintable(split.first()->strFailReason()));
+        const QString name = QStringLiteral("/cut.") + ext;
+        const AudioCompare::Audio joined = AudioCompare::decode(base + QStringLiteral("/split") + name, 44100, 2);
+        const AudioCompare::Audio single = AudioCompare::decode(base + QStringLiteral("/whole") + name, 44100, 2);
+        QVERIFY(single.frames() > 3 * 44100);
+        QCOMPARE(joined.frames(), single.frames());
+    }
+
     void mp3HandOverNeedsRoom_data()
     {
         // At 64 kbit/s the frames of a settled tone start their data 494 to 511 bytes back, and

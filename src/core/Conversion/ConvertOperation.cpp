@@ -152,6 +152,8 @@ bool ConvertOperation::transcodeSegments(const QString &transcoder, LSMedia &med
         segment.path = TQOutputPart::segmentPath(plan.writtenPath(), int(i), path.muxer);
         segment.seconds = cut.seconds;
         segment.args = TQTranscoderCommand::transcoderArguments(transcoder, media, segment.path, path);
+        TQLog("segment %d keeps frames %lld to %lld: %s", int(i), static_cast<long long>(cut.keepFrom),
+              static_cast<long long>(cut.keepTo), qUtf8Printable(segment.args.join(QLatin1Char(' '))));
         segments.append(segment);
     }
     QMap<int, QString> md5Files;

@@ -144,6 +144,7 @@ private:
     Slots tail; ///< the last part's packets around its planned end, not yet written
     std::optional<Slot> pending; ///< written once the next one shows it is not the last
     qint64 nextSlot = 0;
+    bool ended = false; ///< a part held nothing of its share: the stream ended before it
 };
 
 bool Joiner::addPart(const TQPacketJoin::Part &part, OpenPart &source, bool first, QString *failure)
@@ -177,6 +178,11 @@ bool Joiner::addPart(const TQPacketJoin::Part &part, OpenPart &source, bool firs
         const bool late = part.keepTo >= 0 && slot.slot >= part.keepTo + window;
         if (early || late || (samples > 0 && start >= samples))
             continue;
+        if (ended) {
+            // Audio after a part that held none of its share.
+            *failure = QStringLiteral("The segments leave a gap at frame %1").arg(nextSlot);
+            return false;
+        }
         slot.packet->pts = slot.packet->dts = start;
         slot.packet->duration = av_rescale_q(slot.packet->duration, base, AVRational{1, rate});
         slot.packet->pos = -1;
@@ -204,6 +210,11 @@ bool Joiner::addPart(const TQPacketJoin::Part &part, OpenPart &source, bool firs
         return false;
     }
     if (!handedOver) {
+        // The source ended before this part's share: what the part before holds is all.
+        if (head.empty() || head.back().slot < part.keepFrom) {
+            ended = true;
+            return true;
+        }
         if (!handOver(head, part.keepFrom, failure))
             return false;
         for (Slot &next : head)
@@ -359,10 +370,24 @@ bool TQPacketJoin::join(const QList<Part> &parts, const QString &output, const Q
         *failure = QStringLiteral("There is nothing to join");
         return false;
     }
+    // A source that ends before its stated length (a cut file) leaves the last segments
+    // without audio: the join ends with the audio there is, as one encode would.
     std::vector<OpenPart> opened(size_t(parts.size()));
-    for (qsizetype i = 0; i < parts.size(); ++i)
-        if (!opened[size_t(i)].open(parts.at(i).path, failure))
+    qsizetype holding = 0;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        QString why;
+        if (opened[size_t(i)].open(parts.at(i).path, &why)) {
+            if (holding < i) {
+                *failure = QStringLiteral("A segment holds no audio: %1").arg(parts.at(holding).path);
+                return false;
+            }
+            holding = i + 1;
+        } else if (i == 0) {
+            *failure = why;
             return false;
+        }
+    }
+    opened.resize(size_t(holding));
     const AVCodecParameters *first = opened.front().audio()->codecpar;
     const int rate = first->sample_rate;
     if (rate <= 0) {
@@ -414,7 +439,7 @@ bool TQPacketJoin::join(const QList<Part> &parts, const QString &output, const Q
 
     Joiner joiner{rawOut, stream, rate, frame, priming, samples,
                   mp3Reservoir ? kMp3SwitchFrames : 0};
-    for (qsizetype i = 0; i < parts.size(); ++i) {
+    for (qsizetype i = 0; i < holding; ++i) {
         if (!joiner.addPart(parts.at(i), opened[size_t(i)], i == 0, failure)) {
             if (result)
                 result->noHandOver = joiner.result.noHandOver;
