@@ -457,27 +457,43 @@ private slots:
         }
     }
 
-    void cutSourceGivesWhatItHolds_data()
+    void oddEndsGiveWhatOneEncodeGives_data()
     {
+        QTest::addColumn<QString>("source"); // what the source is made as
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("ext");
-        QTest::newRow("MP3") << "MP3" << "mp3";
-        QTest::newRow("AAC") << "AAC" << "m4a";
-        QTest::newRow("FLAC") << "FLAC" << "flac";
+        // A FLAC or an MP3 cut to a third still states its whole length: the later segments
+        // find no audio. A WAV of 1152 k − 1105 samples makes the MP3 encoder's last two
+        // packets share the end oddly, which MP4 segments cannot keep.
+        QTest::newRow("cut FLAC to MP3") << "cut flac" << "MP3" << "mp3";
+        QTest::newRow("cut FLAC to AAC") << "cut flac" << "AAC" << "m4a";
+        QTest::newRow("cut FLAC to FLAC") << "cut flac" << "FLAC" << "flac";
+        QTest::newRow("cut MP3 to MP3") << "cut mp3" << "MP3" << "mp3";
+        QTest::newRow("WAV of 1152 k - 1105 samples to MP3") << "flush wav" << "MP3" << "mp3";
     }
 
-    void cutSourceGivesWhatItHolds()
+    void oddEndsGiveWhatOneEncodeGives()
     {
-        // A FLAC cut to a third still states its whole length: the later segments find no
-        // audio, and the output holds what a single encode of it holds.
+        QFETCH(QString, source);
         QFETCH(QString, format);
         QFETCH(QString, ext);
-        const QString base = work.filePath(QStringLiteral("cut-") + format);
+        const QString base = work.filePath(QStringLiteral("odd-%1").arg(qHash(QString::fromLatin1(QTest::currentDataTag()))));
         QVERIFY(QDir().mkpath(base));
-        const QString src = Fixtures::makeAudio(base + QStringLiteral("/cut.flac"), 12.0);
-        QVERIFY(!src.isEmpty());
-        QFile file(src);
-        QVERIFY(file.resize(file.size() / 3));
+        QString src;
+        if (source == QLatin1String("flush wav")) {
+            src = Fixtures::makeAudio(base + QStringLiteral("/odd.wav"), 12.0);
+            QVERIFY(Fixtures::run(QStringLiteral("ffmpeg"),
+                                  {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                   QStringLiteral("-i"), src, QStringLiteral("-af"),
+                                   QStringLiteral("atrim=end_sample=%1").arg(1152 * 450 - 1105), QStringLiteral("-y"),
+                                   base + QStringLiteral("/flush.wav")}));
+            src = base + QStringLiteral("/flush.wav");
+        } else {
+            src = Fixtures::makeAudio(base + QStringLiteral("/cut.") + source.mid(4), 12.0);
+            QVERIFY(!src.isEmpty());
+            QFile file(src);
+            QVERIFY(file.resize(file.size() / 3));
+        }
         const auto split = convert(format, {src}, base + QStringLiteral("/split"), false);
         const auto whole = convert(format, {src}, base + QStringLiteral("/whole"), true);
         QCOMPARE(split.size(), 1);
@@ -485,7 +501,7 @@ private slots:
         QCOMPARE(whole.first()->eumCvtState(), TQConvertState::Converted);
         QVERIFY2(split.first()->eumCvtState() == TQConvertState::Converted,
                  qPrintable(split.first()->strFailReason()));
-        const QString name = QStringLiteral("/cut.") + ext;
+        const QString name = QLatin1Char('/') + QFileInfo(src).completeBaseName() + QLatin1Char('.') + ext;
         const AudioCompare::Audio joined = AudioCompare::decode(base + QStringLiteral("/split") + name, 44100, 2);
         const AudioCompare::Audio single = AudioCompare::decode(base + QStringLiteral("/whole") + name, 44100, 2);
         QVERIFY(single.frames() > 3 * 44100);
@@ -530,7 +546,7 @@ private slots:
         TQPacketJoin::Result result;
         QString failure;
         QCOMPARE(TQPacketJoin::join(cut, out, QStringLiteral("mp3"), 1152, -1, true, &result, &failure), joins);
-        QCOMPARE(result.noHandOver, !joins);
+        QCOMPARE(result.encodeWhole, !joins);
         if (!joins)
             return; // the conversion then encodes the source whole
         QVERIFY2(failure.isEmpty(), qPrintable(failure));

@@ -237,7 +237,7 @@ bool ConvertOperation::joinPackets(const TQSegmentPlan::Plan &cuts, const LSMedi
     const bool done = TQPacketJoin::join(parts, plan.writtenPath(), outputMuxer(media), cuts.frame, cuts.samples,
                                          media.vOACodecName() == QLatin1String("libmp3lame"), &joined,
                               &joinFailure);
-    *whole = !done && joined.noHandOver;
+    *whole = !done && joined.encodeWhole;
     // Players that ignore the edit list read the gapless values from the tags.
     if (done && media.vOACodecName() == QLatin1String("aac") && outputMuxer(media) == QLatin1String("ipod"))
         itunSmpb = {joined.priming, joined.packets * cuts.frame - joined.priming - joined.samples, joined.samples};

@@ -144,7 +144,13 @@ private:
     Slots tail; ///< the last part's packets around its planned end, not yet written
     std::optional<Slot> pending; ///< written once the next one shows it is not the last
     qint64 nextSlot = 0;
-    bool ended = false; ///< a part held nothing of its share: the stream ended before it
+
+    bool wholeInstead(const QString &why, QString *failure)
+    {
+        *failure = why;
+        result.encodeWhole = true;
+        return false;
+    }
 };
 
 bool Joiner::addPart(const TQPacketJoin::Part &part, OpenPart &source, bool first, QString *failure)
@@ -153,6 +159,7 @@ bool Joiner::addPart(const TQPacketJoin::Part &part, OpenPart &source, bool firs
     KSAVHandles::Packet packet(av_packet_alloc());
     Slots head;
     bool handedOver = first;
+    bool inputEnded = false;
     qint64 firstPts = AV_NOPTS_VALUE;
     int error = 0;
     while ((error = av_read_frame(source.input.get(), packet.get())) >= 0) {
@@ -167,10 +174,6 @@ bool Joiner::addPart(const TQPacketJoin::Part &part, OpenPart &source, bool firs
             *failure = QStringLiteral("The segments' encoders differ in their delay");
             return false;
         }
-        if ((pts - firstPts) % frame != 0) {
-            *failure = QStringLiteral("A segment's packets are off the frame grid");
-            return false;
-        }
         Slot slot{KSAVHandles::Packet(av_packet_alloc()), part.firstSlot + (pts - firstPts) / frame};
         av_packet_move_ref(slot.packet.get(), packet.get());
         const qint64 start = slot.slot * frame - priming;
@@ -178,13 +181,18 @@ bool Joiner::addPart(const TQPacketJoin::Part &part, OpenPart &source, bool firs
         const bool late = part.keepTo >= 0 && slot.slot >= part.keepTo + window;
         if (early || late || (samples > 0 && start >= samples))
             continue;
-        if (ended) {
-            // Audio after a part that held none of its share.
-            *failure = QStringLiteral("The segments leave a gap at frame %1").arg(nextSlot);
+        if (inputEnded)
+            return wholeInstead(QStringLiteral("A segment's encoder left its grid at its input's end"), failure);
+        if ((pts - firstPts) % frame != 0) {
+            *failure = QStringLiteral("A segment's packets are off the frame grid");
             return false;
         }
         slot.packet->pts = slot.packet->dts = start;
         slot.packet->duration = av_rescale_q(slot.packet->duration, base, AVRational{1, rate});
+        // A short packet is where the encoder's input ended: the stream's end, unless more
+        // follows. Then the encoder's flush carries the last samples, but MP4 keeps no
+        // length for them: only one encode of the whole stream ends it right.
+        inputEnded = slot.packet->duration < frame;
         slot.packet->pos = -1;
         av_packet_free_side_data(slot.packet.get());
         if (!handedOver) {
@@ -210,11 +218,8 @@ bool Joiner::addPart(const TQPacketJoin::Part &part, OpenPart &source, bool firs
         return false;
     }
     if (!handedOver) {
-        // The source ended before this part's share: what the part before holds is all.
-        if (head.empty() || head.back().slot < part.keepFrom) {
-            ended = true;
-            return true;
-        }
+        if (head.empty() || head.back().slot < part.keepFrom)
+            return wholeInstead(QStringLiteral("The source ends before its stated length"), failure);
         if (!handOver(head, part.keepFrom, failure))
             return false;
         for (Slot &next : head)
@@ -238,7 +243,7 @@ bool Joiner::handOver(Slots &head, qint64 planned, QString *failure)
         }
         if (!found) {
             *failure = QStringLiteral("No frame near the cut at frame %1 lets the bit reservoir join").arg(planned);
-            result.noHandOver = true;
+            result.encodeWhole = true;
             return false;
         }
         if (slot != planned)
@@ -370,24 +375,16 @@ bool TQPacketJoin::join(const QList<Part> &parts, const QString &output, const Q
         *failure = QStringLiteral("There is nothing to join");
         return false;
     }
-    // A source that ends before its stated length (a cut file) leaves the last segments
-    // without audio: the join ends with the audio there is, as one encode would.
     std::vector<OpenPart> opened(size_t(parts.size()));
-    qsizetype holding = 0;
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        QString why;
-        if (opened[size_t(i)].open(parts.at(i).path, &why)) {
-            if (holding < i) {
-                *failure = QStringLiteral("A segment holds no audio: %1").arg(parts.at(holding).path);
-                return false;
-            }
-            holding = i + 1;
-        } else if (i == 0) {
-            *failure = why;
+        if (!opened[size_t(i)].open(parts.at(i).path, failure)) {
+            // A source that ends before its stated length (a cut file) leaves the last
+            // segments without audio; its very end is only where one encode puts it.
+            if (result)
+                result->encodeWhole = i > 0;
             return false;
         }
     }
-    opened.resize(size_t(holding));
     const AVCodecParameters *first = opened.front().audio()->codecpar;
     const int rate = first->sample_rate;
     if (rate <= 0) {
@@ -439,10 +436,10 @@ bool TQPacketJoin::join(const QList<Part> &parts, const QString &output, const Q
 
     Joiner joiner{rawOut, stream, rate, frame, priming, samples,
                   mp3Reservoir ? kMp3SwitchFrames : 0};
-    for (qsizetype i = 0; i < holding; ++i) {
+    for (qsizetype i = 0; i < parts.size(); ++i) {
         if (!joiner.addPart(parts.at(i), opened[size_t(i)], i == 0, failure)) {
             if (result)
-                result->noHandOver = joiner.result.noHandOver;
+                result->encodeWhole = joiner.result.encodeWhole;
             return false;
         }
     }

@@ -32,9 +32,10 @@ public:
         qint64 priming = 0; ///< the encoder's delay, in samples
         qint64 padding = 0; ///< samples after the stream's end in the last packet
         qint64 samples = 0; ///< the stream's length
-        /// No frame near a cut let the MP3 bit reservoir hand over: nothing was joined, and
-        /// an encode in one piece is the way left.
-        bool noHandOver = false;
+        /// Nothing was joined, and an encode in one piece is the way left: no frame near a
+        /// cut let the MP3 bit reservoir hand over, or the source ends before its stated
+        /// length, where only one encode knows its last frame's padding.
+        bool encodeWhole = false;
     };
 
     /// Writes the join of parts into output with the muxer; frame is the samples per packet.
