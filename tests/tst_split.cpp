@@ -537,7 +537,8 @@ private slots:
                                               QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), graph,
                                               QStringLiteral("-c:a"), QStringLiteral("libmp3lame"), QStringLiteral("-b:a"),
                                               QStringLiteral("64k"), QStringLiteral("-f"), QStringLiteral("mp4")}
-                                      << TQPacketJoin::segmentMuxerOptions(44100) << QStringLiteral("-y") << parts.last()));
+                                      << QStringLiteral("-movie_timescale") << QStringLiteral("44100")
+                                      << QStringLiteral("-y") << parts.last()));
         }
         // The second encode stands for a segment that started 100 frames before the cut at
         // 200, long enough for its reservoir to fill.

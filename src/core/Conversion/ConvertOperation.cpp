@@ -19,8 +19,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <cmath>
-
 ConvertOperation::ConvertOperation(TQMusicInfoPtr musicToConvert)
     : m_musicToConvert(std::move(musicToConvert)), plan(m_musicToConvert), post(m_musicToConvert)
 {
@@ -145,10 +143,8 @@ bool ConvertOperation::transcodeSegments(const QString &transcoder, LSMedia &med
         TQSegmentedRun::Segment segment;
         TQTranscoderCommand::AudioPath path{false, false, QStringLiteral("flac"), cut.trimStart, cut.trimEnd, cut.seek};
         path.rangeInTrim = true;
-        if (!flac) {
+        if (!flac)
             path.muxer = QString::fromLatin1(TQPacketJoin::kSegmentMuxer);
-            path.encoderOptions = TQPacketJoin::segmentMuxerOptions(int(std::lround(media.dAOSamplerate())));
-        }
         segment.path = TQOutputPart::segmentPath(plan.writtenPath(), int(i), path.muxer);
         segment.seconds = cut.seconds;
         segment.args = TQTranscoderCommand::transcoderArguments(transcoder, media, segment.path, path);

@@ -67,25 +67,37 @@ struct OpenPart {
         return true;
     }
     AVStream *audio() const { return input->streams[stream]; }
-};
 
-/// The time stamp of the first audio packet of a part, in samples at rate.
-qint64 firstPts(const QString &path, int rate)
-{
-    OpenPart part;
-    QString ignored;
-    if (!part.open(path, &ignored))
-        return -1;
-    KSAVHandles::Packet packet(av_packet_alloc());
-    while (av_read_frame(part.input.get(), packet.get()) >= 0) {
-        const bool audio = packet->stream_index == part.stream && packet->pts != AV_NOPTS_VALUE;
-        const qint64 pts = av_rescale_q(packet->pts, part.audio()->time_base, AVRational{1, rate});
-        av_packet_unref(packet.get());
-        if (audio)
-            return pts;
+    /// The next audio packet with a time stamp; an FFmpeg error or AVERROR_EOF at the end.
+    int read(AVPacket *packet)
+    {
+        if (ahead) {
+            av_packet_move_ref(packet, ahead.get());
+            ahead.reset();
+            return 0;
+        }
+        int error = 0;
+        while ((error = av_read_frame(input.get(), packet)) >= 0) {
+            if (packet->stream_index == stream && packet->pts != AV_NOPTS_VALUE)
+                return 0;
+            av_packet_unref(packet);
+        }
+        return error;
     }
-    return -1;
-}
+    /// The first packet's time stamp in samples at rate, read ahead of the packets; -1 without one.
+    qint64 firstPts(int rate)
+    {
+        KSAVHandles::Packet packet(av_packet_alloc());
+        if (read(packet.get()) < 0)
+            return -1;
+        const qint64 pts = av_rescale_q(packet->pts, audio()->time_base, AVRational{1, rate});
+        ahead = std::move(packet);
+        return pts;
+    }
+
+private:
+    KSAVHandles::Packet ahead;
+};
 
 /// Marks samples of a packet to be dropped by the decoder, as the encoders do at the ends.
 bool markSkip(AVPacket *packet, qint64 start, qint64 end)
@@ -162,11 +174,7 @@ bool Joiner::addPart(const TQPacketJoin::Part &part, OpenPart &source, bool firs
     bool inputEnded = false;
     qint64 firstPts = AV_NOPTS_VALUE;
     int error = 0;
-    while ((error = av_read_frame(source.input.get(), packet.get())) >= 0) {
-        if (packet->stream_index != source.stream || packet->pts == AV_NOPTS_VALUE) {
-            av_packet_unref(packet.get());
-            continue;
-        }
+    while ((error = source.read(packet.get())) >= 0) {
         const qint64 pts = av_rescale_q(packet->pts, base, AVRational{1, rate});
         if (firstPts == AV_NOPTS_VALUE)
             firstPts = pts;
@@ -363,11 +371,6 @@ bool Joiner::finish(QString *failure)
 }
 } // namespace
 
-QStringList TQPacketJoin::segmentMuxerOptions(int rate)
-{
-    return {QStringLiteral("-movie_timescale"), QString::number(rate)};
-}
-
 bool TQPacketJoin::join(const QList<Part> &parts, const QString &output, const QString &muxer, qint64 frame,
                         qint64 samples, bool mp3Reservoir, Result *result, QString *failure)
 {
@@ -416,7 +419,7 @@ bool TQPacketJoin::join(const QList<Part> &parts, const QString &output, const Q
     stream->time_base = AVRational{1, rate};
     // The priming is how far the first packet's time stamp stands before the stream's
     // start; the muxer writes it in the header.
-    const qint64 priming = -firstPts(parts.first().path, rate);
+    const qint64 priming = -opened.front().firstPts(rate);
     if (priming < 0 || priming >= rate) {
         *failure = QStringLiteral("A segment states no encoder delay");
         return false;

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 /// Joins the packets of segments, each encoded from a stretch of one stream with frames of
 /// overlap on both sides, into one output: each frame slot of the whole stream is taken from
@@ -13,11 +12,9 @@ class TQPacketJoin
 {
 public:
     /// The segments' container: it keeps the encoder's time stamps, the priming's negative
-    /// ones too, and each packet's duration.
+    /// ones too, and each packet's duration (counted in samples: the transcoder command
+    /// gives MP4 its movie time scale at the rate).
     static constexpr const char *kSegmentMuxer = "mp4";
-    /// The segment muxer's options at the output's rate: the edit list that states the last
-    /// packet's length is counted in samples, not in milliseconds.
-    static QStringList segmentMuxerOptions(int rate);
 
     struct Part {
         QString path;

@@ -103,8 +103,7 @@ QStringList TQTranscoderCommand::transcoderArguments(const QString &transcoder, 
         outputArgs << QStringLiteral("-f") << path.muxer;
     // Counted in samples, the edit list ends the stream on its last one.
     const long rate = std::lround(path.copyAudio ? media.audioSamplerate() : media.dAOSamplerate());
-    if (countsMovieTime(path.muxer) && rate > 0 &&
-        !path.encoderOptions.contains(QStringLiteral("-movie_timescale")))
+    if (countsMovieTime(path.muxer) && rate > 0)
         outputArgs << QStringLiteral("-movie_timescale") << QString::number(rate);
     outputArgs << QStringLiteral("-y") << output;
     if (path.copyAudio) {
@@ -154,7 +153,7 @@ QStringList TQTranscoderCommand::transcoderArguments(const QString &transcoder, 
         args.insert(1, secondsText(path.seek));
         args.insert(1, QStringLiteral("-ss"));
     }
-    args << path.encoderOptions << TQTranscoderErrors::logOptions();
+    args << TQTranscoderErrors::logOptions();
     return path.rangeInTrim ? withoutImageTrackList(args + outputArgs, media) : withInputRange(args + outputArgs, media);
 }
 

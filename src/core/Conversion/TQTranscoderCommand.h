@@ -30,8 +30,6 @@ public:
         /// The trim holds a sheet track's range, counted from the image's start (or the
         /// seek): the track's own -ss/-to are left out.
         bool rangeInTrim = false;
-        /// The encoder's options beyond rate, bit rate and channels.
-        QStringList encoderOptions;
     };
     /// The transcoder's argument vector for an item; element 0 is the executable.
     static QStringList transcoderArguments(const QString &transcoder, const LSMedia &media,
