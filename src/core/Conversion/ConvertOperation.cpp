@@ -231,8 +231,7 @@ bool ConvertOperation::joinPackets(const TQSegmentPlan::Plan &cuts, const LSMedi
     }
     TQPacketJoin::Result joined;
     const bool done = TQPacketJoin::join(parts, plan.writtenPath(), outputMuxer(media), cuts.frame, cuts.samples,
-                                         media.vOACodecName() == QLatin1String("libmp3lame"), &joined,
-                              &joinFailure);
+                                         cuts.mp3Reservoir, &joined, &joinFailure);
     *whole = !done && joined.encodeWhole;
     // Players that ignore the edit list read the gapless values from the tags.
     if (done && media.vOACodecName() == QLatin1String("aac") && outputMuxer(media) == QLatin1String("ipod"))

@@ -72,7 +72,7 @@ qint64 TQSegmentPlan::leadFrames(const QString &encoder, int rate, qint64 frame)
 {
     if (encoder == QLatin1String("aac"))
         return std::max<qint64>(kOverlapFrames, qint64(std::ceil(kAacLeadSeconds * rate / double(frame))));
-    return isLossless(encoder) ? 0 : kOverlapFrames;
+    return kOverlapFrames;
 }
 
 QList<TQSegmentPlan::Segment> TQSegmentPlan::cut(qint64 samples, int count, qint64 grid, double rate)
@@ -136,7 +136,8 @@ TQSegmentPlan::Plan TQSegmentPlan::planFor(const LSMedia &media, const TQRunOpti
         return {};
     // Whole grid steps, so that the overlap's ends fall on input samples too.
     const auto onGrid = [grid](qint64 samples) { return (samples + grid - 1) / grid * grid; };
-    if (plan.join == Join::Packets && !isLossless(media.vOACodecName())) {
+    plan.mp3Reservoir = media.vOACodecName() == QLatin1String("libmp3lame");
+    if (!isLossless(media.vOACodecName())) {
         plan.lead = onGrid(leadFrames(media.vOACodecName(), int(outRate), plan.frame) * plan.frame) / plan.frame;
         plan.tail = onGrid(kOverlapFrames * plan.frame) / plan.frame;
     }

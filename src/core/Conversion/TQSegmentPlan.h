@@ -62,6 +62,7 @@ public:
         qint64 frame = 0; ///< the encoder's samples per frame at the output rate
         qint64 lead = 0;  ///< frames encoded ahead of a segment's first kept frame
         qint64 tail = 0;  ///< frames encoded past a segment's last kept frame
+        bool mp3Reservoir = false; ///< layer III frames, whose data may start in the frames before
         qint64 samples = -1; ///< the output's exact length when the source states it, else negative
         QList<Segment> segments;
         bool isSplit() const { return join != Join::None && segments.size() > 1; }
@@ -74,7 +75,7 @@ public:
     static Join joinFor(const QString &encoder, int rate, qint64 *frame);
     /// Its frames decode alike whatever came before: its segments need no overlap.
     static bool isLossless(const QString &encoder);
-    /// The frames a segment's encoder runs ahead of its first kept frame.
+    /// The frames a lossy segment's encoder runs ahead of its first kept frame.
     static qint64 leadFrames(const QString &encoder, int rate, qint64 frame);
     /// Cuts samples into count parts on the grid; the last runs to the end.
     static QList<Segment> cut(qint64 samples, int count, qint64 grid, double rate);
