@@ -104,6 +104,34 @@ sampled_peak() {
 }
 # kB as MB, one decimal.
 mb() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
+# The peak of a sampled() file as one line, labelled $1.
+memory_line() { # label samples
+    # shellcheck disable=SC2046 # five numbers
+    set -- "$1" $(sampled_peak "$2")
+    echo "  peak memory, $1: $6 processes, RSS sum $(mb "$2") MB, PSS sum $(mb "$3") MB;" \
+        "tonquil-cli $(mb "$4") MB, largest ffmpeg $(mb "$5") MB"
+}
+fail() { echo "$*" >&2; exit 1; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+
+# Times the function $2 (the baseline, named $1) against timed_cli and timed_cli --no-split,
+# $3 rounds interleaved, each timing a line on stdout; prints the medians, every round and
+# the speed-up baseline/split. Uses $work.
+three_way() { # label baseline_function rounds
+    : > "$work/b"; : > "$work/s"; : > "$work/w"
+    _r=0
+    while [ $_r -lt "$3" ]; do
+        "$2" >> "$work/b"
+        timed_cli >> "$work/s"
+        timed_cli --no-split >> "$work/w"
+        _r=$((_r + 1))
+    done
+    _b=$(median < "$work/b"); _s=$(median < "$work/s"); _w=$(median < "$work/w")
+    printf '  %-24s %s s   (rounds: %s)\n' "$1:" "$_b" "$(paste -sd' ' "$work/b")" \
+        "tonquil-cli (split):" "$_s" "$(paste -sd' ' "$work/s")" \
+        "tonquil-cli --no-split:" "$_w" "$(paste -sd' ' "$work/w")"
+    echo "  speed-up $(echo "$1" | cut -d' ' -f1)/split:    $(ratio "$_b" "$_s")x   (--no-split/split $(ratio "$_w" "$_s")x)"
+}
 
 # A WAV of $1 seconds, 44.1 kHz stereo 16-bit: pink noise (seed $4, default 0) and a tone
 # of $3 Hz (default 220) mixed, as split_flac.sh makes it; into $2.

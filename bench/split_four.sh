@@ -19,7 +19,6 @@ export XDG_CONFIG_HOME="$work/config" HOME="$work/home"
 mkdir -p "$HOME" "$work/src"
 opts="--format MP3 --bitrate 192 --samplerate 44100 --channels Stereo"
 
-fail() { echo "$*" >&2; exit 1; }
 outputs() { # folder: how many MP3s it holds
     find "$1" -name '*.mp3' -size +0 | wc -l
 }
@@ -46,7 +45,6 @@ logged_run() { # name [options]
     sampled "$work/mem.$name" "$work/log.$name" env TONQUIL_LOG=1 \
         "$cli" convert $opts --output "$work/out" "$@" -- "$work"/src/*.wav || fail "tonquil-cli failed: $*"
 }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 
 echo "Generating four $minutes-minute WAVs..."
 for i in 1 2 3 4; do
@@ -79,22 +77,6 @@ program=$(sort -u "$work/program")
 logged_run split
 echo "segments: $(sed -n 's/^tonquil: \([0-9]*\) segments for .*\/\(.*\)$/\2: \1/p' "$work/log.split" | sort | paste -sd' ' -)"
 
-: > "$work/x"; : > "$work/s"; : > "$work/w"
-r=0
-while [ $r -lt "$rounds" ]; do
-    timed_xargs >> "$work/x"
-    timed_cli >> "$work/s"
-    timed_cli --no-split >> "$work/w"
-    r=$((r + 1))
-done
-x=$(median < "$work/x"); s=$(median < "$work/s"); w=$(median < "$work/w")
-echo "  xargs -P4 ffmpeg:        ${x} s   (rounds: $(paste -sd' ' "$work/x"))"
-echo "  tonquil-cli (split):     ${s} s   (rounds: $(paste -sd' ' "$work/s"))"
-echo "  tonquil-cli --no-split:  ${w} s   (rounds: $(paste -sd' ' "$work/w"))"
-echo "  speed-up xargs/split:    $(ratio "$x" "$s")x   (--no-split/split $(ratio "$w" "$s")x)"
-for name in split whole; do
-    # shellcheck disable=SC2046 # five numbers
-    set -- $(sampled_peak "$work/mem.$name")
-    echo "  peak memory, $name: $5 processes, RSS sum $(mb "$1") MB, PSS sum $(mb "$2") MB;" \
-        "tonquil-cli $(mb "$3") MB, largest ffmpeg $(mb "$4") MB (/proc sampled every 0.1 s)"
-done
+three_way "xargs -P4 ffmpeg" timed_xargs "$rounds"
+memory_line "split" "$work/mem.split"
+memory_line "whole" "$work/mem.whole"

@@ -36,7 +36,6 @@ describe() {
     FLAC) opts=""; ext=flac; rate=44100; frame=4608 ;;
     esac
 }
-fail() { echo "$*" >&2; exit 1; }
 # Seconds of tonquil-cli converting the source to $format into a fresh $work/out.
 timed_cli() {
     rm -rf "$work/out"
@@ -63,14 +62,6 @@ sampled_cli() {
         fail "tonquil-cli failed: $format $*"
     [ -s "$work/out/long.$ext" ] || fail "tonquil-cli made no $ext"
 }
-memory_line() { # label samples
-    # shellcheck disable=SC2046 # five numbers
-    set -- "$1" $(sampled_peak "$2")
-    echo "  peak memory, $1: $6 processes, RSS sum $(mb "$2") MB, PSS sum $(mb "$3") MB;" \
-        "tonquil-cli $(mb "$4") MB, largest ffmpeg $(mb "$5") MB"
-}
-rounds_of() { paste -sd' ' "$1"; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 
 echo "Generating a $minutes-minute WAV..."
 noise_wav $((minutes * 60)) "$src"
@@ -90,22 +81,10 @@ for format in MP3 AAC Opus FLAC; do
     echo "$segments" > "$work/segments.$format"
     mv "$work/out/long.$ext" "$work/keep/split.$ext"
 
-    : > "$work/p"; : > "$work/s"; : > "$work/w"
-    r=0
-    while [ $r -lt "$rounds" ]; do
-        timed_plain >> "$work/p"
-        timed_cli >> "$work/s"
-        timed_cli --no-split >> "$work/w"
-        r=$((r + 1))
-    done
-    p=$(median < "$work/p"); s=$(median < "$work/s"); w=$(median < "$work/w")
     encoder=$(awk 'prev == "-acodec" {c = $0} prev == "-b:a" {b = $0} {prev = $0} END {print c " " b}' \
         "$work/vector.$format")
     echo "$format ($encoder, $segments segments):"
-    echo "  plain ffmpeg:            ${p} s   (rounds: $(rounds_of "$work/p"))"
-    echo "  tonquil-cli (split):     ${s} s   (rounds: $(rounds_of "$work/s"))"
-    echo "  tonquil-cli --no-split:  ${w} s   (rounds: $(rounds_of "$work/w"))"
-    echo "  speed-up plain/split:    $(ratio "$p" "$s")x   (--no-split/split $(ratio "$w" "$s")x)"
+    three_way "plain ffmpeg" timed_plain "$rounds"
     [ "$segments" -gt 1 ] || echo "  NOT SPLIT: the log names no segments"
     memory_line "split" "$work/mem.$format.split"
     memory_line "--no-split" "$work/mem.$format.whole"
