@@ -136,6 +136,14 @@ class TestSplit : public QObject
         return media;
     }
 
+    /// A folder of its own for the current row of a table test, made; empty when it cannot be.
+    QString rowFolder(const QString &kind) const
+    {
+        const QString folder =
+            work.filePath(QStringLiteral("%1-%2").arg(kind).arg(qHash(QString::fromLatin1(QTest::currentDataTag()))));
+        return QDir().mkpath(folder) ? folder : QString();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -293,8 +301,7 @@ private slots:
         QFETCH(QString, source);
         QFETCH(bool, silentJoins);
         QFETCH(int, moves);
-        const QString base = work.filePath(
-            QStringLiteral("lossy-%1").arg(qHash(QString::fromLatin1(QTest::currentDataTag()))));
+        const QString base = rowFolder(QStringLiteral("lossy"));
         QVERIFY(QDir().mkpath(base + QStringLiteral("/split")) &&
                 QDir().mkpath(base + QStringLiteral("/whole")));
         const QString src = base + QStringLiteral("/long.wav");
@@ -477,8 +484,8 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, format);
         QFETCH(QString, ext);
-        const QString base = work.filePath(QStringLiteral("odd-%1").arg(qHash(QString::fromLatin1(QTest::currentDataTag()))));
-        QVERIFY(QDir().mkpath(base));
+        const QString base = rowFolder(QStringLiteral("odd"));
+        QVERIFY(!base.isEmpty());
         QString src;
         if (source == QLatin1String("flush wav")) {
             src = Fixtures::makeAudio(base + QStringLiteral("/odd.wav"), 12.0);
@@ -527,8 +534,8 @@ private slots:
         QFETCH(QString, giving);
         QFETCH(QString, taking);
         QFETCH(bool, joins);
-        const QString base = work.filePath(QStringLiteral("handover-%1").arg(qHash(QString::fromLatin1(QTest::currentDataTag()))));
-        QVERIFY(QDir().mkpath(base));
+        const QString base = rowFolder(QStringLiteral("handover"));
+        QVERIFY(!base.isEmpty());
         QStringList parts;
         for (const QString &graph : {giving, taking}) {
             parts << base + QStringLiteral("/part%1.mp4").arg(parts.size());
@@ -552,12 +559,9 @@ private slots:
             return; // the conversion then encodes the source whole
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         // Every frame finds its reservoir data: the decoder reports nothing.
-        QProcess ffmpeg;
-        ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                                                QStringLiteral("-i"), out, QStringLiteral("-f"), QStringLiteral("null"),
-                                                QStringLiteral("-")});
-        QVERIFY(ffmpeg.waitForFinished(30000));
-        QCOMPARE(QString::fromUtf8(ffmpeg.readAllStandardError()), QString());
+        const Decoded decoded = decode(out, 2, 2);
+        QVERIFY(decoded.samples > 0);
+        QCOMPARE(decoded.errors, QString());
         QCOMPARE(result.samples, qint64(100 * 1152 + 6 * 44100)); // the second encode's slots run on from 100
     }
 
