@@ -292,7 +292,9 @@ private slots:
 
     void cancelAllMidwayLeavesNothingBehind()
     {
-        const QString src = Fixtures::makeAudio(dir.filePath(QStringLiteral("long.flac")), 120.0);
+        // Long enough that a loaded two-core machine is still encoding the first when the cancel
+        // comes; a progress report takes its time to reach this thread.
+        const QString src = Fixtures::makeAudio(dir.filePath(QStringLiteral("long.flac")), 600.0);
         const QByteArray before = readAll(src);
         TQWorkspace workspace;
         workspace.addFormatContainer(QStringLiteral("MP3"));
